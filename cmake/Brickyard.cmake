@@ -1,0 +1,60 @@
+# Shared build helpers. Every library is one source folder, globbed, so that
+# adding a class never needs an edit here.
+
+function(brickyard_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  if(BRICKYARD_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(BRICKYARD_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# brickyard_library(<name> <folder> [DEPS <targets...>])
+# A static library of every .cpp under <folder> (recursively). The repository root
+# is the include root: code includes "engine/core/GameObject.h".
+function(brickyard_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_compile_definitions(${name} PUBLIC BRICKYARD_CONTENT_DIR="${BRICKYARD_CONTENT_DIR}")
+    brickyard_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_compile_definitions(${name} INTERFACE BRICKYARD_CONTENT_DIR="${BRICKYARD_CONTENT_DIR}")
+  endif()
+endfunction()
+
+# brickyard_tests(<name> <folder> [DEPS <targets...>])
+# One GoogleTest executable of every .cpp under <folder>, registered with ctest.
+function(brickyard_tests name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  brickyard_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300)
+endfunction()
+
+# brickyard_bench(<name> <source> [DEPS <targets...>]) : a Google Benchmark program, not run by ctest.
+function(brickyard_bench name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT BRICKYARD_BENCH)
+    return()
+  endif()
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  brickyard_warnings(${name})
+endfunction()

@@ -1,0 +1,37 @@
+# Sourced by ./run and ./test: installs the Debian packages the build needs, then configures and
+# builds one CMake preset. Usage: brickyard_setup <preset> [ninja targets...]
+BRICKYARD_PACKAGES=(
+  cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libpugixml-dev libglm-dev libbullet-dev libstb-dev libsdl2-dev
+  libgl-dev libegl-dev libepoxy-dev libegl-mesa0 libgl1-mesa-dri
+  fonts-dejavu-core fonts-droid-fallback libicu-dev tzdata openssl
+)
+
+brickyard_missing_packages() {
+  local p
+  for p in "${BRICKYARD_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
+  done
+}
+
+brickyard_install_packages() {
+  local missing
+  missing=$(brickyard_missing_packages | tr '\n' ' ')
+  [ -z "${missing// }" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends $missing" >&2
+    return 1
+  fi
+  echo "Installing: $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing
+}
+
+brickyard_setup() {
+  local preset=$1; shift
+  brickyard_install_packages || return 1
+  cmake --preset "$preset" >/dev/null || return 1
+  cmake --build --preset "$preset" ${1:+--target "$@"} || return 1
+}
