@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Key/value preferences kept in SQLite in Application::persistentDataPath().
+// Every write is committed at once; reads come from memory. A value read as
+// another type than it was written gives the default. The store follows the
+// data folder: when it changes, the next call opens the store found there.
+class PlayerPrefs {
+public:
+    static constexpr std::string_view fileName = "prefs.sqlite";
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes are already committed; this folds the write-ahead log into the file.
+    static void Save();
+
+    // Closes the store; the next call opens it again from the data folder.
+    static void Reset();
+};
+
+} // namespace engine
