@@ -36,16 +36,34 @@ std::string TakeOpenSslError() {
     return text;
 }
 
-// Loading any provider explicitly turns off the implicit default one, so both are loaded together
-// and kept for the life of the process.
-bool LegacyProviderLoaded() {
-    static const bool loaded = [] {
-        OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
-        OSSL_PROVIDER* fallback = OSSL_PROVIDER_load(nullptr, "default");
+// Loading any provider explicitly turns off the implicit default one, so both are loaded together.
+// They stay loaded until the process exits.
+class LegacyProviders {
+public:
+    LegacyProviders()
+        : legacy_(OSSL_PROVIDER_load(nullptr, "legacy")), default_(OSSL_PROVIDER_load(nullptr, "default")) {
         ERR_clear_error();
-        return legacy != nullptr && fallback != nullptr;
-    }();
-    return loaded;
+    }
+    ~LegacyProviders() {
+        for (OSSL_PROVIDER* provider : {legacy_, default_}) {
+            if (provider != nullptr) {
+                OSSL_PROVIDER_unload(provider);
+            }
+        }
+    }
+    LegacyProviders(const LegacyProviders&) = delete;
+    LegacyProviders& operator=(const LegacyProviders&) = delete;
+
+    bool Loaded() const { return legacy_ != nullptr && default_ != nullptr; }
+
+private:
+    OSSL_PROVIDER* legacy_;
+    OSSL_PROVIDER* default_;
+};
+
+bool LegacyProviderLoaded() {
+    static const LegacyProviders providers;
+    return providers.Loaded();
 }
 
 struct CipherDeleter {
