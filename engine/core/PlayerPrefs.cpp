@@ -59,11 +59,9 @@ class PrefsStore {
 public:
     explicit PrefsStore(std::string folder)
         : folder_(std::move(folder)), file_(fs::path(folder_) / PlayerPrefs::fileName) {
-        if (TryConnect() || !MoveDamagedFileAside())
+        if (TryConnect() || (MoveDamagedFileAside() && TryConnect()))
             return;
-        if (!TryConnect())
-            Debug::LogError("PlayerPrefs: cannot create " + file_.string() +
-                            "; preferences are kept in memory only");
+        Debug::LogError("PlayerPrefs: preferences are kept in memory only");
     }
 
     const std::string& folder() const { return folder_; }
@@ -177,14 +175,14 @@ private:
     }
 
     bool MoveDamagedFileAside() {
-        if (!damaged_)
-            return false;
         std::error_code error;
+        if (!damaged_ || !fs::exists(fs::symlink_status(file_, error)))
+            return false;
         fs::path aside = FreeAsideName();
         fs::rename(file_, aside, error);
         if (error) {
             Debug::LogError("PlayerPrefs: cannot move " + file_.string() + " aside: " +
-                            error.message() + "; preferences are kept in memory only");
+                            error.message());
             return false;
         }
         for (const char* sidecar : {"-wal", "-shm"}) {

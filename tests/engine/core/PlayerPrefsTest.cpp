@@ -164,6 +164,16 @@ TEST_F(PlayerPrefsTest, FollowsTheDataFolder) {
     EXPECT_EQ(PlayerPrefs::GetInt("where"), 1);
 }
 
+TEST_F(PlayerPrefsTest, UnusableFolderKeepsValuesInMemory) {
+    Debug::LogCapture capture;
+    Application::SetPersistentDataPath("/proc/brickyard-no-such-folder");
+    PlayerPrefs::SetInt("kept", 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 4);
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
+    EXPECT_TRUE(capture.Contains(LogType::Error, "memory only"));
+}
+
 struct Damage {
     const char* name;
     std::function<void(const fs::path&)> apply;
