@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""Writes the sample configuration tables under content/Resources/Table/.
+
+Each table is three header lines (column names, type words, notes) and its rows,
+tab-separated, every line ended by LF. Run from anywhere; the output is committed.
+"""
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Table")
+
+
+def write(name, columns, rows):
+    """columns: list of (name, type word, note)."""
+    lines = ["\t".join(c[0] for c in columns), "\t".join(c[1] for c in columns), "\t".join(c[2] for c in columns)]
+    for row in rows:
+        assert len(row) == len(columns), (name, row)
+        lines.append("\t".join(str(v) for v in row))
+    with open(os.path.join(OUT, name + ".txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def cols(spec):
+    """"name:type:note, ..." -> column list."""
+    out = []
+    for part in spec.split(","):
+        name, kind, note = (part.strip().split(":", 2) + [""])[:3]
+        out.append((name, {"i": "int", "f": "float", "s": "string", "l": "stringlist"}[kind], note or name))
+    return out
+
+
+LANGS = ["CN", "ID", "EN", "JP", "TW", "KR", "DE"]
+language = {}      # key -> {lang: text}; EN required
+name_texts = {}
+desc_texts = {}
+theme_texts = {}
+
+
+def text(table, key, en, **others):
+    table[key] = dict(EN=en, **others)
+
+
+# ---- Bricks and colours -----------------------------------------------------------
+BRICKS = [  # design id, name, big, weight
+    ("3001", "Brick 2x4", 0, 2), ("3003", "Brick 2x2", 0, 2), ("3004", "Brick 1x2", 0, 1),
+    ("3005", "Brick 1x1", 0, 1), ("3010", "Brick 1x4", 0, 2), ("3009", "Brick 1x6", 0, 2),
+    ("3020", "Plate 2x4", 0, 1), ("3022", "Plate 2x2", 0, 1), ("3023", "Plate 1x2", 0, 1),
+    ("3024", "Plate 1x1", 0, 1), ("3710", "Plate 1x4", 0, 1), ("3034", "Plate 2x8", 1, 3),
+    ("3068", "Tile 2x2", 0, 1), ("3069", "Tile 1x2", 0, 1), ("3070", "Tile 1x1", 0, 1),
+    ("3039", "Slope 45 2x2", 0, 2), ("3040", "Slope 45 2x1", 0, 2), ("3298", "Slope 33 3x2", 0, 2),
+    ("3660", "Slope Inverted 45 2x2", 0, 2), ("3811", "Baseplate 32x32", 2, 5),
+]
+write("Bricks", cols("id:s:design id, name:s, prefab:s:template path, big:i:0 normal 2 half scale, weight:i:step weight"),
+      [(b, n, "Bricks/" + b, big, w) for b, n, big, w in BRICKS])
+
+MATERIALS = [(1, "White"), (5, "Brick Yellow"), (21, "Bright Red"), (23, "Bright Blue"), (24, "Bright Yellow"),
+             (26, "Black"), (28, "Dark Green"), (106, "Bright Orange"), (192, "Reddish Brown"),
+             (194, "Medium Stone Grey"), (199, "Dark Stone Grey"), (222, "Light Purple")]
+write("Materials", cols("id:i, name:s, prefab:s:material path"),
+      [(i, n, "Materials/Color_%d" % i) for i, n in MATERIALS])
+
+# ---- Themes, sets and models ------------------------------------------------------
+# theme id -> (chapter, themeType, season, English name, sets)
+THEMES = {
+    1: (1, 0, 0, "Brick Town", [1001, 1002]),
+    2: (1, 0, 0, "Harbour", [1003, 1004]),
+    3: (2, 0, 0, "Space Port", [2001, 2002]),
+    4: (2, 0, 0, "Castle Hill", [2003, 2004]),
+    5: (0, 1, 1, "Summer Pass", [5001, 5002]),
+    6: (0, 2, 0, "Lucky Wheel", [6001]),
+}
+SET_NAMES = {1001: "Corner Cafe", 1002: "Fire Station", 1003: "Lighthouse", 1004: "Fishing Boat",
+             2001: "Rocket", 2002: "Moon Rover", 2003: "Gatehouse", 2004: "Dragon Tower",
+             5001: "Beach Hut", 5002: "Surf Van", 6001: "Fortune Booth"}
+PARTS = {1001: 2, 1002: 3, 1003: 2, 1004: 3, 2001: 3, 2002: 4, 2003: 3, 2004: 4, 5001: 2, 5002: 3, 6001: 2}
+BRICKS_OF = {1001: "3001,3003,3020,3068", 1002: "3001,3004,3022,3039", 1003: "3003,3005,3024,3070",
+             1004: "3020,3023,3040,3069", 2001: "3003,3005,3039,3298", 2002: "3020,3022,3069,3660",
+             2003: "3001,3010,3009,3068", 2004: "3001,3003,3040,3298,3660", 5001: "3004,3023,3069",
+             5002: "3020,3022,3039,3070", 6001: "3001,3024,3068"}
+themes, sets, models, stage_cfg = [], [], [], []
+for tid, (chapter, kind, season, en, members) in THEMES.items():
+    key = "theme_name_%d" % tid
+    text(theme_texts, key, en)
+    reward = "2_50|3_500" if kind == 0 else "2_20"
+    themes.append((tid, key, en, reward, chapter, kind, "", season))
+    for sid in members:
+        parts = PARTS[sid]
+        count = parts * 9 + sid % 7          # piece count
+        nkey, dkey = "model_name_%d" % sid, "model_desc_%d" % sid
+        text(name_texts, nkey, SET_NAMES[sid])
+        text(desc_texts, dkey, "Build the %s piece by piece." % SET_NAMES[sid])
+        sets.append((sid, SET_NAMES[sid], sid, "Boxes/Box_%d" % sid))
+        models.append((sid, nkey, dkey, "Models/Model_%d" % sid, "Covers/Cover_%d" % sid, "Finish/Finish_%d" % sid,
+                       count, parts * 3, 1.0, 1.0, parts, tid, 1 + sid % 3))
+        stage_cfg.append((sid, parts, "Model_%d" % sid, BRICKS_OF[sid]))
+write("Theme", cols("id:i, tid_name:s:LanguageTheme key, name:s, reward:s:type_count|..., chapter:i:0 activity, "
+                    "themeType:i:0 chapter theme, rewardSeason:s, season:i"), themes)
+write("Set", cols("id:i:same as model id, name:s, model:i, box:s:box model path"), sets)
+write("Model", cols("id:i, tid_name:s:LanguageName key, tid_desc:s:LanguageDesc key, model:s:template path, cover:s, "
+                    "finishPic:s, count:i:piece count, step:i, scaleMap:f, scaleTile:f, packCount:i, theme:i, tag:i:card box type"),
+      models)
+write("ModelStageBricksCfg", cols("id:i:model id, stage:i:part count, modelname:s, bricks:s:Bricks ids by comma"), stage_cfg)
+write("ThemeUnlcok", cols("lv:i:player level, theme:i"), [(1, 1), (3, 2), (6, 3), (9, 4)])
+write("DailySet", cols("id:i, name:s, model:i"), [(1, "Daily Cafe", 1001), (2, "Daily Rover", 2002)])
+write("StorySet", cols("id:i, tid_name:s, name:s, tid_desc:s, desc:s, photo:s, model:i"),
+      [(1, "model_name_1003", "Lighthouse", "model_desc_1003", "Build the Lighthouse piece by piece.", "Photos/Story_1", 1003)])
+write("CardBox", cols("lv:i, levelup:i:cards to complete, rewardMin:i, rewardMax:i"),
+      [(1, 5, 1, 2), (2, 8, 1, 3), (3, 12, 2, 3), (4, 16, 2, 4), (5, 20, 3, 5)])
+write("TreasureBox", cols("id:i, reward:s:type_rate_min_max|type_rate_count|type_count"),
+      [(1, "2_20|3_60_100_200|3_40_300"), (2, "6_60_5_10|6_40_20|3_100_100_300"), (3, "2_50|4_1")])
+
+# ---- Player levels and constants --------------------------------------------------
+levels = []
+for lv in range(1, 46):
+    reward = "3_%d|2_%d" % (100 + 20 * lv, 5 + lv // 5)
+    if lv % 10 == 0:
+        reward += "|6_30"
+    levels.append((lv, 50 + 25 * (lv - 1), "%d|%d" % (1 + lv % 3, 2 + lv % 3), reward))
+write("Player", cols("lv:i, exp:i:experience to pass the level, setTag:s:ints by |, reward:s:type_count|..."), levels)
+
+CONSTS = [("guide_model_id", 1001), ("model_piece_count_1", 20), ("model_piece_count_2", 28), ("model_piece_count_3", 36),
+          ("model_piece_count_4", 44), ("unlock_daily_models_early", 3), ("main_banner_count", 4),
+          ("new_player_time_count", 600), ("ad_time_interval", 30), ("guide_model_count", 4), ("model_max_batch", 11),
+          ("model_step_weight", 40), ("guide_model_step_weight", 10), ("init_player_theme_1", 1),
+          ("init_player_theme_2", 3), ("set_in_box_count_1", 13), ("set_in_box_count_2", 13),
+          ("player_lvup_default", 41), ("paid_spin_reward", 7), ("power_first_free", 1), ("day_power_first_free", 0),
+          ("init_player_power", 90), ("diamond_exchange_coin", 10), ("diamond_exchange_icon", 5),
+          ("diamond_exchange_banner", 5), ("diamond_exchange_background", 5), ("diamond_exchange_drawing", 3),
+          ("diamond_exchange_effect", 3), ("diamond_exchange_table", 3), ("diamond_exchange_tray", 3)]
+assert len(CONSTS) == 30
+write("ConstValues", cols("id:s:key, value:s"), CONSTS)
+write("ExchangeEnergy", cols("id:i:purchase count, number:i:diamonds"), [(i, 10 * i) for i in range(1, 6)])
+
+# ---- Tasks, check-in and dialogues ------------------------------------------------
+TASK_EVENTS = {1: "Finish {0} parts", 2: "Finish {0} sets", 3: "Watch {0} ads", 4: "Spend {0} energy",
+               5: "Log in", 6: "Open {0} card packs", 7: "Spin the wheel {0} times", 8: "Collect {0} likes"}
+task_desc = []
+for eid, en in TASK_EVENTS.items():
+    text(language, "task_desc_%d" % eid, en)
+    task_desc.append((eid, "task_desc_%d" % eid, en))
+write("TaskDesc", cols("id:i:task event type, tid_desc:s:Language key, desc:s"), task_desc)
+write("TaskSet", cols("id:i, part:i:finished parts, randomCount:i, addedCount:i"), [(1, 0, 2, 0), (2, 5, 3, 1), (3, 20, 4, 1)])
+task_random = []
+tid = 1
+for group in (1, 2, 3):
+    for event in (1, 3, 4, 6):
+        task_random.append((tid, group, event, 0, group * (2 if event != 3 else 1), 0, 10 * group, "3_%d|13_%d" % (50 * group, 10 * group)))
+        tid += 1
+write("TaskRandom", cols("id:i, group:i:task slot, type:i:task event type, conditionFixed:i, conditionValue:i, "
+                         "rewardFixed:i, score:i, reward:s:type_count|..."), task_random)
+write("WeekTask", cols("id:i, score:i"), [(1, 20), (2, 50), (3, 100)])
+write("WeekTaskReward", cols("id:i, scoreType:i, rewardType:i, rewardValue:i"),
+      [(1, 1, 3, 200), (2, 2, 2, 20), (3, 3, 7, 2)])
+write("DayTaskReward", cols("id:i, rewardType:i, rewardValue:i"), [(1, 3, 100), (2, 2, 10), (3, 7, 1)])
+write("SevenDayReward", cols("id:i, name:s, Reward:s:one type_count per day"),
+      [(1, "checkin", "3_100|2_10|6_30|3_200|2_20|4_2|7_3")])
+dialogue = []
+for did, (group, en) in enumerate([(1, "Welcome to Brickyard!"), (1, "Drag each brick onto its ghost."),
+                                   (1, "Finish every part to complete the set."), (2, "A new chapter awaits!")], 1):
+    key = "dialogue_%d" % did
+    text(language, key, en)
+    dialogue.append((did, key, en, group, "", 1 if did == 2 else 0))
+write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sound:s, guide:i"), dialogue)
+
+# ---- Activities -------------------------------------------------------------------
+write("BattlePassInfo", cols("id:i:season, themeId:i, name:s, castDays:i, token:i, maxLevel:i, expLevel:i, productId:i, "
+                             "levelBaseCost:i, coin:s, ui:s:window name, buttonIcon:s, premuimUI:s, adCollectLevel:s:ints by |"),
+      [(1, 5, "Summer Pass", 28, 33, 30, 100, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
+bp_levels = []
+for lv in range(1, 31):
+    low = "3_%d" % (50 + 10 * lv) if lv % 5 else "5_5001" if lv == 10 else "2_%d" % (5 + lv)
+    high = "2_%d|3_%d" % (5 + lv // 2, 100 + 20 * lv) if lv != 20 else "5_5002"
+    bp_levels.append((lv, 1, low, high))
+write("BattlePassLevel", cols("lv:i:level, group:i:season, rewardLow:s:type_count|..., rewardHigh:s:type_count|..."), bp_levels)
+write("SpinInfo", cols("id:i, themeId:i, group:s:SpinReward groups by |, name:s, castDays:i, maxCount:i, cost:s:by |, "
+                       "freeType:i, freeCount:i, ui:s, buttonIcon:s, rewardIcon:s:by |"),
+      [(1, 6, "1", "Lucky Wheel", 7, 20, "10|20|30", 1, 1, "SpinUI", "Icon_Spin", "Spin_coin|Spin_diamond|Spin_set")])
+spin = []
+for slot in range(1, 9):
+    fix = ["3_100", "2_10", "6_10", "3_300", "4_1", "2_30", "3_500", "5_6001"][slot - 1]
+    spin.append((slot, 1, fix, "2_5" if slot == 1 else "", 1 if slot == 8 else 0, [20, 15, 20, 10, 15, 8, 10, 2][slot - 1]))
+write("SpinReward", cols("id:i, group:i:wheel, rewardFix:s, rewardFirst:s, mustPos:i:0 none, weightShow:f"), spin)
+write("ModelTrip", cols("id:i, activityID:i, castDays:i, token:i, type:i, maxCount:i, rewardPos:s:ints by |, "
+                        "reward:s:type_count|..., ui:s, icon:s, pic:s"),
+      [(1, 1, 7, 32, 1, 12, "3|6|9|12", "3_200|2_20|4_2|5_2003", "ModelTripUI", "Icon_Trip", "Trip/Map_1")])
+write("DailyActivity", cols("id:i, activityID:i, castDays:i, type:i, maxCount:i, rewardPos:s:ints by |, reward:s:type_count|..."),
+      [(1, 1, 1, 1, 10, "2|5|10", "3_100|2_10|7_1")])
+write("ActivityTime", cols("id:i, type:i:1 battle pass 2 spin 3 model trip 4 daily, activityID:i, startTime:s:ISO 8601, "
+                           "endTime:s:ISO 8601, version:i:lowest version code, startPart:i:finished parts"),
+      [(1, 1, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 3), (2, 2, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 5),
+       (3, 3, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 8), (4, 4, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 2)])
+write("DailyFreeSet", cols("id:i, Reward:s:type_count|..., AdNum:s:ints by |"), [(1, "3_100|2_10|5_1002", "1|3|5")])
+
+# ---- Shop -------------------------------------------------------------------------
+PRODUCTS = [(1, "com.brickyard.gems.small", "小包钻石", 0.99, 1), (2, "com.brickyard.gems.medium", "中包钻石", 4.99, 2),
+            (3, "com.brickyard.gems.large", "大包钻石", 9.99, 3), (4, "com.brickyard.pack.starter", "新手礼包", 1.99, 4),
+            (5, "com.brickyard.pack.vip", "会员礼包", 4.99, 5), (6, "com.brickyard.pass.premium", "通行证", 7.99, 6),
+            (7, "com.brickyard.noads", "去广告", 2.99, 7)]
+write("PurchaseItem", cols("id:i, productStrEn:s:store product, productStrCn:s, price:f:US dollars, productEnumId:i"), PRODUCTS)
+write("DiamodStore", cols("id:i, type:i, costItem:s, purchaseItemId:i, rewardStr:s:type_count"),
+      [(1, 1, "", 1, "2_60"), (2, 1, "", 2, "2_330"), (3, 1, "", 3, "2_700"), (4, 2, "2_10", 0, "3_500")])
+write("GiftPack", cols("id:i, rewardStr:s:type_count|..., giftType:i, productId:i:PurchaseItem id, rewardSetStr:s:set ids by _"),
+      [(1, "2_100|3_1000|6_60", 1, 4, "1003"), (2, "2_300|17_1440|25_1", 2, 5, ""), (3, "2_50|5_2004", 3, 7, "2003_2004")])
+
+# ---- Avatar tables: item 9999 is every player's default ---------------------------
+AVATAR = {"PlayerIcon": "Icon", "PlayerBanner": "Banner", "PlayerBackground": "Background", "InGameDrawing": "Drawing",
+          "InGameEffect": "Effect", "InGameDesktop": "Desktop", "InGameTray": "Tray"}
+avatar_ids = {}
+for table, kind in AVATAR.items():
+    rows = [(9999, "%s Default" % kind, "Avatar/%s/Default" % kind, "%s_9999" % kind, "")]
+    for i in (1, 2, 3):
+        rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i), "%s_%d" % (kind, 1000 + i),
+                     "Video/%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
+    avatar_ids[table] = [r[0] for r in rows]
+    write(table, cols("id:i, name:s, prefab:s:template path, image:s:sprite, video:s:empty for stills"), rows)
+# type = AvatarPartType, rewardStr = ItemType_id, costStr = CurrencyType_amount
+AVATAR_ITEM = [(1, 10), (2, 11), (3, 12), (4, 26), (5, 27), (6, 28), (7, 29)]
+shop = []
+sid = 1
+for part, item in AVATAR_ITEM:
+    for i in (1, 2):
+        shop.append((sid, part, "%d_%d" % (item, 1000 + i), "%d_%d" % (17 + part, 5 * i), "", ""))
+        sid += 1
+write("AvatarShop", cols("id:i, type:i:avatar part, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
+write("SaluteInfo", cols("id:i, salutetext_cn:s, salutetext_en:s, salutetext_jp:s, salutetext_tw:s, salutetext_kr:s, salutetext_de:s"),
+      [(1, "太棒了！", "Awesome!", "すごい！", "太棒了！", "멋져요!", "Großartig!"),
+       (2, "干得好！", "Well done!", "よくできました！", "幹得好！", "잘했어요!", "Gut gemacht!"),
+       (3, "真漂亮！", "Beautiful!", "きれい！", "真漂亮！", "아름다워요!", "Wunderschön!")])
+
+# ---- Ads and countries ------------------------------------------------------------
+write("MccType", cols("id:i, mcc:i:mobile country code, Des:s, type:i"),
+      [(1, 310, "United States", 1), (2, 234, "United Kingdom", 1), (3, 262, "Germany", 1), (4, 440, "Japan", 2),
+       (5, 460, "China", 3)])
+write("AdRevenue", cols("id:i, Desc:s, state:s, type:i, value:i"),
+      [(1, "Top 10 percent", "top10", 1, 10), (2, "Top 20 percent", "top20", 1, 20)])
+write("Threshold", cols("id:i, Desc:s, state:s, type:i, value:i"),
+      [(1, "Revenue 0.5", "rev050", 1, 50), (2, "Revenue 1.0", "rev100", 1, 100)])
+write("InterstitialAD", cols("id:i, mediaSource:s, campaign:s, platform:i, isShow:i, start:i, scene:s, protectDay:s, "
+                             "protectLevel:i, adShowSeconds:i, isp_to_native_threshold_x:i, replace_ad_type:s, "
+                             "native_to_ispthreshold_y:i, rewarded_to_isp_threshold_z:i, enable_strateg:i"),
+      [(1, "default", "default", 0, 1, 3, "finish_part|back_home", "1", 5, 30, 3, "native", 2, 2, 0),
+       (2, "organic", "default", 1, 1, 5, "finish_part", "2", 8, 45, 3, "native", 2, 2, 1)])
+write("RewardAD", cols("id:i, mediaSource:s, campaign:s, platform:i, BpScene:s, DailyActivity:s, LevelUpBonus:s, "
+                       "SeriesComplete:s, SevenDayReward:s"),
+      [(1, "default", "default", 0, "1", "1", "1", "1", "1"), (2, "organic", "default", 1, "1", "0", "1", "1", "0")])
+
+# ---- Texts ------------------------------------------------------------------------
+GENERAL = {
+    "net_failed": "Network connection failed. Please try again.",
+    "net_failed_tips": "Please check your network connection.",
+    "net_launch": "Connecting...",
+    "net_update": "A new version is available. Please update.",
+    "loading_text": "Loading...",
+    "loadingPage_update_2": "Downloading resources...",
+    "package_failed_Storage": "Not enough storage space.",
+    "time_unit_day": "d",
+    "time_unit_hour": "h",
+    "time_unit_min": "min",
+    "Reward_tips_text": "You got {0} rewards!",
+    "Rate_reply": "Thank you for your rating!",
+    "BrickLibrary_pop_noSet": "Finish a set to unlock this brick.",
+    "ActivityAD_model_tips": "Watch {0} more ads to get this set.",
+    "AD_loading_failed_toast": "Ad failed to load ({0}). Please try again later.",
+    "Activity_BP_pop_skiptext": "Skip this level?",
+    "Activity_Spin_dealline2": " days left",
+    "Activity_Spin_dealline3": " day left",
+    "Collection_active_tips1": "Event sets stay in your collection.",
+    "Collection_active_tips2": "Finish event sets before the event ends.",
+    "Collection_active_title": "Events",
+    "Collection_owned": "Owned",
+    "Collection_page_chapter": "Chapter {0}",
+    "Collection_page_completed": "Completed",
+    "Collection_page_end": "More chapters coming soon",
+    "Collection_page_locked": "Locked",
+    "Collection_page_unlockNum": "Finish {0} more sets to unlock",
+    "Collection_page_unlocked": "Unlocked",
+    "DailyTask_specialtask_tips1": "Special task",
+    "DailyTask_specialtask_tips2": "Complete it for a bonus reward.",
+    "DailyTask_specialtask_tips3": "Special task completed!",
+    "LevelUP_tips_giveup_choice": "Give up the bonus reward?",
+    "MAIL_noreward_toast": "No rewards to claim.",
+    "Mail_delete_reward": "Claim the rewards before deleting this mail.",
+    "PurchasePage_chest_Rset": "R set",
+    "PurchasePage_chest_SRset": "SR set",
+    "PurchasePage_chest_SSRset": "SSR set",
+    "PurchasePage_chest_URset": "UR set",
+    "Purchase_diamond_tips": "Not enough diamonds.",
+    "Purchase_energy_FREEbutton": "FREE",
+    "Purchase_key_tips": "Not enough keys.",
+    "Reward_shortname_chest": "Chest",
+    "Reward_type_icon": "Icon",
+    "Reward_type_banner": "Banner",
+    "Reward_type_backgroud": "Background",
+    "Reward_type_drawing": "Instruction book",
+    "Reward_type_effect": "Effect",
+    "Reward_type_table": "Desk",
+    "Reward_type_tray": "Tray",
+    "SetPage_wrong_name": "This name is not allowed.",
+    "claim_toast": "Claimed!",
+    "copy_toast": "Copied!",
+    "data_upload_failed_toast": "Upload failed. Please try again.",
+    "data_upload_toast": "Your progress has been saved.",
+    "delete_acc1_btn": "Delete account",
+    "delete_acc2_text2": "All your progress will be lost.\\nThis cannot be undone.",
+    "rank_tips_fresh": "The ranking refreshes every hour.",
+}
+CN = {"net_failed": "网络连接失败，请重试。", "loading_text": "加载中...", "time_unit_day": "天", "time_unit_hour": "小时",
+      "time_unit_min": "分钟", "Collection_page_completed": "已完成", "Collection_page_locked": "未解锁", "copy_toast": "已复制！"}
+DE = {"net_failed": "Netzwerkverbindung fehlgeschlagen. Bitte erneut versuchen.", "loading_text": "Wird geladen...",
+      "time_unit_day": "T", "time_unit_hour": "Std", "time_unit_min": "Min", "Collection_page_completed": "Abgeschlossen"}
+JP = {"loading_text": "読み込み中...", "time_unit_day": "日", "time_unit_hour": "時間", "time_unit_min": "分"}
+KR = {"loading_text": "로딩 중...", "time_unit_day": "일", "time_unit_hour": "시간", "time_unit_min": "분"}
+TW = {"loading_text": "載入中...", "time_unit_day": "天", "time_unit_hour": "小時", "time_unit_min": "分鐘"}
+for key, en in GENERAL.items():
+    extra = {lang: table[key] for lang, table in (("CN", CN), ("DE", DE), ("JP", JP), ("KR", KR), ("TW", TW)) if key in table}
+    text(language, key, en, **extra)
+
+LANG_COLS = cols("TID:s:key, CN:s, ID:s, EN:s, JP:s, TW:s, KR:s, DE:s")
+
+
+def language_rows(table):
+    # Languages without a known translation repeat the English text.
+    return [[key] + [texts.get(lang, texts["EN"]) for lang in LANGS] for key, texts in table.items()]
+
+
+write("Language", LANG_COLS, language_rows(language))
+write("LanguageName", LANG_COLS, language_rows(name_texts))
+write("LanguageDesc", LANG_COLS, language_rows(desc_texts))
+write("LanguageTheme", LANG_COLS, language_rows(theme_texts))

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Debug.h"
+#include "game/tables/TableLoader.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Game {
+
+// A table of one row class: rows by text id, in file order.
+template <class Row>
+class Table : public TableLoader {
+public:
+    Table() = default;
+
+    bool FillData() override {
+        catchDatas.assign(_data_type.size(), {});
+        for (std::size_t i = 0; i < _data_type.size(); ++i) {
+            catchDatas[i].dataName = _data_type[i]._name;
+            nameToColume[_data_type[i]._name] = static_cast<int>(i);
+        }
+        Row probe;
+        FieldPairTable& binding = makeFieldPairTable(probe);
+        if (binding.Count() > 0 && columnCount != binding.Count())
+            engine::Debug::Log("table[" + fileName + "]load warning:table filed[" + std::to_string(columnCount) +
+                               "]exe filed[" + std::to_string(binding.Count()) + "]");
+        for (TableRowStore::Row& pending : _file_datas.Rows()) {
+            if (pending.removed) continue;
+            store(pending.id, _createItemByRowDatas(pending.id, pending.cells));
+        }
+        _file_datas = TableRowStore();
+        for (auto& entry : item_dic)
+            if (entry.second) entry.second->Init();
+        return true;
+    }
+
+    std::unique_ptr<TableItem> GenerateItem() override { return std::make_unique<Row>(); }
+
+    std::vector<TableItem*> getEnumerator() override {
+        std::vector<TableItem*> rows;
+        for (auto& entry : item_dic)
+            if (entry.second) rows.push_back(entry.second.get());
+        return rows;
+    }
+
+    void Clear() override {
+        TableLoader::Clear();
+        item_dic.clear();
+        index_.clear();
+    }
+
+    // The row stored under the id; none (and an info message) for an absent id.
+    Row* GetItemByID(const std::string& id) {
+        auto found = index_.find(id);
+        if (found == index_.end()) {
+            engine::Debug::Log("Not Find id:" + id + " in " + fileName);
+            return nullptr;
+        }
+        auto& row = item_dic[found->second].second;
+        if (!row && _file_datas.Find(id) != nullptr) row = createItemByRowDatas(id);
+        return static_cast<Row*>(row.get());
+    }
+    Row* GetItemByID(int id) { return GetItemByID(std::to_string(id)); }
+
+    // The indexer: a lookup that also warns when it yields none.
+    Row* operator[](const std::string& id) {
+        Row* row = GetItemByID(id);
+        if (row == nullptr) engine::Debug::LogWarning("[" + fileName + "] table not find [" + id + "] item ");
+        return row;
+    }
+    Row* operator[](int id) { return (*this)[std::to_string(id)]; }
+
+    std::vector<Row*> Items() {
+        std::vector<Row*> rows;
+        rows.reserve(item_dic.size());
+        for (auto& entry : item_dic)
+            if (entry.second) rows.push_back(static_cast<Row*>(entry.second.get()));
+        return rows;
+    }
+    std::vector<TableItem*> ResItems() { return getEnumerator(); }
+    int ItemCount() const { return static_cast<int>(item_dic.size()); }
+
+    TableValue GetItemValueByName(const std::string& id, const std::string& column) {
+        Row* row = GetItemByID(id);
+        if (row == nullptr) return std::monostate{};
+        FieldPairTable& binding = makeFieldPairTable(*row);
+        int index = binding.getFiledIndexByName(column);
+        if (index < 0) {
+            engine::Debug::LogError("not find file [" + fileName + "]field[" + column + "]");
+            return std::monostate{};
+        }
+        return binding.GetValue(index);
+    }
+    TableValue GetItemValueByName(int id, const std::string& column) {
+        return GetItemValueByName(std::to_string(id), column);
+    }
+
+protected:
+    // Rows of the table's own store, for subclasses that walk them in file order.
+    std::vector<std::pair<std::string, std::unique_ptr<TableItem>>> item_dic;
+
+private:
+    void store(const std::string& id, std::unique_ptr<TableItem> row) {
+        auto [at, added] = index_.try_emplace(id, item_dic.size());
+        if (added) item_dic.emplace_back(id, std::move(row));
+        else item_dic[at->second].second = std::move(row);
+    }
+
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+} // namespace Game

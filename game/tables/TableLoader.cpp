@@ -1,0 +1,345 @@
+#include "game/tables/TableLoader.h"
+
+#include "engine/core/Debug.h"
+#include "game/tables/CellParser.h"
+#include "game/tables/TableError.h"
+#include "game/tables/TableTextSource.h"
+
+#include <istream>
+#include <iterator>
+
+namespace Game {
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Index of the position after a line end at index at (an LF right after it belongs to it).
+std::size_t afterLineEnd(std::string_view content, std::size_t at) {
+    std::size_t next = at + 1;
+    if (next < content.size() && content[next] == '\n') ++next;
+    return next;
+}
+
+std::optional<eColumType> columnTypeOf(std::string_view word, std::string& recorded) {
+    if (word == "uint") { recorded = "uint"; return eColumType::eUInt; }
+    if (word == "int") { recorded = "int"; return eColumType::eInt; }
+    if (word == "float") { recorded = "float"; return eColumType::eFloat; }
+    if (word == "double") { recorded = "double"; return eColumType::eDouble; }
+    if (word == "string" || word == "stringlist") { recorded = "string"; return eColumType::eString; }
+    return std::nullopt;
+}
+
+void replaceEnter(std::string& text) {
+    std::size_t at = text.find("\\n");
+    while (at != std::string::npos) {
+        text.replace(at, 2, "\n");
+        at = text.find("\\n", at + 1);
+    }
+}
+
+// A '%' at index 1 or later: the number before it, divided by 100.
+template <class Number, class Parse>
+std::optional<Number> realCell(const std::string& cell, std::string& error, Parse parse) {
+    std::size_t percent = cell.find('%');
+    if (percent != std::string::npos && percent >= 1) {
+        auto value = parse(std::string_view(cell).substr(0, percent), error);
+        if (value) return *value / static_cast<Number>(100);
+        return std::nullopt;
+    }
+    return parse(cell, error);
+}
+
+template <class Number>
+bool store(std::optional<Number> parsed, TableValue& value) {
+    if (!parsed) return false;
+    value = *parsed;
+    return true;
+}
+
+} // namespace
+
+bool TableLoader::Read(const std::string& path, bool replaceEnter) {
+    try {
+        std::string text = LoadTxt(path);
+        return ReadFromString(path, text, replaceEnter);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("read " + path + " error:" + error.what());
+        return false;
+    }
+}
+
+bool TableLoader::ReadStrem(std::istream& stream, const std::string& path, bool replaceEnter) {
+    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return ReadFromString(path, text, replaceEnter);
+}
+
+std::string TableLoader::LoadTxt(const std::string& path) { return TableTextSource::Load(path); }
+
+bool TableLoader::ReadFromString(const std::string& path, std::optional<std::string_view> content,
+                                 bool replaceEnter) {
+    if (!content) {
+        engine::Debug::LogError(path + " is empty!");
+        return false;
+    }
+    Clear();
+    needReplaceEnter = replaceEnter;
+    fileName = path;
+    try {
+        if (!ReadData(*content)) {
+            engine::Debug::LogError("table[" + path + "]load data error !");
+            return false;
+        }
+        return FillData();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("load [" + path + "]error!" + error.what());
+        return false;
+    }
+}
+
+void TableLoader::Clear() {
+    needReplaceEnter = false;
+    _data_type.clear();
+    _file_datas = TableRowStore();
+    nameToColume.clear();
+    fieldPairTable.reset();
+    hasCatchColume = false;
+    maxId = 0;
+    columnCount = 0;
+    fileName.clear();
+    catchDatas.clear();
+}
+
+bool TableLoader::ReadData(std::string_view content) {
+    maxId = 0;
+    std::size_t position = 0;
+    if (!ReadType(content, position)) {
+        engine::Debug::LogError("[" + fileName + "] ReadType error!");
+        return false;
+    }
+    const auto columns = static_cast<std::size_t>(columnCount);
+    std::vector<std::string> cells(columns);
+    std::size_t counter = 0;
+    std::size_t cellStart = position;
+    auto storeCell = [&](std::size_t end) {
+        if (counter >= columns)
+            throw TableError("a data row holds more cells than the " + std::to_string(columns) + " columns");
+        cells[counter++].assign(content.substr(cellStart, end - cellStart));
+    };
+    for (std::size_t i = position; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == '\0') {
+            cellStart = i + 1;
+        } else if (c == '\t') {
+            storeCell(i);
+            cellStart = i + 1;
+        } else if (isLineEnd(c)) {
+            storeCell(i);
+            if (counter != columns) {
+                engine::Debug::LogError("table[" + fileName + "]load id data colume error !data column:" +
+                                        std::to_string(counter) + " , title colume" + std::to_string(columnCount) +
+                                        ",lase element:" + cells[counter - 1]);
+                return false;
+            }
+            std::string id = cells.front();
+            if (!_file_datas.Add(std::move(cells)))
+                engine::Debug::LogError("table[" + fileName + "]load id " + id +
+                                        " error !An item with the same key has already been added. Key: " + id);
+            cells.assign(columns, std::string());
+            counter = 0;
+            i = afterLineEnd(content, i) - 1;
+            cellStart = i + 1;
+        }
+    }
+    return true;
+}
+
+bool TableLoader::ReadType(std::string_view content, std::size_t& dataStart) {
+    std::vector<std::string> cells;
+    int line = 0;
+    std::size_t cellStart = 0;
+    std::size_t i = 0;
+    dataStart = content.size();
+    auto storeCell = [&](std::size_t end) {
+        cells.emplace_back(content.substr(cellStart, end - cellStart));
+        if (line == 0) ++columnCount;
+    };
+    while (i < content.size() && line < Data_Begin_Line) {
+        const char c = content[i];
+        if (c == '\0') {
+            cellStart = i + 1;
+        } else if (c == '\t') {
+            storeCell(i);
+            cellStart = i + 1;
+        } else if (isLineEnd(c)) {
+            storeCell(i);
+            ++line;
+            i = afterLineEnd(content, i);
+            cellStart = i;
+            continue;
+        }
+        ++i;
+    }
+    if (line == Data_Begin_Line) dataStart = i;
+    // A text with no lines at all is an empty table; otherwise all three lines must be there.
+    const bool complete = columnCount == 0 || line == Data_Begin_Line;
+    if (!complete || cells.size() != static_cast<std::size_t>(3 * columnCount)) return false;
+    return GenerateType(cells);
+}
+
+bool TableLoader::GenerateType(const std::vector<std::string>& cells) {
+    const auto columns = static_cast<std::size_t>(columnCount);
+    _data_type.clear();
+    _data_type.reserve(columns);
+    for (std::size_t i = 0; i < columns; ++i) {
+        type column;
+        column._name = cells[i];
+        column._note = cells[2 * columns + i];
+        auto kind = columnTypeOf(cells[columns + i], column._type);
+        if (!kind) {
+            engine::Debug::LogError("not convert type:" + cells[columns + i]);
+            return false;
+        }
+        column.mType = *kind;
+        _data_type.push_back(std::move(column));
+    }
+    return true;
+}
+
+int TableLoader::getColumIndex(const std::string& name) const {
+    auto found = nameToColume.find(name);
+    return found == nameToColume.end() ? -1 : found->second;
+}
+
+void TableLoader::SetTableTypes(const std::vector<type>* types) {
+    if (types != nullptr) _data_type = *types;
+}
+
+bool TableLoader::convertCell(const type& column, const std::string& cell, TableValue& value,
+                              std::string& error) const {
+    switch (column.mType) {
+    case eColumType::eUInt:
+        if (cell.empty()) { value = std::uint32_t{0}; return true; }
+        return store(CellParser::UInt32(cell, error), value);
+    case eColumType::eInt:
+        if (cell.empty()) { value = std::int32_t{0}; return true; }
+        return store(CellParser::Int32(cell, error), value);
+    case eColumType::eFloat:
+        if (cell.empty()) { value = 0.0f; return true; }
+        return store(realCell<float>(cell, error, CellParser::Float), value);
+    case eColumType::eDouble:
+        if (cell.empty()) { value = 0.0; return true; }
+        return store(realCell<double>(cell, error, CellParser::Double), value);
+    case eColumType::eString: {
+        std::string& text = value.index() == 5 ? std::get<std::string>(value) : value.emplace<std::string>();
+        text = cell;
+        if (needReplaceEnter) replaceEnter(text);
+        return true;
+    }
+    }
+    return false;
+}
+
+bool TableLoader::GenerateDataByLine(const std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas) {
+    if (datas.size() < _data_type.size()) datas.resize(_data_type.size());
+    for (std::size_t i = 0; i < _data_type.size(); ++i) {
+        std::string error;
+        if (!convertCell(_data_type[i], cells[i], datas[i].dataValue, error)) {
+            datas[i].dataValue = std::monostate{};
+            engine::Debug::LogError("table[" + fileName + "]load error:id[" + cells.front() + "]colume[" +
+                                    _data_type[i]._name + "]error msg" + error);
+        }
+    }
+    return true;
+}
+
+FieldPairTable& TableLoader::makeFieldPairTable(TableItem& row) {
+    if (!fieldPairTable) {
+        fieldPairTable = std::make_unique<FieldPairTable>();
+        row.CollectFields(*fieldPairTable);
+        fieldPairTable->catchField();
+    } else {
+        fieldPairTable->clear();
+    }
+    row.CollectFields(*fieldPairTable);
+    if (!hasCatchColume && !nameToColume.empty()) resolveColumns();
+    return *fieldPairTable;
+}
+
+void TableLoader::resolveColumns() {
+    FieldPairTable& binding = *fieldPairTable;
+    for (int b = 0; b < binding.Count(); ++b) {
+        if (binding.getCatchColume(b) >= 0) continue;
+        const std::string& name = binding.Field(b).name;
+        int column = getColumIndex(name);
+        binding.setCatchColume(b, column);
+        if (column < 0) engine::Debug::LogError("table[" + fileName + "]load error:not find [" + name + "]");
+    }
+    for (const type& column : _data_type)
+        if (binding.getFiledIndexByName(column._name) < 0)
+            engine::Debug::LogWarning("table[" + fileName + "] column:[" + column._name + "] Has not been used!");
+    hasCatchColume = true;
+}
+
+std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string& id,
+                                                             const std::vector<std::string>& cells) {
+    std::unique_ptr<TableItem> row = GenerateItem();
+    if (!row) return nullptr;
+    FieldPairTable& binding = makeFieldPairTable(*row);
+    if (!GenerateDataByLine(cells, catchDatas)) {
+        engine::Debug::LogError("table[" + fileName + "] GenerateDataByLine error:id[" + id + "]");
+        return nullptr;
+    }
+    if (binding.isEmpty()) {
+        if (row->FillData(catchDatas)) return row;
+        engine::Debug::LogError("load table[" + fileName + "]error!");
+        return nullptr;
+    }
+    for (int b = 0; b < binding.Count(); ++b) {
+        const int column = binding.getCatchColume(b);
+        if (column < 0 || column >= columnCount) continue;
+        TableValue& value = catchDatas[static_cast<std::size_t>(column)].dataValue;
+        if (std::holds_alternative<std::monostate>(value)) continue;
+        try {
+            // A copy, so that a column bound to several members feeds each of them.
+            TableValue copy = value;
+            binding.SetValue(b, copy);
+        } catch (const TableError& error) {
+            engine::Debug::LogError("table[" + fileName + "]load error:[" + binding.Field(b).name + "]msg:" +
+                                    error.what());
+        }
+    }
+    return row;
+}
+
+std::unique_ptr<TableItem> TableLoader::createItemByRowDatas(const std::string& id) {
+    std::vector<std::string>* cells = _file_datas.Find(id);
+    if (cells == nullptr) return nullptr;
+    std::unique_ptr<TableItem> row = _createItemByRowDatas(id, *cells);
+    _file_datas.Remove(id);
+    if (_file_datas.Empty()) _file_datas = TableRowStore();
+    return row;
+}
+
+void TableLoader::initCatch() {
+    s_catch.fill(0);
+    s_catch_add.fill(0);
+    for (int digit = 0; digit <= 9; ++digit) {
+        s_catch['0' + digit] = 10;
+        s_catch_add['0' + digit] = digit;
+    }
+    s_catch['-'] = -1;
+    s_catchReady = true;
+}
+
+int TableLoader::toInt(std::string_view text) {
+    if (!s_catchReady) initCatch();
+    std::uint32_t value = 0;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 128) throw TableError("character outside the conversion table");
+        value = static_cast<std::uint32_t>(s_catch_add[code]) + value * static_cast<std::uint32_t>(s_catch[code]);
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace Game

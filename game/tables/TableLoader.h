@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/tables/CheckInfo.h"
+#include "game/tables/FieldPairTable.h"
+#include "game/tables/TableItem.h"
+#include "game/tables/TableRowStore.h"
+
+#include <array>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Game {
+
+enum class eColumType { eUInt = 0, eInt = 1, eFloat = 2, eString = 3, eDouble = 4 };
+
+// Base of every table: reads a tab-separated text with three header lines (names, type
+// words, notes) into text rows keyed by their first cell, and converts rows to typed values.
+class TableLoader {
+public:
+    struct type {
+        std::string _type;
+        std::string _name;
+        std::string _note;
+        eColumType mType = eColumType::eUInt;
+    };
+
+    static constexpr int MAX_TABLE_ID = 0;
+    static constexpr int Data_Begin_Line = 3;
+
+    TableLoader() = default;
+    TableLoader(const TableLoader&) = delete;
+    TableLoader& operator=(const TableLoader&) = delete;
+    virtual ~TableLoader() = default;
+
+    virtual bool FillData() { return true; }
+    virtual std::unique_ptr<TableItem> GenerateItem() { return nullptr; }
+    virtual std::vector<TableItem*> getEnumerator() { return {}; }
+    virtual void CheckRes(std::vector<std::string>& resources) {}
+    virtual void Init(int kind) {}
+    virtual void Check(CheckInfo& info) { info.tableName = fileName; }
+    virtual bool Read(const std::string& path, bool replaceEnter);
+    virtual bool ReadStrem(std::istream& stream, const std::string& path, bool replaceEnter);
+    virtual void Clear();
+    // No content ("none") is an error; an empty text reads as an empty table.
+    virtual bool ReadFromString(const std::string& path, std::optional<std::string_view> content, bool replaceEnter);
+
+    static std::string LoadTxt(const std::string& path);
+    bool Analyse(std::string_view content) { return ReadData(content); }
+    int getColumIndex(const std::string& name) const;
+    int MaxId() const { return maxId; }
+    const std::vector<type>& GetTableTypes() const { return _data_type; }
+    void SetTableTypes(const std::vector<type>* types);
+    void ClearRowFileDataByLine(const std::string& id) { _file_datas.Remove(id); }
+    bool GenerateDataByLine(const std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas);
+    FieldPairTable& makeFieldPairTable(TableItem& row);
+
+    static int toInt(std::string_view text);
+
+    const std::string& FileName() const { return fileName; }
+    int ColumnCount() const { return columnCount; }
+
+protected:
+    std::unique_ptr<TableItem> _createItemByRowDatas(const std::string& id, const std::vector<std::string>& cells);
+    std::unique_ptr<TableItem> createItemByRowDatas(const std::string& id);
+
+    std::string fileName;
+    std::unordered_map<std::string, int> nameToColume;
+    std::unique_ptr<FieldPairTable> fieldPairTable;
+    bool hasCatchColume = false;
+    int columnCount = 0;
+    bool needReplaceEnter = false;
+    std::vector<TableItem::_DataItem> catchDatas;
+    int maxId = 0;
+    std::vector<type> _data_type;
+    TableRowStore _file_datas;
+
+private:
+    bool ReadData(std::string_view content);
+    bool ReadType(std::string_view content, std::size_t& dataStart);
+    bool GenerateType(const std::vector<std::string>& cells);
+    void resolveColumns();
+    bool convertCell(const type& column, const std::string& cell, TableValue& value, std::string& error) const;
+    static void initCatch();
+
+    static inline std::array<int, 128> s_catch{};
+    static inline std::array<int, 128> s_catch_add{};
+    static inline bool s_catchReady = false;
+};
+
+} // namespace Game

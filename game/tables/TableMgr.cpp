@@ -1,0 +1,81 @@
+#include "game/tables/TableMgr.h"
+
+namespace Game {
+
+std::vector<TableEntry> TableMgr::GetTableList() {
+    const std::pair<const char*, TableLoader*> files[] = {
+        {"CardBox", &cardBoxTable},
+        {"Player", &playerTable},
+        {"ConstValues", &valueTable},
+        {"Dialogue", &dialogueTable},
+        {"Bricks", &bricksTable},
+        {"Materials", &materialsTable},
+        {"Model", &modelTable},
+        {"TaskRandom", &taskRandomTable},
+        {"TaskDesc", &taskDescTable},
+        {"TaskSet", &taskSetTable},
+        {"TreasureBox", &treasureBoxTable},
+        {"WeekTask", &weekTaskTable},
+        {"WeekTaskReward", &weekTaskRewardTable},
+        {"DayTaskReward", &dayTaskRewardTable},
+        {"Set", &setTable},
+        {"Theme", &themeTable},
+        {"ThemeUnlcok", &themeUnlockTable},
+        {"DailySet", &dailySetTable},
+        {"StorySet", &storySetTable},
+        {"ModelStageBricksCfg", &modelStageBricksCfgTable},
+        {"GiftPack", &giftPackTable},
+        {"SaluteInfo", &saluteInfoTable},
+        {"PlayerIcon", &playerIconTable},
+        {"PlayerBanner", &playerBannerTable},
+        {"PlayerBackground", &playerBackgroundTable},
+        {"InGameDrawing", &inGameDrawingTable},
+        {"InGameEffect", &inGameEffectTable},
+        {"InGameDesktop", &inGameDesktopTable},
+        {"InGameTray", &inGameTrayTable},
+        {"BattlePassInfo", &battlePassInfoTable},
+        {"BattlePassLevel", &battlePassLevelTable},
+        {"SpinInfo", &spinInfoTable},
+        {"SpinReward", &spinRewardTable},
+        {"ModelTrip", &modelTripTable},
+        {"DailyActivity", &dailyActivityTable},
+        {"ActivityTime", &activityTimeTable},
+        {"PurchaseItem", &purchaseItemTable},
+        {"DiamodStore", &diamondStoreTable},
+        {"Language", &languageTable},
+        {"LanguageName", &languageNameTable},
+        {"LanguageDesc", &languageDescTable},
+        {"LanguageTheme", &languageThemeTable},
+        {"MccType", &mccTypeTable},
+        {"AdRevenue", &adRevenueTable},
+        {"Threshold", &thresholdTable},
+        {"InterstitialAD", &interstitialADTable},
+        {"SevenDayReward", &sevenDayRewardTable},
+        {"AvatarShop", &avatarShopTable},
+        {"ExchangeEnergy", &exchangeEnergyTable},
+        {"RewardAD", &rewardADTable},
+        {"DailyFreeSet", &dailyAdSetTable},
+    };
+    std::vector<TableEntry> entries;
+    entries.reserve(std::size(files));
+    for (const auto& [file, loader] : files) entries.push_back({basePath + file, loader, false});
+    return entries;
+}
+
+bool TableMgr::LoadTables(const std::vector<TableEntry>& entries) {
+    CheckInfo info;
+    bool loaded = true;
+    for (const TableEntry& entry : entries) {
+        loaded = entry.loader->Read(ResolvePath(entry.path), entry.replaceNewline) && loaded;
+        entry.loader->Check(info);
+        loadedTables.insert(entry.loader);
+    }
+    return loaded;
+}
+
+void TableMgr::InitTables(int kind) {
+    for (TableLoader* table : loadedTables) table->Init(kind);
+    loadedTables.clear();
+}
+
+} // namespace Game
