@@ -33,9 +33,11 @@ public:
 
     HandlerId Add(void (*function)(Args...)) { return Insert(IdentityOf(nullptr, function), function); }
 
-    template <typename Object>
-    HandlerId Add(Object* object, void (Object::*method)(Args...)) {
-        return Insert(IdentityOf(object, method), [object, method](Args... args) { (object->*method)(args...); });
+    template <typename Object, typename Class>
+        requires std::is_base_of_v<Class, Object>
+    HandlerId Add(Object* object, void (Class::*method)(Args...)) {
+        Class* target = object;
+        return Insert(IdentityOf(target, method), [target, method](Args... args) { (target->*method)(args...); });
     }
 
     // Each returns whether a registration was removed.
@@ -45,9 +47,11 @@ public:
 
     bool Remove(void (*function)(Args...)) { return RemoveIdentity(IdentityOf(nullptr, function)); }
 
-    template <typename Object>
-    bool Remove(Object* object, void (Object::*method)(Args...)) {
-        return RemoveIdentity(IdentityOf(object, method));
+    template <typename Object, typename Class>
+        requires std::is_base_of_v<Class, Object>
+    bool Remove(Object* object, void (Class::*method)(Args...)) {
+        Class* target = object;
+        return RemoveIdentity(IdentityOf(target, method));
     }
 
     void Clear() { entries_ = std::make_shared<const std::vector<Entry>>(); }

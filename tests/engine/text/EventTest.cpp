@@ -17,6 +17,12 @@ struct Listener {
     void OnRaise(int value) { gCalls.push_back(name + std::to_string(value)); }
 };
 
+struct Tagged {
+    int tag = 0;
+};
+
+struct DerivedListener : Tagged, Listener {};
+
 class EventTest : public ::testing::Test {
 protected:
     void SetUp() override { gCalls.clear(); }
@@ -44,6 +50,17 @@ TEST_F(EventTest, SameHandlerAddedTwiceRunsTwiceAndRemoveTakesTheLast) {
     Listener unknown{"u"};
     EXPECT_FALSE(event.Remove(&unknown, &Listener::OnRaise));
     EXPECT_EQ(event.Count(), 3u);
+}
+
+TEST_F(EventTest, BaseClassHandlersOfDerivedObjectsKeepTheirIdentity) {
+    Event<int> event;
+    DerivedListener derived;
+    derived.name = "d";
+    event.Add(&derived, &Listener::OnRaise);
+    event.Raise(4);
+    EXPECT_TRUE(event.Remove(static_cast<Listener*>(&derived), &Listener::OnRaise));
+    EXPECT_TRUE(event.Empty());
+    EXPECT_EQ(gCalls, (Calls{"d4"}));
 }
 
 TEST_F(EventTest, LambdasAreIdentifiedByTheirId) {
