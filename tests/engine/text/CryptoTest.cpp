@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace engine::crypto {
@@ -110,6 +111,28 @@ TEST(Crypto, RandomBytesDiffer) {
     EXPECT_EQ(a.Value().size(), 32u);
     EXPECT_NE(a.Value(), b.Value());
     EXPECT_TRUE(RandomBytes(0).Value().empty());
+}
+
+}  // namespace
+}  // namespace engine::crypto
+
+namespace engine::crypto {
+namespace {
+
+// Run in a fresh process so that the providers are not loaded yet.
+TEST(CryptoDeathTest, DesWithoutTheLegacyProviderFailsClearly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("OPENSSL_MODULES", "/nonexistent-openssl-modules", 1);
+            const auto result = DesCbcEncrypt(AsBytes("key12345"), AsBytes("abcdef12"), AsBytes("x"));
+            const bool clear = !result && result.Error().find("legacy provider") != std::string::npos;
+            std::exit(clear && Aes128CbcEncrypt(AsBytes("0123456789abcdef"), AsBytes("fedcba9876543210"),
+                                                AsBytes("x"))
+                          ? 0
+                          : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
