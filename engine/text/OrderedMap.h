@@ -9,7 +9,8 @@
 namespace engine {
 
 // A map that iterates in insertion order. Assigning to an existing key keeps its place; removing a
-// key closes the gap, and a key added again goes to the end.
+// key closes the gap, and a key added again goes to the end. Iteration gives (key, value) pairs;
+// change only the values through it, never the keys.
 template <typename K, typename V, typename Hash = std::hash<K>>
 class OrderedMap {
 public:
