@@ -1,0 +1,53 @@
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+
+Rect RectTransform::ParentRect() const {
+    Transform* up = parent();
+    return up && up->isRect() ? static_cast<RectTransform*>(up)->rect() : Rect();
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const Rect area = ParentRect();
+    const Vector2 low = area.min() + anchorMin_ * area.size();
+    const Vector2 high = area.min() + anchorMax_ * area.size();
+    return low + (high - low) * pivot_;
+}
+
+Vector3 RectTransform::localPosition() const {
+    const Vector2 at = AnchorReference() + anchoredPosition_;
+    return {at.x, at.y, localPosition_.z};
+}
+
+void RectTransform::SetLocalPosition(const Vector3& position) {
+    anchoredPosition_ = Vector2(position.x, position.y) - AnchorReference();
+    localPosition_.z = position.z;
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 size = (anchorMax_ - anchorMin_) * ParentRect().size() + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+
+void RectTransform::SetOffsetMin(const Vector2& value) {
+    const Vector2 change = value - offsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += change * (Vector2(1.0f) - pivot_);
+}
+
+Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vector2(1.0f) - pivot_); }
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    const Vector2 change = value - offsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += change * pivot_;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const float span = (anchorMax_[axis] - anchorMin_[axis]) * ParentRect().size()[axis];
+    sizeDelta_[axis] = size - span;
+}
+
+} // namespace engine

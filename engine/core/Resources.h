@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+namespace engine {
+
+class GameObject;
+
+// Built-in resources by path without extension ("UI/MainUI", "Table/Item"):
+// templates built by registered factories (run once, on first load) and files under
+// the content Resources folder, read by per-type loaders (TextAsset is built in).
+// Loaded resources are cached until Engine reset or UnloadUnusedAssets-like calls.
+class Resources {
+public:
+    // Fills `root` (an inactive-space template named after the path's last part).
+    using TemplateFactory = std::function<void(GameObject& root)>;
+    // Reads the asset at `path` (no extension), or none.
+    using Loader = std::function<std::unique_ptr<Object>(const std::string& path)>;
+
+    static void RegisterTemplate(const std::string& path, TemplateFactory factory);
+    static bool HasTemplate(const std::string& path);
+
+    template <class T> static void RegisterLoader(std::function<std::unique_ptr<T>(const std::string&)> load) {
+        RegisterLoaderFor(typeid(T), [load = std::move(load)](const std::string& path) -> std::unique_ptr<Object> {
+            return load(path);
+        });
+    }
+
+    // Cached; none if missing.
+    template <class T> static T* Load(const std::string& path) {
+        return dynamic_cast<T*>(LoadAs(typeid(T), path));
+    }
+
+    // The content folder ("<dir>/Resources/..." is searched). Default from the build.
+    static const std::string& contentDirectory();
+    static void SetContentDirectory(std::string directory);
+    // Full path of the first file "<content>/Resources/<path>.<ext>", or empty.
+    static std::string FindFile(const std::string& path);
+
+    // Forgets cached file assets (templates are kept).
+    static void UnloadUnusedAssets();
+
+private:
+    static void RegisterLoaderFor(std::type_index type, Loader load);
+    static Object* LoadAs(std::type_index type, const std::string& path);
+};
+
+} // namespace engine

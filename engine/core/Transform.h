@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Position, rotation and scale of an object relative to its parent, and the hierarchy.
+// Children are kept in sibling order.
+class Transform : public Component {
+public:
+    Transform() = default;
+    // Copies the local pose only; the copy has no parent and no children.
+    Transform(const Transform& other);
+
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(const Vector3& position);
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& rotation);
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale);
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    void Translate(const Vector3& offset);
+    void Rotate(const Vector3& eulerDegrees);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    Transform* parent() const { return parent_; }
+    // With worldPositionStays the world pose is kept, else the local pose.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+
+    // Direct-child path "a/b/c" (inactive children included); none if a step is missing.
+    Transform* Find(const std::string& path) const;
+
+    bool isRect() const { return isRect_; }
+
+protected:
+    explicit Transform(bool isRect) : isRect_(isRect) {}
+    Vector3 localPosition_{0.0f};
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    bool isRect_ = false;
+};
+
+} // namespace engine

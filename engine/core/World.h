@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class MonoBehaviour;
+class Scene;
+class Transform;
+
+// The engine's state behind the public static facades: object store, scenes, lifecycle
+// dispatch, frame loop, routines and delayed calls. Internal to engine_core.
+class World {
+public:
+    static World& Get();
+
+    // Objects.
+    GameObject* CreateGameObject(std::string name, Transform* parent, bool asTemplate);
+    Component* Attach(GameObject& object, std::unique_ptr<Component> component, ComponentCloner cloner);
+    void SetActive(GameObject& object, bool active);
+    void RefreshActivity(GameObject& object);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void Destroy(Object* object, float delay);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(Object* object);
+    GameObject* Clone(const GameObject& original, Transform* parent);
+    void Reparent(Transform& child, Transform* parent);
+    std::vector<GameObject*>& RootList(GameObject& object);
+
+    // Scenes.
+    Scene* activeScene() const { return activeScene_; }
+    std::vector<Scene*> LoadedScenes() const;
+    Scene* persistentScene() const { return persistentScene_.get(); }
+    std::unordered_map<std::string, SceneManager::Builder>& sceneBuilders() { return sceneBuilders_; }
+    SceneManager::Provider& sceneProvider() { return sceneProvider_; }
+    std::shared_ptr<AsyncOperation> QueueSceneLoad(std::string name, SceneManager::Builder build, LoadSceneMode mode);
+    std::vector<std::function<void(Scene&, LoadSceneMode)>>& sceneLoadedListeners() { return sceneLoaded_; }
+
+    // Frame.
+    void Frame(float unscaledDelta);
+    void Reset();
+    Engine::SystemId AddSystem(FramePhase phase, std::string name, std::function<void()> run, int order);
+    void RemoveSystem(Engine::SystemId id);
+    void AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
+    void RunOnMainThread(std::function<void()> work);
+    template <class F> void ForEachBehaviour(F&& call);
+
+    RoutineScheduler& routines() { return routines_; }
+    InvokeScheduler& invokes() { return invokes_; }
+
+private:
+    World();
+    struct System {
+        Engine::SystemId id;
+        std::string name;
+        std::function<void()> run;
+        int order;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    struct SceneLoad {
+        std::string name;
+        SceneManager::Builder build;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Retire(Component& component);
+    void Store(std::unique_ptr<GameObject> object);
+    void Unstore(GameObject& object);
+    void SetSceneOfTree(GameObject& object, Scene* scene, bool isTemplate);
+    GameObject* CloneTree(const GameObject& original, Transform* parent, std::unordered_map<const Object*, Object*>& map);
+
+    void RegisterUpdate(MonoBehaviour& behaviour);
+    void UnregisterUpdate(MonoBehaviour& behaviour);
+    void CompactUpdates();
+    void RunStarts();
+    void RunSystems(FramePhase phase);
+    void RunFixedSteps();
+    void RunDestroys();
+    void RunSceneLoads();
+    void LoadSceneNow(SceneLoad& load);
+    void UnloadScene(Scene& scene);
+    void RunMainThreadQueue();
+    void FlushGraveyard();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
+    std::unique_ptr<Scene> persistentScene_;
+    Scene* activeScene_ = nullptr;
+
+    std::vector<MonoBehaviour*> updates_;
+    bool updatesHaveGaps_ = false;
+    std::vector<Ref<Component>> startQueue_;
+
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    RoutineScheduler routines_;
+    InvokeScheduler invokes_;
+
+    std::array<std::vector<System>, 5> systems_;
+    Engine::SystemId nextSystemId_ = 1;
+    std::vector<std::function<void()>> resetHooks_;
+
+    std::unordered_map<std::string, SceneManager::Builder> sceneBuilders_;
+    SceneManager::Provider sceneProvider_;
+    std::vector<SceneLoad> sceneLoads_;
+    std::vector<std::function<void(Scene&, LoadSceneMode)>> sceneLoaded_;
+
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadQueue_;
+
+    double fixedAccumulator_ = 0.0;
+    bool quitNotified_ = false;
+
+    friend class Engine;
+};
+
+template <class F> void World::ForEachBehaviour(F&& call) {
+    std::vector<Ref<MonoBehaviour>> live;
+    for (MonoBehaviour* behaviour : updates_) {
+        if (behaviour) live.emplace_back(behaviour);
+    }
+    for (auto& behaviour : live) {
+        if (behaviour) call(*behaviour);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/testing/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+
+std::vector<std::string> journal;
+
+class Recorder : public engine::MonoBehaviour {
+public:
+    std::string label = "r";
+
+protected:
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    engine::testing::TestEngine engine_;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AddComponentOnActiveObjectAwakesAtOnceAndStartsBeforeFirstUpdate) {
+    GameObject* object = GameObject::Create("a");
+    object->AddComponent<Recorder>();
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable"}));
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    journal.clear();
+    engine::Object::Destroy(object);
+    EXPECT_TRUE(journal.empty());
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
+    GameObject* object = GameObject::Create("a");
+    object->SetActive(false);
+    object->AddComponent<Recorder>();
+    engine_.Step();
+    EXPECT_TRUE(journal.empty());
+    object->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable"}));
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable"}));
+}
+
+} // namespace
