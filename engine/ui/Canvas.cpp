@@ -1,0 +1,32 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/ui/UISystem.h"
+
+namespace engine::ui {
+
+Canvas::Canvas(const Canvas& other)
+    : UIBehaviour(other), renderMode(other.renderMode), worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance), overrideSorting(other.overrideSorting), sortingOrder(other.sortingOrder),
+      scaleFactor_(other.scaleFactor_) {}
+
+bool Canvas::isRootCanvas() const {
+    Transform* parent = transform()->parent();
+    return !parent || !parent->gameObject()->GetComponentInParent<Canvas>(true);
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (Transform* at = transform()->parent(); at; at = at->parent())
+        if (auto* canvas = at->gameObject()->GetComponent<Canvas>()) root = canvas;
+    return const_cast<Canvas*>(root);
+}
+
+void Canvas::OnEnable() {
+    static long long serial = 0;
+    enableSerial_ = ++serial;
+    UISystem::RegisterCanvas(this);
+}
+
+void Canvas::OnDisable() { UISystem::UnregisterCanvas(this); }
+
+} // namespace engine::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine::ui {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// A surface of UI. A root canvas (no canvas above it) covers the screen in screen
+// space: its rect is the screen size divided by its scale factor. A nested canvas
+// lies inside its parent's rect; with overrideSorting it is drawn (and hit) as its own
+// layer at its sortingOrder. Canvases draw in sortingOrder, then in the order they were
+// enabled; inside one canvas, children draw after their parents, later siblings last.
+class Canvas : public UIBehaviour {
+public:
+    Canvas() = default;
+    Canvas(const Canvas& other);
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // The camera rendering a ScreenSpaceCamera canvas (a Camera component).
+    Ref<Component> worldCamera;
+    float planeDistance = 100.0f;
+    bool overrideSorting = false;
+    int sortingOrder = 0;
+
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor) { scaleFactor_ = factor; }
+    bool isRootCanvas() const;
+    // The root canvas this one belongs to (itself when root).
+    Canvas* rootCanvas() const;
+    // Draws as its own layer: a root canvas or a nested one with overrideSorting.
+    bool isSortingLayer() const { return isRootCanvas() || overrideSorting; }
+    // Position in the order canvases were enabled; breaks sortingOrder ties.
+    long long enableSerial() const { return enableSerial_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float scaleFactor_ = 1.0f;
+    long long enableSerial_ = 0;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Input.h"
+
+namespace engine::ui {
+
+// Turns pointer transitions into handler calls. Down goes to the first object from
+// the hit upwards with a down handler (else a click handler); up goes to that same
+// object; click follows when the pointer comes up over the same click handler and no
+// drag began. Moving a pressed pointer past dragThreshold pixels begins a drag on the
+// first drag handler upwards, which then gets drag and end-drag; a drag that is not on
+// the pressed object cancels the press. Each pointer (mouse or finger) is its own gesture.
+class EventSystem {
+public:
+    static EventSystem& current();
+
+    bool enabled = true;
+    float dragThreshold = 10.0f;
+
+    // Handles the frame's pointer events (run at the input step).
+    void Process();
+    void HandleEvent(const PointerEvent& event);
+    // Whether the pointer (-1 mouse, 0.. fingers) is over a raycast-target UI graphic.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The object under the pointer at its last event, or none.
+    GameObject* CurrentHit(int pointerId = -1) const;
+
+    // Clicks the active object at the path ("Canvas/Window/OkButton") at its centre,
+    // through hit-testing like a real tap, after a layout pass. True when the click
+    // reached the object's own click handler (the object or a parent handling clicks).
+    bool ClickPath(const std::string& path);
+    bool Click(GameObject* target);
+    void Reset();
+
+private:
+    void Down(PointerEventData& data, const Vector2& position);
+    void Move(PointerEventData& data, const Vector2& position);
+    void Up(PointerEventData& data, const Vector2& position, bool canceled);
+
+    std::map<int, PointerEventData> pointers_;
+    Ref<GameObject> lastClicked_;
+};
+
+} // namespace engine::ui

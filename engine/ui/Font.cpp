@@ -1,0 +1,86 @@
+#include "engine/ui/Font.h"
+
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace engine::ui {
+
+struct Font::Info {
+    stbtt_fontinfo font{};
+};
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::LoadFile(const std::string& path, const std::string& name) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::shared_ptr<Font> font(new Font());
+    font->name_ = name;
+    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    font->info_ = std::make_unique<Info>();
+    const unsigned char* bytes = font->data_.data();
+    int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
+    if (font->data_.empty() || offset < 0 || !stbtt_InitFont(&font->info_->font, bytes, offset)) return nullptr;
+    stbtt_GetFontVMetrics(&font->info_->font, &font->ascent_, &font->descent_, &font->lineGap_);
+    font->emScale_ = stbtt_ScaleForMappingEmToPixels(&font->info_->font, 1.0f);
+    return font;
+}
+
+std::shared_ptr<Font> Font::Default() {
+    static std::shared_ptr<Font> font = [] {
+        const std::string dir = std::string(BRICKYARD_CONTENT_DIR) + "/Resources/Fonts/";
+        auto main = LoadFile(dir + "DejaVuSans.ttf", "DejaVuSans");
+        if (main) main->SetFallback(LoadFile(dir + "DroidSansFallbackFull.ttf", "DroidSansFallbackFull"));
+        return main;
+    }();
+    return font;
+}
+
+int Font::GlyphIndex(char32_t codePoint) const {
+    auto it = glyphs_.find(codePoint);
+    if (it != glyphs_.end()) return it->second;
+    int index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codePoint));
+    glyphs_.emplace(codePoint, index);
+    return index;
+}
+
+bool Font::HasGlyph(char32_t codePoint) const { return GlyphIndex(codePoint) != 0; }
+
+const Font* Font::Owner(char32_t codePoint) const {
+    for (const Font* font = this; font; font = font->fallback_.get())
+        if (font->HasGlyph(codePoint)) return font;
+    return this;
+}
+
+float Font::Scale(float size) const {
+    return size * emScale_;
+}
+
+float Font::Advance(char32_t codePoint, float size) const {
+    const Font* owner = Owner(codePoint);
+    auto it = owner->advances_.find(codePoint);
+    if (it == owner->advances_.end()) {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&owner->info_->font, owner->GlyphIndex(codePoint), &advance, &bearing);
+        it = owner->advances_.emplace(codePoint, advance).first;
+    }
+    return static_cast<float>(it->second) * owner->Scale(size);
+}
+
+float Font::Kerning(char32_t left, char32_t right, float size) const {
+    const Font* owner = Owner(left);
+    if (owner != Owner(right)) return 0.0f;
+    int kern = stbtt_GetGlyphKernAdvance(&owner->info_->font, owner->GlyphIndex(left), owner->GlyphIndex(right));
+    return static_cast<float>(kern) * owner->Scale(size);
+}
+
+float Font::Ascent(float size) const { return static_cast<float>(ascent_) * Scale(size); }
+float Font::Descent(float size) const { return static_cast<float>(descent_) * Scale(size); }
+float Font::LineHeight(float size) const {
+    return static_cast<float>(ascent_ - descent_ + lineGap_) * Scale(size);
+}
+
+} // namespace engine::ui

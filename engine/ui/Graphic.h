@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine::ui {
+
+class Canvas;
+
+// Something drawn on a canvas. A raycast target is hit where the point lies in its
+// rect, inside every enabled Mask above it, and no canvas group above it stops rays.
+class Graphic : public UIBehaviour {
+public:
+    Graphic() = default;
+    Graphic(const Graphic& other) = default;
+
+    Color color = Color::white();
+    bool raycastTarget = true;
+    Ref<Material> material;  // none: the default UI material
+
+    void SetMaterialDirty() { ++materialVersion_; }
+    int materialVersion() const { return materialVersion_; }
+    Canvas* canvas() const;
+    // Colour with the alpha of the canvas groups above.
+    Color drawColor() const;
+    // Screen point in pixels (lower-left origin).
+    virtual bool Raycast(const Vector2& screenPoint) const;
+    // The point in this object's rect, ignoring masks and groups.
+    bool ContainsScreenPoint(const Vector2& screenPoint) const;
+
+private:
+    int materialVersion_ = 0;
+};
+
+} // namespace engine::ui

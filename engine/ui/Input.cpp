@@ -1,0 +1,144 @@
+#include "engine/ui/Input.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+
+struct PointerState {
+    Vector2 position{0.0f};
+    Vector2 delta{0.0f};
+    bool pressed = false;
+    bool wentDown = false;
+    bool wentUp = false;
+    TouchPhase phase = TouchPhase::Stationary;
+};
+
+struct InputState {
+    std::vector<PointerEvent> queued;
+    std::vector<PointerEvent> frame;
+    std::map<int, PointerState> pointers;
+    Vector2 mouse{0.0f};
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+void EnsureRegistered() {
+    static bool registered = [] {
+        Engine::AddSystem(FramePhase::Input, "Input", [] { Input::Latch(); }, -100);
+        Engine::AddResetHook([] { Input::Reset(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+void Queue(int pointerId, TouchPhase phase, const Vector2& position) {
+    EnsureRegistered();
+    State().queued.push_back({pointerId, phase, position});
+}
+
+void Apply(PointerState& pointer, const PointerEvent& event) {
+    pointer.delta += event.position - pointer.position;
+    pointer.position = event.position;
+    switch (event.phase) {
+    case TouchPhase::Began:
+        pointer.pressed = true;
+        pointer.wentDown = true;
+        pointer.delta = Vector2(0.0f);
+        pointer.phase = TouchPhase::Began;
+        break;
+    case TouchPhase::Moved:
+        if (pointer.phase != TouchPhase::Began) pointer.phase = TouchPhase::Moved;
+        break;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+        pointer.pressed = false;
+        pointer.wentUp = true;
+        pointer.phase = event.phase;
+        break;
+    case TouchPhase::Stationary:
+        break;
+    }
+}
+
+// The pointer that stands for mouse button 0: the mouse, else the lowest finger.
+const PointerState* Primary() {
+    auto& pointers = State().pointers;
+    auto mouse = pointers.find(-1);
+    if (mouse != pointers.end() && (mouse->second.pressed || mouse->second.wentDown || mouse->second.wentUp))
+        return &mouse->second;
+    for (const auto& [id, pointer] : pointers)
+        if (id >= 0) return &pointer;
+    return mouse != pointers.end() ? &mouse->second : nullptr;
+}
+
+} // namespace
+
+void Input::PointerDown(int pointerId, const Vector2& position) { Queue(pointerId, TouchPhase::Began, position); }
+void Input::PointerMove(int pointerId, const Vector2& position) { Queue(pointerId, TouchPhase::Moved, position); }
+void Input::PointerUp(int pointerId, const Vector2& position) { Queue(pointerId, TouchPhase::Ended, position); }
+void Input::PointerCancel(int pointerId) {
+    auto it = State().pointers.find(pointerId);
+    Queue(pointerId, TouchPhase::Canceled, it != State().pointers.end() ? it->second.position : Vector2(0.0f));
+}
+
+void Input::Latch() {
+    auto& state = State();
+    for (auto it = state.pointers.begin(); it != state.pointers.end();) {
+        PointerState& pointer = it->second;
+        bool finished = !pointer.pressed && it->first >= 0;
+        if (finished) { it = state.pointers.erase(it); continue; }
+        pointer.wentDown = pointer.wentUp = false;
+        pointer.delta = Vector2(0.0f);
+        pointer.phase = TouchPhase::Stationary;
+        ++it;
+    }
+    state.frame = std::move(state.queued);
+    state.queued.clear();
+    for (const auto& event : state.frame) {
+        Apply(state.pointers[event.pointerId], event);
+        if (event.pointerId == -1) state.mouse = event.position;
+    }
+}
+
+bool Input::GetMouseButton(int button) {
+    const PointerState* primary = button == 0 ? Primary() : nullptr;
+    return primary && primary->pressed;
+}
+bool Input::GetMouseButtonDown(int button) {
+    const PointerState* primary = button == 0 ? Primary() : nullptr;
+    return primary && primary->wentDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    const PointerState* primary = button == 0 ? Primary() : nullptr;
+    return primary && primary->wentUp;
+}
+Vector2 Input::mousePosition() {
+    const PointerState* primary = Primary();
+    return primary ? primary->position : State().mouse;
+}
+
+int Input::touchCount() {
+    const auto& pointers = State().pointers;
+    return static_cast<int>(std::count_if(pointers.begin(), pointers.end(), [](const auto& p) { return p.first >= 0; }));
+}
+
+Touch Input::GetTouch(int index) {
+    for (const auto& [id, pointer] : State().pointers) {
+        if (id < 0) continue;
+        if (index-- == 0) return {id, pointer.position, pointer.delta, pointer.phase};
+    }
+    return {};
+}
+
+const std::vector<PointerEvent>& Input::frameEvents() { return State().frame; }
+
+void Input::Reset() { State() = InputState(); }
+
+} // namespace engine

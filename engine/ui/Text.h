@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/TextGenerator.h"
+
+namespace engine::ui {
+
+// Text in the rect, laid out with the font's real metrics. Preferred width is the
+// unwrapped width; preferred height is the height when wrapped at the rect's width.
+class Text : public Graphic, public ILayoutElement {
+public:
+    std::shared_ptr<Font> font;  // the shipped default when none
+    int fontSize = 14;
+    float lineSpacing = 1.0f;
+    bool supportRichText = true;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string value) { text_ = std::move(value); }
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The lines as drawn in the current rect.
+    const TextLayout& layout() const;
+
+    float preferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+
+private:
+    TextGenerationSettings Settings(HorizontalWrapMode wrap, float width) const;
+    const TextLayout& Cached(HorizontalWrapMode wrap, float width) const;
+
+    std::string text_;
+    struct Cache {
+        std::string text;
+        TextGenerationSettings settings;
+        TextLayout layout;
+        bool valid = false;
+    };
+    mutable Cache wrapped_;
+    mutable Cache unwrapped_;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,109 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine::ui {
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+// Graphics of one sorting layer, depth first; nested sorting canvases are their own layers.
+void CollectGraphics(Transform& node, const Canvas& layer, std::vector<Graphic*>& out) {
+    GameObject* object = node.gameObject();
+    if (!object->activeInHierarchy()) return;
+    auto* canvas = object->GetComponent<Canvas>();
+    if (canvas && canvas != &layer && canvas->enabled() && canvas->isSortingLayer()) return;
+    for (auto* graphic : object->GetComponents<Graphic>())
+        if (graphic->enabled()) out.push_back(graphic);
+    for (Transform* child : node.children()) CollectGraphics(*child, layer, out);
+}
+
+// Layers sorted by order; nested layers above their root's when the order ties.
+std::vector<Canvas*> SortedLayers() {
+    std::vector<Canvas*> layers;
+    for (Canvas* canvas : Registry())
+        if (canvas->isActiveAndEnabled() && canvas->isSortingLayer()) layers.push_back(canvas);
+    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        bool aNested = !a->isRootCanvas(), bNested = !b->isRootCanvas();
+        if (aNested != bNested) return bNested;
+        return a->enableSerial() < b->enableSerial();
+    });
+    return layers;
+}
+
+} // namespace
+
+void UISystem::EnsureRegistered() {
+    static bool registered = [] {
+        Engine::AddSystem(FramePhase::Input, "UI events", [] { EventSystem::current().Process(); }, 0);
+        Engine::AddSystem(FramePhase::Render, "UI layout", [] { UpdateLayout(); }, -100);
+        Engine::AddResetHook([] { EventSystem::current().Reset(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+void UISystem::RegisterCanvas(Canvas* canvas) {
+    EnsureRegistered();
+    auto& canvases = Registry();
+    if (std::find(canvases.begin(), canvases.end(), canvas) == canvases.end()) canvases.push_back(canvas);
+}
+
+void UISystem::UnregisterCanvas(Canvas* canvas) { std::erase(Registry(), canvas); }
+
+const std::vector<Canvas*>& UISystem::canvases() { return Registry(); }
+
+void UISystem::FitRootCanvas(Canvas& canvas) {
+    RectTransform* rect = canvas.rectTransform();
+    if (!rect || canvas.renderMode == RenderMode::WorldSpace) return;
+    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    auto* scaler = canvas.GetComponent<CanvasScaler>();
+    float scale = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : canvas.scaleFactor();
+    if (scale <= 0) scale = 1.0f;
+    canvas.SetScaleFactor(scale);
+    rect->SetAnchorMin(Vector2(0.0f));
+    rect->SetAnchorMax(Vector2(0.0f));
+    rect->SetPivot(Vector2(0.5f));
+    rect->SetSizeDelta(screen / scale);
+    rect->SetLocalScale(Vector3(scale, scale, 1.0f));
+    rect->SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    Transform* parent = rect->parent();
+    Vector3 center(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
+    rect->SetAnchoredPosition(Vector2(parent ? parent->InverseTransformPoint(center) : center));
+}
+
+void UISystem::UpdateLayout() {
+    auto roots = Registry();
+    for (Canvas* canvas : roots) {
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        FitRootCanvas(*canvas);
+        LayoutRebuilder::Rebuild(*canvas->transform());
+    }
+}
+
+std::vector<Graphic*> UISystem::DrawOrder() {
+    std::vector<Graphic*> graphics;
+    for (Canvas* layer : SortedLayers()) CollectGraphics(*layer->transform(), *layer, graphics);
+    return graphics;
+}
+
+GameObject* UISystem::Raycast(const Vector2& screenPoint) {
+    auto graphics = DrawOrder();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+        if ((*it)->Raycast(screenPoint)) return (*it)->gameObject();
+    return nullptr;
+}
+
+} // namespace engine::ui

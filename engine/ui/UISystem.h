@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+
+// The UI's frame work: at the input step the event system handles the frame's
+// pointer events; before rendering every root canvas is fitted to the screen and
+// laid out. Also answers drawing order and hit tests.
+class UISystem {
+public:
+    static void EnsureRegistered();
+    static void RegisterCanvas(Canvas* canvas);
+    static void UnregisterCanvas(Canvas* canvas);
+    static const std::vector<Canvas*>& canvases();
+
+    // Fits root canvases to the screen and runs layout on every canvas tree.
+    static void UpdateLayout();
+    // Active graphics of every canvas in drawing order (first drawn first).
+    static std::vector<Graphic*> DrawOrder();
+    // The topmost raycast-target graphic's object under a screen point, or none.
+    static GameObject* Raycast(const Vector2& screenPoint);
+
+private:
+    static void FitRootCanvas(Canvas& canvas);
+};
+
+} // namespace engine::ui
