@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>

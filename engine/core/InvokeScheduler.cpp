@@ -30,7 +30,7 @@ void InvokeScheduler::Run() {
     const double now = Time::timeAsDouble();
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].cancelled || entries_[i].due > now) continue;
+        if (entries_[i].cancelled || !Time::Reached(now, entries_[i].due)) continue;
         if (entries_[i].period > 0.0) {
             entries_[i].due += entries_[i].period;
         } else {

@@ -132,8 +132,8 @@ bool RoutineScheduler::WaitIsOver(const RoutineTask& task) const {
     if (Time::frameCount() <= task.waitFrame) return false;
     switch (wait.kind) {
     case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return Time::timeAsDouble() >= task.waitUntil;
-    case WaitKind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= task.waitUntil;
+    case WaitKind::Seconds: return Time::Reached(Time::timeAsDouble(), task.waitUntil);
+    case WaitKind::SecondsRealtime: return Time::Reached(Time::realtimeSinceStartupAsDouble(), task.waitUntil);
     case WaitKind::Until: return wait.predicate();
     case WaitKind::While: return !wait.predicate();
     case WaitKind::AsyncOperation: return !wait.operation || wait.operation->isDone();

@@ -20,6 +20,9 @@ public:
     static void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
     // Largest scaled time a frame may advance.
     static float maximumDeltaTime() { return maximumDeltaTime_; }
+    // True once `due` (seconds of the same clock) is reached; forgives float rounding of
+    // frame times that add up to the due time.
+    static bool Reached(double now, double due) { return now + 1e-5 >= due; }
     // Inside FixedUpdate this is the fixed step.
     static bool inFixedTimeStep() { return inFixedStep_; }
 

@@ -298,7 +298,7 @@ void World::DestroyComponentNow(Component& component) {
 void World::RunDestroys() {
     const double now = Time::timeAsDouble();
     for (std::size_t i = 0; i < delayedDestroys_.size();) {
-        if (delayedDestroys_[i].due <= now) {
+        if (Time::Reached(now, delayedDestroys_[i].due)) {
             if (Object* target = delayedDestroys_[i].target.get()) destroyQueue_.emplace_back(target);
             delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

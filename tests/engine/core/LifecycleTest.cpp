@@ -62,3 +62,71 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, LateActivationOfAParentWakesChildrenInHierarchyOrder) {
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* hidden = GameObject::Create("hidden", root->transform());
+    hidden->SetActive(false);
+    root->AddComponent<Recorder>()->label = "root";
+    child->AddComponent<Recorder>()->label = "child";
+    hidden->AddComponent<Recorder>()->label = "hidden";
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+
+    root->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_FALSE(hidden->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourIsAwakenedButNotEnabledOrStartedOrUpdated) {
+    GameObject* object = GameObject::Create("a");
+    object->SetActive(false);
+    auto* recorder = object->AddComponent<Recorder>();
+    recorder->SetEnabled(false);
+    object->SetActive(true);
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"r.Awake"}));
+    recorder->SetEnabled(true);
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartRunsOnceAcrossDisableAndEnable) {
+    GameObject* object = GameObject::Create("a");
+    auto* recorder = object->AddComponent<Recorder>();
+    engine_.Step();
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(true);
+    journal.clear();
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndCallsOnDestroyForEach) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    root->AddComponent<Recorder>()->label = "root";
+    child->AddComponent<Recorder>()->label = "child";
+    engine::Ref<GameObject> childRef = child;
+    journal.clear();
+    engine::Object::DestroyImmediate(root);
+    EXPECT_EQ(journal, (Journal{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
+    EXPECT_TRUE(childRef == nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentRemovesItAtEndOfFrame) {
+    GameObject* object = GameObject::Create("a");
+    object->AddComponent<Recorder>();
+    journal.clear();
+    engine::Object::Destroy(object->GetComponent<Recorder>());
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"r.Start", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+}
+
+} // namespace
