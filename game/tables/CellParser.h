@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// Number parsing of table cells (decimal, '.' as point, surrounding white space allowed).
+// Number parsing of table cells with the engine parsers (decimal, "." as point, white space around).
 // Each returns no value and fills error with a description when the text is not a number.
 class CellParser {
 public:
