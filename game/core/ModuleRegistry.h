@@ -18,6 +18,8 @@ public:
     void Register(std::unique_ptr<IModule> module);
     void ClearAll();
     std::size_t Count() const { return modules_.size(); }
+    // Oldest first.
+    const std::vector<std::unique_ptr<IModule>>& Modules() const { return modules_; }
 
     // Constructs a module of type T, registers it and returns it.
     template <class T>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/core/PlaceholderCalls.h"
+#include "game/core/Singleton.h"
+
+namespace Game {
+
+// Stand-in for the daily ad set module until its subsystem is built.
+class DailyAdSetMgr : public Singleton<DailyAdSetMgr> {
+public:
+    void Init() { PlaceholderCalls::Record("DailyAdSetMgr.Init"); }
+};
+
+} // namespace Game

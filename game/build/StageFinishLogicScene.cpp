@@ -1,0 +1,13 @@
+#include "game/build/StageFinishLogicScene.h"
+
+#include "game/core/GameMain.h"
+
+namespace Game {
+
+void StageFinishLogicScene::OnSceneLoaded() {
+    LogicSceneBase::OnSceneLoaded();
+    if (GameMain::singleton())
+        GameMain::singleton()->HideSwitchUI();
+}
+
+} // namespace Game

@@ -1,0 +1,13 @@
+#include "game/build/StageLogicScene.h"
+
+#include "game/core/GameMain.h"
+
+namespace Game {
+
+void StageLogicScene::OnSceneLoaded() {
+    LogicSceneBase::OnSceneLoaded();
+    if (GameMain::singleton())
+        GameMain::singleton()->HideSwitchUI();
+}
+
+} // namespace Game

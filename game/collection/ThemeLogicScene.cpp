@@ -1,0 +1,15 @@
+#include "game/collection/ThemeLogicScene.h"
+
+#include "engine/core/QualitySettings.h"
+#include "game/core/GameMain.h"
+
+namespace Game {
+
+void ThemeLogicScene::OnSceneLoaded() {
+    LogicSceneBase::OnSceneLoaded();
+    engine::QualitySettings::SetQualityLevel(1);
+    if (GameMain::singleton())
+        GameMain::singleton()->HideSwitchUI();
+}
+
+} // namespace Game

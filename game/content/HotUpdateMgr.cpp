@@ -1,0 +1,17 @@
+#include "game/content/HotUpdateMgr.h"
+
+#include "game/content/HotUpdateConfig.h"
+#include "game/core/GameMain.h"
+#include "game/core/SceneLoadMgr.h"
+
+namespace Game {
+
+void HotUpdateMgr::Start() {
+    if (HotUpdateConfig::hotUpdate)
+        return;
+    GameMain::Instance()->StartGame();
+    if (SceneLoadMgr* scenes = SceneLoadMgr::Instance())
+        scenes->EnterHomeScene(0, nullptr, true);
+}
+
+} // namespace Game

@@ -1,0 +1,314 @@
+#include "game/core/GameMain.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/text/DateTime.h"
+#include "game/activities/ActivityMgr.h"
+#include "game/activities/BattlePassMgr.h"
+#include "game/activities/CardBoxMgr.h"
+#include "game/activities/DailyAdSetMgr.h"
+#include "game/ads/AdStrategyModule.h"
+#include "game/ads/AdsConditionMgr.h"
+#include "game/ads/AdsMgr.h"
+#include "game/collection/ThemeSwitchUI.h"
+#include "game/content/ResLoadMgr.h"
+#include "game/content/ResPackageMgr.h"
+#include "game/content/ResourceLoader.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/ModuleRegistry.h"
+#include "game/core/SceneLoadMgr.h"
+#include "game/core/audio/SoundEffectManager.h"
+#include "game/core/quality/QualityLevelSelector.h"
+#include "game/core/words/SensitiveWordFilter.h"
+#include "game/net/NetReachabilityMgr.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/net/UserDataManager.h"
+#include "game/profile/AvatarShopModule.h"
+#include "game/profile/RankingMgr.h"
+#include "game/save/LocalSave.h"
+#include "game/save/PlayerMgr.h"
+#include "game/save/PowerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/sdk/AttributionMgr.h"
+#include "game/sdk/SdkIntegrateManager.h"
+#include "game/shop/GiftPackMgr.h"
+#include "game/shop/LimitedSaleMgr.h"
+#include "game/shop/PayMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/tasks/CheckInModule.h"
+#include "game/tasks/GuideMgr.h"
+#include "game/tasks/InboxMgr.h"
+#include "game/tasks/StoryDialogueMgr.h"
+#include "game/tasks/TaskMgr.h"
+#include "game/ui/RedTipsMgr.h"
+#include "game/ui/SwitchUI.h"
+#include "game/ui/UIMgr.h"
+
+#include <clocale>
+#include <locale>
+
+namespace Game {
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr float kReachabilityPollSeconds = 1.0f;
+
+// Calls `call` on the module's instance when it exists.
+template <class Module, class Call>
+void WithModule(Call call) {
+    if (Module* module = Module::Instance())
+        call(*module);
+}
+
+template <class Module>
+void InitModule() {
+    WithModule<Module>([](Module& module) { module.Init(); });
+}
+
+template <class Module>
+void TickModule() {
+    WithModule<Module>([](Module& module) { module.Tick(); });
+}
+
+} // namespace
+
+GameMain::GameMain() = default;
+
+GameMain::~GameMain() {
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+GameMain* GameMain::Instance() {
+    if (!instance_) {
+        bareInstance_.reset();
+        auto bare = std::make_unique<GameMain>();
+        bare->registry_ = std::make_unique<ModuleRegistry>();
+        instance_ = bare.get();
+        bareInstance_ = std::move(bare);
+    }
+    return instance_;
+}
+
+void GameMain::Awake() {
+    instance_ = this;
+    registry_ = std::make_unique<ModuleRegistry>();
+    SetCulture();
+    engine::Object::DontDestroyOnLoad(gameObject());
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    RegisterModules();
+}
+
+void GameMain::SetCulture() {
+    // Number and date texts must not follow the device's locale.
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
+}
+
+void GameMain::RegisterModules() {
+    ModuleRegistry& modules = *registry_;
+    modules.Register<ResLoadMgr>();
+    modules.Register<ResourceLoader>();
+    modules.Register<UserDataManager>();
+    modules.Register<ResPackageMgr>();
+    modules.Register<SceneLoadMgr>();
+    modules.Register<TableMgr>();
+    modules.Register<GuideMgr>();
+    modules.Register<UIMgr>();
+    modules.Register<PlayerMgr>();
+    modules.Register<LocalizationMgr>();
+    modules.Register<StoryDialogueMgr>();
+    modules.Register<CardBoxMgr>();
+    modules.Register<RedTipsMgr>();
+    modules.Register<AnalyticsMgr>();
+    modules.Register<AdsMgr>();
+    modules.Register<PayMgr>();
+    modules.Register<NetReachabilityMgr>();
+    modules.Register<ServerTimeMgr>();
+    modules.Register<TaskMgr>();
+    modules.Register<LimitedSaleMgr>();
+    modules.Register<PowerMgr>();
+    modules.Register<RankingMgr>();
+    modules.Register<SensitiveWordFilter>();
+    modules.Register<BattlePassMgr>();
+    modules.Register<GiftPackMgr>();
+    modules.Register<AttributionMgr>();
+    modules.Register<AdsConditionMgr>();
+    modules.Register<InboxMgr>();
+    modules.Register<AvatarShopModule>();
+    modules.Register<CheckInModule>();
+    modules.Register<ActivityMgr>();
+    modules.Register<DailyAdSetMgr>();
+    modules.Register<AdStrategyModule>();
+}
+
+void GameMain::Start() {
+    engine::Debug::Log(std::string("GetDevicePerformanceLevel ") +
+                       DevicePerformanceLevelName(QualityLevelSelector::DetectTier()));
+}
+
+void GameMain::StartGame() {
+    engine::Debug::SetLogEnabled(false);
+    InitModules();
+    ApplySoundSettings();
+}
+
+void GameMain::InitModules() {
+    WithModule<ResPackageMgr>([](ResPackageMgr& packages) { packages.UseTablePackage(); });
+    WithModule<TableMgr>([](TableMgr& tables) { tables.LoadTables(tables.GetTableList()); });
+    LocalizationMgr::Init();
+    InitModule<UserDataManager>();
+    LocalSave::Instance().Init();
+    LoginGame();
+}
+
+void GameMain::LoginGame() {
+    PlayerMgr* player = PlayerMgr::Instance();
+    if (player && player->ImportLocalSave())
+        return;
+    WithModule<UserDataManager>([](UserDataManager& store) { store.Login(); });
+}
+
+std::vector<std::pair<std::string, float>> GameMain::ChannelVolumes(int music, int sound) {
+    const float musicVolume = music == 1 ? 1.0f : 0.0f;
+    const float soundVolume = sound == 1 ? 1.0f : 0.0f;
+    return {{"bg", musicVolume}, {"UI", soundVolume}, {"Hit", soundVolume}};
+}
+
+void GameMain::ApplySoundSettings() {
+    const int music = engine::PlayerPrefs::GetInt("Music", 1);
+    const int sound = engine::PlayerPrefs::GetInt("Sound", 1);
+    SoundEffectManager* sounds = SoundEffectManager::Instance();
+    if (!sounds)
+        return;
+    for (const auto& [channel, volume] : ChannelVolumes(music, sound))
+        sounds->Item(channel).templateVolume = volume;
+}
+
+void GameMain::InitData() {
+    InitModule<PlayerMgr>();
+    InitModule<ActivityMgr>();
+    WithModule<NetReachabilityMgr>([](NetReachabilityMgr& net) { net.Init(kReachabilityPollSeconds); });
+    InitModule<ServerTimeMgr>();
+    InitModule<GiftPackMgr>();
+    InitModule<CardBoxMgr>();
+    InitModule<LimitedSaleMgr>();
+    InitModule<PowerMgr>();
+    InitModule<TaskMgr>();
+    InitModule<RankingMgr>();
+    InitModule<SensitiveWordFilter>();
+    InitModule<RedTipsMgr>();
+    InitModule<AdsConditionMgr>();
+    InitModule<AdStrategyModule>();
+    InitModule<InboxMgr>();
+    InitModule<AvatarShopModule>();
+    InitModule<CheckInModule>();
+    InitModule<DailyAdSetMgr>();
+    engine::Debug::Log("game init end");
+    const engine::DateTime now = engine::DateTime::Now();
+    engine::Debug::Log(now.ToString());
+    engine::Debug::Log(now.Date().ToString());
+    SdkIntegrateManager::Initialize();
+    isInitialised = true;
+}
+
+void GameMain::Update() {
+    if (isInitialised)
+        TickModules();
+}
+
+void GameMain::TickModules() {
+    TickModule<UIMgr>();
+    TickModule<PlayerMgr>();
+    TickModule<ServerTimeMgr>();
+    TickModule<GiftPackMgr>();
+    TickModule<SceneLoadMgr>();
+    TickModule<NetReachabilityMgr>();
+    TickModule<GuideMgr>();
+}
+
+void GameMain::SetIsPause(bool paused) {
+    switch (pauseMode) {
+    case PauseMode::Direct: pauseCount = paused ? 1 : 0; break;
+    case PauseMode::Accumulated: pauseCount += paused ? 1 : -1; break;
+    }
+    ApplyTimeScale();
+}
+
+void GameMain::SetPauseType(PauseMode mode, bool paused) {
+    pauseCount = paused ? 1 : 0;
+    pauseMode = mode;
+    ApplyTimeScale();
+}
+
+void GameMain::ApplyTimeScale() { engine::Time::SetTimeScale(pauseCount > 0 ? 0.0f : 1.0f); }
+
+void GameMain::ShowSwitchUI(std::function<void()> onCovered) {
+    if (!switchUI)
+        return;
+    switchUI->gameObject()->SetActive(true);
+    switchUI->ShowFrame(std::move(onCovered));
+}
+
+void GameMain::ShowThemeSwitchUI(int themeId, std::function<void()> onCovered) {
+    if (!themeSwitchUI)
+        return;
+    themeSwitchUI->gameObject()->SetActive(true);
+    themeSwitchUI->ShowTheme(themeId);
+    themeSwitchUI->ShowFrame(std::move(onCovered));
+}
+
+void GameMain::HideOverlay(SwitchUI* overlay) {
+    if (!overlay || !overlay->gameObject()->activeSelf())
+        return;
+    engine::Ref<SwitchUI> hidden = overlay;
+    overlay->HideFrame([hidden] {
+        if (hidden)
+            hidden->gameObject()->SetActive(false);
+    });
+}
+
+void GameMain::HideSwitchUI() {
+    HideOverlay(switchUI.get());
+    HideOverlay(themeSwitchUI.get());
+}
+
+void GameMain::ClearSingleton() { instance_ = nullptr; }
+
+void GameMain::InitBricksData() {
+    ModuleRegistry* modules = ModuleRegistry::Instance();
+    if (!modules)
+        return;
+    TableMgr& tables = modules->Register<TableMgr>();
+    modules->Register<ResLoadMgr>();
+    modules->Register<ResourceLoader>();
+    tables.LoadTables(tables.GetTableList());
+}
+
+void GameMain::OnApplicationQuit() {
+    engine::Debug::Log("exit");
+    Clear();
+}
+
+void GameMain::Clear() {
+    if (registry_)
+        registry_->ClearAll();
+    if (instance_ != nullptr) {
+        if (instance_->gameObject())
+            engine::Object::Destroy(instance_);
+        instance_ = nullptr;
+    }
+    if (ModuleRegistry* modules = ModuleRegistry::Instance())
+        modules->ClearSingleton();
+    engine::Resources::UnloadUnusedAssets();
+    if (gameObject())
+        engine::Object::Destroy(gameObject());
+}
+
+} // namespace Game

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/core/IModule.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Camera;
+}
+
+namespace Game {
+
+class ModuleRegistry;
+class RoleUICamera;
+class SwitchUI;
+namespace UI {
+class ThemeSwitchUI;
+}
+
+// The boot component of the first scene: builds the feature modules, starts the
+// game, initialises the modules once the player data is ready, ticks them each
+// frame, owns the pause state and the scene-transition overlays.
+class GameMain : public engine::MonoBehaviour, public IModule {
+public:
+    enum class PauseMode { Direct = 0, Accumulated = 1 };
+
+    GameMain();
+    ~GameMain() override;
+
+    static GameMain* singleton() { return instance_; }
+    // Never none: without a boot component, a bare one (on no object) is made.
+    static GameMain* Instance();
+
+    void StartGame();
+    void InitModules();
+    void LoginGame();
+    void InitData();
+    void InitBricksData();
+
+    bool IsPause() const { return pauseCount > 0; }
+    void SetIsPause(bool paused);
+    void SetPauseType(PauseMode mode, bool paused);
+
+    void ShowSwitchUI(std::function<void()> onCovered);
+    void ShowThemeSwitchUI(int themeId, std::function<void()> onCovered);
+    void HideSwitchUI();
+
+    void ClearSingleton() override;
+
+    // The stored "Music" and "Sound" settings as volumes of the channels "bg", "UI", "Hit".
+    static std::vector<std::pair<std::string, float>> ChannelVolumes(int music, int sound);
+
+    int PlayMode = 0;
+    engine::Ref<engine::Transform> uiRoot;
+    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<RoleUICamera> mainRoleUICamera;
+    engine::Ref<RoleUICamera> otherRoleUICamera;
+    engine::Ref<SwitchUI> switchUI;
+    engine::Ref<UI::ThemeSwitchUI> themeSwitchUI;
+    engine::Ref<engine::GameObject> afObj;
+
+    bool isInitialised = false;
+    int pauseCount = 0;
+    PauseMode pauseMode = PauseMode::Direct;
+    int ABTestVal = 0;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+
+private:
+    void SetCulture();
+    void RegisterModules();
+    void TickModules();
+    void ApplySoundSettings();
+    void ApplyTimeScale();
+    void Clear();
+    static void HideOverlay(SwitchUI* overlay);
+
+    static inline GameMain* instance_ = nullptr;
+    static inline std::unique_ptr<GameMain> bareInstance_;
+    std::unique_ptr<ModuleRegistry> registry_;
+};
+
+} // namespace Game

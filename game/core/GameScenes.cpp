@@ -1,0 +1,68 @@
+#include "game/core/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/collection/ThemeSwitchUI.h"
+#include "game/content/HotUpdateMgr.h"
+#include "game/core/GameMain.h"
+#include "game/core/audio/SoundEffectManager.h"
+#include "game/ui/LoadingUI.h"
+#include "game/ui/SwitchUI.h"
+
+#include <cctype>
+#include <string>
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view kThemeScenePrefix = "ThemeScene";
+
+template <class Overlay>
+engine::Ref<Overlay> AddOverlay(const char* name, engine::Transform* parent) {
+    engine::GameObject* holder = engine::GameObject::Create(name, parent);
+    Overlay* overlay = holder->AddComponent<Overlay>();
+    holder->SetActive(false);
+    return overlay;
+}
+
+void BuildBootScene(engine::Scene&) {
+    engine::GameObject* root = engine::GameObject::Create("GameMain");
+    GameMain* boot = root->AddComponent<GameMain>();
+    root->AddComponent<SoundEffectManager>();
+    boot->uiRoot = engine::GameObject::Create("UIRoot", root->transform())->transform();
+    boot->switchUI = AddOverlay<SwitchUI>("SwitchUI", root->transform());
+    boot->themeSwitchUI = AddOverlay<UI::ThemeSwitchUI>("ThemeSwitchUI", root->transform());
+    engine::GameObject::Create("HotUpdateMgr")->AddComponent<HotUpdateMgr>();
+}
+
+void BuildLoadingScene(engine::Scene&) { engine::GameObject::Create("LoadingUI")->AddComponent<LoadingUI>(); }
+
+void BuildEmptyScene(engine::Scene&) {}
+
+bool IsThemeSceneName(const std::string& name) {
+    if (!name.starts_with(kThemeScenePrefix) || name.size() == kThemeScenePrefix.size())
+        return false;
+    for (std::size_t i = kThemeScenePrefix.size(); i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void GameScenes::RegisterAll() {
+    engine::SceneManager::Register(kBootScene, BuildBootScene);
+    engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
+    for (const char* name : {"HomeScene", "ScenePexo", "ScenePexoFinish"})
+        engine::SceneManager::Register(name, BuildEmptyScene);
+    engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
+        if (IsThemeSceneName(name))
+            return BuildEmptyScene;
+        return nullptr;
+    });
+}
+
+} // namespace Game

@@ -1,0 +1,186 @@
+#include "game/core/SceneLoadMgr.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
+#include "game/build/BuildSceneState.h"
+#include "game/build/StageFinishLogicScene.h"
+#include "game/build/StageLogicScene.h"
+#include "game/collection/ThemeLogicScene.h"
+#include "game/content/HotUpdateConfig.h"
+#include "game/content/ResLoadMgr.h"
+#include "game/content/ResPackageMgr.h"
+#include "game/content/ResourceMgr.h"
+#include "game/core/GameMain.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/LoadingUI.h"
+#include "game/ui/MainLogicScene.h"
+
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+void LogAtTime(std::string_view format, float seconds) { engine::Debug::Log(engine::Format(format, seconds)); }
+
+void LogNow(std::string_view format) { LogAtTime(format, engine::Time::unscaledTime()); }
+
+ResPackageMgr* Packages() { return ResPackageMgr::Instance(); }
+
+} // namespace
+
+SceneLoadMgr::~SceneLoadMgr() { StopSwitch(); }
+
+template <class Logic, class... Args>
+void SceneLoadMgr::EnterLogic(Args&&... args) {
+    auto logic = std::make_unique<Logic>(std::forward<Args>(args)...);
+    logic->Init();
+    SetLogic(std::move(logic));
+}
+
+void SceneLoadMgr::EnterHomeScene(int id, std::shared_ptr<SceneSwitchArgs> args, bool fromUpdate) {
+    EnterLogic<MainLogicScene>(id, std::move(args), fromUpdate);
+    if (Packages())
+        Packages()->UseScenePackage();
+    SwitchScene(kLoadingScene, "HomeScene", !fromUpdate);
+}
+
+void SceneLoadMgr::EnterThemeScene(int themeId, std::shared_ptr<SceneSwitchArgs> args) {
+    EnterLogic<ThemeLogicScene>(themeId, std::move(args));
+    if (!ThemeRowExists(themeId))
+        return;
+    if (Packages())
+        Packages()->UseThemePackage(themeId);
+    SwitchScene(kLoadingScene, engine::Format("ThemeScene{0}", themeId), true);
+}
+
+void SceneLoadMgr::EnterBuildStage(int modelId) {
+    EnterLogic<BuildSceneState>(modelId);
+    if (Packages())
+        Packages()->UseScenePackage();
+    SwitchScene(kLoadingScene, "ScenePexo", true);
+}
+
+void SceneLoadMgr::EnterFinishScene(int id) {
+    EnterLogic<StageFinishLogicScene>(id);
+    SwitchScene(kLoadingScene, "ScenePexoFinish", true);
+}
+
+void SceneLoadMgr::EnterLevelScene(int level) {
+    EnterLogic<StageLogicScene>(level);
+    SwitchScene(kLoadingScene, engine::Format("SceneLevel{0}", level), true);
+}
+
+bool SceneLoadMgr::ThemeRowExists(int themeId) {
+    TableMgr* tables = TableMgr::Instance();
+    return tables && tables->themeTable.GetItemByID(themeId) != nullptr;
+}
+
+void SceneLoadMgr::SendEvent(int eventId) {
+    if (currentLogic_)
+        currentLogic_->OnEvent(eventId);
+}
+
+void SceneLoadMgr::Tick() {
+    if (currentLogic_ && !currentLogic_->IsStopped())
+        currentLogic_->Tick();
+}
+
+void SceneLoadMgr::SetLogic(std::unique_ptr<LogicSceneBase> logic) {
+    // A running switch may be inside the old logic's preloading; it ends with that logic.
+    StopSwitch();
+    if (currentLogic_) {
+        currentLogic_->Release();
+        currentLogic_.reset();
+    }
+    currentLogic_ = std::move(logic);
+}
+
+void SceneLoadMgr::SwitchScene(const std::string& loadingScene, const std::string& targetScene, bool clear) {
+    StopSwitch();
+    GameMain* host = GameMain::singleton();
+    if (!host)
+        return;
+    switchRoutine_ = host->StartCoroutine(SwitchRoutine(loadingScene, targetScene, clear));
+}
+
+void SceneLoadMgr::StopSwitch() {
+    if (!switchRoutine_)
+        return;
+    if (GameMain* host = GameMain::singleton())
+        host->StopCoroutine(switchRoutine_);
+    switchRoutine_ = engine::Coroutine();
+}
+
+bool SceneLoadMgr::IsSwitching() const { return switchRoutine_.running(); }
+
+engine::Routine SceneLoadMgr::WaitForLoadingScreen(const std::string& loadingScene) {
+    if (std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(loadingScene))
+        co_await load;
+    // A loading scene without its loading screen does not hold the switch.
+    engine::Ref<LoadingUI> screen = engine::FindObjectOfType<LoadingUI>();
+    if (!screen)
+        engine::Debug::LogWarning("LoadingUI not found in " + loadingScene);
+    co_await engine::WaitUntil([screen] { return !screen || screen->isEnd; });
+}
+
+engine::Routine SceneLoadMgr::UnloadUnusedPackageAssets() {
+    // No asset package is loaded while scenes and assets are built in.
+    co_return;
+}
+
+engine::Routine SceneLoadMgr::LoadTargetScene(const std::string& targetScene) {
+    // Built-in scenes and the current package's scenes both come through the scene manager.
+    if (std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(targetScene))
+        co_await load;
+}
+
+engine::Routine SceneLoadMgr::SwitchRoutine(std::string loadingScene, std::string targetScene, bool clear) {
+    const float startTime = engine::Time::unscaledTime();
+    LogNow("catch scene start!use {0}s");
+    if (!loadingScene.empty())
+        co_await WaitForLoadingScreen(loadingScene);
+    else
+        co_await engine::WaitForEndOfFrame();
+
+    co_await UnloadUnusedPackageAssets();
+
+    if (clear) {
+        LogAtTime("ClearResources!use {0}s", engine::Time::unscaledTime() - startTime);
+        if (ResourceMgr* resources = ResourceMgr::Instance())
+            resources->ReleaseAll();
+        if (ResLoadMgr* loads = ResLoadMgr::Instance())
+            loads->ReleaseAll();
+    }
+    engine::Resources::UnloadUnusedAssets();
+    co_await engine::WaitForEndOfFrame();
+
+    LogNow("logicScene.LoadSceneBegin!use {0}s");
+    if (currentLogic_) {
+        currentLogic_->OnLoadBegin();
+        currentLogic_->PrepareLoad();
+    }
+    co_await engine::WaitForEndOfFrame();
+
+    LogNow("LoadSceneAsync!start {0}s");
+    if (currentLogic_)
+        co_await currentLogic_->preloadGroup.Load([](float) {});
+
+    co_await LoadTargetScene(targetScene);
+
+    LogNow("loadHelper.LoadAsync!use {0}s");
+    const float loadedTime = engine::Time::unscaledTime();
+    if (currentLogic_)
+        currentLogic_->OnSceneLoaded();
+    co_await engine::WaitForEndOfFrame();
+
+    LogAtTime("catch scene end!use {0}s", engine::Time::unscaledTime() - loadedTime);
+    switchRoutine_ = engine::Coroutine();
+}
+
+} // namespace Game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/PlaceholderCalls.h"
+
+namespace Game {
+
+// Stand-in for the SDK integration chain until its subsystem is built.
+class SdkIntegrateManager {
+public:
+    static void Initialize() { PlaceholderCalls::Record("SdkIntegrateManager.Initialize"); }
+};
+
+} // namespace Game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/core/PlaceholderCalls.h"
+#include "game/core/Singleton.h"
+
+namespace Game {
+
+// Stand-in for the seven-day check-in module until its subsystem is built.
+class CheckInModule : public Singleton<CheckInModule> {
+public:
+    void Init() { PlaceholderCalls::Record("CheckInModule.Init"); }
+};
+
+} // namespace Game

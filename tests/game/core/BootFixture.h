@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestEngine.h"
+#include "game/content/HotUpdateConfig.h"
+#include "game/core/GameMain.h"
+#include "game/core/GameScenes.h"
+#include "game/core/PlaceholderCalls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Game::Testing {
+
+// A fresh engine with the game's scenes registered and the boot scene loaded.
+// With `autoStart` off the content-update stand-in does not start the game.
+class BootFixture : public ::testing::Test {
+protected:
+    void Boot(bool autoStart) {
+        HotUpdateConfig::hotUpdate = !autoStart;
+        PlaceholderCalls::calls().clear();
+        GameScenes::RegisterAll();
+        engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene);
+        engine.Step(2); // loaded at the end of the first frame, started in the second
+    }
+    void TearDown() override { HotUpdateConfig::hotUpdate = false; }
+
+    static std::vector<std::string> CallsEndingWith(const std::string& suffix) {
+        std::vector<std::string> found;
+        for (const std::string& call : PlaceholderCalls::calls()) {
+            if (call.ends_with(suffix))
+                found.push_back(call);
+        }
+        return found;
+    }
+    static int IndexOf(const std::string& call) {
+        const auto& calls = PlaceholderCalls::calls();
+        auto at = std::find(calls.begin(), calls.end(), call);
+        return at == calls.end() ? -1 : static_cast<int>(at - calls.begin());
+    }
+
+    engine::testing::TestEngine engine;
+};
+
+} // namespace Game::Testing
