@@ -1,0 +1,103 @@
+#include "game/core/cipher/BEUtil.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Base64.h"
+#include "engine/text/Crypto.h"
+#include "game/core/settings/BuildSettings.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace BE {
+
+namespace {
+
+using StringResult = engine::Result<std::string>;
+
+std::vector<std::string> SplitKeepingEmpty(const std::string& path) {
+    std::vector<std::string> segments;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        segments.push_back(path.substr(start, slash - start));
+        if (slash == std::string::npos) return segments;
+        start = slash + 1;
+    }
+}
+
+engine::GameObject* RequireObject(engine::GameObject* object, const std::string& segment) {
+    if (!object) throw std::out_of_range("no object named \"" + segment + "\"");
+    return object;
+}
+
+engine::GameObject* DirectChild(engine::GameObject* parent, const std::string& name) {
+    for (engine::Transform* child : parent->transform()->children()) {
+        if (child->gameObject()->name == name) return child->gameObject();
+    }
+    return nullptr;
+}
+
+std::string ParentFolder(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The engine has no separate application data folder; its shipped-assets folder stands in.
+std::string DataPath() { return engine::Application::streamingAssetsPath(); }
+
+} // namespace
+
+StringResult BEUtil::Encrypt(std::string_view plain) {
+    const auto key = Game::BuildSettings::GetString("kitKey");
+    if (!key) return StringResult::Fail(key.Error());
+    const auto cipher = engine::crypto::Aes256EcbEncrypt(engine::crypto::AsBytes(key.Value()), engine::crypto::AsBytes(plain));
+    if (!cipher) return StringResult::Fail(cipher.Error());
+    return StringResult::Ok(engine::crypto::Base64Encode(cipher.Value()));
+}
+
+StringResult BEUtil::Decrypt(std::string_view base64) {
+    const auto bytes = engine::crypto::Base64Decode(base64);
+    if (!bytes) return StringResult::Fail(bytes.Error());
+    const auto key = Game::BuildSettings::GetString("kitKey");
+    if (!key) return StringResult::Fail(key.Error());
+    const auto plain = engine::crypto::Aes256EcbDecrypt(engine::crypto::AsBytes(key.Value()), bytes.Value());
+    if (!plain) return StringResult::Fail(plain.Error());
+    return StringResult::Ok(engine::crypto::ToText(plain.Value()));
+}
+
+engine::GameObject* BEUtil::GetObject(const std::string& path) {
+    const std::vector<std::string> segments = SplitKeepingEmpty(path);
+    engine::GameObject* object = RequireObject(engine::GameObject::Find(segments.front()), segments.front());
+    for (size_t i = 1; i < segments.size(); ++i) object = GetObject(object, segments[i]);
+    return object;
+}
+
+engine::GameObject* BEUtil::GetObject(engine::GameObject* object, const std::string& path) {
+    if (path.empty()) return object;
+    for (const std::string& segment : SplitKeepingEmpty(path)) object = RequireObject(DirectChild(object, segment), segment);
+    return object;
+}
+
+std::string BEUtil::pathForDocumentsFile(const std::string& fileName) {
+    std::string folder;
+    switch (engine::Application::platform()) {
+    case engine::RuntimePlatform::IPhonePlayer: {
+        const std::string dataPath = DataPath();
+        const std::string trimmed = dataPath.substr(0, dataPath.size() >= 5 ? dataPath.size() - 5 : 0);
+        folder = (std::filesystem::path(ParentFolder(trimmed)) / "Documents").string();
+        break;
+    }
+    case engine::RuntimePlatform::Android:
+        folder = ParentFolder(engine::Application::persistentDataPath());
+        break;
+    default:
+        folder = ParentFolder(DataPath());
+        break;
+    }
+    return (std::filesystem::path(folder) / fileName).string();
+}
+
+} // namespace BE
