@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectGeometry.h"
+#include "engine/ui/SmoothDamp.h"
 
 namespace engine::ui {
 namespace {
@@ -12,23 +13,6 @@ namespace {
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0.0f;
     return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
-}
-
-// Critically damped spring toward target (the classic game-engine smooth damp).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = 0.0f;
-    }
-    return result;
 }
 
 } // namespace
