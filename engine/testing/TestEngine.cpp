@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/text/Clock.h"
@@ -33,6 +34,7 @@ TestEngine::TestEngine() : dataPath_(MakeTemporaryFolder()) {
         savedZone_ = zone;
     }
     Engine::Reset();
+    PlayerPrefs::Reset();
     Application::ResetToDefaults();
     Application::SetPersistentDataPath(dataPath_);
     Resources::SetContentDirectory(BRICKYARD_CONTENT_DIR);
@@ -41,6 +43,7 @@ TestEngine::TestEngine() : dataPath_(MakeTemporaryFolder()) {
 
 TestEngine::~TestEngine() {
     Engine::Reset();
+    PlayerPrefs::Reset();
     Application::ResetToDefaults();
     Clock::UseSystemClock();
     if (hadZone_) {

@@ -1,0 +1,124 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    engine::testing::TestEngine engine_;
+};
+
+TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationAndScale) {
+    auto* parent = GameObject::Create("parent")->transform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+    auto* child = GameObject::Create("child", parent)->transform();
+    child->SetLocalPosition({0, 0, 1});
+    ExpectNear(child->position(), {12, 0, 0});
+    ExpectNear(child->eulerAngles(), {0, 90, 0});
+    ExpectNear(child->lossyScale(), {2, 2, 2});
+    child->SetPosition({10, 4, 0});
+    ExpectNear(child->localPosition(), {0, 2, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
+    auto* parent = GameObject::Create("parent")->transform();
+    parent->SetLocalPosition({5, 0, 0});
+    auto* kept = GameObject::Create("kept")->transform();
+    kept->SetLocalPosition({1, 1, 1});
+    auto* moved = GameObject::Create("moved")->transform();
+    moved->SetLocalPosition({1, 1, 1});
+
+    kept->SetParent(parent);
+    moved->SetParent(parent, false);
+    ExpectNear(kept->position(), {1, 1, 1});
+    ExpectNear(kept->localPosition(), {-4, 1, 1});
+    ExpectNear(moved->position(), {6, 1, 1});
+    EXPECT_EQ(parent->childCount(), 2);
+
+    kept->SetParent(nullptr);
+    ExpectNear(kept->position(), {1, 1, 1});
+    EXPECT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->rootCount(), 2);
+}
+
+TEST_F(TransformTest, SiblingIndexOrdersChildren) {
+    auto* parent = GameObject::Create("parent")->transform();
+    auto* a = GameObject::Create("a", parent)->transform();
+    auto* b = GameObject::Create("b", parent)->transform();
+    auto* c = GameObject::Create("c", parent)->transform();
+    c->SetAsFirstSibling();
+    EXPECT_EQ(parent->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(parent->children(), (std::vector<engine::Transform*>{c, b, a}));
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(parent->GetChild(0), b);
+}
+
+TEST_F(TransformTest, ParentingUnderAnInactiveObjectDeactivatesInHierarchy) {
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    GameObject* object = GameObject::Create("object");
+    object->transform()->SetParent(hidden->transform());
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_FALSE(object->activeInHierarchy());
+    object->transform()->SetParent(nullptr);
+    EXPECT_TRUE(object->activeInHierarchy());
+}
+
+TEST_F(TransformTest, ParentingUnderOwnChildIsRefused) {
+    auto* parent = GameObject::Create("parent")->transform();
+    auto* child = GameObject::Create("child", parent)->transform();
+    parent->SetParent(child);
+    EXPECT_EQ(parent->parent(), nullptr);
+    EXPECT_EQ(child->parent(), parent);
+}
+
+TEST_F(TransformTest, RectFollowsAnchorsPivotAndSizeDelta) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    auto* root = canvas->AddComponent<engine::RectTransform>();
+    root->SetSizeDelta({800, 600});
+    EXPECT_EQ(canvas->transform(), root);
+
+    GameObject* panel = GameObject::Create("Panel", root);
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({10, 20});
+    rect->SetOffsetMax({-30, -40});
+    EXPECT_EQ(rect->rect().width, 760.0f);
+    EXPECT_EQ(rect->rect().height, 540.0f);
+    EXPECT_EQ(rect->sizeDelta(), Vector2(-40, -60));
+    ExpectNear(rect->localPosition(), {-10, -10, 0});
+
+    GameObject* badge = GameObject::Create("Badge", rect);
+    auto* corner = badge->AddComponent<engine::RectTransform>();
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetSizeDelta({50, 50});
+    corner->SetAnchoredPosition({-5, -5});
+    ExpectNear(corner->localPosition(), {375, 265, 0});
+    EXPECT_EQ(corner->rect(), engine::Rect(-50, -50, 50, 50));
+    corner->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(corner->anchoredPosition(), Vector2(-380, -270));
+}
+
+} // namespace
