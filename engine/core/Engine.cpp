@@ -30,12 +30,12 @@ void Engine::RunOnMainThread(std::function<void()> work) { World::Get().RunOnMai
 
 void Engine::SetApplicationPause(bool paused) {
     Application::SetPaused(paused);
-    World::Get().ForEachBehaviour([paused](MonoBehaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    World::Get().DispatchApplicationState();
 }
 
 void Engine::SetApplicationFocus(bool focused) {
     Application::SetFocused(focused);
-    World::Get().ForEachBehaviour([focused](MonoBehaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+    World::Get().DispatchApplicationState();
 }
 
 void Engine::NotifyQuit() {

@@ -29,8 +29,9 @@ public:
     // Runs `frames` frames of `unscaledDelta` each.
     static void Step(int frames, float unscaledDelta = 1.0f / 60.0f);
 
-    // Destroys every object and scene, clears routines, timers, resources, layers and time,
-    // then calls the reset hooks. Systems stay registered.
+    // Destroys every object and scene, clears routines, timers, cached file resources and
+    // time, then calls the reset hooks. Systems, scene builders, template factories and
+    // layer names stay registered.
     static void Reset();
 
     // Lower `order` runs first within a phase.
@@ -41,7 +42,8 @@ public:
     // Thread-safe: queues work for the main thread (run at the end of the next frame).
     static void RunOnMainThread(std::function<void()> work);
 
-    // Application events: update Application's state and call every live MonoBehaviour.
+    // Application events: update Application's state and call every enabled MonoBehaviour at
+    // once. A state set on Application directly is sent at the start of the next frame.
     static void SetApplicationPause(bool paused);
     static void SetApplicationFocus(bool focused);
     // Calls OnApplicationQuit on every live MonoBehaviour (once per run).

@@ -453,6 +453,7 @@ void World::Frame(float unscaledDelta) {
     Time::deltaTime_ = std::min(unscaledDelta * Time::timeScale_, Time::maximumDeltaTime_);
     Time::time_ += Time::deltaTime_;
 
+    DispatchApplicationState();
     RunSystems(FramePhase::Input);
     RunFixedSteps();
     RunStarts();
@@ -491,6 +492,19 @@ Engine::SystemId World::AddSystem(FramePhase phase, std::string name, std::funct
 void World::RemoveSystem(Engine::SystemId id) {
     for (auto& list : systems_) {
         std::erase_if(list, [id](const System& each) { return each.id == id; });
+    }
+}
+
+void World::DispatchApplicationState() {
+    const bool focused = Application::isFocused();
+    if (focused != focusedSent_) {
+        focusedSent_ = focused;
+        ForEachBehaviour([focused](MonoBehaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+    }
+    const bool paused = Application::isPaused();
+    if (paused != pausedSent_) {
+        pausedSent_ = paused;
+        ForEachBehaviour([paused](MonoBehaviour& behaviour) { behaviour.OnApplicationPause(paused); });
     }
 }
 
@@ -543,6 +557,8 @@ void World::Reset() {
     Time::inFixedStep_ = false;
     fixedAccumulator_ = 0.0;
     quitNotified_ = false;
+    pausedSent_ = Application::isPaused();
+    focusedSent_ = Application::isFocused();
     for (auto& hook : resetHooks_) hook();
 }
 

@@ -137,8 +137,13 @@ private:
     std::mutex mainThreadMutex_;
     std::vector<std::function<void()>> mainThreadQueue_;
 
+    // Sends pause and focus callbacks when Application's state differs from the last one sent.
+    void DispatchApplicationState();
+
     double fixedAccumulator_ = 0.0;
     bool quitNotified_ = false;
+    bool pausedSent_ = false;
+    bool focusedSent_ = true;
 
     friend class Engine;
 };

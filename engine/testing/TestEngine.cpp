@@ -33,9 +33,9 @@ TestEngine::TestEngine() : dataPath_(MakeTemporaryFolder()) {
         hadZone_ = true;
         savedZone_ = zone;
     }
-    Engine::Reset();
     PlayerPrefs::Reset();
     Application::ResetToDefaults();
+    Engine::Reset();
     Application::SetPersistentDataPath(dataPath_);
     Resources::SetContentDirectory(BRICKYARD_CONTENT_DIR);
     Clock::SetFixed(kDefaultClockTicks);
