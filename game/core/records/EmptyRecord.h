@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game {
+
+struct EmptyRecord {};
+
+} // namespace Game
