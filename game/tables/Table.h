@@ -28,9 +28,17 @@ public:
         if (binding.Count() > 0 && columnCount != binding.Count())
             engine::Debug::Log("table[" + fileName + "]load warning:table filed[" + std::to_string(columnCount) +
                                "]exe filed[" + std::to_string(binding.Count()) + "]");
-        for (TableRowStore::Row& pending : _file_datas.Rows()) {
-            if (pending.removed) continue;
-            store(pending.id, _createItemByRowDatas(pending.id, pending.cells));
+        item_dic.reserve(_file_datas.Count());
+        // Rows are stored in file order, so the store's id index serves the rows as it is.
+        if (item_dic.empty() && _file_datas.NoneRemoved()) {
+            for (TableRowStore::Row& pending : _file_datas.Rows()) {
+                std::unique_ptr<TableItem> row = _createItemByRowDatas(pending.id, pending.cells);
+                item_dic.emplace_back(std::move(pending.id), std::move(row));
+            }
+            index_ = _file_datas.TakeIndex();
+        } else {
+            for (TableRowStore::Row& pending : _file_datas.Rows())
+                if (!pending.removed) store(pending.id, _createItemByRowDatas(pending.id, pending.cells));
         }
         _file_datas = TableRowStore();
         for (auto& entry : item_dic)

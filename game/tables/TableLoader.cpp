@@ -5,6 +5,7 @@
 #include "game/tables/TableError.h"
 #include "game/tables/TableTextSource.h"
 
+#include <algorithm>
 #include <istream>
 #include <iterator>
 
@@ -107,6 +108,7 @@ void TableLoader::Clear() {
     columnCount = 0;
     fileName.clear();
     catchDatas.clear();
+    columnUses_.clear();
 }
 
 bool TableLoader::ReadData(std::string_view content) {
@@ -117,6 +119,7 @@ bool TableLoader::ReadData(std::string_view content) {
         return false;
     }
     const auto columns = static_cast<std::size_t>(columnCount);
+    _file_datas.Reserve(static_cast<std::size_t>(std::count(content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')));
     std::vector<std::string> cells(columns);
     std::size_t counter = 0;
     std::size_t cellStart = position;
@@ -214,7 +217,7 @@ void TableLoader::SetTableTypes(const std::vector<type>* types) {
     if (types != nullptr) _data_type = *types;
 }
 
-bool TableLoader::convertCell(const type& column, const std::string& cell, TableValue& value,
+bool TableLoader::convertCell(const type& column, std::string& cell, TableValue& value,
                               std::string& error) const {
     switch (column.mType) {
     case eColumType::eUInt:
@@ -230,8 +233,7 @@ bool TableLoader::convertCell(const type& column, const std::string& cell, Table
         if (cell.empty()) { value = 0.0; return true; }
         return store(realCell<double>(cell, error, CellParser::Double), value);
     case eColumType::eString: {
-        std::string& text = value.index() == 5 ? std::get<std::string>(value) : value.emplace<std::string>();
-        text = cell;
+        std::string& text = value.emplace<std::string>(std::move(cell));
         if (needReplaceEnter) replaceEnter(text);
         return true;
     }
@@ -239,13 +241,14 @@ bool TableLoader::convertCell(const type& column, const std::string& cell, Table
     return false;
 }
 
-bool TableLoader::GenerateDataByLine(const std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas) {
+bool TableLoader::GenerateDataByLine(std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas) {
     if (datas.size() < _data_type.size()) datas.resize(_data_type.size());
+    const std::string id = cells.front();
     for (std::size_t i = 0; i < _data_type.size(); ++i) {
         std::string error;
         if (!convertCell(_data_type[i], cells[i], datas[i].dataValue, error)) {
             datas[i].dataValue = std::monostate{};
-            engine::Debug::LogError("table[" + fileName + "]load error:id[" + cells.front() + "]colume[" +
+            engine::Debug::LogError("table[" + fileName + "]load error:id[" + id + "]colume[" +
                                     _data_type[i]._name + "]error msg" + error);
         }
     }
@@ -274,14 +277,16 @@ void TableLoader::resolveColumns() {
         binding.setCatchColume(b, column);
         if (column < 0) engine::Debug::LogError("table[" + fileName + "]load error:not find [" + name + "]");
     }
+    columnUses_.assign(_data_type.size(), 0);
+    for (int b = 0; b < binding.Count(); ++b)
+        if (binding.getCatchColume(b) >= 0) ++columnUses_[static_cast<std::size_t>(binding.getCatchColume(b))];
     for (const type& column : _data_type)
         if (binding.getFiledIndexByName(column._name) < 0)
             engine::Debug::LogWarning("table[" + fileName + "] column:[" + column._name + "] Has not been used!");
     hasCatchColume = true;
 }
 
-std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string& id,
-                                                             const std::vector<std::string>& cells) {
+std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string& id, std::vector<std::string>& cells) {
     std::unique_ptr<TableItem> row = GenerateItem();
     if (!row) return nullptr;
     FieldPairTable& binding = makeFieldPairTable(*row);
@@ -300,9 +305,13 @@ std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string&
         TableValue& value = catchDatas[static_cast<std::size_t>(column)].dataValue;
         if (std::holds_alternative<std::monostate>(value)) continue;
         try {
-            // A copy, so that a column bound to several members feeds each of them.
-            TableValue copy = value;
-            binding.SetValue(b, copy);
+            // A column bound to several members feeds each of them a copy.
+            if (columnUses_[static_cast<std::size_t>(column)] > 1) {
+                TableValue copy = value;
+                binding.SetValue(b, copy);
+            } else {
+                binding.SetValue(b, value);
+            }
         } catch (const TableError& error) {
             engine::Debug::LogError("table[" + fileName + "]load error:[" + binding.Field(b).name + "]msg:" +
                                     error.what());

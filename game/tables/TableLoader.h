@@ -56,7 +56,8 @@ public:
     const std::vector<type>& GetTableTypes() const { return _data_type; }
     void SetTableTypes(const std::vector<type>* types);
     void ClearRowFileDataByLine(const std::string& id) { _file_datas.Remove(id); }
-    bool GenerateDataByLine(const std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas);
+    // Text cells are moved into the values.
+    bool GenerateDataByLine(std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas);
     FieldPairTable& makeFieldPairTable(TableItem& row);
 
     static int toInt(std::string_view text);
@@ -65,7 +66,8 @@ public:
     int ColumnCount() const { return columnCount; }
 
 protected:
-    std::unique_ptr<TableItem> _createItemByRowDatas(const std::string& id, const std::vector<std::string>& cells);
+    // Moves the text cells out into the row.
+    std::unique_ptr<TableItem> _createItemByRowDatas(const std::string& id, std::vector<std::string>& cells);
     std::unique_ptr<TableItem> createItemByRowDatas(const std::string& id);
 
     std::string fileName;
@@ -84,7 +86,8 @@ private:
     bool ReadType(std::string_view content, std::size_t& dataStart);
     bool GenerateType(const std::vector<std::string>& cells);
     void resolveColumns();
-    bool convertCell(const type& column, const std::string& cell, TableValue& value, std::string& error) const;
+    std::vector<int> columnUses_;
+    bool convertCell(const type& column, std::string& cell, TableValue& value, std::string& error) const;
     static void initCatch();
 
     static inline std::array<int, 128> s_catch{};

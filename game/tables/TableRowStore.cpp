@@ -9,6 +9,11 @@ bool TableRowStore::Add(std::vector<std::string>&& cells) {
     return true;
 }
 
+void TableRowStore::Reserve(std::size_t rows) {
+    rows_.reserve(rows);
+    index_.reserve(rows);
+}
+
 std::vector<std::string>* TableRowStore::Find(const std::string& id) {
     auto found = index_.find(id);
     return found == index_.end() ? nullptr : &rows_[found->second].cells;

@@ -1,0 +1,73 @@
+// Loading the shipped tables, and a synthetic 100,000-row table compared with a plain
+// split-by-tab loop over the same text.
+#include "engine/core/Debug.h"
+#include "game/tables/Model_TableItem.h"
+#include "game/tables/Table.h"
+#include "game/tables/TableMgr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string& syntheticModels() {
+    static const std::string text = [] {
+        std::string t = "id\ttid_name\ttid_desc\tmodel\tcover\tfinishPic\tcount\tstep\tscaleMap\tscaleTile\tpackCount\ttheme\ttag\n"
+                        "int\tstring\tstring\tstring\tstring\tstring\tint\tint\tfloat\tfloat\tint\tint\tint\n"
+                        "n\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\n";
+        for (int id = 1; id <= 100000; ++id) {
+            std::string s = std::to_string(id);
+            t += s + "\tmodel_name_" + s + "\tmodel_desc_" + s + "\tModels/Model_" + s + "\tCovers/Cover_" + s +
+                 "\tFinish/Finish_" + s + "\t" + std::to_string(id % 60) + "\t9\t1.25\t0.5\t3\t" + std::to_string(id % 7) +
+                 "\t2\n";
+        }
+        return t;
+    }();
+    return text;
+}
+
+void BM_LoadShippedTables(benchmark::State& state) {
+    engine::Debug::SetLogEnabled(false);
+    for (auto _ : state) {
+        Game::TableMgr tables;
+        benchmark::DoNotOptimize(tables.LoadTables(tables.GetTableList()));
+    }
+}
+BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSyntheticTable(benchmark::State& state) {
+    const std::string& text = syntheticModels();
+    for (auto _ : state) {
+        Game::Table<Game::Model_TableItem> table;
+        benchmark::DoNotOptimize(table.ReadFromString("Table/Synthetic", text, false));
+        benchmark::DoNotOptimize(table.ItemCount());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LoadSyntheticTable)->Unit(benchmark::kMillisecond);
+
+// The baseline: lines split into cells, no types, no rows.
+void BM_PlainSplitByTab(benchmark::State& state) {
+    const std::string& text = syntheticModels();
+    for (auto _ : state) {
+        std::vector<std::vector<std::string>> lines;
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\t' || text[i] == '\n') {
+                cells.emplace_back(text, start, i - start);
+                start = i + 1;
+                if (text[i] == '\n') lines.push_back(std::move(cells)), cells.clear();
+            }
+        }
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PlainSplitByTab)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
