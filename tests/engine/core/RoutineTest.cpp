@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,45 @@ TEST_F(RoutineTest, InvokeFiresOnceAfterItsScaledDelay) {
     EXPECT_FALSE(host_->IsInvoking("Later"));
     engine_.Step(5, 0.1f);
     EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+class Download : public engine::AsyncOperation {
+public:
+    std::string text;
+};
+
+Routine AwaitDownload(std::shared_ptr<Download> download, std::string* seen) {
+    co_await download;
+    *seen = download->text;
+}
+
+Routine Throws(int* after) {
+    co_await engine::NextFrame();
+    throw std::runtime_error("broken routine");
+    ++*after;
+}
+
+TEST_F(RoutineTest, DerivedOperationsAreAwaitable) {
+    auto download = std::make_shared<Download>();
+    std::string seen;
+    host_->StartCoroutine(AwaitDownload(download, &seen));
+    download->text = "payload";
+    download->Complete();
+    engine_.Step();
+    EXPECT_EQ(seen, "payload");
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithAnErrorInTheLog) {
+    int after = 0;
+    engine::Coroutine routine = host_->StartCoroutine(Throws(&after));
+    engine_.Step(2);
+    EXPECT_FALSE(routine.running());
+    EXPECT_EQ(after, 0);
+    EXPECT_TRUE(engine_.log().Contains(engine::LogType::Error, "broken routine"));
 }
 
 } // namespace

@@ -122,3 +122,24 @@ TEST_F(TransformTest, RectFollowsAnchorsPivotAndSizeDelta) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TransformTest, AddingARectTransformReplacesThePlainOneAndKeepsTheHierarchy) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* object = GameObject::Create("object", parent->transform());
+    GameObject* child = GameObject::Create("child", object->transform());
+    GameObject::Create("sibling", parent->transform());
+    engine::Ref<engine::Transform> old = object->transform();
+
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(object->transform(), rect);
+    EXPECT_EQ(object->components().front().get(), rect);
+    EXPECT_EQ(child->transform()->parent(), rect);
+    EXPECT_EQ(parent->transform()->GetChild(0), rect);
+    EXPECT_EQ(rect->GetSiblingIndex(), 0);
+    EXPECT_EQ(object->AddComponent<engine::RectTransform>(), rect);
+}
+
+} // namespace
