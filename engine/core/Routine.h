@@ -59,9 +59,25 @@ inline RoutineWait WaitUntil(std::function<bool()> predicate) { return MakeWait(
 inline RoutineWait WaitWhile(std::function<bool()> predicate) { return MakeWait(WaitKind::While, 0.0, std::move(predicate)); }
 RoutineWait WaitFor(std::shared_ptr<AsyncOperation> operation);
 
+// Handle of a started routine, for StopCoroutine. Empty when nothing was started.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::uint64_t id) : id_(id) {}
+    std::uint64_t id() const { return id_; }
+    explicit operator bool() const { return id_ != 0; }
+    bool operator==(const Coroutine&) const = default;
+    // True while the routine has neither finished nor been stopped.
+    bool running() const;
+
+private:
+    std::uint64_t id_ = 0;
+};
+
 // A coroutine run by the engine on a host component (MonoBehaviour::StartCoroutine).
 // Inside one: co_await any wait above, an AsyncOperation (shared_ptr or reference), or
-// another Routine (which runs to its end inside the caller); `co_yield nullptr` waits a frame.
+// another Routine (which runs to its end inside the caller), or a started Coroutine handle;
+// `co_yield nullptr` waits a frame.
 class Routine {
 public:
     struct promise_type {
@@ -84,6 +100,10 @@ public:
         RoutineWait await_transform(AsyncOperation& operation);
         RoutineWait await_transform(Routine&& child);
         RoutineWait await_transform(Routine& child) { return await_transform(std::move(child)); }
+        // Waits until a routine started elsewhere has finished or been stopped.
+        RoutineWait await_transform(Coroutine started) {
+            return WaitWhile([started] { return started.running(); });
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -101,21 +121,6 @@ public:
 private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
-};
-
-// Handle of a started routine, for StopCoroutine. Empty when nothing was started.
-class Coroutine {
-public:
-    Coroutine() = default;
-    explicit Coroutine(std::uint64_t id) : id_(id) {}
-    std::uint64_t id() const { return id_; }
-    explicit operator bool() const { return id_ != 0; }
-    bool operator==(const Coroutine&) const = default;
-    // True while the routine has neither finished nor been stopped.
-    bool running() const;
-
-private:
-    std::uint64_t id_ = 0;
 };
 
 } // namespace engine

@@ -141,9 +141,10 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
         return static_cast<int>(it - parent_->children_.begin());
     }
-    auto& roots = World::Get().RootList(*gameObject());
-    auto it = std::find(roots.begin(), roots.end(), gameObject());
-    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+    const auto* roots = World::Get().RootList(*gameObject());
+    if (!roots) return 0;
+    auto it = std::find(roots->begin(), roots->end(), gameObject());
+    return it == roots->end() ? 0 : static_cast<int>(it - roots->begin());
 }
 
 namespace {
@@ -162,8 +163,8 @@ void MoveWithin(std::vector<T*>& list, T* item, int index) {
 void Transform::SetSiblingIndex(int index) {
     if (parent_) {
         MoveWithin(parent_->children_, this, index);
-    } else {
-        MoveWithin(World::Get().RootList(*gameObject()), gameObject(), index);
+    } else if (auto* roots = World::Get().RootList(*gameObject())) {
+        MoveWithin(*roots, gameObject(), index);
     }
 }
 

@@ -57,10 +57,8 @@ void World::Unstore(GameObject& object) {
     objects_.pop_back();
 }
 
-std::vector<GameObject*>& World::RootList(GameObject& object) {
-    static std::vector<GameObject*> none;
-    none.clear();
-    return object.scene_ ? object.scene_->roots_ : none;
+std::vector<GameObject*>* World::RootList(GameObject& object) {
+    return object.scene_ ? &object.scene_->roots_ : nullptr;
 }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent, bool asTemplate) {

@@ -42,7 +42,8 @@ public:
     void DontDestroyOnLoad(Object* object);
     GameObject* Clone(const GameObject& original, Transform* parent);
     void Reparent(Transform& child, Transform* parent);
-    std::vector<GameObject*>& RootList(GameObject& object);
+    // The scene root list holding `object` (a root), or none for a template root.
+    std::vector<GameObject*>* RootList(GameObject& object);
 
     // Scenes.
     Scene* activeScene() const { return activeScene_; }

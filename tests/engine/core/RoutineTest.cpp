@@ -258,3 +258,25 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithAnErrorInTheLog) {
 }
 
 } // namespace
+
+namespace {
+
+Routine WaitsForStarted(engine::Coroutine other, Journal* journal) {
+    co_await other;
+    journal->push_back("other finished");
+}
+
+TEST_F(RoutineTest, AwaitingAStartedRoutineEndsWhenItIsStopped) {
+    Journal journal;
+    bool destroyed = false;
+    int steps = 0;
+    engine::Coroutine forever = host_->StartCoroutine(Forever(&destroyed, &steps));
+    host_->StartCoroutine(WaitsForStarted(forever, &journal));
+    engine_.Step(3);
+    EXPECT_TRUE(journal.empty());
+    host_->StopCoroutine(forever);
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"other finished"}));
+}
+
+} // namespace

@@ -143,3 +143,25 @@ TEST_F(TransformTest, AddingARectTransformReplacesThePlainOneAndKeepsTheHierarch
 }
 
 } // namespace
+
+namespace {
+
+TEST(QuaternionTest, EulerAnglesRoundTripInZxyOrder) {
+    const Vector3 cases[][2] = {
+        {{30, 45, 60}, {30, 45, 60}},
+        {{10, 200, 350}, {10, 200, 350}},
+        {{-30, 0, 0}, {330, 0, 0}},
+        {{0, 450, 0}, {0, 90, 0}},
+        {{90, 30, 0}, {90, 30, 0}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(::testing::Message() << test[0].x << "," << test[0].y << "," << test[0].z);
+        ExpectNear(engine::QuaternionUtil::EulerAngles(engine::QuaternionUtil::Euler(test[0])), test[1]);
+    }
+    // z first, then x, then y: the local z axis turned by z alone stays put.
+    const auto q = engine::QuaternionUtil::Euler(0, 90, 90);
+    ExpectNear(q * Vector3(0, 0, 1), {1, 0, 0});
+    ExpectNear(q * Vector3(1, 0, 0), {0, 1, 0});
+}
+
+} // namespace
