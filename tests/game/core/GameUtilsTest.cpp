@@ -5,6 +5,7 @@
 #include "engine/core/SystemRandom.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Crypto.h"
+#include "game/core/LocalizationMgr.h"
 #include "game/core/utils/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,13 @@ TEST(GameUtilsFormat, TimeSpanUnderADay) {
         {TimeSpan::FromMilliseconds(-400), "00:00:00"},  // seconds component is 0
     };
     for (const Case& c : cases) EXPECT_EQ(GameUtils::FormatTimeSpan(c.span), c.text) << c.span.Ticks();
+}
+
+TEST(GameUtilsFormat, TimeSpanOfDaysShowsDaysAndHoursOnly) {
+    const std::string day = LocalizationMgr::GetText("time_unit_day");
+    const std::string hour = LocalizationMgr::GetText("time_unit_hour");
+    EXPECT_EQ(GameUtils::FormatTimeSpan(TimeSpan(1, 2, 3, 0)), "1" + day + "2" + hour);
+    EXPECT_EQ(GameUtils::FormatTimeSpan(TimeSpan(12, 0, 59, 59)), "12" + day + "0" + hour);
 }
 
 TEST(GameUtilsFormat, Seconds) {
