@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+
+class IAnimated;
+
+// Advances animators, legacy animations, timelines and particle systems once per frame,
+// after tweens (frame phase AfterUpdate).
+class AnimationSystem {
+public:
+    static void Register(IAnimated* animated);
+    static void Update();
+
+private:
+    static inline std::vector<Ref<IAnimated>> animated_;
+};
+
+} // namespace engine

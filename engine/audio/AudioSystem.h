@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+// Advances every playing source once per frame (tween phase, after tweens and animators)
+// and passes its voice to the backend: a NullAudioBackend unless the window app sets
+// another.
+class AudioSystem {
+public:
+    static void SetBackend(std::unique_ptr<AudioBackend> backend);
+    static AudioBackend& backend();
+    static void Update();
+    static int playingCount();
+
+private:
+    friend class AudioSource;
+    static void Add(AudioSource& source);
+    static void EnsureSystem();
+
+    static inline std::unique_ptr<AudioBackend> backend_;
+    static inline std::vector<Ref<AudioSource>> playing_;
+    static inline std::uint64_t nextVoice_ = 1;
+};
+
+} // namespace engine
