@@ -164,6 +164,19 @@ template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactiv
     return found;
 }
 
+template <class T> T* Object::Instantiate(const T* original, Transform* parent) {
+    static_assert(std::is_base_of_v<Component, T>, "Instantiate clones game objects or their components");
+    if (!original) return nullptr;
+    const GameObject* source = original->gameObject();
+    GameObject* copy = Instantiate(source, parent);
+    if (!copy) return nullptr;
+    const auto& from = source->components();
+    for (std::size_t i = 0; i < from.size() && i < copy->components().size(); ++i) {
+        if (from[i].get() == original) return dynamic_cast<T*>(copy->components()[i].get());
+    }
+    return nullptr;
+}
+
 template <class T> T* FindObjectOfType(bool includeInactive = false) { return Object::FindObjectOfType<T>(includeInactive); }
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Object::FindObjectsOfType<T>(includeInactive);

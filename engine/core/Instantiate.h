@@ -20,13 +20,7 @@ template <class T>
 T* Instantiate(const T* original, Transform* parent = nullptr)
     requires(std::is_base_of_v<Component, T>)
 {
-    const GameObject* source = original->gameObject();
-    GameObject* copy = Instantiate(source, parent);
-    const auto& from = source->components();
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        if (from[i].get() == original) return static_cast<T*>(copy->components()[i].get());
-    }
-    return nullptr;
+    return Object::Instantiate(original, parent);
 }
 
 } // namespace engine

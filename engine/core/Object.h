@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 
     // Clones a game object tree (see Instantiate.h for the rules).
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+    // Clones the component's object; returns the matching component of the copy.
+    template <class T> static T* Instantiate(const T* original, Transform* parent = nullptr);
 
     // Scene-wide queries in hierarchy order (defined in GameObject.h). By default only objects
     // active in the hierarchy count.

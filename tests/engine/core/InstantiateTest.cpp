@@ -108,3 +108,28 @@ TEST(InstantiateTest, TextAssetsLoadFromTheContentFolderByPathWithoutExtension) 
 }
 
 } // namespace
+
+namespace {
+
+class Spawner : public engine::MonoBehaviour {
+public:
+    Cell* Spawn(const Cell* prefab) { return Instantiate(prefab, transform()); }
+};
+
+TEST(InstantiateTest, ComponentCloneReturnsTheMatchingComponentOfTheCopy) {
+    engine::testing::TestEngine engine;
+    GameObject* original = GameObject::Create("Cell");
+    original->AddComponent<Cell>();
+    auto* second = original->AddComponent<Cell>();
+    second->value = 2;
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<Spawner>();
+
+    Cell* copy = spawner->Spawn(second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, second);
+    EXPECT_EQ(copy->value, 2);
+    EXPECT_EQ(copy->gameObject()->transform()->parent(), spawner->transform());
+    EXPECT_EQ(copy->gameObject()->GetComponents<Cell>()[1], copy);
+}
+
+} // namespace
