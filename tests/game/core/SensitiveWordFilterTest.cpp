@@ -150,3 +150,25 @@ TEST_F(SensitiveWordFilterTest, CharacterTests) {
 
 } // namespace
 } // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(SensitiveWordFilterShipped, InitLoadsTheBuiltInWordList) {
+    engine::Resources::UnloadUnusedAssets();
+    const std::string file = engine::Resources::FindFile("SensitiveWords/sensitivewords");
+    ASSERT_FALSE(file.empty());
+    std::ifstream in(file, std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    ASSERT_FALSE(first.empty());
+
+    SensitiveWordFilter filter;
+    filter.Init();
+    EXPECT_TRUE(filter.wordList().empty());
+    EXPECT_TRUE(filter.ContainsSensitive("xx" + first + "yy"));
+}
+
+} // namespace
+} // namespace Game
