@@ -1,14 +1,13 @@
 #include "game/tables/TableTextSource.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/core/Resources.h"
+#include "engine/core/TextAsset.h"
 
 namespace Game {
 
 std::string TableTextSource::Load(const std::string& path) {
-    std::ifstream file(std::string(BRICKYARD_CONTENT_DIR) + "/Resources/" + path + ".txt", std::ios::binary);
-    if (!file) return {};
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const engine::TextAsset* asset = engine::Resources::Load<engine::TextAsset>(path);
+    return asset == nullptr ? std::string() : asset->text;
 }
 
 } // namespace Game
