@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+// Where a web request's response body goes: memory (the default) or a file.
+class DownloadHandler {
+public:
+    DownloadHandler() = default;
+    DownloadHandler(const DownloadHandler&) = delete;
+    DownloadHandler& operator=(const DownloadHandler&) = delete;
+    ~DownloadHandler();
+
+    // The body received into memory, as UTF-8 text and as bytes; empty for a file download.
+    const std::string& text() const { return buffer_; }
+    std::span<const std::uint8_t> data() const;
+
+    // Empty unless the body goes to a file.
+    const std::string& filePath() const { return filePath_; }
+    void SetFilePath(std::string path) { filePath_ = std::move(path); }
+
+    // For the request: opens the target (truncating a file), takes bytes, closes it.
+    // A file that did not finish successfully is removed.
+    bool Open();
+    bool Write(const char* bytes, std::size_t size);
+    bool Close(bool keep);
+
+private:
+    std::string buffer_;
+    std::string filePath_;
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace engine
