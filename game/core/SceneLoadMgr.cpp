@@ -126,7 +126,8 @@ engine::Routine SceneLoadMgr::WaitForLoadingScreen(const std::string& loadingSce
     engine::Ref<LoadingUI> screen = engine::FindObjectOfType<LoadingUI>();
     if (!screen)
         engine::Debug::LogWarning("LoadingUI not found in " + loadingScene);
-    co_await engine::WaitUntil([screen] { return !screen || screen->isEnd; });
+    while (screen && !screen->isEnd)
+        co_await engine::NextFrame();
 }
 
 engine::Routine SceneLoadMgr::UnloadUnusedPackageAssets() {
