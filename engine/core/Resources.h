@@ -14,7 +14,9 @@ class GameObject;
 // Built-in resources by path without extension ("UI/MainUI", "Table/Item"):
 // templates built by registered factories (run once, on first load) and files under
 // the content Resources folder, read by per-type loaders (TextAsset is built in).
-// Loaded resources are cached until Engine reset or UnloadUnusedAssets-like calls.
+// File assets are cached until UnloadUnusedAssets (also run by Engine::Reset); a template
+// is rebuilt on the next load after it was destroyed (as by Engine::Reset). Children of a
+// template are created under its root: GameObject::Create(name, root.transform()).
 class Resources {
 public:
     // Fills `root` (an inactive-space template named after the path's last part).

@@ -35,6 +35,7 @@ TestEngine::TestEngine() : dataPath_(MakeTemporaryFolder()) {
     }
     PlayerPrefs::Reset();
     Application::ResetToDefaults();
+    Debug::SetLogEnabled(true);
     Engine::Reset();
     Application::SetPersistentDataPath(dataPath_);
     Resources::SetContentDirectory(BRICKYARD_CONTENT_DIR);
@@ -45,6 +46,7 @@ TestEngine::~TestEngine() {
     Engine::Reset();
     PlayerPrefs::Reset();
     Application::ResetToDefaults();
+    Debug::SetLogEnabled(true);
     Clock::UseSystemClock();
     if (hadZone_) {
         setenv("TZ", savedZone_.c_str(), 1);

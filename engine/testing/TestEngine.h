@@ -8,8 +8,9 @@
 namespace engine::testing {
 
 // A fresh engine for one test: every object, scene, routine and timer gone, application
-// settings at their defaults, a new temporary persistent data folder (removed afterwards),
-// the wall clock fixed, and a log capture. Only one may live at a time.
+// settings at their defaults, logging switched on, a new temporary persistent data folder
+// (removed afterwards), the wall clock fixed at 2026-01-01 00:00 UTC, and a log capture.
+// Only one may live at a time.
 class TestEngine {
 public:
     TestEngine();
