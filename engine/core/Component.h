@@ -56,7 +56,7 @@ private:
     bool started_ = false;
     bool enabledDispatched_ = false;  // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
-    bool destroyQueued_ = false;
+    bool destroying_ = false;
 };
 
 } // namespace engine

@@ -76,7 +76,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;
-    bool destroyQueued_ = false;
     bool destroying_ = false;
     std::size_t storeIndex_ = 0;
 };

@@ -247,6 +247,7 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::Retire(Component& component) {
+    if (!component.alive()) return;
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
         routines_.StopAll(*behaviour);
         invokes_.Cancel(*behaviour, nullptr);
@@ -275,14 +276,14 @@ void World::DestroyGameObjectNow(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (component.destroyQueued_ && !component.alive()) return;
+    if (component.destroying_) return;
     GameObject* owner = component.gameObject_;
     if (owner && &component == owner->transform_) {
         Debug::LogError("Can't destroy Transform component of '" + owner->name +
                         "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
         return;
     }
-    component.destroyQueued_ = true;
+    component.destroying_ = true;
     DisableComponent(component);
     Retire(component);
     if (!owner) return;

@@ -130,3 +130,24 @@ TEST_F(LifecycleTest, DestroyingAComponentRemovesItAtEndOfFrame) {
 }
 
 } // namespace
+
+namespace {
+
+class DestroysSibling : public engine::MonoBehaviour {
+public:
+    engine::Ref<Recorder> sibling;
+
+protected:
+    void OnDestroy() override { engine::Object::DestroyImmediate(sibling.get()); }
+};
+
+TEST_F(LifecycleTest, DestroyingASiblingFromOnDestroyRunsItsOnDestroyOnce) {
+    GameObject* object = GameObject::Create("a");
+    auto* killer = object->AddComponent<DestroysSibling>();
+    killer->sibling = object->AddComponent<Recorder>();
+    journal.clear();
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(journal, (Journal{"r.OnDisable", "r.OnDestroy"}));
+}
+
+} // namespace
