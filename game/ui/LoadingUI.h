@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
+#include "game/ui/UIObject.h"
 
 namespace Game {
 
-// Stand-in for the loading screen window until the window framework is built:
-// keeps its minimum display time.
-class LoadingUI : public engine::MonoBehaviour {
+// The loading screen: reports isEnd once it has been shown for `time` seconds, so a
+// scene switch keeps it up at least that long. Opened by name, it blocks input.
+class LoadingUI : public UIObject {
 public:
-    void Update() override;
-
-    float time = 2.0f; // minimum display time, seconds
+    float time = 2.0f;
     bool isEnd = false;
+
+    void Update() override;
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     float elapsed_ = 0.0f;

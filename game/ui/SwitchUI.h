@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/core/MonoBehaviour.h"
-
-#include <functional>
+#include "game/ui/CurtainWindow.h"
 
 namespace Game {
 
-// Stand-in for the scene-transition overlay until the window framework is built:
-// without its animations, the screen counts as covered or uncovered at once.
-class SwitchUI : public engine::MonoBehaviour {
+// The scene-switch curtain owned by the boot component.
+class SwitchUI : public UI::CurtainWindow {
 public:
-    void ShowFrame(std::function<void()> onCovered);
-    void HideFrame(std::function<void()> onHidden);
+    SwitchUI() : CurtainWindow("Cutscene_Close", "Cutscene_Open") {}
+    SwitchUI(const SwitchUI& other) = default;
+
+    static void BuildTemplate(engine::GameObject& root);
 };
 
 } // namespace Game

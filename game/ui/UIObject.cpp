@@ -1,0 +1,91 @@
+#include "game/ui/UIObject.h"
+
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/UIWindow.h"
+
+namespace Game {
+
+UIObject::UIObject(const UIObject& other)
+    : engine::MonoBehaviour(other), openSound(other.openSound), isHideMainUI(other.isHideMainUI) {}
+
+bool UIObject::Create(std::shared_ptr<UIWindow> window, const std::any& param) {
+    window_ = std::move(window);
+    canvas_ = GetComponentInChildren<engine::ui::Canvas>();
+    OnCreate(param);
+    if (isHideMainUI) SetMainUiActive(false);
+    return true;
+}
+
+void UIObject::NotifyClose() {
+    if (closed_) return;
+    closed_ = true;
+    auto listeners = closeListeners_;
+    for (auto& [id, listener] : listeners) listener(*this);
+    if (isHideMainUI) SetMainUiActive(true);
+}
+
+void UIObject::Close() {
+    NotifyClose();
+    if (UIMgr* manager = UIMgr::Instance()) manager->Close(window_);
+}
+
+void UIObject::Destroy() {
+    try {
+        OnUIDestroy();
+        NotifyClose();
+    } catch (const std::exception& error) {
+        if (window_) engine::Debug::LogWarning("[" + window_->Name() + "] Destroy error!msg:" + error.what());
+    }
+}
+
+void UIObject::OnDestroy() { Close(); }
+
+void UIObject::OnEvent(GameEventId id, const std::any& arg) {
+    if (id != GameEventId::CLOSE_UI) return;
+    const std::string* name = std::any_cast<std::string>(&arg);
+    if (!name || name->empty() || !childNames_.erase(*name)) return;
+    OnChildClosed(*name);
+}
+
+UIObject::ListenerId UIObject::AddCloseListener(CloseListener listener) {
+    closeListeners_.emplace_back(++lastListener_, std::move(listener));
+    return lastListener_;
+}
+
+void UIObject::RemoveCloseListener(ListenerId id) {
+    std::erase_if(closeListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void UIObject::TrackChild(const std::string& name) {
+    childNames_.insert(name);
+    OnChildOpen(name);
+}
+
+UIObject* UIObject::OpenChildUI(const std::string& name, const std::any& param, engine::Transform* parent) {
+    TrackChild(name);
+    UIMgr* manager = UIMgr::Instance();
+    return manager ? manager->Open(name, param, parent) : nullptr;
+}
+
+void UIObject::OpenChildUIOnServerTime(const std::string& name, const std::any& param, engine::Transform* parent) {
+    TrackChild(name);
+    if (UIMgr* manager = UIMgr::Instance()) manager->OpenOnServerTime(name, param, parent);
+}
+
+void UIObject::SetMainUiActive(bool visible) {
+    if (UIMgr* manager = UIMgr::Instance()) manager->ChangeCoverCount(visible);
+}
+
+std::string UIObject::ParamText(const std::any& param) {
+    if (const auto* text = std::any_cast<std::string>(&param)) return *text;
+    if (const auto* text = std::any_cast<const char*>(&param)) return *text ? *text : "";
+    if (const auto* number = std::any_cast<int>(&param)) return std::to_string(*number);
+    if (const auto* number = std::any_cast<long long>(&param)) return std::to_string(*number);
+    if (const auto* flag = std::any_cast<bool>(&param)) return *flag ? "True" : "False";
+    return "";
+}
+
+} // namespace Game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/GameEventId.h"
+
+namespace Game {
+
+class UIWindow;
+
+// Base of every window: created once with its open parameter, shown again on repeated
+// opens, told every broadcast event, updated each frame by the window manager, and
+// closed exactly once (listeners, cover count) however it goes.
+class UIObject : public engine::MonoBehaviour {
+public:
+    using CloseListener = std::function<void(UIObject&)>;
+
+    UIObject() = default;
+    UIObject(const UIObject& other);
+
+    bool openSound = false;
+    bool isHideMainUI = false;
+
+    virtual void Close();
+    virtual void OnUIDestroy() {}
+    virtual void OnCreate(const std::any& param) {}
+    virtual void OnEvent(GameEventId id, const std::any& arg);
+    virtual void OnRefresh() {}
+    virtual void OnUpdate() {}
+    virtual void OnShow(bool visible) {}
+    virtual void OnChildOpen(const std::string& name) {}
+    virtual void OnChildClosed(const std::string& name) {}
+
+    bool Create(std::shared_ptr<UIWindow> window, const std::any& param);
+    void Show(bool visible) { OnShow(visible); }
+    void Refresh() { OnRefresh(); }
+    void UpdateUIObject() { OnUpdate(); }
+    // Run by the window record when the manager closes the window.
+    void Destroy();
+
+    using ListenerId = std::size_t;
+    ListenerId AddCloseListener(CloseListener listener);
+    void RemoveCloseListener(ListenerId id);
+
+    bool HasClose() const { return closed_; }
+    const std::shared_ptr<UIWindow>& Window() const { return window_; }
+    engine::ui::Canvas* UICanvas() const { return canvas_.get(); }
+
+    UIObject* OpenChildUI(const std::string& name, const std::any& param = {}, engine::Transform* parent = nullptr);
+    void OpenChildUIOnServerTime(const std::string& name, const std::any& param = {}, engine::Transform* parent = nullptr);
+    bool IsThisInTheTop() const { return childNames_.empty(); }
+    const std::set<std::string>& childWindowNames() const { return childNames_; }
+
+    static void SetMainUiActive(bool visible);
+    // The text form of an open parameter (strings as they are, numbers printed).
+    static std::string ParamText(const std::any& param);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void NotifyClose();
+    void TrackChild(const std::string& name);
+
+    std::vector<std::pair<ListenerId, CloseListener>> closeListeners_;
+    ListenerId lastListener_ = 0;
+    bool closed_ = false;
+    std::shared_ptr<UIWindow> window_;
+    engine::Ref<engine::ui::Canvas> canvas_;
+    std::set<std::string> childNames_;
+};
+
+} // namespace Game

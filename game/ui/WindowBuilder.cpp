@@ -1,0 +1,60 @@
+#include "game/ui/WindowBuilder.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace Game::UI {
+
+using namespace engine;
+
+void WindowBuilder::MakeWindowRoot(GameObject& root, int sortingOrder, bool dim) {
+    auto* rect = root.AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    root.layer = 5;
+    auto* canvas = root.AddComponent<ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    if (dim) {
+        auto* backdrop = root.AddComponent<ui::Image>();
+        backdrop->color = Color(0, 0, 0, 0.6f);
+    }
+}
+
+RectTransform* WindowBuilder::Rect(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->layer = 5;
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+ui::Image* WindowBuilder::Panel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
+    auto* image = Rect(name, parent, position, size)->gameObject()->AddComponent<ui::Image>();
+    image->color = color;
+    return image;
+}
+
+ui::Text* WindowBuilder::Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, int fontSize,
+                               const std::string& text) {
+    auto* label = Rect(name, parent, position, size)->gameObject()->AddComponent<ui::Text>();
+    label->fontSize = fontSize;
+    label->alignment = ui::TextAnchor::MiddleCenter;
+    label->color = Color(0.15f, 0.15f, 0.2f, 1.0f);
+    label->raycastTarget = false;
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* WindowBuilder::TextButton(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
+                                      const std::string& label) {
+    ui::Image* face = Panel(name, parent, position, size, Color(0.98f, 0.76f, 0.18f, 1.0f));
+    auto* button = face->gameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = face;
+    button->normalColor = face->color;
+    Label("Text", face->transform(), {0, 0}, size, 44, label)->color = Color::white();
+    return button;
+}
+
+} // namespace Game::UI

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game::UI {
+
+// Pieces of code-built window templates: a full-screen root with its own canvas,
+// panels, texts and buttons with labels.
+class WindowBuilder {
+public:
+    // Makes `root` a full-screen window: RectTransform, sorting canvas and, when dim is
+    // set, a darkening backdrop that catches every tap behind the window.
+    static void MakeWindowRoot(engine::GameObject& root, int sortingOrder, bool dim);
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                       engine::Vector2 size);
+    static engine::ui::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                    engine::Vector2 size, engine::Color color);
+    static engine::ui::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                   engine::Vector2 size, int fontSize, const std::string& text = "");
+    static engine::ui::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                          engine::Vector2 size, const std::string& label);
+};
+
+} // namespace Game::UI

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "game/ui/ExitUI.h"
+#include "game/ui/GameHintUI.h"
+#include "game/ui/GameTipsUI.h"
+#include "game/ui/LoadingUI.h"
+#include "game/ui/NetConnectingUI.h"
+#include "game/ui/SwitchUI.h"
+#include "game/ui/ToolTipsUI.h"
+#include "game/ui/UIMgr.h"
+
+namespace Game::UI {
+namespace {
+
+class CommonWindowsTest : public ::testing::Test {
+protected:
+    CommonWindowsTest() { engine::Screen::SetResolution(1080, 1920, false); }
+    // Frames of 1/60 s with the manager ticking first, as the boot component does.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            manager.Tick();
+            harness.Step();
+        }
+    }
+    engine::testing::TestEngine harness;
+    UIMgr manager;
+};
+
+TEST_F(CommonWindowsTest, HintDialogShowsItsTextAndItsButtonsRunTheCallbackThenClose) {
+    auto* hint = static_cast<GameHintUI*>(manager.Open("GameHintUI", std::string("Network failed")));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->tipsTxt->text(), "Network failed");
+    int ok = 0;
+    hint->OnClick = [&] { ++ok; };
+    EXPECT_TRUE(engine::ui::EventSystem::current().ClickPath("GameHintUI(Clone)/Panel/OkButton"));
+    EXPECT_EQ(ok, 1);
+    EXPECT_TRUE(hint->HasClose());
+
+    auto* plain = static_cast<GameHintUI*>(manager.Open("GameHintUI", std::string("x")));
+    EXPECT_NE(plain, hint);
+    plain->OnCancelBtnClick();  // no callback set: only closes
+    EXPECT_TRUE(plain->HasClose());
+}
+
+TEST_F(CommonWindowsTest, TipFadesAfterASecondAndClosesItself) {
+    auto* tip = static_cast<GameTipsUI*>(manager.Open("GameTipsUI", std::string("Saved")));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->tipsTxt->text(), "Saved");
+    Frames(59);
+    EXPECT_FLOAT_EQ(tip->canvas->alpha, 1.0f);  // still waiting the first second
+    Frames(30);
+    EXPECT_LT(tip->canvas->alpha, 0.6f);
+    EXPECT_GT(tip->canvas->alpha, 0.4f);
+    EXPECT_FALSE(tip->HasClose());
+    Frames(40);
+    EXPECT_EQ(manager.FindEntry("GameTipsUI"), nullptr);  // closed itself at about 2 s
+}
+
+TEST_F(CommonWindowsTest, LoadingScreenEndsOnlyAfterItsMinimumTime) {
+    auto* loading = static_cast<LoadingUI*>(manager.Open("LoadingUI"));
+    ASSERT_NE(loading, nullptr);
+    harness.StepSeconds(0.5);
+    EXPECT_FALSE(loading->isEnd);
+    harness.StepSeconds(1.4);
+    EXPECT_FALSE(loading->isEnd);
+    harness.StepSeconds(0.2);
+    EXPECT_TRUE(loading->isEnd);
+}
+
+TEST_F(CommonWindowsTest, CurtainCallbacksRunAtTheEndOfItsAnimations) {
+    auto* curtain = static_cast<SwitchUI*>(manager.Open("SwitchUI"));
+    ASSERT_NE(curtain, nullptr);
+    int covered = 0, opened = 0;
+    curtain->ShowFrame([&] { ++covered; });
+    EXPECT_EQ(curtain->anim->playing(), "Cutscene_Close");
+    harness.Step(20);
+    EXPECT_EQ(covered, 0);
+    harness.Step(15);
+    EXPECT_EQ(covered, 1);
+    EXPECT_FALSE(curtain->HasClose());
+    curtain->HideFrame([&] { ++opened; });
+    EXPECT_EQ(curtain->anim->playing(), "Cutscene_Open");
+    harness.Step(20);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(curtain->HasClose());
+    engine::Ref<SwitchUI> alive = curtain;
+    harness.Step(15);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(manager.FindEntry("SwitchUI"), nullptr);  // the open end closes the curtain
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(CommonWindowsTest, ConnectingTipShowsOnlyAfterFourRealTimeSteps) {
+    auto* connecting = static_cast<NetConnectingUI*>(manager.Open("NetConnectingUI"));
+    ASSERT_NE(connecting, nullptr);
+    EXPECT_FALSE(connecting->tipsRoot->activeSelf());
+    engine::Time::SetTimeScale(0.0f);  // real time runs on
+    harness.StepSeconds(0.35);
+    EXPECT_FALSE(connecting->tipsRoot->activeSelf());
+    harness.StepSeconds(0.1);
+    EXPECT_TRUE(connecting->tipsRoot->activeSelf());
+
+    auto* quick = static_cast<NetConnectingUI*>(manager.Open("NetConnectingUI"));
+    EXPECT_EQ(quick, connecting);
+    manager.Close("NetConnectingUI");
+    auto* again = static_cast<NetConnectingUI*>(manager.Open("NetConnectingUI"));
+    harness.StepSeconds(0.2);
+    manager.Close("NetConnectingUI");  // finished within 0.4 s: the tip never showed
+    EXPECT_FALSE(again->tipsRoot->activeSelf());
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(CommonWindowsTest, ExitConfirmationLeavesOnlyWhenThereIsAStage) {
+    auto* exit = static_cast<ExitUI*>(manager.Open("ExitUI"));
+    exit->OnOkBtnClick();
+    EXPECT_FALSE(exit->HasClose());
+    int left = 0;
+    ExitUI::SetStageExit([&] { ++left; return true; });
+    exit->OnOkBtnClick();
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(exit->HasClose());
+    ExitUI::SetStageExit(nullptr);
+}
+
+TEST_F(CommonWindowsTest, ToolTipHidesOnAnyPress) {
+    auto* tip = engine::GameObject::Create("Tip")->AddComponent<ToolTipsUI>();
+    harness.Step();
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    engine::Input::PointerDown(3, {10, 10});
+    harness.Step();
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+}
+
+} // namespace
+} // namespace Game::UI
