@@ -1,0 +1,55 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+int SubMeshCount(const Renderer& renderer) {
+    if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer)) {
+        const Mesh* mesh = meshRenderer->mesh();
+        return mesh ? mesh->subMeshCount() : 0;
+    }
+    return 1;
+}
+
+Material* MaterialFor(const Renderer& renderer, int subMesh) {
+    const auto& materials = renderer.sharedMaterials;
+    if (materials.empty()) return nullptr;
+    return materials[std::min(static_cast<size_t>(subMesh), materials.size() - 1)].get();
+}
+
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+    const bool aTransparent = a.queue >= RenderQueue::Transparent;
+    const bool bTransparent = b.queue >= RenderQueue::Transparent;
+    if (aTransparent != bTransparent) return bTransparent;
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return aTransparent ? a.distance > b.distance : a.distance < b.distance;
+}
+
+} // namespace
+
+std::vector<DrawItem> DrawList::Collect(const Camera& camera) {
+    std::vector<DrawItem> items;
+    const Vector3 eye = camera.transform()->position();
+    for (Renderer* renderer : Renderer::allRenderers()) {
+        if (!camera.Sees(renderer->gameObject()->layer)) continue;
+        const float distance = glm::length(renderer->bounds().center - eye);
+        const int count = SubMeshCount(*renderer);
+        for (int subMesh = 0; subMesh < count; ++subMesh) {
+            Material* material = MaterialFor(*renderer, subMesh);
+            const int queue = material ? material->renderQueue() : RenderQueue::Geometry;
+            items.push_back({renderer, material, subMesh, queue, distance});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), DrawsBefore);
+    return items;
+}
+
+} // namespace engine

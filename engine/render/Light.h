@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class LightType { Directional, Point };
+
+// A directional light shines along its transform's forward axis; a point light from its
+// position, fading to nothing at `range`. Lit materials add every enabled light to the
+// ambient light.
+class Light : public Behaviour {
+public:
+    Light() = default;
+    Light(const Light& other) = default;
+
+    LightType type = LightType::Directional;
+    Color color = Color::white();
+    float intensity = 1.0f;
+    float range = 10.0f;
+    int cullingMask = -1;
+
+    // Enabled lights on active objects, in the order they were enabled.
+    static std::vector<Light*> allLights();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine::ui {
+class Font;
+}
+
+namespace engine {
+
+enum class TextMeshAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextMeshAlignment { Left, Center, Right };
+
+// Text drawn in the object's xy plane: glyphs of `fontSize` pixels scaled by
+// `characterSize` / 10 world units per pixel, placed by the anchor.
+class TextMesh : public Component {
+public:
+    TextMesh() = default;
+    TextMesh(const TextMesh& other) = default;
+
+    std::string text;
+    std::shared_ptr<ui::Font> font;  // the shipped default when none
+    int fontSize = 13;
+    float characterSize = 1.0f;
+    float lineSpacing = 1.0f;
+    TextMeshAnchor anchor = TextMeshAnchor::UpperLeft;
+    TextMeshAlignment alignment = TextMeshAlignment::Left;
+    Color color = Color::white();
+    bool richText = true;
+};
+
+} // namespace engine
