@@ -1,0 +1,188 @@
+#include "platform/account/AccountStore.h"
+
+#include "engine/core/Debug.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace platform {
+
+// A prepared statement, bound by position (1-based), finalised when it goes.
+class AccountStore::Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(std::string("account store: ") + sqlite3_errmsg(db));
+        }
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, std::int64_t value) {
+        sqlite3_bind_int64(statement_, index, value);
+        return *this;
+    }
+    Statement& Bind(int index, const std::string& value) {
+        sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+
+    // True while a row is there.
+    bool Step() {
+        const int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) return true;
+        if (code != SQLITE_DONE) engine::Debug::LogError(std::string("account store: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    void Run() { Step(); }
+
+    std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+namespace {
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT, scene_id TEXT NOT NULL DEFAULT '',
+                                     token TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS identities (login_kind INTEGER NOT NULL, external_id TEXT NOT NULL,
+                                       user_id INTEGER NOT NULL, PRIMARY KEY (login_kind, external_id));
+CREATE TABLE IF NOT EXISTS login (slot INTEGER PRIMARY KEY CHECK (slot = 0), user_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS account_values (user_id INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
+                                           position INTEGER NOT NULL, PRIMARY KEY (user_id, key));
+CREATE TABLE IF NOT EXISTS user_defined (user_id INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
+                                         PRIMARY KEY (user_id, key));
+)";
+
+} // namespace
+
+AccountStore::AccountStore(const std::string& folder) {
+    const std::string path = (std::filesystem::path(folder) / fileName).string();
+    persistent_ = Open(path);
+    if (!persistent_) {
+        engine::Debug::LogError("account store: cannot use " + path + "; accounts are kept in memory only");
+        Open(":memory:");
+    }
+}
+
+AccountStore::~AccountStore() { sqlite3_close(db_); }
+
+bool AccountStore::Open(const std::string& path) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db_, 1000);
+    return sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+AccountStore::Statement AccountStore::Prepare(const char* sql) { return Statement(db_, sql); }
+
+std::optional<std::int64_t> AccountStore::FindAccount(int loginKind, const std::string& externalId) {
+    auto query = Prepare("SELECT user_id FROM identities WHERE login_kind = ?1 AND external_id = ?2");
+    query.Bind(1, loginKind).Bind(2, externalId);
+    if (!query.Step()) return std::nullopt;
+    return query.Int(0);
+}
+
+std::int64_t AccountStore::CreateAccount(int loginKind, const std::string& externalId) {
+    Prepare("INSERT INTO accounts DEFAULT VALUES").Run();
+    const std::int64_t userId = sqlite3_last_insert_rowid(db_);
+    LinkIdentity(loginKind, externalId, userId);
+    return userId;
+}
+
+std::optional<AccountRecord> AccountStore::Account(std::int64_t userId) {
+    auto query = Prepare("SELECT scene_id, token FROM accounts WHERE user_id = ?1");
+    query.Bind(1, userId);
+    if (!query.Step()) return std::nullopt;
+    return AccountRecord{userId, query.Text(0), query.Text(1)};
+}
+
+void AccountStore::SetSession(std::int64_t userId, const std::string& sceneId, const std::string& token) {
+    Prepare("UPDATE accounts SET scene_id = ?2, token = ?3 WHERE user_id = ?1").Bind(1, userId).Bind(2, sceneId).Bind(3, token).Run();
+}
+
+void AccountStore::LinkIdentity(int loginKind, const std::string& externalId, std::int64_t userId) {
+    Prepare("INSERT OR REPLACE INTO identities (login_kind, external_id, user_id) VALUES (?1, ?2, ?3)")
+        .Bind(1, loginKind)
+        .Bind(2, externalId)
+        .Bind(3, userId)
+        .Run();
+}
+
+bool AccountStore::UnlinkIdentity(int loginKind, const std::string& externalId) {
+    Prepare("DELETE FROM identities WHERE login_kind = ?1 AND external_id = ?2").Bind(1, loginKind).Bind(2, externalId).Run();
+    return sqlite3_changes(db_) > 0;
+}
+
+void AccountStore::DeleteAccount(std::int64_t userId) {
+    for (const char* sql : {"DELETE FROM identities WHERE user_id = ?1", "DELETE FROM account_values WHERE user_id = ?1",
+                            "DELETE FROM user_defined WHERE user_id = ?1", "DELETE FROM login WHERE user_id = ?1",
+                            "DELETE FROM accounts WHERE user_id = ?1"}) {
+        Prepare(sql).Bind(1, userId).Run();
+    }
+}
+
+std::optional<std::int64_t> AccountStore::LoggedIn() {
+    auto query = Prepare("SELECT user_id FROM login WHERE slot = 0");
+    if (!query.Step()) return std::nullopt;
+    return query.Int(0);
+}
+
+void AccountStore::SetLoggedIn(std::optional<std::int64_t> userId) {
+    if (!userId) {
+        Prepare("DELETE FROM login").Run();
+        return;
+    }
+    Prepare("INSERT OR REPLACE INTO login (slot, user_id) VALUES (0, ?1)").Bind(1, *userId).Run();
+}
+
+// A key keeps the position of its first write, so the data reads back in writing order.
+void AccountStore::PutValue(std::int64_t userId, const std::string& key, const std::string& value) {
+    Prepare("INSERT INTO account_values (user_id, key, value, position) "
+            "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(position), 0) + 1 FROM account_values WHERE user_id = ?1)) "
+            "ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value")
+        .Bind(1, userId)
+        .Bind(2, key)
+        .Bind(3, value)
+        .Run();
+}
+
+std::vector<std::pair<std::string, std::string>> AccountStore::Values(std::int64_t userId) {
+    auto query = Prepare("SELECT key, value FROM account_values WHERE user_id = ?1 ORDER BY position");
+    query.Bind(1, userId);
+    std::vector<std::pair<std::string, std::string>> values;
+    while (query.Step()) values.emplace_back(query.Text(0), query.Text(1));
+    return values;
+}
+
+void AccountStore::ClearValues(std::int64_t userId) {
+    Prepare("DELETE FROM account_values WHERE user_id = ?1").Bind(1, userId).Run();
+}
+
+void AccountStore::PutUserDefined(std::int64_t userId, const std::string& key, const std::string& value) {
+    Prepare("INSERT OR REPLACE INTO user_defined (user_id, key, value) VALUES (?1, ?2, ?3)")
+        .Bind(1, userId)
+        .Bind(2, key)
+        .Bind(3, value)
+        .Run();
+}
+
+std::optional<std::string> AccountStore::UserDefined(std::int64_t userId, const std::string& key) {
+    auto query = Prepare("SELECT value FROM user_defined WHERE user_id = ?1 AND key = ?2");
+    query.Bind(1, userId).Bind(2, key);
+    if (!query.Step()) return std::nullopt;
+    return query.Text(0);
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+// One account as the store keeps it.
+struct AccountRecord {
+    std::int64_t userId = 0;
+    std::string sceneId;
+    std::string token;
+};
+
+// The account library's persistent state in SQLite: accounts, the identities (login kind and
+// external id) that log into them, the account that is logged in, and each account's mirrored
+// key/value data and user-defined data. Every write is committed at once. All queries are
+// prepared statements. Without a usable file the state lives in memory for the run.
+class AccountStore {
+public:
+    static constexpr const char* fileName = "account.sqlite";
+
+    explicit AccountStore(const std::string& folder);
+    ~AccountStore();
+    AccountStore(const AccountStore&) = delete;
+    AccountStore& operator=(const AccountStore&) = delete;
+
+    bool persistent() const { return persistent_; }
+
+    // The account of an identity, if any.
+    std::optional<std::int64_t> FindAccount(int loginKind, const std::string& externalId);
+    // A new account with that identity.
+    std::int64_t CreateAccount(int loginKind, const std::string& externalId);
+    std::optional<AccountRecord> Account(std::int64_t userId);
+    void SetSession(std::int64_t userId, const std::string& sceneId, const std::string& token);
+    // Links an identity to an account (replacing its earlier owner).
+    void LinkIdentity(int loginKind, const std::string& externalId, std::int64_t userId);
+    bool UnlinkIdentity(int loginKind, const std::string& externalId);
+    void DeleteAccount(std::int64_t userId);
+
+    std::optional<std::int64_t> LoggedIn();
+    void SetLoggedIn(std::optional<std::int64_t> userId);
+
+    void PutValue(std::int64_t userId, const std::string& key, const std::string& value);
+    std::vector<std::pair<std::string, std::string>> Values(std::int64_t userId);
+    void ClearValues(std::int64_t userId);
+
+    void PutUserDefined(std::int64_t userId, const std::string& key, const std::string& value);
+    std::optional<std::string> UserDefined(std::int64_t userId, const std::string& key);
+
+private:
+    class Statement;
+
+    bool Open(const std::string& path);
+    Statement Prepare(const char* sql);
+
+    sqlite3* db_ = nullptr;
+    bool persistent_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/account/AccountLibrary.h"
+#include "platform/account/AccountScript.h"
+#include "platform/account/AccountStore.h"
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+class WebRequestAsyncOperation;
+}
+
+namespace platform {
+
+// One call the library received: its exported name and its arguments as text.
+struct AccountCall {
+    std::string function;
+    std::vector<std::string> arguments;
+};
+
+// The account library of this machine. Accounts, the identities that log into them, the
+// logged-in account and each account's mirrored key/value data live in SQLite in the
+// persistent data folder (opened on first use) and survive restarts. A login creates the
+// account of an unknown identity and answers with the account's data; events are queued
+// and handed out one per getEvent call, in order, once their frame has come
+// (engine::Time::frameCount). Nothing secret is written to the log.
+class LocalAccountLibrary : public AccountLibrary {
+public:
+    LocalAccountLibrary();
+    ~LocalAccountLibrary() override;
+
+    bool init(std::int32_t loginKind, const char* dataFolder, std::int64_t gameId, const char* id,
+              std::int32_t platformId, std::int32_t zero, std::int32_t version, const char* apiBaseUrl) override;
+    void loginGameBySelf() override;
+    bool bindAccountDirect(std::int32_t loginKind, const char* dataFolder, std::int64_t gameId, const char* deviceId,
+                           std::int32_t platformId, std::int32_t zero, std::int32_t version, const char* apiBaseUrl,
+                           const char* idToBind, std::int32_t bindKind) override;
+    bool bindAccount(const char* socialId, std::int32_t loginKind) override;
+    bool bindAccountByMulti(const char* socialId, std::int32_t loginKind) override;
+
+    char* getEvent() override;
+    void freeAllocBuffer(void* text) override;
+
+    char* doOfflineOperation(std::int32_t operation, std::uint8_t* buffer, std::int32_t length) override;
+    char* doOfflineOperationByKey(const char* key, const char* value) override;
+    char* doOfflineOperationByList(const char* keys, const char* values, std::int32_t count) override;
+    char* doOfflineOperationByPurchase(const char* productId, const char* receipt, std::int32_t amount) override;
+    std::int32_t storeUserDefineData(const char* key, const char* value) override;
+
+    void uploadAllData() override;
+    void deleteUserData() override;
+    void checkLogin() override;
+    void resetGameData() override;
+    char* getGameConstData() override;
+
+    void getLastAccount(const char* id, std::int32_t a, std::int32_t kind, std::int32_t b, const char* otherId,
+                        std::int32_t c, std::int32_t otherKind, std::int32_t d, std::int32_t e) override;
+    void removeAccount(const char* id, std::int32_t a, std::int32_t kind, std::int32_t b) override;
+    void getDeviceAndSocialCoreData(const char* id, std::int32_t a, std::int32_t kind) override;
+    void getGamecenterData(std::int32_t a, const char* id, std::int32_t b, std::int32_t kind) override;
+
+    void getMessageReward(std::int64_t messageId, std::int32_t a) override;
+    void getMessageBox(std::int32_t a, std::int32_t b, std::int64_t c, std::int32_t d) override;
+    void setMessageStatus(std::int64_t messageId, std::uint8_t* buffer, std::int32_t length) override;
+
+    void addHttpTask(const char* key, std::int32_t a, const char* url, const char* const* headers, const char* body,
+                     const char* b, std::int32_t c) override;
+
+    // For tests.
+    AccountScript& script() { return script_; }
+    // Calls are recorded only while this is on (off by default, so that a long run keeps nothing).
+    void SetRecordCalls(bool record) { recordCalls_ = record; }
+    const std::vector<AccountCall>& calls() const { return calls_; }
+    // Returned texts not yet handed back through freeAllocBuffer.
+    std::size_t outstandingTexts() const { return outstanding_.size(); }
+    std::size_t pendingEvents() const { return events_.size(); }
+    std::optional<std::int64_t> loggedInUserId();
+    // Queues an event as the library's servers would send it (e.g. a conflict).
+    void RaiseEvent(std::int32_t eventId, std::int32_t code, std::string data, std::string message = "");
+
+private:
+    struct PendingEvent {
+        int dueFrame;
+        std::string text;
+    };
+
+    AccountStore& store();
+    void Record(std::string function, std::vector<std::string> arguments);
+    char* Give(const std::string& text);
+    void Queue(std::string_view function, std::string text);
+    void QueueResult(std::string_view function, std::int32_t eventId, std::int32_t code, std::string data = "",
+                     std::string message = "");
+    void EmitLogin(std::string_view function, std::int64_t userId, bool newSession);
+    bool Bind(std::string_view function, std::optional<std::int64_t> userId, std::int32_t loginKind,
+              const std::string& externalId);
+    void LookUpIdentity(std::string_view function, std::int32_t eventId, std::int32_t loginKind, const std::string& id);
+    void LogInAgain(std::string_view function, bool newSession);
+    // Queues the event with the scripted failure, or with "not logged in" when nobody is;
+    // true when the call may go on.
+    bool QueueIfFailed(std::string_view function, std::int32_t eventId, bool needsLogin = true);
+    std::optional<AccountFailure> FailureOfKeyedCall(std::string_view function);
+    std::string ValuesText(std::int64_t userId);
+    std::int32_t StoreValues(std::int64_t userId, const char* keys, const char* values, std::int32_t count);
+
+    std::unique_ptr<AccountStore> store_;
+    AccountScript script_;
+    bool recordCalls_ = false;
+    std::vector<AccountCall> calls_;
+    std::deque<PendingEvent> events_;
+    std::unordered_set<char*> outstanding_;
+    std::vector<std::shared_ptr<engine::WebRequestAsyncOperation>> httpTasks_;
+};
+
+} // namespace platform
