@@ -1,5 +1,6 @@
 #include "platform/account/LocalAccountLibrary.h"
 
+#include "engine/core/Application.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/text/Json.h"
@@ -339,6 +340,24 @@ TEST_F(LocalAccountLibraryTest, HttpTaskAnswersWithEventOne) {
     EXPECT_EQ(gameid + 1, std::find(names.begin(), names.end(), "token"));
     EXPECT_EQ(received.Header("gameid"), "1084");
     EXPECT_EQ(received.Header("token"), "abc");
+}
+
+} // namespace
+} // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(LocalAccountLibraryStoreTest, UnusableDataFolderKeepsAccountsInMemoryForTheRun) {
+    engine::testing::TestEngine engine;
+    engine::Application::SetPersistentDataPath("/proc/brickyard-no-account-store");
+    LocalAccountLibrary library;
+    library.init(1, "", 1084, "device-1", 11, 0, 3, "");
+    char* event = library.getEvent();
+    auto login = engine::ParseJson(event).Value();
+    library.freeAllocBuffer(event);
+    EXPECT_EQ(engine::AsInt(login["code"]), 0);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "in memory only"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Routine.h"
@@ -276,6 +277,16 @@ TEST_F(WebRequestTest, DroppingEveryReferenceCancelsTheTransfer) {
     }
     auto request = Finish(WebRequest::Get(server_.Url("/fast")));
     EXPECT_EQ(request->downloadHandler().text(), "fast");
+}
+
+TEST_F(WebRequestTest, EngineResetAbortsRunningRequests) {
+    server_.SetReply("/slow", {200, "late", {}, 5.0});
+    auto request = WebRequest::Get(server_.Url("/slow"));
+    auto operation = request->SendWebRequest();
+    engine_.Step();
+    Engine::Reset();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(request->error(), "Request aborted");
 }
 
 TEST_F(WebRequestTest, SendingTwiceIsRefused) {
