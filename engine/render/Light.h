@@ -21,7 +21,6 @@ public:
     Color color = Color::white();
     float intensity = 1.0f;
     float range = 10.0f;
-    int cullingMask = -1;
 
     // Enabled lights on active objects, in the order they were enabled.
     static std::vector<Light*> allLights();

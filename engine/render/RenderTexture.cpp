@@ -14,7 +14,7 @@ Ref<RenderTexture>& Active() {
 } // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth)
-    : width_(std::max(1, width)), height_(std::max(1, height)), depth_(depth) {}
+    : Texture2D(std::max(1, width), std::max(1, height), NoPixels{}), depth_(depth) {}
 
 RenderTexture* RenderTexture::active() { return Active().get(); }
 void RenderTexture::SetActive(RenderTexture* texture) { Active() = texture; }

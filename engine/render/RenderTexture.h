@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
 // An off-screen colour (RGBA8) and depth target of a camera; the backend makes its
-// surfaces on first use. Texture2D::ReadPixels reads the active one.
-class RenderTexture : public Object {
+// surfaces on first use and keeps its pixels. It is a texture like any other for what
+// draws textures (a RawImage shows it); Texture2D::ReadPixels reads the active one.
+class RenderTexture : public Texture2D {
 public:
     RenderTexture(int width, int height, int depth = 24);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
     int depth() const { return depth_; }
 
     // The render texture read by Texture2D::ReadPixels; none means the screen.
@@ -19,8 +18,6 @@ public:
     static void SetActive(RenderTexture* texture);
 
 private:
-    int width_;
-    int height_;
     int depth_;
 };
 

@@ -12,6 +12,8 @@ namespace engine {
 
 Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
 
+Texture2D::Texture2D(int width, int height, NoPixels) : width_(std::max(0, width)), height_(std::max(0, height)) {}
+
 void Texture2D::Reinitialize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
@@ -33,7 +35,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     pixels_[static_cast<size_t>(Index(x, y))] = Color32::From(color);
 }
 

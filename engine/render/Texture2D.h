@@ -49,6 +49,11 @@ public:
     // Reads an image file; none when it is missing or not an image.
     static std::unique_ptr<Texture2D> LoadFile(const std::string& path);
 
+protected:
+    struct NoPixels {};
+    // A texture whose pixels live in the backend only (a render texture).
+    Texture2D(int width, int height, NoPixels);
+
 private:
     int Index(int x, int y) const;
 

@@ -1,0 +1,99 @@
+#include "engine/gl/GlRenderBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine::gl {
+
+namespace {
+Vector2Int ScreenSize() { return {std::max(1, Screen::width()), std::max(1, Screen::height())}; }
+} // namespace
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<EglContext> offscreenContext) : context_(std::move(offscreenContext)) {}
+
+GlRenderBackend::~GlRenderBackend() {
+    if (context_) context_->MakeCurrent();
+}
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::CreateOffscreen(std::string* error) {
+    auto context = EglContext::Create(error);
+    if (!context) return nullptr;
+    return std::make_unique<GlRenderBackend>(std::move(context));
+}
+
+void GlRenderBackend::BindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, context_ ? targets_.Screen(ScreenSize()).framebuffer : 0);
+}
+
+void GlRenderBackend::BindTarget(const RenderTexture* target) {
+    if (target)
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(*target).framebuffer);
+    else
+        BindScreen();
+}
+
+void GlRenderBackend::DrawStack(Camera& base) {
+    BindTarget(base.targetTexture.get());
+    const Rect viewport = base.pixelRect();
+    for (Camera* camera : base.StackInOrder()) triangles_ += scene_.Draw(*camera, viewport, camera != &base);
+}
+
+void GlRenderBackend::RenderFrame() {
+    targets_.Sweep();
+    textures_.Sweep();
+    meshes_.Sweep();
+    triangles_ = 0;
+    BindScreen();
+    const Vector2Int size = ScreenSize();
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (Camera* base : Camera::BaseCamerasInOrder()) DrawStack(*base);
+    BindScreen();
+    triangles_ += ui_.Draw(size);
+    ++frames_;
+}
+
+void GlRenderBackend::RenderCamera(Camera& camera) {
+    if (camera.renderType == CameraRenderType::Base) {
+        DrawStack(camera);
+        return;
+    }
+    BindTarget(camera.targetTexture.get());
+    triangles_ += scene_.Draw(camera, camera.pixelRect(), true);
+}
+
+void GlRenderBackend::ReadPixels(const RenderTexture* source, const Rect& area, Texture2D& target, int destX,
+                                 int destY) {
+    const Vector2Int sourceSize = source ? Vector2Int(source->width(), source->height()) : ScreenSize();
+    // The copied block: inside the source and inside the target.
+    int x = static_cast<int>(std::lround(area.x)), y = static_cast<int>(std::lround(area.y));
+    int width = static_cast<int>(std::lround(area.width)), height = static_cast<int>(std::lround(area.height));
+    const int skipX = std::max({0, -x, -destX}), skipY = std::max({0, -y, -destY});
+    x += skipX, destX += skipX, width -= skipX;
+    y += skipY, destY += skipY, height -= skipY;
+    width = std::min({width, sourceSize.x - x, target.width() - destX});
+    height = std::min({height, sourceSize.y - y, target.height() - destY});
+    if (width <= 0 || height <= 0) return;
+
+    BindTarget(source);
+    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<Color32> merged = target.GetPixels32();
+    for (int row = 0; row < height; ++row)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                    merged.begin() + static_cast<std::ptrdiff_t>(destY + row) * target.width() + destX);
+    target.SetPixels32(merged);
+}
+
+void GlRenderBackend::Finish() const { glFinish(); }
+
+} // namespace engine::gl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/gl/EglContext.h"
+#include "engine/gl/GlMeshCache.h"
+#include "engine/gl/GlSceneRenderer.h"
+#include "engine/gl/GlTargetCache.h"
+#include "engine/gl/GlTextureCache.h"
+#include "engine/gl/GlUiRenderer.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine::gl {
+
+// The OpenGL 3.3 backend. Each frame it clears the screen to black, draws every base
+// camera with its stack into its target, then the screen-space UI onto the screen. The
+// screen is the current context's default framebuffer (a window) or, off-screen, a
+// framebuffer of Screen's size.
+class GlRenderBackend : public RenderBackend {
+public:
+    // Needs a current OpenGL 3.3 core context. With an EGL context the backend owns it and
+    // draws the screen off-screen; without one it draws into the default framebuffer.
+    explicit GlRenderBackend(std::unique_ptr<EglContext> offscreenContext = nullptr);
+    ~GlRenderBackend() override;
+
+    // An off-screen backend on a new surfaceless EGL context; none (reason in `error`)
+    // where no EGL device exists.
+    static std::unique_ptr<GlRenderBackend> CreateOffscreen(std::string* error = nullptr);
+
+    void RenderFrame() override;
+    void RenderCamera(Camera& camera) override;
+    void ReadPixels(const RenderTexture* source, const Rect& area, Texture2D& target, int destX, int destY) override;
+    long long framesRendered() const override { return frames_; }
+
+    // Triangles drawn by the last frame (scene and UI).
+    long long lastFrameTriangles() const { return triangles_; }
+    // Waits until the GPU has finished the frame (for timing).
+    void Finish() const;
+
+private:
+    void BindTarget(const RenderTexture* target);
+    void BindScreen();
+    void DrawStack(Camera& base);
+
+    std::unique_ptr<EglContext> context_;
+    GlTargetCache targets_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_{targets_};
+    GlSceneRenderer scene_{meshes_, textures_};
+    GlUiRenderer ui_{textures_};
+    long long frames_ = 0;
+    long long triangles_ = 0;
+};
+
+} // namespace engine::gl

@@ -1,0 +1,149 @@
+#include "engine/gl/GlSceneRenderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/gl/GlShaders.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine::gl {
+
+GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures)
+    : meshes_(meshes), textures_(textures), program_(GlShaders::kMeshVertex, GlShaders::kMeshFragment) {
+    spriteQuad_.name = "Sprite Quad";
+    spriteMaterial_.name = "Sprite";
+}
+
+void GlSceneRenderer::Clear(const Camera& camera, bool overlay) const {
+    const auto flags = camera.clearFlags;
+    if (flags == CameraClearFlags::Nothing) return;
+    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    if (!overlay && flags != CameraClearFlags::Depth) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    glDepthMask(GL_TRUE);
+    glClear(mask);
+}
+
+void GlSceneRenderer::SetCameraUniforms(const Camera& camera) {
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    glUniformMatrix4fv(program_.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const Color ambient = RenderSettings::ambientLight();
+    glUniform3f(program_.Location("uAmbient"), ambient.r, ambient.g, ambient.b);
+    Vector4 vectors[GlShaders::kMaxLights];
+    Vector3 colors[GlShaders::kMaxLights];
+    float ranges[GlShaders::kMaxLights];
+    int count = 0;
+    for (const Light* light : Light::allLights()) {
+        if (count == GlShaders::kMaxLights) break;
+        const Transform* t = light->transform();
+        vectors[count] = light->type == LightType::Directional ? Vector4(t->forward(), 0.0f) : Vector4(t->position(), 1.0f);
+        colors[count] = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        ranges[count] = std::max(light->range, 1e-3f);
+        ++count;
+    }
+    glUniform1i(program_.Location("uLightCount"), count);
+    if (count == 0) return;
+    glUniform4fv(program_.Location("uLightVector"), count, glm::value_ptr(vectors[0]));
+    glUniform3fv(program_.Location("uLightColor"), count, glm::value_ptr(colors[0]));
+    glUniform1fv(program_.Location("uLightRange"), count, ranges);
+}
+
+void GlSceneRenderer::SetMaterial(const Material* material, const Color& tint, const Texture2D* texture) {
+    const Color base = material ? material->color : Color::white();
+    glUniform4f(program_.Location("uColor"), base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a);
+    glUniform1i(program_.Location("uLit"), material && !material->isUnlit());
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+    const bool blend = material && material->isTransparent();
+    if (blend != blending_) {
+        blending_ = blend;
+        if (blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glDepthMask(blend ? GL_FALSE : GL_TRUE);
+    }
+}
+
+long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool overlay) {
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+               static_cast<GLsizei>(viewport.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+              static_cast<GLsizei>(viewport.height));
+    Clear(camera, overlay);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the engine's front faces wind clockwise
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    blending_ = false;
+    program_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(program_.Location("uTexture"), 0);
+    SetCameraUniforms(camera);
+    long long triangles = 0;
+    for (const engine::DrawItem& item : DrawList::Collect(camera)) triangles += DrawItem(item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    return triangles;
+}
+
+long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) return DrawSprite(*sprite, item.material);
+    const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
+    const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
+    if (!mesh || mesh->vertexCount() == 0) return 0;
+    const GlMesh& buffers = meshes_.Get(*mesh);
+    if (item.subMesh >= static_cast<int>(buffers.subMeshes.size())) return 0;
+    const GlMesh::Range& range = buffers.subMeshes[static_cast<size_t>(item.subMesh)];
+    if (range.count == 0) return 0;
+    const Matrix4x4 model = renderer->transform()->localToWorldMatrix();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(program_.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program_.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    SetMaterial(item.material, Color::white(), item.material ? item.material->mainTexture() : nullptr);
+    glBindVertexArray(buffers.vertexArray);
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
+    return range.count / 3;
+}
+
+long long GlSceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Material* material) {
+    const Sprite* sprite = renderer.sprite.get();
+    const Texture2D* texture = sprite ? sprite->texture() : nullptr;
+    const Rect local = renderer.localRect();
+    if (!sprite || !texture || local.width <= 0 || local.height <= 0) return 0;
+    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    Rect uv(sprite->rect().x / tw, sprite->rect().y / th, sprite->rect().width / tw, sprite->rect().height / th);
+    const float u0 = renderer.flipX ? uv.xMax() : uv.x, u1 = renderer.flipX ? uv.x : uv.xMax();
+    const float v0 = renderer.flipY ? uv.yMax() : uv.y, v1 = renderer.flipY ? uv.y : uv.yMax();
+    spriteQuad_.SetVertices({{local.x, local.y, 0}, {local.x, local.yMax(), 0}, {local.xMax(), local.yMax(), 0},
+                             {local.xMax(), local.y, 0}});
+    spriteQuad_.SetUVs({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
+    spriteQuad_.SetTriangles({0, 1, 2, 0, 2, 3});
+    const Matrix4x4 model = renderer.transform()->localToWorldMatrix();
+    glUniformMatrix4fv(program_.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    // Sprites blend, ignore lights and show both faces.
+    spriteMaterial_.color = material ? material->color : Color::white();
+    SetMaterial(&spriteMaterial_, renderer.color, texture);
+    glDisable(GL_CULL_FACE);
+    const GlMesh& buffers = meshes_.Get(spriteQuad_);
+    glBindVertexArray(buffers.vertexArray);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_CULL_FACE);
+    return 2;
+}
+
+} // namespace engine::gl

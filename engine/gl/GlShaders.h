@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine::gl {
+
+// GLSL 3.30 sources of the backend's programs.
+struct GlShaders {
+    static const char* const kMeshVertex;
+    static const char* const kMeshFragment;
+    static const char* const kUiVertex;
+    static const char* const kUiFragment;
+    static constexpr int kMaxLights = 8;
+};
+
+} // namespace engine::gl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine::gl {
+
+// A framebuffer with an RGBA8 colour texture and a depth-stencil buffer.
+struct GlTarget {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+    Vector2Int size{0};
+};
+
+// Framebuffers of render textures (made on first use, freed when the texture dies) and
+// the off-screen screen target.
+class GlTargetCache {
+public:
+    GlTargetCache() = default;
+    ~GlTargetCache();
+    GlTargetCache(const GlTargetCache&) = delete;
+    GlTargetCache& operator=(const GlTargetCache&) = delete;
+
+    const GlTarget& Get(const RenderTexture& texture);
+    // The off-screen screen, resized to `size` when it differs.
+    const GlTarget& Screen(const Vector2Int& size);
+    // Frees framebuffers of destroyed render textures.
+    void Sweep();
+
+private:
+    struct Entry {
+        Ref<RenderTexture> texture;
+        GlTarget target;
+    };
+    static GlTarget Make(const Vector2Int& size);
+    static void Free(GlTarget& target);
+
+    std::unordered_map<int, Entry> targets_;
+    GlTarget screen_;
+};
+
+} // namespace engine::gl

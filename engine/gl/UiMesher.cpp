@@ -1,0 +1,263 @@
+#include "engine/gl/UiMesher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/gl/GlyphAtlas.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace engine::gl {
+
+namespace {
+
+// Writes triangles of one graphic: local points carried to the screen by its matrix.
+class Painter {
+public:
+    Painter(const Matrix4x4& toScreen, const Color& color, UiMesh& out)
+        : toScreen_(toScreen), color_(Color32::From(color)), out_(out) {}
+
+    void Quad(const Rect& local, const Rect& uv) {
+        const UiVertex bl = Vertex(local.min(), uv.min());
+        const UiVertex tl = Vertex({local.x, local.yMax()}, {uv.x, uv.yMax()});
+        const UiVertex tr = Vertex(local.max(), uv.max());
+        const UiVertex br = Vertex({local.xMax(), local.y}, {uv.xMax(), uv.y});
+        out_.vertices.insert(out_.vertices.end(), {bl, tl, tr, bl, tr, br});
+    }
+    void Triangle(const Vector2 (&local)[3], const Vector2 (&uv)[3]) {
+        for (int i = 0; i < 3; ++i) out_.vertices.push_back(Vertex(local[i], uv[i]));
+    }
+    void SetColor(const Color& color) { color_ = Color32::From(color); }
+
+private:
+    UiVertex Vertex(const Vector2& local, const Vector2& uv) const {
+        return {Vector2(toScreen_ * Vector4(local, 0.0f, 1.0f)), uv, color_};
+    }
+    Matrix4x4 toScreen_;
+    Color32 color_;
+    UiMesh& out_;
+};
+
+Rect Lerp(const Rect& rect, float u0, float v0, float u1, float v1) {
+    return Rect::MinMaxRect(rect.x + rect.width * u0, rect.y + rect.height * v0, rect.x + rect.width * u1,
+                            rect.y + rect.height * v1);
+}
+
+Vector2 At(const Rect& rect, const Vector2& fraction) { return rect.min() + fraction * rect.size(); }
+
+float ReferencePixelsPerUnit(const ui::Graphic& graphic) {
+    ui::Canvas* canvas = graphic.canvas();
+    auto* scaler = canvas ? canvas->rootCanvas()->GetComponent<ui::CanvasScaler>() : nullptr;
+    return scaler ? scaler->referencePixelsPerUnit : 100.0f;
+}
+
+// The sprite's part of its texture in uv units (the whole texture without a sprite).
+Rect SpriteUv(const Sprite* sprite) {
+    const Texture2D* texture = sprite ? sprite->texture() : nullptr;
+    if (!texture || texture->width() == 0 || texture->height() == 0) return {0, 0, 1, 1};
+    const Rect& r = sprite->rect();
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    return {r.x / w, r.y / h, r.width / w, r.height / h};
+}
+
+Rect PreserveAspect(const Rect& rect, const Sprite& sprite) {
+    const float aspect = sprite.rect().height > 0 ? sprite.rect().width / sprite.rect().height : 1.0f;
+    if (rect.height <= 0 || aspect <= 0) return rect;
+    Vector2 size = rect.size();
+    if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
+    return {rect.center().x - size.x * 0.5f, rect.center().y - size.y * 0.5f, size.x, size.y};
+}
+
+void Sliced(Painter& paint, const ui::Image& image, const Rect& rect, const Rect& uv) {
+    const Sprite& sprite = *image.sprite;
+    const Texture2D* texture = sprite.texture();
+    const float density = sprite.pixelsPerUnit() / ReferencePixelsPerUnit(image) * image.pixelsPerUnitMultiplier;
+    Vector4 border = sprite.border() / (density > 0 ? density : 1.0f);
+    // Borders wider than the rect shrink in proportion.
+    const float fitX = border.x + border.z > rect.width ? rect.width / (border.x + border.z) : 1.0f;
+    const float fitY = border.y + border.w > rect.height ? rect.height / (border.y + border.w) : 1.0f;
+    border *= Vector4(fitX, fitY, fitX, fitY);
+    const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
+    const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
+    const Vector4& pixels = sprite.border();
+    const float xs[4] = {rect.x, rect.x + border.x, rect.xMax() - border.z, rect.xMax()};
+    const float ys[4] = {rect.y, rect.y + border.y, rect.yMax() - border.w, rect.yMax()};
+    const float us[4] = {uv.x, uv.x + pixels.x / tw, uv.xMax() - pixels.z / tw, uv.xMax()};
+    const float vs[4] = {uv.y, uv.y + pixels.y / th, uv.yMax() - pixels.w / th, uv.yMax()};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !image.fillCenter) continue;
+            paint.Quad(Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]),
+                       Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]));
+        }
+}
+
+// Where a ray from `centre` (unit-square coordinates) at `degrees` leaves the square.
+Vector2 Edge(const Vector2& centre, float degrees) {
+    const float radians = glm::radians(degrees);
+    const Vector2 direction(std::cos(radians), std::sin(radians));
+    float t = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(direction[axis]) < 1e-6f) continue;
+        const float wall = direction[axis] > 0 ? 1.0f : 0.0f;
+        const float hit = (wall - centre[axis]) / direction[axis];
+        if (hit >= 0.0f) t = std::min(t, hit);
+    }
+    return glm::clamp(centre + direction * t, Vector2(0.0f), Vector2(1.0f));
+}
+
+// A fan from the pivot of a radial fill over the swept part of the unit square.
+void Radial(Painter& paint, const ui::Image& image, const Rect& rect, const Rect& uv) {
+    Vector2 centre(0.5f);
+    float start = 0.0f, span = 360.0f;
+    const int origin = image.fillOrigin & 3;
+    switch (image.fillMethod) {
+    case ui::FillMethod::Radial90: {
+        static constexpr Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        centre = corners[origin];
+        start = 90.0f - 90.0f * static_cast<float>(origin);
+        span = 90.0f;
+        break;
+    }
+    case ui::FillMethod::Radial180: {
+        static constexpr Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        centre = edges[origin];
+        start = 180.0f - 90.0f * static_cast<float>(origin);
+        span = 180.0f;
+        break;
+    }
+    default:
+        start = -90.0f + 90.0f * static_cast<float>(origin);
+        break;
+    }
+    // Clockwise sweeps run down from the start angle; counter-clockwise ones up from its far end.
+    const float swept = span * image.fillAmount();
+    const float low = image.fillClockwise ? start - swept : start - span;
+    const float high = image.fillClockwise ? start : start - span + swept;
+    std::vector<float> angles{low, high};
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+        if (corner == centre) continue;
+        float angle = glm::degrees(std::atan2(corner.y - centre.y, corner.x - centre.x));
+        while (angle <= low) angle += 360.0f;
+        while (angle - 360.0f > low) angle -= 360.0f;
+        if (angle < high) angles.push_back(angle);
+    }
+    std::sort(angles.begin(), angles.end());
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        const Vector2 a = Edge(centre, angles[i]), b = Edge(centre, angles[i + 1]);
+        paint.Triangle({At(rect, centre), At(rect, a), At(rect, b)}, {At(uv, centre), At(uv, a), At(uv, b)});
+    }
+}
+
+void Filled(Painter& paint, const ui::Image& image, const Rect& rect, const Rect& uv) {
+    const float f = image.fillAmount();
+    const bool fromEnd = image.fillOrigin == 1;
+    switch (image.fillMethod) {
+    case ui::FillMethod::Horizontal:
+        paint.Quad(fromEnd ? Lerp(rect, 1 - f, 0, 1, 1) : Lerp(rect, 0, 0, f, 1),
+                   fromEnd ? Lerp(uv, 1 - f, 0, 1, 1) : Lerp(uv, 0, 0, f, 1));
+        break;
+    case ui::FillMethod::Vertical:
+        paint.Quad(fromEnd ? Lerp(rect, 0, 1 - f, 1, 1) : Lerp(rect, 0, 0, 1, f),
+                   fromEnd ? Lerp(uv, 0, 1 - f, 1, 1) : Lerp(uv, 0, 0, 1, f));
+        break;
+    default:
+        Radial(paint, image, rect, uv);
+        break;
+    }
+}
+
+const RectTransform* RectOf(const ui::Graphic& graphic) {
+    const Transform* transform = graphic.transform();
+    return transform && transform->isRect() ? static_cast<const RectTransform*>(transform) : nullptr;
+}
+
+} // namespace
+
+bool UiMesher::Build(const ui::Graphic& graphic, UiMesh& out) {
+    out.vertices.clear();
+    out.texture = nullptr;
+    if (!RectOf(graphic)) return false;
+    if (const auto* text = dynamic_cast<const ui::Text*>(&graphic))
+        BuildText(*text, out);
+    else if (const auto* image = dynamic_cast<const ui::Image*>(&graphic))
+        BuildImage(*image, out);
+    else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic))
+        BuildRawImage(*raw, out);
+    return !out.vertices.empty();
+}
+
+void UiMesher::BuildImage(const ui::Image& image, UiMesh& out) const {
+    const RectTransform& rt = *RectOf(image);
+    const Sprite* sprite = image.sprite.get();
+    out.texture = sprite ? sprite->texture() : nullptr;
+    Painter paint(rt.localToWorldMatrix(), image.drawColor(), out);
+    Rect rect = rt.rect();
+    const Rect uv = SpriteUv(sprite);
+    const bool sliced = image.type == ui::ImageType::Sliced && sprite && sprite->border() != Vector4(0.0f);
+    if (sprite && image.preserveAspect && !sliced) rect = PreserveAspect(rect, *sprite);
+    if (sliced)
+        Sliced(paint, image, rect, uv);
+    else if (image.type == ui::ImageType::Filled)
+        Filled(paint, image, rect, uv);
+    else
+        paint.Quad(rect, uv);
+}
+
+void UiMesher::BuildRawImage(const ui::RawImage& image, UiMesh& out) const {
+    const RectTransform& rt = *RectOf(image);
+    out.texture = image.texture.get();
+    Painter paint(rt.localToWorldMatrix(), image.drawColor(), out);
+    paint.Quad(rt.rect(), image.uvRect);
+}
+
+void UiMesher::BuildText(const ui::Text& text, UiMesh& out) {
+    const std::shared_ptr<ui::Font> font = text.font ? text.font : ui::Font::Default();
+    if (!font) return;
+    const RectTransform& rt = *RectOf(text);
+    const Matrix4x4 toScreen = rt.localToWorldMatrix();
+    // Glyphs are rasterised at their size on screen so that scaled canvases stay sharp.
+    const float pixelScale = std::max(glm::length(Vector3(toScreen[0])), 1e-4f);
+    const float groupAlpha = ui::CanvasGroup::AlphaOf(text.gameObject());
+    out.texture = &atlas_.texture();
+    Painter paint(toScreen, Color::white(), out);
+
+    const ui::TextLayout& layout = text.layout();
+    const Rect rect = rt.rect();
+    const int row = static_cast<int>(text.alignment) / 3;  // 0 upper, 1 middle, 2 lower
+    float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + layout.height * 0.5f : rect.y + layout.height;
+    const float inv = 1.0f / static_cast<float>(GlyphAtlas::kSize);
+    for (const ui::TextLine& line : layout.lines) {
+        if (text.verticalOverflow == ui::VerticalWrapMode::Truncate && top - line.height < rect.y - 0.5f) break;
+        float largest = 0.0f;
+        for (const ui::PlacedGlyph& placed : line.glyphs) largest = std::max(largest, placed.ch.size);
+        const float baseline = top - font->Ascent(largest);
+        const float left = rect.x + ui::TextGenerator::LineOffset(line, rect.width, text.alignment);
+        for (const ui::PlacedGlyph& placed : line.glyphs) {
+            const Glyph* glyph = atlas_.Get(*font, placed.ch.codePoint, placed.ch.size * pixelScale);
+            if (!glyph || glyph->atlasRect.width <= 0) continue;
+            Color color = placed.ch.color;
+            color.a *= groupAlpha;
+            paint.SetColor(color);
+            const Rect quad(left + placed.x + glyph->left / pixelScale, baseline + glyph->bottom / pixelScale,
+                            glyph->width / pixelScale, glyph->height / pixelScale);
+            const Rect& a = glyph->atlasRect;
+            paint.Quad(quad, Rect(a.x * inv, a.y * inv, a.width * inv, a.height * inv));
+        }
+        top -= line.height;
+    }
+}
+
+} // namespace engine::gl

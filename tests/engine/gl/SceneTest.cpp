@@ -1,0 +1,134 @@
+#include "GlFixture.h"
+
+#include "engine/render/BrickMeshBuilder.h"
+#include "engine/render/Light.h"
+
+namespace gltest {
+namespace {
+
+class SceneTest : public GlFixture {};
+
+constexpr int kCentre = 64;  // the screen is 128 pixels square
+
+TEST_F(SceneTest, LitCubeFaceTakesAmbientPlusDirectLight) {
+    struct Case {
+        Vector3 lightEuler;  // the light shines along its forward axis
+        float expected;      // red channel, 0..1
+    } cases[] = {
+        {{0, 0, 0}, 0.2f + 0.5f},                      // straight onto the face towards the camera
+        {{0, 60, 0}, 0.2f + 0.5f * 0.5f},              // 60 degrees off the face's normal
+        {{0, 180, 0}, 0.2f},                           // from behind: ambient only
+    };
+    Camera* camera = MakeCamera("Camera", false, Color(0, 0, 1, 1));
+    Material red("Standard");
+    red.color = Color::red();
+    auto cube = BrickMeshBuilder::Build({1, 1, 3, false});
+    GameObject* object = GameObject::Create("Cube");
+    object->AddComponent<MeshFilter>()->sharedMesh = cube.get();
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(&red);
+    object->transform()->SetPosition({0, -0.48f, 0});  // centred on the view axis
+    auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+    light->intensity = 0.5f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        light->transform()->SetEulerAngles(c.lightEuler);
+        auto shot = Frame();
+        const auto expected = static_cast<unsigned char>(std::lround(c.expected * 255.0f));
+        EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre, kCentre), {expected, 0, 0, 255}));
+        EXPECT_TRUE(PixelNear(shot->GetPixel32(2, 2), {0, 0, 255, 255}));  // background
+    }
+    EXPECT_EQ(backend->lastFrameTriangles(), 12);
+    (void)camera;
+}
+
+TEST_F(SceneTest, TransparentQuadBlendsOverOpaqueAndHidesBehindIt) {
+    MakeCamera("Camera", true, Color(0, 0, 0, 1));
+    Material blue("Unlit/Color"), ghost("Unlit/Transparent"), hidden("Unlit/Transparent");
+    blue.color = Color::blue();
+    ghost.color = Color(1, 0, 0, 0.5f);
+    hidden.color = Color(0, 1, 0, 1.0f);
+    MakeQuad("Opaque", {0, 0, 2}, {2, 2}, &blue);
+    MakeQuad("Ghost", {-0.5f, 0, 0}, {1, 2}, &ghost);   // left half, in front
+    MakeQuad("Behind", {0.5f, 0, 5}, {1, 2}, &hidden);  // right half, behind the opaque quad
+
+    auto shot = Frame();
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre / 2, kCentre), {128, 0, 128, 255}));
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre * 3 / 2, kCentre), {0, 0, 255, 255}));
+}
+
+TEST_F(SceneTest, VertexColoursAndTexturesTintTheMaterial) {
+    MakeCamera("Camera", true, Color(0, 0, 0, 1));
+    Mesh coloured;
+    coloured.SetVertices(quad.vertices());
+    coloured.SetUVs(quad.uv());
+    coloured.SetColors({Color::green(), Color::green(), Color::green(), Color::green()});
+    coloured.SetTriangles(quad.triangles());
+    Material plain("Unlit/Color"), textured("Unlit/Texture");
+    Texture2D checker(2, 1);
+    checker.filterMode = FilterMode::Point;
+    checker.SetPixel(0, 0, Color::red());
+    checker.SetPixel(1, 0, Color::white());
+    checker.Apply();
+    textured.SetMainTexture(&checker);
+    textured.color = Color(1, 1, 0, 1);
+    MakeQuad("Coloured", {-0.5f, 0.5f, 0}, {1, 1}, &plain)->GetComponent<MeshFilter>()->sharedMesh = &coloured;
+    MakeQuad("Textured", {0, -0.5f, 0}, {2, 1}, &textured);
+
+    auto shot = Frame();
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 96), {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 32), {255, 0, 0, 255}));    // red texel
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(96, 32), {255, 255, 0, 255}));  // white texel tinted yellow
+}
+
+TEST_F(SceneTest, CameraStackViewportsAndCullingMasks) {
+    Camera* base = MakeCamera("Base", true, Color(0, 0, 1, 1));
+    base->cullingMask = 1 << 0;
+    Camera* overlay = MakeCamera("Overlay", true, Color(1, 1, 1, 1));
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 1 << 8;
+    base->cameraStack.emplace_back(overlay);
+    Camera* right = MakeCamera("Right", true, Color(1, 1, 1, 1));
+    right->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    right->cullingMask = 0;
+    right->depth = 1.0f;
+    Material red("Unlit/Color"), green("Unlit/Color"), yellow("Unlit/Color");
+    red.color = Color::red();
+    green.color = Color::green();
+    yellow.color = Color(1, 1, 0, 1);
+    MakeQuad("Near", {-0.5f, 0, 0}, {1, 2}, &red);
+    // Farther than the red quad, but the overlay camera draws it after clearing depth.
+    MakeQuad("OverlayFar", {-0.5f, 0.5f, 5}, {1, 1}, &green, 8);
+    MakeQuad("Unseen", {-0.5f, -0.5f, -1}, {1, 1}, &yellow, 9);
+
+    auto shot = Frame();
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 96), {0, 255, 0, 255}));    // overlay on top
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 32), {255, 0, 0, 255}));    // layer 9: no camera sees it
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(96, 64), {255, 255, 255, 255}));  // right camera's viewport
+    // With the overlay disabled the base camera alone leaves red.
+    overlay->SetEnabled(false);
+    EXPECT_TRUE(PixelNear(Frame()->GetPixel32(32, 96), {255, 0, 0, 255}));
+}
+
+TEST_F(SceneTest, RenderTextureTargetReadsBackAndEncodes) {
+    RenderTexture target(32, 32);
+    Camera* camera = MakeCamera("Camera", true, Color(1, 0, 0, 1));
+    camera->targetTexture = &target;
+    Material green("Unlit/Color");
+    green.color = Color::green();
+    MakeQuad("Quad", {0, 0, 0}, {1, 1}, &green);
+    auto screen = Frame();
+    EXPECT_TRUE(PixelNear(screen->GetPixel32(64, 64), {0, 0, 0, 255}));  // nothing draws to the screen
+
+    Texture2D read(32, 32);
+    RenderTexture::SetActive(&target);
+    read.ReadPixels(Rect(0, 0, 32, 32), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(PixelNear(read.GetPixel32(16, 16), {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelNear(read.GetPixel32(1, 1), {255, 0, 0, 255}));
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(read.EncodeToPNG()));
+    EXPECT_EQ(decoded.GetPixels32(), read.GetPixels32());
+}
+
+} // namespace
+} // namespace gltest
