@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -7,39 +9,42 @@
 namespace engine::ui {
 namespace {
 
-bool Enabled(Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
-    return !behaviour || behaviour->enabled();
+template <class Entry>
+bool Enabled(const Entry& entry) {
+    return !entry.behaviour || entry.behaviour->enabled();
 }
 
 } // namespace
 
-void LayoutRebuilder::Rebuild(Transform& root) {
-    for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
-        SetLayout(root, axis);
-    }
-}
-
-void LayoutRebuilder::CalculateInputs(Transform& node, int axis) {
+void LayoutRebuilder::Gather(Transform& node, std::vector<Node>& out) {
     if (!node.gameObject()->activeInHierarchy()) return;
-    for (Transform* child : node.children()) CalculateInputs(*child, axis);
+    Node gathered;
     for (const auto& component : node.gameObject()->components()) {
-        if (auto* element = dynamic_cast<ILayoutElement*>(component.get()); element && Enabled(component.get()))
-            element->CalculateLayoutInput(axis);
+        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        auto* controller = dynamic_cast<ILayoutController*>(component.get());
+        if (!element && !controller) continue;
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (element) gathered.elements.push_back({element, behaviour});
+        if (controller) gathered.controllers.push_back({controller, behaviour});
     }
+    std::stable_partition(gathered.controllers.begin(), gathered.controllers.end(),
+                          [](const Entry<ILayoutController>& entry) { return entry.target->controlsSelf(); });
+    out.push_back(std::move(gathered));
+    for (Transform* child : node.children()) Gather(*child, out);
 }
 
-void LayoutRebuilder::SetLayout(Transform& node, int axis) {
-    if (!node.gameObject()->activeInHierarchy()) return;
-    for (bool selfPass : {true, false}) {
-        for (const auto& component : node.gameObject()->components()) {
-            auto* controller = dynamic_cast<ILayoutController*>(component.get());
-            if (controller && controller->controlsSelf() == selfPass && Enabled(component.get()))
-                controller->SetLayout(axis);
-        }
+void LayoutRebuilder::Rebuild(Transform& root) {
+    std::vector<Node> nodes;
+    Gather(root, nodes);
+    for (int axis = 0; axis < 2; ++axis) {
+        // Reverse pre-order visits every child before its parent.
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+            for (const auto& element : node->elements)
+                if (Enabled(element)) element.target->CalculateLayoutInput(axis);
+        for (const auto& node : nodes)
+            for (const auto& controller : node.controllers)
+                if (Enabled(controller)) controller.target->SetLayout(axis);
     }
-    for (Transform* child : node.children()) SetLayout(*child, axis);
 }
 
 } // namespace engine::ui
