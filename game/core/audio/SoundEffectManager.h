@@ -1,32 +1,33 @@
 #pragma once
 
 #include "game/core/InnerMonoSingleton.h"
+#include "game/core/audio/SoundEffectCreater.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-namespace Game {
+namespace Game::Audio {
 
-// Stand-in for one sound channel until audio is built: keeps only the volume of
-// its template source, which is the channel volume.
-class SoundEffectCreater {
-public:
-    std::string name = "SourceCreater";
-    float templateVolume = 1.0f;
-};
-
-// Stand-in for the sound channel manager until audio is built.
+// Every sound channel by name. Configured channels are initialised when the singleton wakes
+// and ticked every frame; others are made on first request.
 class SoundEffectManager : public InnerMonoSingleton<SoundEffectManager> {
 public:
-    // The channel of that name, made on first request.
-    SoundEffectCreater& Item(const std::string& channelName) {
-        SoundEffectCreater& channel = channels_[channelName];
-        channel.name = channelName;
-        return channel;
-    }
+    std::vector<std::shared_ptr<SoundEffectCreater>> createrList;
+
+    // The channel of that name, made (under the manager's object) on first request.
+    SoundEffectCreater& Item(const std::string& channelName);
+
+    void OnSingletonCreated() override;
+    void Update() override;
 
 private:
-    std::map<std::string, SoundEffectCreater> channels_;
+    std::map<std::string, std::shared_ptr<SoundEffectCreater>> channels_;
 };
 
-} // namespace Game
+} // namespace Game::Audio
+
+namespace Game {
+using Audio::SoundEffectManager;
+}

@@ -1,0 +1,109 @@
+#include "game/core/pool/TemplatePool.h"
+
+#include "engine/core/Debug.h"
+#include "game/core/pool/PoolItem.h"
+#include "game/core/pool/SpawnHooks.h"
+#include "game/core/pool/SpawnPool.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Game::Pool {
+namespace {
+
+bool Contains(const std::vector<engine::Ref<engine::Transform>>& list, const engine::Transform* instance) {
+    return std::any_of(list.begin(), list.end(), [instance](const auto& entry) { return entry.get() == instance; });
+}
+
+void Remove(std::vector<engine::Ref<engine::Transform>>& list, const engine::Transform* instance) {
+    auto found = std::find_if(list.begin(), list.end(), [instance](const auto& entry) { return entry.get() == instance; });
+    if (found != list.end()) list.erase(found);
+}
+
+void SetLayerRecursively(engine::Transform* transform, int layer) {
+    transform->gameObject()->layer = layer;
+    for (engine::Transform* child : transform->children()) SetLayerRecursively(child, layer);
+}
+
+} // namespace
+
+TemplatePool::TemplatePool(engine::Transform* templateTransform)
+    : template_(templateTransform), templateObject(templateTransform ? templateTransform->gameObject() : nullptr) {}
+
+bool TemplatePool::HoldsSpawned(const engine::Transform* instance) const { return Contains(_spawned, instance); }
+
+bool TemplatePool::HoldsDespawned(const engine::Transform* instance) const { return Contains(_despawned, instance); }
+
+engine::Transform* TemplatePool::SpawnInstance(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    if (limitInstances && limitFIFO && static_cast<int>(_spawned.size()) >= limitAmount && !_spawned.empty()) {
+        spawnPool->Despawn(_spawned.front().get());
+    }
+    std::erase_if(_despawned, [](const auto& entry) { return !entry; });
+    if (_despawned.empty()) return SpawnNew(position, rotation);
+    engine::Transform* instance = _despawned.front().get();
+    _despawned.erase(_despawned.begin());
+    _spawned.emplace_back(instance);
+    instance->SetPositionAndRotation(position, rotation);
+    if (auto* item = instance->GetComponent<PoolItem>()) item->SetSpawn();
+    return instance;
+}
+
+engine::Transform* TemplatePool::SpawnNew(engine::Vector3 position, engine::Quaternion rotation) {
+    if (limitInstances && totalCount() >= limitAmount) return nullptr;
+    engine::Transform* group = spawnPool->group.get();
+    if (glm::dot(position, position) < 1e-10f) position = group->position();
+    if (glm::dot(rotation, engine::QuaternionUtil::identity()) > 0.999999f) rotation = group->rotation();
+
+    engine::GameObject* copy = spawnPool->instantiateDelegates
+                                   ? spawnPool->instantiateDelegates(templateObject.get(), position, rotation)
+                                   : SpawnHooks::Instantiate(templateObject.get(), position, rotation);
+    copy->SetActive(true);
+    copy->AddComponent<PoolItem>();
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", totalCount() + 1);
+    copy->name = template_->name + number;
+    engine::Transform* instance = copy->transform();
+    if (!spawnPool->dontReparent) instance->SetParent(group, !instance->isRect());
+    if (spawnPool->matchPoolScale) instance->SetLocalScale(engine::Vector3(1.0f));
+    if (spawnPool->matchPoolLayer) SetLayerRecursively(instance, spawnPool->gameObject()->layer);
+    _spawned.emplace_back(instance);
+    return instance;
+}
+
+bool TemplatePool::DespawnInstance(engine::Transform* instance, bool sendCallbacks) {
+    Remove(_spawned, instance);
+    auto* item = instance->GetComponent<PoolItem>();
+    if (item && item->disabledItem) {
+        engine::GameObject* object = instance->gameObject();
+        spawnPool->destroyDelegates ? spawnPool->destroyDelegates(object) : SpawnHooks::Destroy(object);
+        return true;
+    }
+    _despawned.emplace_back(instance);
+    if (item) {
+        if (sendCallbacks) item->OnDespawn();
+        item->SetDespawn();
+    }
+    return true;
+}
+
+void TemplatePool::PreloadInstances() {
+    if (_preloaded) return;
+    _preloaded = true;
+    while (totalCount() < preloadAmount) {
+        engine::Transform* instance = SpawnNew(engine::Vector3(0.0f), engine::QuaternionUtil::identity());
+        if (!instance) break;
+        DespawnInstance(instance, false);
+    }
+}
+
+void TemplatePool::SelfDestruct() {
+    for (auto* list : {&_spawned, &_despawned}) {
+        for (const auto& instance : *list) {
+            if (instance) SpawnHooks::Destroy(instance->gameObject());
+        }
+        list->clear();
+    }
+}
+
+} // namespace Game::Pool
