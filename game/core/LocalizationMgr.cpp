@@ -1,7 +1,13 @@
 #include "game/core/LocalizationMgr.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/TextAppend.h"
 #include "game/tables/TableMgr.h"
 
 namespace Game {
@@ -12,6 +18,12 @@ constexpr const char* kNoDefine = "[NoDefine]";
 void replaceEnter(std::string& text) {
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
+}
+
+// The key of the TextAppend on the element's object; empty when there is none.
+std::string appendKeyOf(const engine::Component& element) {
+    const TextAppend* append = element.GetComponent<TextAppend>();
+    return append == nullptr ? std::string() : append->m_KeyString;
 }
 
 template <Table<LanguageUnit_TableItem> TableMgr::*Field>
@@ -75,6 +87,33 @@ std::string LocalizationMgr::GetTextFormat(const std::string& key, std::span<con
 
 std::string LocalizationMgr::GetImagePath(const std::string& key) {
     return "Language/" + currentLanguage + "/" + GetText(key);
+}
+
+void LocalizationMgr::LocalizeTree(engine::GameObject* root) {
+    if (root == nullptr)
+        return;
+    localizeTexts(*root);
+    localizeImages(*root);
+}
+
+void LocalizationMgr::localizeTexts(engine::GameObject& root) {
+    for (engine::ui::Text* text : root.GetComponentsInChildren<engine::ui::Text>(true)) {
+        const std::string key = appendKeyOf(*text);
+        if (!key.empty())
+            text->SetText(GetText(key));
+    }
+}
+
+void LocalizationMgr::localizeImages(engine::GameObject& root) {
+    for (engine::ui::Image* image : root.GetComponentsInChildren<engine::ui::Image>(true)) {
+        const std::string key = appendKeyOf(*image);
+        if (key.empty())
+            continue;
+        if (engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(GetImagePath(key))) {
+            image->sprite = sprite;
+            image->SetNativeSize();
+        }
+    }
 }
 
 } // namespace Game

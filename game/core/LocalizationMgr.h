@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Game {
 
 class LanguageUnit_TableItem;
@@ -36,12 +40,17 @@ public:
     }
     // "Language/<code>/<text of key>": the path of a language-specific picture.
     static std::string GetImagePath(const std::string& key);
+    // Re-localises every text and image under `root` (inactive ones too) that carries a
+    // TextAppend key; an image takes the language picture when one exists.
+    static void LocalizeTree(engine::GameObject* root);
 
     static inline std::string currentLanguage = "EN";
 
 private:
     using LanguageTable = Table<LanguageUnit_TableItem>;
     static std::string lookup(LanguageTable* (*select)(), const std::string& key);
+    static void localizeTexts(engine::GameObject& root);
+    static void localizeImages(engine::GameObject& root);
 };
 
 } // namespace Game
