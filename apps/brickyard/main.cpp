@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/gl/AppDisplay.h"
 
 #include <charconv>
 #include <cstdio>
@@ -20,15 +21,17 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 
 struct Options {
     int frames = kDefaultFrames;
+    bool framesGiven = false;
     std::string dataPath;
     bool help = false;
 };
 
 void PrintUsage() {
-    std::puts("Usage: brickyard [--frames N] [--data DIR] [--help]\n"
-              "  --frames N   run N frames headless, then quit (default 120)\n"
+    std::puts("Usage: brickyard [--frames N] [--data DIR] [--window] [--size WxH] [--fullscreen] [--screenshot FILE] [--help]\n"
+              "  --frames N   run N frames headless, then quit (default 120); in a window, quit after N frames\n"
               "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
               "  --help       show this text");
+    std::fputs(engine::gl::AppDisplay::Usage(), stdout);
 }
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -38,17 +41,24 @@ std::optional<int> ParseCount(std::string_view text) {
     return value;
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
+std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDisplay& display) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--help" || arg == "-h") {
+        const int displayArgs = display.ParseOption(argc, argv, i);
+        if (displayArgs > 0) {
+            i += displayArgs - 1;
+        } else if (displayArgs < 0) {
+            std::fprintf(stderr, "brickyard: bad value for option '%s'\n", argv[i]);
+            return std::nullopt;
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames" && hasValue) {
             auto frames = ParseCount(argv[++i]);
             if (!frames) return std::nullopt;
             options.frames = *frames;
+            options.framesGiven = true;
         } else if (arg == "--data" && hasValue) {
             options.dataPath = argv[++i];
         } else {
@@ -75,7 +85,8 @@ void PrintScene() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ParseOptions(argc, argv);
+    engine::gl::AppDisplay display;
+    const std::optional<Options> options = ParseOptions(argc, argv, display);
     if (!options) {
         PrintUsage();
         return 2;
@@ -87,20 +98,29 @@ int main(int argc, char** argv) {
     if (!options->dataPath.empty()) engine::Application::SetPersistentDataPath(options->dataPath);
     engine::Application::SetIsPlaying(true);
 
+    std::string displayError;
+    if (!display.Start(&displayError)) {
+        std::fprintf(stderr, "brickyard: no OpenGL for the screenshot: %s\n", displayError.c_str());
+        return 1;
+    }
+    const bool untilClosed = display.runsUntilClosed() && !options->framesGiven;
+
     EnsureBootScene();
-    std::printf("Brickyard %s, headless, data folder %s\n", engine::Application::version().c_str(),
-                engine::Application::persistentDataPath().c_str());
+    std::printf("Brickyard %s, %s, data folder %s\n", engine::Application::version().c_str(),
+                display.windowed() ? "window" : "headless", engine::Application::persistentDataPath().c_str());
     engine::SceneManager::LoadSceneAsync(kBootScene);
 
     int frames = 0;
-    while (frames < options->frames && !engine::Application::quitRequested()) {
-        engine::Engine::Frame(kHeadlessStep);
+    bool screenshotWritten = true;
+    while ((untilClosed || frames < options->frames) && !engine::Application::quitRequested() && display.BeginFrame()) {
+        engine::Engine::Frame(display.FrameDelta(kHeadlessStep));
         ++frames;
         if (frames == 1) PrintScene();
+        if (!display.EndFrame(!untilClosed && frames == options->frames)) screenshotWritten = false;
     }
     engine::Engine::NotifyQuit();
     std::printf("ran %d frames, %.2f s of game time\n", frames, engine::Time::time());
     engine::Engine::Reset();
     engine::Application::SetIsPlaying(false);
-    return 0;
+    return screenshotWritten ? 0 : 1;
 }

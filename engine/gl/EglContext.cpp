@@ -42,6 +42,18 @@ std::unique_ptr<EglContext> EglContext::Create(std::string* error) {
     return result;
 }
 
+EglContext* EglContext::Shared(std::string* error) {
+    static std::string reason;
+    // Never destroyed: terminating the display at exit is what loses the driver's memory.
+    static EglContext* const shared = Create(&reason).release();
+    if (!shared) {
+        if (error) *error = reason;
+        return nullptr;
+    }
+    shared->MakeCurrent();
+    return shared;
+}
+
 EglContext::~EglContext() {
     if (!display_) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

@@ -11,6 +11,10 @@ class EglContext {
 public:
     // None, with the reason in `error`, when no EGL device or no such context is available.
     static std::unique_ptr<EglContext> Create(std::string* error = nullptr);
+    // One context for the whole process, made on first call and never terminated (the
+    // driver does not give back all its memory when a display is terminated). None, with
+    // the reason in `error`, where Create fails.
+    static EglContext* Shared(std::string* error = nullptr);
     ~EglContext();
     EglContext(const EglContext&) = delete;
     EglContext& operator=(const EglContext&) = delete;

@@ -14,16 +14,16 @@ namespace {
 Vector2Int ScreenSize() { return {std::max(1, Screen::width()), std::max(1, Screen::height())}; }
 } // namespace
 
-GlRenderBackend::GlRenderBackend(std::unique_ptr<EglContext> offscreenContext) : context_(std::move(offscreenContext)) {}
+GlRenderBackend::GlRenderBackend(EglContext* offscreenContext) : context_(offscreenContext) {}
 
 GlRenderBackend::~GlRenderBackend() {
     if (context_) context_->MakeCurrent();
 }
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::CreateOffscreen(std::string* error) {
-    auto context = EglContext::Create(error);
+    EglContext* context = EglContext::Shared(error);
     if (!context) return nullptr;
-    return std::make_unique<GlRenderBackend>(std::move(context));
+    return std::make_unique<GlRenderBackend>(context);
 }
 
 void GlRenderBackend::BindScreen() {

@@ -19,13 +19,13 @@ namespace engine::gl {
 // framebuffer of Screen's size.
 class GlRenderBackend : public RenderBackend {
 public:
-    // Needs a current OpenGL 3.3 core context. With an EGL context the backend owns it and
-    // draws the screen off-screen; without one it draws into the default framebuffer.
-    explicit GlRenderBackend(std::unique_ptr<EglContext> offscreenContext = nullptr);
+    // Needs a current OpenGL 3.3 core context. With an EGL context the backend draws the
+    // screen off-screen; without one it draws into the default framebuffer.
+    explicit GlRenderBackend(EglContext* offscreenContext = nullptr);
     ~GlRenderBackend() override;
 
-    // An off-screen backend on a new surfaceless EGL context; none (reason in `error`)
-    // where no EGL device exists.
+    // An off-screen backend on the shared surfaceless EGL context; none (reason in
+    // `error`) where no EGL device exists.
     static std::unique_ptr<GlRenderBackend> CreateOffscreen(std::string* error = nullptr);
 
     void RenderFrame() override;
@@ -43,7 +43,7 @@ private:
     void BindScreen();
     void DrawStack(Camera& base);
 
-    std::unique_ptr<EglContext> context_;
+    EglContext* context_;
     GlTargetCache targets_;
     GlMeshCache meshes_;
     GlTextureCache textures_{targets_};
