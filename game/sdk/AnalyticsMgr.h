@@ -1,10 +1,60 @@
 #pragma once
 
+#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
+#include "game/save/ItemType.h"
+#include "game/save/RewardSource.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Game {
 
-// Stand-in for the analytics module until its subsystem is built.
-class AnalyticsMgr : public Singleton<AnalyticsMgr> {};
+// Stand-in for the analytics module until its subsystem is built: every report is recorded
+// as one line ("AnalyticsMgr.ReportEvent brick_levelup player_level=3").
+class AnalyticsMgr : public Singleton<AnalyticsMgr> {
+public:
+    using Properties = std::vector<std::pair<std::string, std::string>>;
+
+    void ReportEvent(const std::string& name, const Properties& properties = {}) {
+        std::string line = "AnalyticsMgr.ReportEvent " + name;
+        for (const auto& [key, value] : properties) line += " " + key + "=" + value;
+        PlaceholderCalls::Record(line);
+    }
+    void ReportEvent(const std::string& name, int number) { ReportEvent(name, {{"number", std::to_string(number)}}); }
+    void ReportSet(int type, int modelId) { Record("ReportSet", type, modelId); }
+    void ReportSeries(int type, int themeId) { Record("ReportSeries", type, themeId); }
+    void ReportChapter(int type, int chapter) { Record("ReportChapter", type, chapter); }
+    void ReportGameplayProgress(int type, int modelId, int part, int, int, int, int) {
+        Record("ReportGameplayProgress", type, modelId, part);
+    }
+    void ReportProductGain(ItemType type, int count, RewardSource source) {
+        Record("ReportProductGain", static_cast<int>(type), count, static_cast<int>(source));
+    }
+    void SetSuperProperty(const std::string& name, const std::string& value) {
+        PlaceholderCalls::Record("AnalyticsMgr.SetSuperProperty " + name + "=" + value);
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) {
+        PlaceholderCalls::Record("AnalyticsMgr.SetUserProperty " + name + "=" + value);
+    }
+    void SetBaseUserProperties() { PlaceholderCalls::Record("AnalyticsMgr.SetBaseUserProperties"); }
+    void UpdateUserProperties() { PlaceholderCalls::Record("AnalyticsMgr.UpdateUserProperties"); }
+    // An event of the mobile analytics service.
+    void ReportMobileEvent(const std::string& name, const Properties& properties) {
+        std::string line = "AnalyticsMgr.ReportMobileEvent " + name;
+        for (const auto& [key, value] : properties) line += " " + key + "=" + value;
+        PlaceholderCalls::Record(line);
+    }
+
+private:
+    template <class... Ints>
+    static void Record(const char* call, Ints... values) {
+        std::string line = std::string("AnalyticsMgr.") + call + "(";
+        bool first = true;
+        ((line += (first ? "" : ",") + std::to_string(values), first = false), ...);
+        PlaceholderCalls::Record(line + ")");
+    }
+};
 
 } // namespace Game

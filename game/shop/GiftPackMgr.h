@@ -9,7 +9,9 @@ namespace Game {
 class GiftPackMgr : public Singleton<GiftPackMgr> {
 public:
     void Init() { PlaceholderCalls::Record("GiftPackMgr.Init"); }
+    void ResaveKeys() { PlaceholderCalls::Record("GiftPackMgr.ResaveKeys"); }
     void Tick() { PlaceholderCalls::Record("GiftPackMgr.Tick"); }
+    bool IsVipActive() const { return false; }
 };
 
 } // namespace Game

@@ -9,6 +9,8 @@ namespace Game {
 class CheckInModule : public Singleton<CheckInModule> {
 public:
     void Init() { PlaceholderCalls::Record("CheckInModule.Init"); }
+    void ResaveKeys() { PlaceholderCalls::Record("CheckInModule.ResaveKeys"); }
+    void RefreshDay() { PlaceholderCalls::Record("CheckInModule.RefreshDay"); }
 };
 
 } // namespace Game

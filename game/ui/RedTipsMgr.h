@@ -9,6 +9,7 @@ namespace Game {
 class RedTipsMgr : public Singleton<RedTipsMgr> {
 public:
     void Init() { PlaceholderCalls::Record("RedTipsMgr.Init"); }
+    void Refresh() { PlaceholderCalls::Record("RedTipsMgr.Refresh"); }
 };
 
 } // namespace Game

@@ -1,0 +1,563 @@
+#include "game/save/PlayerData.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/net/StatKey.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/ActivityDataKeys.h"
+#include "game/save/PlayerDataKeys.h"
+#include "game/tables/TableMgr.h"
+
+#include <array>
+#include <utility>
+
+namespace Game {
+
+using Keys = PlayerDataKeys;
+
+namespace {
+
+// Currencies in the order the bulk save and load visit them.
+constexpr std::array<CurrencyType, 15> kStoredCurrencies = {
+    CurrencyType::DIAMOND,         CurrencyType::COIN,          CurrencyType::KEY,
+    CurrencyType::TIPITEM,         CurrencyType::POWER,         CurrencyType::LIKE,
+    CurrencyType::WEEK_LIKE,       CurrencyType::DAY_LIKE,      CurrencyType::ICON_COIN,
+    CurrencyType::BANNER_COIN,     CurrencyType::BACKGROUND_COIN, CurrencyType::DRAWING_COIN,
+    CurrencyType::EFFECT_COIN,     CurrencyType::DESKTOP_COIN,  CurrencyType::TRAY_COIN,
+};
+
+// Currencies in the order of the single-JSON form.
+constexpr std::array<CurrencyType, 15> kJsonCurrencies = {
+    CurrencyType::DIAMOND,         CurrencyType::LIKE,          CurrencyType::DAY_LIKE,
+    CurrencyType::WEEK_LIKE,       CurrencyType::POWER,         CurrencyType::KEY,
+    CurrencyType::COIN,            CurrencyType::TIPITEM,       CurrencyType::ICON_COIN,
+    CurrencyType::BANNER_COIN,     CurrencyType::BACKGROUND_COIN, CurrencyType::DRAWING_COIN,
+    CurrencyType::EFFECT_COIN,     CurrencyType::DESKTOP_COIN,  CurrencyType::TRAY_COIN,
+};
+
+UserDataManager* Store() { return UserDataManager::Instance(); }
+
+void PutInt(const char* key, std::int32_t value, int category) {
+    if (UserDataManager* store = Store()) store->SetInt(key, value, false, category);
+}
+
+void PutDate(const char* key, const engine::DateTime& value, int category) {
+    if (UserDataManager* store = Store()) store->SetDateTime(key, value, false, category);
+}
+
+void PutText(const std::string& key, const std::string& value, int category) {
+    if (UserDataManager* store = Store()) store->SetString(key, value, false, category);
+}
+
+std::int32_t ReadInt(const char* key, int category) {
+    UserDataManager* store = Store();
+    return store ? store->GetInt(key, 0, false, category) : 0;
+}
+
+void ReadDate(const char* key, int category, engine::DateTime& field) {
+    UserDataManager* store = Store();
+    if (!store) return;
+    if (std::optional<engine::DateTime> stored = store->GetDateTime(key, std::nullopt, false, category)) field = *stored;
+}
+
+std::string ReadText(const std::string& key, int category) {
+    UserDataManager* store = Store();
+    return store ? store->GetString(key, "", false, category) : std::string();
+}
+
+// Parses stored text and hands it to `read`; logs the prefix and the text when the text is
+// no JSON or a member has the wrong kind. False when nothing was read.
+template <class Read>
+bool ReadStoredJson(const std::string& text, const std::string& errorPrefix, Read&& read) {
+    engine::Result<engine::Json> parsed = engine::ParseJson(text);
+    if (!parsed) {
+        engine::Debug::LogError(errorPrefix + text);
+        return false;
+    }
+    try {
+        read(parsed.Value());
+        return true;
+    } catch (const engine::JsonTypeError&) {
+        engine::Debug::LogError(errorPrefix + text);
+        return false;
+    }
+}
+
+void LoadList(const char* key, int category, const char* errorPrefix, std::vector<std::int32_t>& list) {
+    const std::string text = ReadText(key, category);
+    if (text.empty()) return;
+    ReadStoredJson(text, errorPrefix, [&list](const engine::Json& json) { list = RecordJson::ReadIntList(json); });
+}
+
+void LoadInto(const char* key, int category, const char* errorPrefix, ModelDataBase& record) {
+    const std::string text = ReadText(key, category);
+    if (text.empty()) return;
+    ReadStoredJson(text, errorPrefix, [&record](const engine::Json& json) { record.FromJson(json); });
+}
+
+Theme_TableItem* ThemeRow(std::int32_t themeId) {
+    TableMgr* tables = TableMgr::Instance();
+    return tables ? tables->themeTable.GetItemByID(themeId) : nullptr;
+}
+
+bool IsTextStat(StatKey key) {
+    return key == StatKey::PlayerName || key == StatKey::CreateVersion || key == StatKey::CurrentVersion ||
+           key == StatKey::VersionUpdate || key == StatKey::AppVersion;
+}
+
+} // namespace
+
+PlayerData::PlayerData() {
+    for (CurrencyType kind : kStoredCurrencies) currencys[kind] = 0;
+    currencyRegtimes[CurrencyType::POWER] = engine::DateTime::MinValue;
+}
+
+std::string PlayerData::RecordKey(const char* key, std::int32_t id) { return engine::Format("{0}_{1}", key, id); }
+
+const char* PlayerData::CurrencyKey(CurrencyType kind) {
+    switch (kind) {
+    case CurrencyType::LIKE: return Keys::currency_like;
+    case CurrencyType::DIAMOND: return Keys::currency_diamond;
+    case CurrencyType::COIN: return Keys::currency_coin;
+    case CurrencyType::KEY: return Keys::currency_key;
+    case CurrencyType::POWER: return Keys::currency_power;
+    case CurrencyType::TIPITEM: return Keys::currency_tipItem;
+    case CurrencyType::DAY_LIKE: return Keys::currency_daylike;
+    case CurrencyType::WEEK_LIKE: return Keys::currency_weeklike;
+    case CurrencyType::ICON_COIN: return Keys::currency_icon_coin;
+    case CurrencyType::BANNER_COIN: return Keys::currency_banner_coin;
+    case CurrencyType::BACKGROUND_COIN: return Keys::currency_background_coin;
+    case CurrencyType::DRAWING_COIN: return Keys::currency_drawing_coin;
+    case CurrencyType::EFFECT_COIN: return Keys::currency_effect_coin;
+    case CurrencyType::DESKTOP_COIN: return Keys::currency_desktop_coin;
+    case CurrencyType::TRAY_COIN: return Keys::currency_tray_coin;
+    default: return nullptr;
+    }
+}
+
+std::int32_t PlayerData::GetCurrency(CurrencyType kind) const {
+    const auto found = currencys.find(kind);
+    return found == currencys.end() ? 0 : found->second;
+}
+
+// ---- Setters ----
+
+void PlayerData::SetCurrency(CurrencyType kind, std::int32_t value) {
+    currencys[kind] = value;
+    if (const char* key = CurrencyKey(kind)) PutInt(key, value, 0);
+}
+
+void PlayerData::SetCurrencyRegTime(CurrencyType kind, const engine::DateTime& time) {
+    currencyRegtimes[kind] = time;
+    if (kind == CurrencyType::POWER) PutDate(Keys::currencyregtimes_power, time, 0);
+}
+
+void PlayerData::SetCurSetID(std::int32_t id) {
+    curSetID = id;
+    PutInt(Keys::curSetID, id, 2);
+}
+
+void PlayerData::SetThemeChapter(std::int32_t chapter) {
+    themeChapter = chapter;
+    PutInt(Keys::themeChapter, chapter, 2);
+}
+
+void PlayerData::SetThemeFinishSetCount(std::int32_t count) {
+    themeFinishSetCount = count;
+    PutInt(Keys::themeFinishSetCount, count, 2);
+}
+
+void PlayerData::SetThemeUnlockSetCount(std::int32_t count) {
+    themeUnlockSetCount = count;
+    PutInt(Keys::maxUnlockStageID, count, 2);
+}
+
+void PlayerData::SetCreateTime(const engine::DateTime& time) {
+    createTime = time;
+    PutDate(Keys::createTime, time, 4);
+}
+
+void PlayerData::SetLoginTime(const engine::DateTime& time) {
+    loginTime = time;
+    PutDate(Keys::loginTime, time, 4);
+}
+
+void PlayerData::SetUnlimitPowerEndTime(const engine::DateTime& time) {
+    unLimitPowerEndTime = time;
+    PutDate(Keys::unlimitPowerEndTime, time, 3);
+}
+
+void PlayerData::SetNewPlayerUnlimitPowerFlag(std::int32_t flag) {
+    getNewPlayerUnLimitPowerFlag = flag;
+    PutInt(Keys::newPlayerUnlimitPowerFlag, flag, 3);
+}
+
+void PlayerData::SetDayAdChestBoxCount(std::int32_t count) {
+    perDayAdChestBoxCount = count;
+    PutInt(Keys::dayAdChestBoxCount, count, 3);
+}
+
+void PlayerData::SetBuyRemoveAdFlag(std::int32_t flag) {
+    buyRemoveAdFlag = flag;
+    PutInt(Keys::buyRemoveAdFlag, flag, 4);
+}
+
+void PlayerData::SetCheckInLastGetDate(const engine::DateTime& date) {
+    checkInLastGetDate = date;
+    PutDate(Keys::checkInLastGetDate, date, 1);
+}
+
+void PlayerData::SetCheckInGetDay(std::int32_t day) {
+    checkInGetDay = day;
+    PutInt(Keys::checkInGetDay, day, 1);
+}
+
+void PlayerData::SetCheckInShowDay(std::int32_t day) {
+    checkInShowDay = day;
+    PutInt(Keys::checkInShowDay, day, 1);
+}
+
+// ---- Single records ----
+
+void PlayerData::SaveRecord(const char* key, std::int32_t id, const ModelDataBase& record, int category) {
+    PutText(RecordKey(key, id), engine::WriteJson(record.ToJson()), category);
+}
+
+void PlayerData::SaveStageData(std::int32_t modelId) {
+    const auto found = stageDatas.Find(modelId);
+    if (found != stageDatas.end()) SaveRecord(Keys::stage_datas, modelId, *found->second, 5);
+}
+
+void PlayerData::SaveSetData(std::int32_t setId) {
+    const auto found = setDatas.Find(setId);
+    if (found != setDatas.end()) SaveRecord(Keys::setDatas, setId, *found->second, 6);
+}
+
+void PlayerData::SaveThemeData(std::int32_t themeId) {
+    RecordMap<ThemeStateData>* themes = ThemeDictionary(themeId);
+    if (!themes) return;
+    const auto found = themes->Find(themeId);
+    if (found != themes->end()) SaveRecord(Keys::themeDatas, themeId, *found->second, 7);
+}
+
+RecordMap<ThemeStateData>* PlayerData::ThemeDictionary(std::int32_t themeId) {
+    const Theme_TableItem* row = ThemeRow(themeId);
+    if (!row) return nullptr;
+    return row->chapter <= 0 ? &activtyThemeDatas : &themeDatas;
+}
+
+template <class Record>
+Record* PlayerData::LoadRecord(RecordMap<Record>& records, const char* key, std::int32_t id, int category,
+                               std::int32_t Record::*keyField, const char* errorPrefix) {
+    const auto cached = records.Find(id);
+    if (cached != records.end()) return cached->second.get();
+    const std::string text = ReadText(RecordKey(key, id), category);
+    if (text.empty()) return nullptr;
+    auto record = std::make_unique<Record>();
+    if (!ReadStoredJson(text, errorPrefix, [&record](const engine::Json& json) { record->FromJson(json); }))
+        return nullptr;
+    // A record already held under the stored id stays: callers may keep pointers to it.
+    const std::int32_t ownId = (*record).*keyField;
+    const auto held = records.Find(ownId);
+    if (held != records.end()) return held->second.get();
+    Record* loaded = record.get();
+    records.Set(ownId, std::move(record));
+    return loaded;
+}
+
+StageData* PlayerData::GetOrLoadStageData(std::int32_t modelId) {
+    return LoadRecord(stageDatas, Keys::stage_datas, modelId, 5, &StageData::modelID, "LoadStageData error:");
+}
+
+SetData* PlayerData::GetOrLoadSetData(std::int32_t setId) {
+    return LoadRecord(setDatas, Keys::setDatas, setId, 6, &SetData::setID, "LoadSetData error:");
+}
+
+ThemeStateData* PlayerData::GetOrLoadThemeData(std::int32_t themeId) {
+    RecordMap<ThemeStateData>* themes = ThemeDictionary(themeId);
+    if (!themes) return nullptr;
+    return LoadRecord(*themes, Keys::themeDatas, themeId, 7, &ThemeStateData::themeID, "LoadThemeData error:");
+}
+
+// ---- Parts ----
+
+void PlayerData::SaveList(const char* key, const std::vector<std::int32_t>& list, int category) {
+    if (!list.empty()) PutText(key, engine::WriteJson(RecordJson::IntList(list)), category);
+}
+
+void PlayerData::SaveThemes() {
+    for (const auto& [id, theme] : themeDatas) SaveRecord(Keys::themeDatas, id, *theme, 7);
+    for (const auto& [id, theme] : activtyThemeDatas) SaveRecord(Keys::themeDatas, id, *theme, 7);
+}
+
+void PlayerData::SaveActivityPart(SyncDataKind kind) {
+    switch (kind) {
+    case SyncDataKind::ModelTripData:
+        PutText(ActivityDataKeys::modelTripData, RecordJson::Text(*activityData.modelTripData), 6);
+        break;
+    case SyncDataKind::DailyActivityData:
+        PutText(ActivityDataKeys::DailyActivityData, RecordJson::Text(*activityData.dailyActivityData), 6);
+        break;
+    case SyncDataKind::BattlePassData:
+        PutText(ActivityDataKeys::battlePassActivityData, RecordJson::Text(*activityData.battlePassData), 6);
+        break;
+    case SyncDataKind::SpinData:
+        PutText(ActivityDataKeys::spinActivityData, RecordJson::Text(*activityData.spinData), 6);
+        break;
+    default: break;
+    }
+}
+
+void PlayerData::SavePart(SyncDataKind kind) {
+    switch (kind) {
+    case SyncDataKind::PlayerInfo: PutText(Keys::playerInfo, RecordJson::Text(playerInfo), 5); break;
+    case SyncDataKind::ServerTime:
+        if (serverTimeData) PutText(Keys::serverTimeData, engine::WriteJson(serverTimeData->ToJson()), 1);
+        break;
+    case SyncDataKind::FinishGuide: SaveList(Keys::finishGuides, finishGuides, 8); break;
+    case SyncDataKind::OpenModule: SaveList(Keys::openModules, openModules, 8); break;
+    case SyncDataKind::OpenSet: SaveList(Keys::openSets, openSets, 6); break;
+    case SyncDataKind::ThemeData: SaveThemes(); break;
+    case SyncDataKind::Task: PutText(Keys::campTaskData, RecordJson::Text(taskData), 5); break;
+    case SyncDataKind::WeekTask: PutText(Keys::weekTaskData, RecordJson::Text(weekTaskData), 5); break;
+    case SyncDataKind::ModelTripData:
+    case SyncDataKind::DailyActivityData:
+    case SyncDataKind::BattlePassData:
+    case SyncDataKind::SpinData: SaveActivityPart(kind); break;
+    case SyncDataKind::All: SaveAll(); break;
+    default: break;
+    }
+}
+
+void PlayerData::SaveAll() {
+    PutDate(Keys::createTime, createTime, 4);
+    PutDate(Keys::loginTime, loginTime, 4);
+    PutDate(Keys::unlimitPowerEndTime, unLimitPowerEndTime, 3);
+    PutDate(Keys::checkInLastGetDate, checkInLastGetDate, 1);
+    PutDate(Keys::currencyregtimes_power, currencyRegtimes[CurrencyType::POWER], 0);
+
+    PutInt(Keys::curSetID, curSetID, 2);
+    PutInt(Keys::maxUnlockStageID, themeUnlockSetCount, 2);
+    PutInt(Keys::themeFinishSetCount, themeFinishSetCount, 2);
+    PutInt(Keys::themeChapter, themeChapter, 2);
+    PutInt(Keys::newPlayerUnlimitPowerFlag, getNewPlayerUnLimitPowerFlag, 3);
+    PutInt(Keys::dayAdChestBoxCount, perDayAdChestBoxCount, 3);
+    PutInt(Keys::buyRemoveAdFlag, buyRemoveAdFlag, 4);
+    PutInt(Keys::checkInGetDay, checkInGetDay, 1);
+    PutInt(Keys::checkInShowDay, checkInShowDay, 1);
+
+    for (CurrencyType kind : kStoredCurrencies) PutInt(CurrencyKey(kind), GetCurrency(kind), 0);
+
+    SavePart(SyncDataKind::PlayerInfo);
+    SavePart(SyncDataKind::ServerTime);
+    for (const auto& [id, stage] : stageDatas) SaveRecord(Keys::stage_datas, id, *stage, 5);
+    SavePart(SyncDataKind::Task);
+    SavePart(SyncDataKind::WeekTask);
+    SavePart(SyncDataKind::OpenModule);
+    SavePart(SyncDataKind::OpenSet);
+    for (const auto& [id, set] : setDatas) SaveRecord(Keys::setDatas, id, *set, 6);
+    SavePart(SyncDataKind::ThemeData);
+    SavePart(SyncDataKind::FinishGuide);
+    SavePart(SyncDataKind::DailyActivityData);
+    SavePart(SyncDataKind::ModelTripData);
+    SavePart(SyncDataKind::BattlePassData);
+    SavePart(SyncDataKind::SpinData);
+}
+
+// ---- Loading ----
+
+void PlayerData::LoadDates() {
+    ReadDate(Keys::createTime, 4, createTime);
+    ReadDate(Keys::loginTime, 4, loginTime);
+    ReadDate(Keys::unlimitPowerEndTime, 3, unLimitPowerEndTime);
+    ReadDate(Keys::checkInLastGetDate, 1, checkInLastGetDate);
+    ReadDate(Keys::currencyregtimes_power, 0, currencyRegtimes[CurrencyType::POWER]);
+}
+
+void PlayerData::LoadCurrencies() {
+    for (CurrencyType kind : kStoredCurrencies) currencys[kind] = ReadInt(CurrencyKey(kind), 0);
+}
+
+void PlayerData::LoadIntegers() {
+    curSetID = ReadInt(Keys::curSetID, 2);
+    themeUnlockSetCount = ReadInt(Keys::maxUnlockStageID, 2);
+    themeFinishSetCount = ReadInt(Keys::themeFinishSetCount, 2);
+    themeChapter = ReadInt(Keys::themeChapter, 2);
+    getNewPlayerUnLimitPowerFlag = ReadInt(Keys::newPlayerUnlimitPowerFlag, 3);
+    perDayAdChestBoxCount = ReadInt(Keys::dayAdChestBoxCount, 3);
+    buyRemoveAdFlag = ReadInt(Keys::buyRemoveAdFlag, 4);
+    checkInGetDay = ReadInt(Keys::checkInGetDay, 1);
+    checkInShowDay = ReadInt(Keys::checkInShowDay, 1);
+}
+
+void PlayerData::LoadRecords() {
+    LoadInto(Keys::playerInfo, 5, "LoadPlayerInfo error:", playerInfo);
+    LoadInto(ActivityDataKeys::modelTripData, 6, "LoadModelTripData error:", *activityData.modelTripData);
+    LoadInto(ActivityDataKeys::DailyActivityData, 6, "LoadDailyActivityData error:", *activityData.dailyActivityData);
+    LoadInto(ActivityDataKeys::battlePassActivityData, 6, "LoadBattlePassData error:", *activityData.battlePassData);
+    LoadInto(ActivityDataKeys::spinActivityData, 6, "LoadSpinData error:", *activityData.spinData);
+    LoadList(Keys::finishGuides, 8, "LoadFinishGuides error:", finishGuides);
+    const std::string serverTimeText = ReadText(Keys::serverTimeData, 1);
+    if (!serverTimeText.empty()) {
+        auto loaded = std::make_unique<ServerTimeData>();
+        if (ReadStoredJson(serverTimeText, "LoadServerTimeData error:",
+                           [&loaded](const engine::Json& json) { loaded->FromJson(json); }))
+            serverTimeData = std::move(loaded);
+    }
+    LoadInto(Keys::campTaskData, 5, "LoadTaskData error:", taskData);
+    LoadInto(Keys::weekTaskData, 5, "LoadWeekTaskData error:", weekTaskData);
+    LoadList(Keys::openModules, 8, "LoadOpenModules error:", openModules);
+    LoadList(Keys::openSets, 6, "LoadOpenSets error:", openSets);
+}
+
+void PlayerData::LoadThemes() {
+    TableMgr* tables = TableMgr::Instance();
+    if (!tables) return;
+    for (const Theme_TableItem* row : tables->themeTable.Items()) {
+        const bool wanted = row->chapter >= 1 ? themeChapter >= row->chapter : row->themeType > 0;
+        if (wanted) GetOrLoadThemeData(row->id);
+    }
+}
+
+void PlayerData::LoadAll() {
+    LoadDates();
+    LoadCurrencies();
+    LoadIntegers();
+    LoadRecords();
+    for (std::int32_t id : openSets) {
+        GetOrLoadSetData(id);
+        GetOrLoadStageData(id);
+    }
+    LoadThemes();
+}
+
+void PlayerData::ResaveStatCounters() {
+    UserDataManager* store = Store();
+    if (!store) return;
+    for (int value = kStatKeyFirst; value < static_cast<int>(StatKey::StartPowerPart); ++value) {
+        const StatKey key = static_cast<StatKey>(value);
+        if (key == StatKey::IapPurchaseNum) store->SetStatFloat(key, store->GetStatFloat(key, true, 9), 9);
+        else if (IsTextStat(key)) store->SetStatString(key, store->GetStatString(key, true, 9), 9);
+        else if (key == StatKey::IsInAlternativePhase) store->SetStatBool(key, store->GetStatBool(key, true, 9), 9);
+        else store->SetStatInt(key, store->GetStatInt(key, 0, true, 9), 9);
+    }
+}
+
+// ---- Interrupted-stage record ----
+
+void PlayerData::SaveStageRecord(std::int32_t modelId, std::int32_t maxWaves, std::int32_t finishWaves) {
+    StageRecordData record;
+    record.modelID = modelId;
+    record.maxWaves = maxWaves;
+    record.finishWaves = finishWaves;
+    if (UserDataManager* store = Store()) store->SetString(Keys::stageRecordData, RecordJson::Text(record), true, 0);
+}
+
+std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelId) {
+    UserDataManager* store = Store();
+    const std::string text = store ? store->GetString(Keys::stageRecordData, "", true, 0) : std::string();
+    if (text.empty()) return nullptr;
+    auto record = std::make_unique<StageRecordData>();
+    if (!ReadStoredJson(text, "LoadStageData error:", [&record](const engine::Json& json) { record->FromJson(json); }))
+        return nullptr;
+    return record->modelID == modelId ? std::move(record) : nullptr;
+}
+
+void PlayerData::ClearStageRecord() {
+    if (engine::PlayerPrefs::HasKey(Keys::stageRecordData)) engine::PlayerPrefs::DeleteKey(Keys::stageRecordData);
+}
+
+// ---- Single-JSON form ----
+
+engine::Json PlayerData::ToJson() const {
+    engine::Json json = engine::Json::object();
+    json[Keys::guid] = guid.ToString();
+    json[Keys::createTime] = RecordJson::Seconds(createTime);
+    json[Keys::loginTime] = RecordJson::Seconds(loginTime);
+    for (CurrencyType kind : kJsonCurrencies) json[CurrencyKey(kind)] = GetCurrency(kind);
+    const auto power = currencyRegtimes.find(CurrencyType::POWER);
+    json[Keys::currencyregtimes_power] =
+        RecordJson::Seconds(power == currencyRegtimes.end() ? engine::DateTime::MinValue : power->second);
+    json[Keys::playerID] = playerID;
+    json[Keys::campTaskData] = taskData.ToJson();
+    json[Keys::weekTaskData] = weekTaskData.ToJson();
+    json[Keys::curSetID] = curSetID;
+    json[Keys::themeChapter] = themeChapter;
+    json[Keys::themeFinishSetCount] = themeFinishSetCount;
+    json[Keys::maxUnlockStageID] = themeUnlockSetCount;
+    json[Keys::playerInfo] = playerInfo.ToJson();
+    json[Keys::activityData] = activityData.ToJson();
+    json[Keys::unlimitPowerEndTime] = RecordJson::Seconds(unLimitPowerEndTime);
+    json[Keys::newPlayerUnlimitPowerFlag] = getNewPlayerUnLimitPowerFlag;
+    json[Keys::dayAdChestBoxCount] = perDayAdChestBoxCount;
+    json[Keys::buyRemoveAdFlag] = buyRemoveAdFlag;
+    json[Keys::checkInLastGetDate] = RecordJson::Seconds(checkInLastGetDate);
+    json[Keys::checkInGetDay] = checkInGetDay;
+    json[Keys::checkInShowDay] = checkInShowDay;
+    if (serverTimeData) json[Keys::serverTimeData] = serverTimeData->ToJson();
+    json[Keys::stage_datas] = RecordJson::RecordArray(stageDatas);
+    if (!openModules.empty()) json[Keys::openModules] = RecordJson::IntList(openModules);
+    if (!finishGuides.empty()) json[Keys::finishGuides] = RecordJson::IntList(finishGuides);
+    if (!openSets.empty()) json[Keys::openSets] = RecordJson::IntList(openSets);
+    json[Keys::setDatas] = RecordJson::RecordArray(setDatas);
+    json[Keys::themeDatas] = RecordJson::RecordArray(themeDatas);
+    json[Keys::activtyThemeDatas] = RecordJson::RecordArray(activtyThemeDatas);
+    json[Keys::initUserData] = "1";
+    return json;
+}
+
+void PlayerData::ReadMember(const std::string& key, const engine::Json& value) {
+    for (CurrencyType kind : kJsonCurrencies) {
+        if (key == CurrencyKey(kind)) {
+            currencys[kind] = engine::AsInt(value);
+            return;
+        }
+    }
+    if (key == Keys::guid) engine::Guid::TryParse(engine::AsString(value), guid);
+    else if (key == Keys::createTime) createTime = RecordJson::Date(value);
+    else if (key == Keys::loginTime) loginTime = RecordJson::Date(value);
+    else if (key == Keys::currencyregtimes_power) currencyRegtimes[CurrencyType::POWER] = RecordJson::Date(value);
+    else if (key == Keys::unlimitPowerEndTime) unLimitPowerEndTime = RecordJson::Date(value);
+    else if (key == Keys::checkInLastGetDate) checkInLastGetDate = RecordJson::Date(value);
+    else if (key == Keys::serverTimeData) {
+        serverTimeData = std::make_unique<ServerTimeData>();
+        serverTimeData->FromJson(value);
+    } else if (key == Keys::stage_datas) RecordJson::ReadRecordArray(value, stageDatas, &StageData::modelID);
+    else if (key == Keys::setDatas) RecordJson::ReadRecordArray(value, setDatas, &SetData::setID);
+    else if (key == Keys::themeDatas) RecordJson::ReadRecordArray(value, themeDatas, &ThemeStateData::themeID);
+    else if (key == Keys::activtyThemeDatas)
+        RecordJson::ReadRecordArray(value, activtyThemeDatas, &ThemeStateData::themeID);
+    else if (key == Keys::openModules) { if (value.is_array()) openModules = RecordJson::ReadIntList(value); }
+    else if (key == Keys::finishGuides) { if (value.is_array()) finishGuides = RecordJson::ReadIntList(value); }
+    else if (key == Keys::openSets) { if (value.is_array()) openSets = RecordJson::ReadIntList(value); }
+    else if (key == Keys::campTaskData) taskData.FromJson(value);
+    else if (key == Keys::weekTaskData) weekTaskData.FromJson(value);
+    else if (key == Keys::playerInfo) playerInfo.FromJson(value);
+    else if (key == Keys::activityData) activityData.FromJson(value);
+    else if (key == Keys::playerID) playerID = engine::AsInt(value);
+    else if (key == Keys::curSetID) curSetID = engine::AsInt(value);
+    else if (key == Keys::themeChapter) themeChapter = engine::AsInt(value);
+    else if (key == Keys::themeFinishSetCount) themeFinishSetCount = engine::AsInt(value);
+    else if (key == Keys::maxUnlockStageID) themeUnlockSetCount = engine::AsInt(value);
+    else if (key == Keys::newPlayerUnlimitPowerFlag) getNewPlayerUnLimitPowerFlag = engine::AsInt(value);
+    else if (key == Keys::dayAdChestBoxCount) perDayAdChestBoxCount = engine::AsInt(value);
+    else if (key == Keys::buyRemoveAdFlag) buyRemoveAdFlag = engine::AsInt(value);
+    else if (key == Keys::checkInGetDay) checkInGetDay = engine::AsInt(value);
+    else if (key == Keys::checkInShowDay) checkInShowDay = engine::AsInt(value);
+}
+
+bool PlayerData::FromJson(const engine::Json& json) {
+    if (!json.is_object()) return true;
+    for (const auto& member : json.items()) {
+        try {
+            ReadMember(member.key(), member.value());
+        } catch (const engine::JsonTypeError& error) {
+            engine::Debug::LogError("PlayerData read error:" + member.key() + " " + error.what());
+        }
+    }
+    return true;
+}
+
+} // namespace Game

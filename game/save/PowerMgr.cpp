@@ -1,0 +1,169 @@
+#include "game/save/PowerMgr.h"
+
+#include "game/net/ServerTimeMgr.h"
+#include "game/net/StatKey.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/tasks/TaskMgr.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kDayBuyCountKey = "PowerCurDayBuyCount";
+constexpr const char* kDayAdCountKey = "PowerCurDayAdCount";
+constexpr const char* kFreeGetTimeKey = "PowerFreeGetTime";
+constexpr const char* kSavedUnlimitedKey = "PowerSaveTimeKey";
+
+UserDataManager* Store() { return UserDataManager::Instance(); }
+
+std::int32_t ReadInt(const char* key, int category) {
+    UserDataManager* store = Store();
+    return store ? store->GetInt(key, 0, false, category) : 0;
+}
+
+void WriteInt(const char* key, std::int32_t value, int category) {
+    if (UserDataManager* store = Store()) store->SetInt(key, value, false, category);
+}
+
+} // namespace
+
+void PowerMgr::Init() {
+    RegenPower(false);
+    ApplySavedUnlimitedTime();
+    if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
+        server->RemoveRefreshListener(this, &PowerMgr::OnDayChange);
+        server->AddRefreshListener(this, &PowerMgr::OnDayChange);
+    }
+}
+
+std::int32_t PowerMgr::GetPower() const {
+    PlayerMgr* player = PlayerMgr::Instance();
+    return player ? player->GetCurrency(CurrencyType::POWER) : 0;
+}
+
+void PowerMgr::SetPower(std::int32_t value) {
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->SetCurrency(CurrencyType::POWER, value, true);
+}
+
+void PowerMgr::RegenPower(bool keepRemainder) {
+    PlayerMgr* player = PlayerMgr::Instance();
+    PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    if (!data) return;
+    const auto start = data->currencyRegtimes.find(CurrencyType::POWER);
+    if (start == data->currencyRegtimes.end() || start->second == engine::DateTime::MinValue) return;
+    const engine::TimeSpan elapsed = PlayerMgr::Now() - start->second;
+    if (elapsed.Ticks() <= 0) return;
+    const std::int32_t power = GetPower();
+    if (power >= maxPower) {
+        secondsToNextPoint = 0;
+        return;
+    }
+    const auto seconds = static_cast<std::int64_t>(elapsed.Ticks() / engine::TimeSpan::TicksPerSecond);
+    const std::int64_t points = seconds / regenIntervalSeconds;
+    secondsToNextPoint = regenIntervalSeconds - static_cast<std::int32_t>(seconds % regenIntervalSeconds);
+    if (points < 1) return;
+    SetPower(static_cast<std::int32_t>(std::min<std::int64_t>(power + points, maxPower)));
+    RestartRegen(keepRemainder ? secondsToNextPoint - regenIntervalSeconds : 0);
+}
+
+void PowerMgr::RestartRegen(std::int32_t seconds) {
+    PlayerMgr* player = PlayerMgr::Instance();
+    PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    if (!data || GetPower() >= maxPower) return;
+    data->SetCurrencyRegTime(CurrencyType::POWER, PlayerMgr::Now().AddSeconds(seconds));
+    player->MarkDirty(SyncDataKind::None);
+}
+
+void PowerMgr::ReportEnergySpend(std::int32_t amount) {
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_consume_energy", amount);
+}
+
+bool PowerMgr::CostPower(std::int32_t amount) {
+    const std::int32_t before = GetPower();
+    // A negative cost would add energy; it is refused like a cost above the amount held.
+    if (amount < 0 || before - amount < 0) return false;
+    SetPower(before - amount);
+    ReportEnergySpend(amount);
+    if (before >= maxPower) RestartRegen(0);
+    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Cost_Power, amount, -1);
+    if (before - amount < buildEnergyCost)
+        if (PlayerMgr* player = PlayerMgr::Instance()) player->energyShortPending = true;
+    return true;
+}
+
+void PowerMgr::AddPower(std::int32_t amount, bool allowOverflow) {
+    const std::int32_t total = PlayerMgr::ClampSum(GetPower(), amount, std::numeric_limits<std::int32_t>::max());
+    SetPower(total < maxPower || allowOverflow ? total : maxPower);
+}
+
+bool PowerMgr::CanGetFreePower() const {
+    UserDataManager* store = Store();
+    if (!store) return false;
+    const std::optional<engine::DateTime> taken = store->GetDateTime(kFreeGetTimeKey, std::nullopt, false, 1);
+    if (!taken) return store->GetStatInt(StatKey::DayBuyPowerNum, 0, false, 9) <= 0;
+    return (PlayerMgr::Now() - *taken).Days() > 1;
+}
+
+void PowerMgr::MarkFreePowerTaken() {
+    if (UserDataManager* store = Store()) store->SetDateTime(kFreeGetTimeKey, PlayerMgr::Now(), false, 1);
+}
+
+std::int32_t PowerMgr::GetNextBuyPrice() const {
+    TableMgr* tables = TableMgr::Instance();
+    if (!tables) return defaultBuyPrice;
+    const std::int32_t rows = tables->exchangeEnergyTable.ItemCount();
+    const std::int32_t index = std::min(GetDayBuyCount() + 1, rows);
+    const ExchangeEnergy_TableItem* row = tables->exchangeEnergyTable.GetItemByID(index);
+    return row ? row->number : defaultBuyPrice;
+}
+
+void PowerMgr::AddDayBuyCount() {
+    if (UserDataManager* store = Store()) store->AddInt(kDayBuyCountKey, 1, false, 1);
+}
+
+void PowerMgr::AddDayAdCount() {
+    if (UserDataManager* store = Store()) store->AddInt(kDayAdCountKey, 1, false, 1);
+}
+
+std::int32_t PowerMgr::GetDayAdCount() const { return ReadInt(kDayAdCountKey, 1); }
+
+std::int32_t PowerMgr::GetDayBuyCount() const { return ReadInt(kDayBuyCountKey, 1); }
+
+void PowerMgr::SaveUnlimitedTime(std::int32_t minutes) {
+    WriteInt(kSavedUnlimitedKey, ReadInt(kSavedUnlimitedKey, 0) + minutes, 0);
+}
+
+void PowerMgr::ApplySavedUnlimitedTime() {
+    PlayerMgr* player = PlayerMgr::Instance();
+    if (!player || !player->IsModuleOpen(ModuleId::Power)) return;
+    const std::int32_t minutes = ReadInt(kSavedUnlimitedKey, 0);
+    if (minutes <= 0) return;
+    player->AddReward(ItemType::UNLIMIT_POWER, minutes, RewardSource::Undefine, false);
+    WriteInt(kSavedUnlimitedKey, 0, 0);
+}
+
+void PowerMgr::OnDayChange(RefreshPeriod kind) {
+    if (kind == RefreshPeriod::OneDay) ResetDailyCounts();
+}
+
+void PowerMgr::ResetDailyCounts() {
+    WriteInt(kDayBuyCountKey, 0, 1);
+    WriteInt(kDayAdCountKey, 0, 1);
+    dailyResetListeners.Raise();
+}
+
+void PowerMgr::ResaveDailyKeys() {
+    UserDataManager* store = Store();
+    if (!store) return;
+    for (const char* key : {kDayBuyCountKey, kDayAdCountKey}) store->SetInt(key, store->GetInt(key, 0, true, 0), false, 1);
+    if (std::optional<engine::DateTime> taken = store->GetDateTime(kFreeGetTimeKey, std::nullopt, true, 0))
+        store->SetDateTime(kFreeGetTimeKey, *taken, false, 1);
+}
+
+} // namespace Game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/text/DateTime.h"
+#include "engine/text/OrderedMap.h"
+#include "game/save/ModelDataBase.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Game {
+
+// Saved state of the spin wheel.
+class SpinData : public ModelDataBase {
+public:
+    engine::Json ToJson() const override;
+    bool FromJson(const engine::Json& json) override;
+
+    std::int32_t id = 0;
+    std::int32_t spinID = 0;
+    std::int32_t allBuyCount = 0;
+    std::int32_t todatSpinCount = 0;
+    engine::DateTime endTime = engine::DateTime::MinValue;
+    bool isFinish = false;
+    bool isOpen = false;
+    std::vector<std::int32_t> rewardIdList;
+    std::vector<std::int32_t> rewardFirstList;
+    std::vector<std::int32_t> rewardFreeList;
+    // Reward id to count; written as a JSON object keyed by the decimal id.
+    engine::OrderedMap<std::int32_t, std::int32_t> rewardDic;
+};
+
+} // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game {
+
+// Events that advance daily tasks.
+enum class TaskEventType : std::int32_t {
+    Finish_Part = 3,
+    Cost_Power = 4,
+    Collect_Diamond = 5,
+    Finish_Set = 7,
+    Cost_Diamond = 8,
+    Collect_Like = 9,
+    Finish_Theme = 10,
+};
+
+} // namespace Game
