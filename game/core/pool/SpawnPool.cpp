@@ -54,11 +54,11 @@ void SpawnPool::CreateTemplatePool(std::shared_ptr<TemplatePool> templatePool) {
         throw std::logic_error(engine::Format(
             "Template '{0}' is already in SpawnPool '{1}'. A template may be in several SpawnPools, but only once in "
             "the same SpawnPool.",
-            templatePool->template_ ? templatePool->template_->name : std::string(), poolName));
+            templatePool->templateObject ? templatePool->templateObject->name : std::string(), poolName));
     }
     templatePool->spawnPool = this;
     templatePools_.push_back(templatePool);
-    templates[templatePool->template_->name] = templatePool->template_;
+    templates[templatePool->templateObject->name] = templatePool->template_;
     templatePool->PreloadInstances();
 }
 
@@ -103,11 +103,11 @@ void SpawnPool::Despawn(engine::Transform* instance) {
         if (pool->HoldsDespawned(instance)) {
             engine::Debug::LogError(engine::Format(
                 "SpawnPool {0}: {1} has already been despawned. You cannot despawn something more than once!",
-                poolName, instance->name));
+                poolName, instance->gameObject()->name));
             return;
         }
     }
-    engine::Debug::LogError(engine::Format("SpawnPool {0}: {1} not found in SpawnPool", poolName, instance->name));
+    engine::Debug::LogError(engine::Format("SpawnPool {0}: {1} not found in SpawnPool", poolName, instance->gameObject()->name));
 }
 
 } // namespace Game::Pool

@@ -62,7 +62,7 @@ engine::Transform* TemplatePool::SpawnNew(engine::Vector3 position, engine::Quat
     copy->AddComponent<PoolItem>();
     char number[16];
     std::snprintf(number, sizeof number, "%03d", totalCount() + 1);
-    copy->name = template_->name + number;
+    copy->name = templateObject->name + number;
     engine::Transform* instance = copy->transform();
     if (!spawnPool->dontReparent) instance->SetParent(group, !instance->isRect());
     if (spawnPool->matchPoolScale) instance->SetLocalScale(engine::Vector3(1.0f));

@@ -4,7 +4,7 @@
 
 namespace Game::Tool {
 
-// :ui::Graphic, true>:Alpha of several graphics, scaled by their initial alphas.
-class AlphaMultipleTween : public ListAlphaTween<engine {};
+// Alpha of several graphics, scaled by their initial alphas.
+class AlphaMultipleTween : public ListAlphaTween<engine::ui::Graphic, true> {};
 
 } // namespace Game::Tool

@@ -4,7 +4,7 @@
 
 namespace Game::Tool {
 
-// :SpriteRenderer, true>:Alpha of several sprite renderers, scaled by their initial alphas.
-class AlphaMultipleTweenForSprites : public ListAlphaTween<engine {};
+// Alpha of several sprite renderers, scaled by their initial alphas.
+class AlphaMultipleTweenForSprites : public ListAlphaTween<engine::SpriteRenderer, true> {};
 
 } // namespace Game::Tool

@@ -4,7 +4,7 @@
 
 namespace Game::Tool {
 
-// :ui::Graphic>:Alpha of a user-interface graphic.
-class AlphaTween : public SingleAlphaTween<engine {};
+// Alpha of a user-interface graphic (the one on its object when unset).
+class AlphaTween : public SingleAlphaTween<engine::ui::Graphic> {};
 
 } // namespace Game::Tool

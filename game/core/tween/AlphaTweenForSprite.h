@@ -4,7 +4,7 @@
 
 namespace Game::Tool {
 
-// :SpriteRenderer>:Alpha of a sprite renderer.
-class AlphaTweenForSprite : public SingleAlphaTween<engine {};
+// Alpha of a sprite renderer (the one on its object when unset).
+class AlphaTweenForSprite : public SingleAlphaTween<engine::SpriteRenderer> {};
 
 } // namespace Game::Tool

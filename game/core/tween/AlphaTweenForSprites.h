@@ -4,7 +4,7 @@
 
 namespace Game::Tool {
 
-// :SpriteRenderer, false>:Alpha of several sprite renderers.
-class AlphaTweenForSprites : public ListAlphaTween<engine {};
+// Alpha of several sprite renderers.
+class AlphaTweenForSprites : public ListAlphaTween<engine::SpriteRenderer, false> {};
 
 } // namespace Game::Tool

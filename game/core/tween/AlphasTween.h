@@ -4,7 +4,7 @@
 
 namespace Game::Tool {
 
-// :ui::Graphic, false>:Alpha of several user-interface graphics.
-class AlphasTween : public ListAlphaTween<engine {};
+// Alpha of several user-interface graphics.
+class AlphasTween : public ListAlphaTween<engine::ui::Graphic, false> {};
 
 } // namespace Game::Tool

@@ -1,0 +1,166 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestEngine.h"
+#include "game/core/audio/AudioMixerVolumeManager.h"
+#include "game/core/audio/BackgroundMusicPlayer.h"
+#include "game/core/audio/SoundEffectManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Game::Audio {
+namespace {
+
+class SoundEffectManagerTest : public ::testing::Test {
+protected:
+    SoundEffectManagerTest() { engine::AudioSystem::SetBackend(std::make_unique<engine::NullAudioBackend>()); }
+    ~SoundEffectManagerTest() override { engine::AudioSystem::SetBackend(nullptr); }
+    engine::testing::TestEngine engine;
+    SoundEffectCreater& ui = SoundEffectManager::Instance()->Item("UI");
+};
+
+TEST_F(SoundEffectManagerTest, NewChannelHangsUnderTheManagerWithOnePreloadedSource) {
+    EXPECT_EQ(ui.root.get(), SoundEffectManager::Instance()->transform());
+    ASSERT_TRUE(ui.sourceTemplate);
+    EXPECT_EQ(ui.sourceTemplate->gameObject()->name, "SourceTemplateUI");
+    ASSERT_TRUE(ui.spawnPool);
+    EXPECT_EQ(ui.spawnPool->poolName, "SoundEffect_UI");
+    EXPECT_EQ(ui.spawnPool->templatePools().front()->totalCount(), 1);
+    EXPECT_EQ(&SoundEffectManager::Instance()->Item("UI"), &ui);
+}
+
+TEST_F(SoundEffectManagerTest, OneShotsTakeTwoSourcesAndAreRecycledAfterTheyEnd) {
+    ui.Play("click");
+    ui.Play("click");
+    ASSERT_EQ(ui.autoDestroyList.size(), 2u);
+    engine::AudioSource* first = ui.autoDestroyList[0]->source();
+    engine::AudioSource* second = ui.autoDestroyList[1]->source();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->isPlaying());
+    EXPECT_EQ(first->clip->name, "click");
+    engine.Step(1, 0.02f);
+    ui.Tick();
+    EXPECT_EQ(ui.autoDestroyList.size(), 2u);
+    engine.Step(2, 0.02f);  // 0.04 s clip has ended
+    ui.Tick();
+    EXPECT_TRUE(ui.autoDestroyList.empty());
+    EXPECT_EQ(first->clip.get(), nullptr);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    ui.Play("click");
+    EXPECT_EQ(ui.autoDestroyList[0]->source(), first);  // oldest waiting source first
+}
+
+TEST_F(SoundEffectManagerTest, DelayedPlayCountsAsPlayingAndMissingClipsAreRecycled) {
+    ui.Play("click", 1.0f);
+    ui.Play("no_such_clip");
+    ui.Tick();
+    EXPECT_EQ(ui.autoDestroyList.size(), 1u);
+    engine.Step(10, 0.05f);
+    ui.Tick();
+    EXPECT_EQ(ui.autoDestroyList.size(), 1u);
+}
+
+TEST_F(SoundEffectManagerTest, ReleasedHandleOnlyLogs) {
+    auto player = ui.CreateSound("click", false);
+    player->Release();
+    player->Play();
+    player->Release();
+    EXPECT_EQ(engine.log().Count(engine::LogType::Error), 2);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "该播放器已被删除!"));
+}
+
+TEST_F(SoundEffectManagerTest, FadesRunOnUnscaledTime) {
+    auto player = ui.CreateSound("Trip1", true);
+    player->SetVolume(0.8f);
+    engine::Time::SetTimeScale(0.0f);
+    player->FadeIn(1.0f, 0.0f);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_FLOAT_EQ(player->source()->volume, 0.8f * engine::Time::unscaledDeltaTime());
+    engine.Step(5, 0.1f);
+    EXPECT_NEAR(player->source()->volume, 0.4f, 0.02f);
+    engine.Step(10, 0.1f);
+    EXPECT_FLOAT_EQ(player->source()->volume, 0.8f);
+    player->FadeOut(0.5f, true, 0.0f);
+    EXPECT_FALSE(player->IsPlaying());
+    engine.Step(10, 0.1f);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(player->source(), nullptr);  // released at the end
+}
+
+TEST_F(SoundEffectManagerTest, FadeOutEndsAtVolumeOneOrStaysAtZero) {
+    auto loud = ui.CreateSound("Trip1", true);
+    loud->Play();
+    loud->SetVolume(0.3f);
+    loud->FadeOut(0.2f, false, 0.0f);
+    engine.Step(10, 0.05f);
+    EXPECT_FALSE(loud->source()->isPlaying());
+    EXPECT_FLOAT_EQ(loud->source()->volume, 1.0f);
+    auto silent = ui.CreateSound("Trip2", true);
+    silent->Play();
+    silent->SetVolume(0.0f);
+    silent->FadeOut(0.2f, false, 0.0f);
+    engine.Step(3, 0.05f);
+    EXPECT_FALSE(silent->source()->isPlaying());
+    EXPECT_FLOAT_EQ(silent->source()->volume, 0.0f);
+}
+
+TEST_F(SoundEffectManagerTest, MusicPlaysOnceFadesAndMutes) {
+    BackgroundMusicPlayer* music = BackgroundMusicPlayer::Instance();
+    SoundEffectManager::Instance()->Item("bg").sourceTemplate->volume = 0.0f;
+    music->FadeIn("Trip1", 1.0f, 0.0f);
+    engine.Step(30, 0.1f);
+    EXPECT_TRUE(music->CheckPlaying());
+    music->Mute(false);
+    music->Play("game1", true);
+    music->Play("game1", true);  // already playing: nothing
+    music->StopAll();
+    EXPECT_FALSE(music->CheckPlaying());
+    music->Play("game1", true);
+    EXPECT_TRUE(music->CheckPlaying());
+    music->Mute(true);
+    music->FadeOutAll(0.5f, 0.0f);
+    EXPECT_FALSE(music->CheckPlaying());
+}
+
+TEST(AudioMixerVolumeControllerTest, DecibelMappingAndMuting) {
+    engine::testing::TestEngine engine;
+    engine::AudioMixer mixer;
+    mixer.ExposeParameter("MusicVolume", 0.0f);
+    AudioMixerVolumeController controller;
+    EXPECT_FLOAT_EQ(controller.VolumeNoMutedGuards(), 1.0f);
+    controller.audioMixer = &mixer;
+    controller.volumeParameterName = "MusicVolume";
+    float db = 0.0f;
+    for (auto [volume, expected] : {std::pair{-0.5f, -80.0f}, {0.5f, -40.0f}, {2.0f, 0.0f}}) {
+        controller.SetVolumeNoMutedGuards(volume);
+        mixer.GetFloat("MusicVolume", db);
+        EXPECT_FLOAT_EQ(db, expected) << volume;
+    }
+    controller.SetVolume(0.5f);
+    controller.SetMuted(true);
+    controller.SetMuted(true);
+    EXPECT_FLOAT_EQ(controller.volumeBeforeMute, 0.5f);
+    EXPECT_FLOAT_EQ(controller.VolumeNoMutedGuards(), 0.0f);
+    controller.SetVolume(0.25f);
+    EXPECT_FLOAT_EQ(controller.Volume(), 0.25f);
+    EXPECT_FLOAT_EQ(controller.VolumeNoMutedGuards(), 0.0f);
+    controller.SetMuted(false);
+    EXPECT_FLOAT_EQ(controller.VolumeNoMutedGuards(), 0.25f);
+
+    auto* holder = engine::GameObject::Create("Mixers");
+    holder->SetActive(false);
+    auto* manager = holder->AddComponent<AudioMixerVolumeManager>();
+    auto music = std::make_shared<AudioMixerVolumeController>();
+    music->name = "Music";
+    manager->controllerList = {music};
+    holder->SetActive(true);
+    EXPECT_EQ(AudioMixerVolumeManager::Instance()->Item("Music"), music.get());
+    EXPECT_EQ(manager->Item("Sfx"), nullptr);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "AudioMixerController不存在:Sfx"));
+}
+
+} // namespace
+} // namespace Game::Audio
