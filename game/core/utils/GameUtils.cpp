@@ -13,6 +13,7 @@
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/Unicode.h"
 #include "engine/text/Utf16.h"
+#include "game/core/DeviceInfo.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/utils/AtomicFileWriter.h"
@@ -23,6 +24,8 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+
+#include <sys/utsname.h>
 
 namespace Game {
 
@@ -414,6 +417,20 @@ std::optional<engine::Json> GameUtils::LoadStreamingAssetJson(const std::string&
     engine::Result<engine::Json> parsed = engine::ParseJson(plain);
     if (!parsed) throw std::runtime_error(parsed.Error());
     return std::move(parsed).Value();
+}
+
+DeviceInfo GameUtils::GetDeviceInfo() {
+    DeviceInfo info;
+    utsname system{};
+    if (uname(&system) == 0) {
+        info.deviceModel = system.machine;
+        info.deviceName = system.nodename;
+        info.operatingSystem = std::string(system.sysname) + " " + system.release;
+    }
+    info.deviceType = "Desktop";
+    std::ifstream machineId("/etc/machine-id");
+    std::getline(machineId, info.deviceId);
+    return info;
 }
 
 } // namespace Game

@@ -22,6 +22,8 @@ class Transform;
 
 namespace Game {
 
+class DeviceInfo;
+
 // Utility operations shared by every subsystem: Unix time conversions, number and time texts,
 // random helpers, the emoji filter, screen helpers, device and file queries, and the JSON file
 // store with its AES text cipher.
@@ -80,6 +82,8 @@ public:
     // Device, files and scenes.
     static bool CanLoadScene(const std::string& sceneName);
     static bool IsNetworkReachable();
+    // A new record describing this device.
+    static DeviceInfo GetDeviceInfo();
     // Text of a shipped file with its line breaks dropped; none when it cannot be read.
     static std::optional<std::string> ReadStreamingAssetText(const std::string& fileName);
     static void DeleteDirectory(const std::string& path);
