@@ -1,22 +1,30 @@
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gl/AppDisplay.h"
+#include "game/core/GameScenes.h"
+#include "game/core/ModuleRegistry.h"
+#include "game/core/PlaceholderCalls.h"
+#include "game/core/TypeName.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
-constexpr const char* kBootScene = "BootScene";
-constexpr int kDefaultFrames = 120;
+constexpr int kDefaultFrames = 180;
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
 struct Options {
@@ -28,7 +36,7 @@ struct Options {
 
 void PrintUsage() {
     std::puts("Usage: brickyard [--frames N] [--data DIR] [--window] [--size WxH] [--fullscreen] [--screenshot FILE] [--help]\n"
-              "  --frames N   run N frames headless, then quit (default 120); in a window, quit after N frames\n"
+              "  --frames N   run N frames headless, then quit (default 180); in a window, quit after N frames\n"
               "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
               "  --help       show this text");
     std::fputs(engine::gl::AppDisplay::Usage(), stdout);
@@ -69,18 +77,67 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
     return options;
 }
 
-// Until the game registers its own boot scene, the app starts an empty one.
-void EnsureBootScene() {
-    if (engine::SceneManager::CanLoad(kBootScene)) return;
-    engine::SceneManager::Register(kBootScene, [](engine::Scene&) { engine::GameObject::Create("Boot"); });
-}
-
 void PrintScene() {
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     std::printf("scene %s:", scene->name().c_str());
     for (const engine::GameObject* root : scene->GetRootGameObjects()) std::printf(" %s", root->name.c_str());
     std::puts("");
 }
+
+const char* LogLabel(engine::LogType type) {
+    switch (type) {
+    case engine::LogType::Warning: return "warning";
+    case engine::LogType::Error: return "error";
+    case engine::LogType::Log: break;
+    }
+    return "log";
+}
+
+// Prints the boot as it goes: the registered modules, the game's log (read through a
+// capture, as the game switches the logger off when it starts), the start-up calls of
+// the stand-in modules and every scene switch.
+class BootPrinter {
+public:
+    void PrintNew() {
+        PrintModules();
+        PrintLog();
+        PrintCalls();
+        PrintSceneSwitch();
+    }
+
+private:
+    void PrintModules() {
+        const Game::ModuleRegistry* registry = Game::ModuleRegistry::Instance();
+        if (modulesPrinted_ || registry == nullptr || registry->Count() == 0) return;
+        modulesPrinted_ = true;
+        std::printf("modules registered (%zu):", registry->Count());
+        for (const auto& module : registry->Modules()) std::printf(" %s", Game::TypeName::Simple(typeid(*module)).c_str());
+        std::puts("");
+    }
+    void PrintLog() {
+        for (const engine::LogEntry& entry : log_.entries()) std::printf("[%s] %s\n", LogLabel(entry.type), entry.message.c_str());
+        log_.Clear();
+    }
+    // Each distinct call once: ticks and repeated marks would flood the output.
+    void PrintCalls() {
+        const std::vector<std::string>& calls = Game::PlaceholderCalls::calls();
+        for (; callsRead_ < calls.size(); ++callsRead_) {
+            if (callsSeen_.insert(calls[callsRead_]).second) std::printf("start-up: %s\n", calls[callsRead_].c_str());
+        }
+    }
+    void PrintSceneSwitch() {
+        const std::string& name = engine::SceneManager::GetActiveScene()->name();
+        if (name == scene_) return;
+        scene_ = name;
+        PrintScene();
+    }
+
+    engine::Debug::LogCapture log_;
+    std::size_t callsRead_ = 0;
+    std::set<std::string> callsSeen_;
+    bool modulesPrinted_ = false;
+    std::string scene_ = engine::SceneManager::GetActiveScene()->name();
+};
 
 } // namespace
 
@@ -105,20 +162,22 @@ int main(int argc, char** argv) {
     }
     const bool untilClosed = display.runsUntilClosed() && !options->framesGiven;
 
-    EnsureBootScene();
+    Game::GameScenes::RegisterAll();
+    BootPrinter boot;
     std::printf("Brickyard %s, %s, data folder %s\n", engine::Application::version().c_str(),
                 display.windowed() ? "window" : "headless", engine::Application::persistentDataPath().c_str());
-    engine::SceneManager::LoadSceneAsync(kBootScene);
+    engine::SceneManager::LoadSceneAsync(Game::GameScenes::kBootScene);
 
     int frames = 0;
     bool screenshotWritten = true;
     while ((untilClosed || frames < options->frames) && !engine::Application::quitRequested() && display.BeginFrame()) {
         engine::Engine::Frame(display.FrameDelta(kHeadlessStep));
         ++frames;
-        if (frames == 1) PrintScene();
+        boot.PrintNew();
         if (!display.EndFrame(!untilClosed && frames == options->frames)) screenshotWritten = false;
     }
     engine::Engine::NotifyQuit();
+    boot.PrintNew();
     std::printf("ran %d frames, %.2f s of game time\n", frames, engine::Time::time());
     engine::Engine::Reset();
     engine::Application::SetIsPlaying(false);
