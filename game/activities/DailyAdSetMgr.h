@@ -9,6 +9,7 @@ namespace Game {
 class DailyAdSetMgr : public Singleton<DailyAdSetMgr> {
 public:
     void Init() { PlaceholderCalls::Record("DailyAdSetMgr.Init"); }
+    void SyncUserData() { PlaceholderCalls::Record("DailyAdSetMgr.SyncUserData"); }
 };
 
 } // namespace Game

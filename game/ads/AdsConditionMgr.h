@@ -9,6 +9,7 @@ namespace Game {
 class AdsConditionMgr : public Singleton<AdsConditionMgr> {
 public:
     void Init() { PlaceholderCalls::Record("AdsConditionMgr.Init"); }
+    void MoveAdChoiceKeys() { PlaceholderCalls::Record("AdsConditionMgr.MoveAdChoiceKeys"); }
 };
 
 } // namespace Game

@@ -1,13 +1,564 @@
 #include "game/net/UserDataManager.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/net/WebRequest.h"
+#include "engine/text/Format.h"
+#include "engine/text/Guid.h"
+#include "engine/text/NumberParse.h"
+#include "game/activities/DailyAdSetMgr.h"
+#include "game/ads/AdsConditionMgr.h"
 #include "game/core/GameMain.h"
+#include "game/core/IEnumeratorHelper.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/cipher/DesTextCipher.h"
+#include "game/net/GetSocialUserDataReq.h"
+#include "game/net/GetSocialUserDataRes.h"
+#include "game/net/InitUserDataRes.h"
+#include "game/net/JsonRecord.h"
+#include "game/net/KeepAccountUtils.h"
+#include "game/net/LogMask.h"
+#include "game/net/NetErrorBox.h"
+#include "game/net/NetMessageDataPool.h"
+#include "game/net/NetWorkManager.h"
+#include "game/net/PlayerDataAccess.h"
+#include "game/net/ServerUrls.h"
+#include "game/save/PowerMgr.h"
+#include "game/shop/GiftPackMgr.h"
+#include "game/tasks/CheckInModule.h"
+#include "game/ui/UIMgr.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace Game {
 
-void UserDataManager::Login() {
-    PlaceholderCalls::Record("UserDataManager.Login");
+namespace {
+
+constexpr const char* kLastLoginTypeKey = "lastLoginType";
+constexpr const char* kInitUserDataFlagKey = "InitUserDataFlag";
+constexpr const char* kPolicyFlagKey = "AccountPolicyFlagStr";
+constexpr const char* kDeviceIdKey = "deviceUniqueIdentifier";
+constexpr int kDevicePlatformId = 11;
+constexpr int kAccountLibraryVersion = 3;
+constexpr int kUploadTimeout = 15;
+constexpr int kInitUserDataMessage = 1005;
+constexpr int kSocialUserDataMessage = 1007;
+constexpr int kUploadAccepted = 0;
+constexpr int kUploadAlreadyDone = 63;
+
+std::string TrueFalse(bool value) { return value ? "True" : "False"; }
+
+std::string FloatText(float value) { return engine::Format("{0}", value); }
+
+// The text form of a value of the account map.
+std::string ValueText(const engine::Json& value) {
+    return value.is_string() ? value.get<std::string>() : engine::WriteJson(value);
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+template <class Module, class Call>
+void WithModule(Call call) {
+    if (Module* module = Module::Instance())
+        call(*module);
+}
+
+} // namespace
+
+std::string UserDataManager::AccountKey(const std::string& key, int category) {
+    return std::to_string(category) + "_" + key;
+}
+
+std::string UserDataManager::DeviceUniqueIdentifier() {
+    std::string id = engine::PlayerPrefs::GetString(kDeviceIdKey);
+    if (id.empty()) {
+        id = engine::Guid::NewGuid().ToString();
+        engine::PlayerPrefs::SetString(kDeviceIdKey, id);
+    }
+    return id;
+}
+
+// ---- set and get paths
+
+void UserDataManager::SetString(const std::string& key, const std::optional<std::string>& value, bool localOnly,
+                                int category) {
+    const std::string text = value.value_or(std::string());
+    if (localOnly) {
+        engine::PlayerPrefs::SetString(key, text);
+    } else if (isInitialFill) {
+        if (userData)
+            (*userData)[AccountKey(key, category)] = text;
+    } else if (isSynced) {
+        const std::string accountKey = AccountKey(key, category);
+        if (userData) {
+            const engine::Json* stored = engine::FindMember(*userData, accountKey);
+            if (stored && ValueText(*stored) == text)
+                return;
+            (*userData)[accountKey] = text;
+        }
+        KeepAccountUtils::Instance()->DoOfflineOperationByKey(accountKey, text);
+    } else {
+        engine::PlayerPrefs::SetString(key, text);
+    }
+    PlayerDataAccess::MarkDirty(PlayerDataAccess::kNoPart);
+}
+
+std::string UserDataManager::GetString(const std::string& key, const std::string& defaultValue, bool localOnly,
+                                       int category) const {
+    if (localOnly || !isSynced)
+        return engine::PlayerPrefs::HasKey(key) ? engine::PlayerPrefs::GetString(key, defaultValue) : defaultValue;
+    if (!userData)
+        return defaultValue;
+    const engine::Json* stored = engine::FindMember(*userData, AccountKey(key, category));
+    return stored ? ValueText(*stored) : defaultValue;
+}
+
+// ---- typed values
+
+void UserDataManager::SetInt(const std::string& key, std::int32_t value, bool localOnly, int category) {
+    SetString(key, std::to_string(value), localOnly, category);
+}
+
+std::int32_t UserDataManager::GetInt(const std::string& key, std::int32_t defaultValue, bool localOnly,
+                                     int category) const {
+    const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
+    if (text.empty())
+        return defaultValue;
+    std::int32_t value = 0;
+    engine::TryParseInt(text, value);
+    return value;
+}
+
+void UserDataManager::AddInt(const std::string& key, std::int32_t amount, bool localOnly, int category) {
+    const auto sum = static_cast<std::uint32_t>(GetInt(key, 0, localOnly, category)) + static_cast<std::uint32_t>(amount);
+    SetString(key, std::to_string(static_cast<std::int32_t>(sum)), localOnly, category);
+}
+
+void UserDataManager::SetLong(const std::string& key, std::int64_t value, bool localOnly, int category) {
+    SetString(key, std::to_string(value), localOnly, category);
+}
+
+std::int64_t UserDataManager::GetLong(const std::string& key, std::int64_t defaultValue, bool localOnly,
+                                      int category) const {
+    const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
+    if (text.empty())
+        return defaultValue;
+    std::int64_t value = 0;
+    engine::TryParseLong(text, value);
+    return value;
+}
+
+void UserDataManager::SetFloat(const std::string& key, float value, bool localOnly, int category) {
+    SetString(key, FloatText(value), localOnly, category);
+}
+
+float UserDataManager::GetFloat(const std::string& key, float defaultValue, bool localOnly, int category) const {
+    const std::string text = GetString(key, FloatText(defaultValue), localOnly, category);
+    if (text.empty())
+        return defaultValue;
+    float value = 0.0f;
+    engine::TryParseFloat(text, value);
+    return value;
+}
+
+void UserDataManager::SetBool(const std::string& key, bool value, bool localOnly, int category) {
+    SetString(key, TrueFalse(value), localOnly, category);
+}
+
+bool UserDataManager::GetBool(const std::string& key, bool defaultValue, bool localOnly, int category) const {
+    bool value = false;
+    return engine::TryParseBool(GetString(key, TrueFalse(defaultValue), localOnly, category), value) ? value
+                                                                                                   : defaultValue;
+}
+
+void UserDataManager::SetDateTime(const std::string& key, const engine::DateTime& value, bool localOnly,
+                                  int category) {
+    SetString(key,
+              engine::Format("{0},{1},{2},{3},{4},{5}", value.Year(), value.Month(), value.Day(), value.Hour(),
+                             value.Minute(), value.Second()),
+              localOnly, category);
+}
+
+std::optional<engine::DateTime> UserDataManager::GetDateTime(const std::string& key,
+                                                             std::optional<engine::DateTime> defaultValue,
+                                                             bool localOnly, int category) const {
+    const std::vector<std::string> parts = Split(GetString(key, "", localOnly, category), ',');
+    constexpr std::size_t kParts = 6;
+    if (parts.size() != kParts)
+        return defaultValue;
+    int numbers[kParts] = {};
+    for (std::size_t i = 0; i < kParts; ++i)
+        if (!engine::TryParseInt(parts[i], numbers[i]))
+            return defaultValue;
+    try {
+        return engine::DateTime(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+    } catch (const std::exception&) {
+        return defaultValue;
+    }
+}
+
+// ---- statistics counters
+
+void UserDataManager::SetStatInt(StatKey key, std::int32_t value, int category) {
+    MarkStat(key);
+    SetString(StatKeyName(key), std::to_string(value), false, category);
+}
+
+void UserDataManager::AddStatInt(StatKey key, std::int32_t amount, bool localOnly, int category) {
+    MarkStat(key);
+    AddInt(StatKeyName(key), amount, localOnly, category);
+}
+
+void UserDataManager::SetStatBool(StatKey key, bool value, int category) {
+    MarkStat(key);
+    SetBool(StatKeyName(key), value, false, category);
+}
+
+void UserDataManager::SetStatString(StatKey key, const std::string& value, int category) {
+    MarkStat(key);
+    SetString(StatKeyName(key), value, false, category);
+}
+
+void UserDataManager::SetStatFloat(StatKey key, float value, int category) {
+    MarkStat(key);
+    SetFloat(StatKeyName(key), value, false, category);
+}
+
+std::int32_t UserDataManager::GetStatInt(StatKey key, std::int32_t defaultValue, bool localOnly, int category) const {
+    return GetInt(StatKeyName(key), defaultValue, localOnly, category);
+}
+
+bool UserDataManager::GetStatBool(StatKey key, bool localOnly, int category) const {
+    return GetBool(StatKeyName(key), false, localOnly, category);
+}
+
+std::string UserDataManager::GetStatString(StatKey key, bool localOnly, int category) const {
+    return GetString(StatKeyName(key), "", localOnly, category);
+}
+
+float UserDataManager::GetStatFloat(StatKey key, bool localOnly, int category) const {
+    return GetFloat(StatKeyName(key), 0.0f, localOnly, category);
+}
+
+// ---- account operations
+
+void UserDataManager::Init() {
+    if (!userData)
+        userData = engine::Json::object();
+    KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
+    KeepAccountUtils::loginDataAct.Add(this, &UserDataManager::OnLoginData);
+    KeepAccountUtils::conflictDataAct.Remove(this, &UserDataManager::OnConflictData);
+    KeepAccountUtils::conflictDataAct.Add(this, &UserDataManager::OnConflictData);
+    KeepAccountUtils::BindAct.Remove(this, &UserDataManager::OnBindStatus);
+    KeepAccountUtils::BindAct.Add(this, &UserDataManager::OnBindStatus);
+    KeepAccountUtils::UploadAllDataAct.Remove(this, &UserDataManager::OnUploadAllData);
+    KeepAccountUtils::UploadAllDataAct.Add(this, &UserDataManager::OnUploadAllData);
+}
+
+UserDataManager::~UserDataManager() {
+    KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
+    KeepAccountUtils::conflictDataAct.Remove(this, &UserDataManager::OnConflictData);
+    KeepAccountUtils::BindAct.Remove(this, &UserDataManager::OnBindStatus);
+    KeepAccountUtils::UploadAllDataAct.Remove(this, &UserDataManager::OnUploadAllData);
+}
+
+AccountLoginType UserDataManager::GetLastLoginType() const {
+    return static_cast<AccountLoginType>(GetInt(kLastLoginTypeKey, 0, true, 0));
+}
+
+void UserDataManager::SetLastLoginType(AccountLoginType kind) {
+    SetString(kLastLoginTypeKey, std::to_string(static_cast<int>(kind)), true, 0);
+}
+
+bool UserDataManager::IsUserDataInitialized() const { return engine::PlayerPrefs::GetInt(kInitUserDataFlagKey, 0) == 1; }
+
+void UserDataManager::SetPolicyAccepted(std::int32_t value) { engine::PlayerPrefs::SetInt(kPolicyFlagKey, value); }
+
+bool UserDataManager::IsPolicyAccepted() const { return engine::PlayerPrefs::GetInt(kPolicyFlagKey, 0) == 1; }
+
+void UserDataManager::DeleteAccount() {
+    KeepAccountUtils::Instance()->DeleteUserData();
+    std::filesystem::remove_all(engine::Application::persistentDataPath());
+    engine::PlayerPrefs::DeleteAll();
+}
+
+void UserDataManager::UploadAllData() { KeepAccountUtils::Instance()->UploadAccountAllData(); }
+
+void UserDataManager::OnUploadAllData(const GameDataResponse& record) {
+    UIMgr* windows = UIMgr::Instance();
+    if (windows == nullptr)
+        return;
+    windows->Close("LoadingUI");
+    const char* key = record.code == 0 ? "data_upload_toast" : "data_upload_failed_toast";
+    windows->Open("GameTipsUI", LocalizationMgr::GetText(key));
+}
+
+void UserDataManager::OnConflictData(const GameDataResponse& record) {
+    engine::Debug::Log(" ConflictDataRecv code:" + std::to_string(record.code));
+}
+
+void UserDataManager::OnBindStatus(const GameDataResponse& record) {
+    engine::Debug::Log(" EventBindStatusAct code:" + std::to_string(record.code));
+}
+
+// ---- login flow
+
+void UserDataManager::Login() { DeviceLogin(); }
+
+void UserDataManager::DeviceLogin() {
+    InitAccountLibrary(AccountLoginType::Device, DeviceUniqueIdentifier(), kDevicePlatformId);
+}
+
+void UserDataManager::InitAccountLibrary(AccountLoginType kind, const std::string& id, std::int32_t platformId) {
+    KeepAccountUtils::Instance()->Init(static_cast<int>(kind), ServerUrls::GameId, id, platformId, 0,
+                                       kAccountLibraryVersion, ServerUrls::GetApiBaseUrl());
+}
+
+void UserDataManager::ShowLoginError() {
+    if (NetErrorBox::Show([this] { RetryLogin(); })) {
+        engine::Debug::Log(" LoginDataRecv Show Error Dialog");
+        isLoginErrorShown = true;
+    }
+}
+
+void UserDataManager::OnLoginData(const GameDataResponse& result) {
+    engine::Debug::Log(" LoginDataRecv code:" + std::to_string(result.code));
+    if (result.code != 0 || result.data.empty()) {
+        ShowLoginError();
+        return;
+    }
+    const bool emptyAccount = IsBlank(result.gameData) || result.gameData == "{}";
+    if (emptyAccount)
+        isFirstRun = true;
+    if (!LoadServerData(result.gameData, result.data)) {
+        isFirstRun = false;
+        ShowLoginError();
+        return;
+    }
+    if (isLoginErrorShown) {
+        engine::Debug::Log(" LoginDataRecv Hide Error Dialog");
+        NetErrorBox::Hide();
+        isLoginErrorShown = false;
+    }
+    SetLastLoginType(pendingLoginType);
+    pendingLoginType = AccountLoginType::None;
+}
+
+bool UserDataManager::LoadServerData(const std::string& gameData, const std::string& identity) {
+    engine::Json loaded = engine::Json::object();
+    if (!IsBlank(gameData)) {
+        engine::Result<engine::Json> parsed = engine::ParseJson(gameData);
+        if (!parsed) {
+            engine::Debug::LogError("[UserDataManager][JsonConvertToDictionary] json转换失败 : " + parsed.Error());
+            return false;
+        }
+        if (!parsed.Value().is_object()) {
+            engine::Debug::LogError("[UserDataManager][JsonConvertToDictionary] json转换失败 : not an object");
+            return false;
+        }
+        loaded = std::move(parsed).Value();
+    }
+    userData = std::move(loaded);
+    isSynced = true;
+    OnUserDataLoaded();
+    SetUserIdentity(identity);
+    return true;
+}
+
+void UserDataManager::OnUserDataLoaded() {
     if (GameMain* boot = GameMain::singleton())
         boot->InitData();
+    UserDataReady.Raise(true);
+}
+
+void UserDataManager::SetUserIdentity(const std::string& identity) {
+    engine::Result<engine::Json> parsed = engine::ParseJson(identity);
+    if (!parsed || !parsed.Value().is_object())
+        return;
+    const engine::Json& object = parsed.Value();
+    const engine::Json* userId = engine::FindMember(object, "userId");
+    if (userId == nullptr) {
+        engine::Debug::LogError("[UserDataManager] id Not Exist");
+        return;
+    }
+    const std::string idText = ValueText(*userId);
+    engine::Debug::Log(" SetUserId userId = " + idText);
+    std::int32_t id = 0;
+    if (!engine::TryParseInt(idText, id)) {
+        engine::Debug::LogError("[UserDataManager] id is not a number");
+        return;
+    }
+    const engine::Json* token = engine::FindMember(object, "token");
+    PlayerDataAccess::SetIdentity(id, token ? ValueText(*token) : std::string());
+    PlayerDataAccess::SaveProfile();
+}
+
+void UserDataManager::RetryLogin() { DeviceLogin(); }
+
+// ---- first-run fill and upload
+
+void UserDataManager::InitUserData() {
+    const bool initialised = IsUserDataInitialized();
+    engine::Debug::Log("InitUserData initFlag = " + TrueFalse(initialised));
+    if (initialised)
+        return;
+    const std::string userId = std::to_string(PlayerDataAccess::UserId());
+    const std::string token = PlayerDataAccess::Token();
+    engine::Debug::Log("InitUserData userId = " + userId);
+    isInitialFill = true;
+    PlayerDataAccess::SaveAllWithStatCounters();
+    WithModule<CheckInModule>([](CheckInModule& module) { module.ResaveKeys(); });
+    WithModule<GiftPackMgr>([](GiftPackMgr& module) { module.ResaveKeys(); });
+    WithModule<DailyAdSetMgr>([](DailyAdSetMgr& module) { module.SyncUserData(); });
+    WithModule<PowerMgr>([](PowerMgr& module) { module.ResaveDailyKeys(); });
+    WithModule<AdsConditionMgr>([](AdsConditionMgr& module) { module.MoveAdChoiceKeys(); });
+    UploadUserData(userId, token);
+    isInitialFill = false;
+}
+
+void UserDataManager::UploadUserData(const std::string& userId, const std::string& token) {
+    if (!userData)
+        return;
+    engine::Result<std::string> body = DesTextCipher::EncryptToBase64(engine::WriteJson(*userData));
+    if (!body) {
+        engine::Debug::LogError("InitUserData: " + body.Error());
+        ShowUploadRetry();
+        return;
+    }
+    const std::string url =
+        ServerUrls::GetApiBaseUrl() + NetWorkManager::Instance()->GetApiByMessageId(kInitUserDataMessage);
+    StartUploadRoutine(
+        url, userId, token, std::move(body).Value(),
+        [this](const std::string& reply, bool flag) { OnUploadReply(reply, flag); },
+        [this](const std::string& error, bool flag) { OnUploadFailed(error, flag); });
+}
+
+void UserDataManager::StartUploadRoutine(std::string url, std::string userId, std::string userToken,
+                                         std::string msgContent, ReplyHandler succesHandler,
+                                         ReplyHandler errorHandler) {
+    engine::Routine routine = UploadRoutine(std::move(url), std::move(userId), std::move(userToken),
+                                            std::move(msgContent), std::move(succesHandler), std::move(errorHandler));
+    GameMain* boot = GameMain::singleton();
+    if (boot && boot->gameObject())
+        boot->StartCoroutine(std::move(routine));
+    else
+        IEnumeratorHelper::Start(std::move(routine));
+}
+
+engine::Routine UserDataManager::UploadRoutine(std::string url, std::string userId, std::string userToken,
+                                               std::string msgContent, ReplyHandler succesHandler,
+                                               ReplyHandler errorHandler) {
+    const std::string deviceId = DeviceUniqueIdentifier();
+    engine::Debug::Log("url = " + url);
+    engine::Debug::Log("userId = " + userId);
+    engine::Debug::Log("msgContent = " + LogMask::Secret(msgContent));
+    engine::Debug::Log("deviceIdStr = " + LogMask::Secret(deviceId));
+    auto request = engine::WebRequest::Post(url, msgContent);
+    request->SetRequestHeader("gameid", std::to_string(ServerUrls::GameId));
+    request->SetRequestHeader("userid", userId);
+    request->SetRequestHeader("token", userToken);
+    request->SetRequestHeader("deviceId", deviceId);
+    request->SetRequestHeader("Content-Type", "application/json");
+    request->SetRequestHeader("Accept", "application/json");
+    request->SetTimeout(kUploadTimeout);
+    co_await request->SendWebRequest();
+    if (!request->isDone() || !request->error().empty()) {
+        errorHandler(request->error(), false);
+        co_return;
+    }
+    const std::string& reply = request->downloadHandler().text();
+    engine::Debug::LogWarning("<color=red>[NetWork] Recieve MessageId: </color>" + reply);
+    succesHandler(reply, true);
+}
+
+void UserDataManager::OnUploadReply(const std::string& reply, bool flag) {
+    engine::Debug::Log("RequestPlayerDataSync_CallBack_Success:" + reply);
+    const std::optional<InitUserDataRes> result =
+        reply.find("code") == std::string::npos ? std::nullopt : JsonRecord::Parse<InitUserDataRes>(reply);
+    if (result && (result->code == kUploadAccepted || result->code == kUploadAlreadyDone)) {
+        DeviceLogin();
+        engine::PlayerPrefs::SetInt(kInitUserDataFlagKey, 1);
+        return;
+    }
+    if (!result)
+        engine::Debug::Log("RequestPlayerDataSync_CallBack_Success: error");
+    ShowUploadRetry();
+}
+
+void UserDataManager::OnUploadFailed(const std::string& error, bool flag) {
+    engine::Debug::Log("RequestPlayerDataSync_CallBack_Failed:" + error);
+    ShowUploadRetry();
+}
+
+void UserDataManager::ShowUploadRetry() {
+    NetErrorBox::Show([this] { RetryUpload(); });
+}
+
+void UserDataManager::RetryUpload() { ResendUserData(); }
+
+void UserDataManager::ResendUserData() {
+    UploadUserData(std::to_string(PlayerDataAccess::UserId()), PlayerDataAccess::Token());
+}
+
+// ---- social login and query
+
+void UserDataManager::SocialLogin(AccountLoginType kind, const std::string& id, const std::string& info) {
+    socialId = id;
+    socialInfo = info;
+    pendingLoginType = kind;
+    if (checkSocialData)
+        RequestSocialUserData(kind, id);
+    else
+        InitAccountLibrary(kind, id, kDevicePlatformId);
+}
+
+void UserDataManager::RequestSocialUserData(AccountLoginType kind, const std::string& id) {
+    NetWorkManager* client = NetWorkManager::Instance();
+    std::shared_ptr<NetMessageData> record = NetMessageDataPool::Instance().Get();
+    record->messageId = kSocialUserDataMessage;
+    record->onSuccess = [this](const std::string& reply, bool flag) { OnSocialUserData(reply, flag); };
+    record->onFail = [this](const std::string& error, bool flag) { OnSocialUserDataFailed(error, flag); };
+    record->onNoNetwork = nullptr;
+    record->checkNetwork = false;
+    record->showErrorHint = false;
+    record->showConnecting = false;
+    record->uuid = client->GetGuid(false);
+    record->jsonBody = JsonRecord::Write(GetSocialUserDataReq{static_cast<std::int32_t>(kind), id});
+    client->Send(record);
+}
+
+void UserDataManager::OnSocialUserData(const std::string& reply, bool flag) {
+    engine::Debug::Log("RequestGetUserSocialData_CallBack_Success content:" + reply);
+    const std::optional<GetSocialUserDataRes> result = JsonRecord::Parse<GetSocialUserDataRes>(reply);
+    if (!result || result->code != 0)
+        return;
+    checkSocialData = false;
+    if (result->data.userId != "0")
+        ShowUserDataChoice(result->data);
+}
+
+void UserDataManager::OnSocialUserDataFailed(const std::string& error, bool flag) {
+    engine::Debug::Log("RequestGetUserSocialData_CallBack_Failed content:" + error);
+}
+
+void UserDataManager::ShowUserDataChoice(const GetSocialUserData& data) {
+    engine::Debug::Log("ShowUserDataChoiceUi socialData = " + data.userId);
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->Open("AccountDataChoiceUI", data);
 }
 
 } // namespace Game

@@ -1,0 +1,26 @@
+#include "game/net/NetErrorBox.h"
+
+#include "game/core/LocalizationMgr.h"
+#include "game/net/NetRetryUI.h"
+#include "game/ui/UIMgr.h"
+
+namespace Game {
+
+bool NetErrorBox::Show(std::function<void()> retry) {
+    UIMgr* windows = UIMgr::Instance();
+    if (windows == nullptr)
+        return false;
+    NetRetryUI::RegisterTemplate();
+    auto* dialog = dynamic_cast<NetRetryUI*>(windows->Open(NetRetryUI::kWindowName));
+    if (dialog == nullptr)
+        return false;
+    dialog->ShowMessage(LocalizationMgr::GetText("net_failed"), std::move(retry), nullptr);
+    return true;
+}
+
+void NetErrorBox::Hide() {
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->Close(NetRetryUI::kWindowName);
+}
+
+} // namespace Game

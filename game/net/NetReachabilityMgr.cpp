@@ -1,0 +1,28 @@
+#include "game/net/NetReachabilityMgr.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+
+namespace Game {
+
+void NetReachabilityMgr::Init(float interval) {
+    pollInterval = interval;
+    lastReachable = IsReachable();
+}
+
+bool NetReachabilityMgr::IsReachable() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+void NetReachabilityMgr::Tick() {
+    pollAccumulator += engine::Time::deltaTime();
+    if (pollAccumulator < pollInterval)
+        return;
+    pollAccumulator -= pollInterval;
+    const bool reachable = IsReachable();
+    if (reachable != lastReachable)
+        reachabilityChanged.Raise(reachable);
+    lastReachable = reachable;
+}
+
+} // namespace Game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/net/NetMessageData.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Game {
+
+// The game server client: maps message ids to paths, sends each pooled request with the
+// fixed headers and hands the reply text back; failures go to the retry dialog, the
+// failure callback with its hint, or nowhere, as the request's flags say.
+class NetWorkManager : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kGuidKey = "GUIDKEY";
+    static constexpr int kDefaultTimeout = 15;
+
+    // Found in the loaded scenes or created on a persistent object "NetWorkManager".
+    static NetWorkManager* Instance();
+
+    // Empty for an id the table does not hold.
+    std::string GetApiByMessageId(int messageId) const;
+    // A new request id (stored) or, for a retry, the stored one.
+    std::string GetGuid(bool retry);
+    void Send(const std::shared_ptr<NetMessageData>& record);
+
+    int GetChannelID() const { return 2; }
+    static std::int64_t GetCurrentVersionNum(const std::string& version);
+
+    std::map<int, std::string> apis;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine SendRoutine(std::shared_ptr<NetMessageData> record);
+    // True when the retry dialog took over the record.
+    bool ShowRetryDialog(const std::shared_ptr<NetMessageData>& record);
+    static void ReportFailure(NetMessageData& record, const std::string& error, std::int64_t status);
+    void FillApis();
+
+    static inline engine::Ref<NetWorkManager> instance_;
+};
+
+} // namespace Game

@@ -1,0 +1,46 @@
+#include "game/net/ServerUrls.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "game/core/settings/BuildSettings.h"
+
+namespace Game {
+
+std::string ServerUrls::Setting(const char* key) {
+    engine::Result<std::string> value = BuildSettings::GetString(key);
+    if (!value) {
+        engine::Debug::LogError(value.Error());
+        return {};
+    }
+    return value.Value();
+}
+
+std::string ServerUrls::GetApiBaseUrl() { return apiBaseOverride_ ? *apiBaseOverride_ : Setting("apiBaseUrl"); }
+
+std::string ServerUrls::GetTimeZoneApiUrl() {
+    return timeZoneOverride_ ? *timeZoneOverride_ : Setting("timeZoneApiUrl");
+}
+
+std::string ServerUrls::GetPrivacyPolicyUrl() { return Setting("websiteUrl") + "policy.html"; }
+
+std::string ServerUrls::GetServiceTermsUrl() { return Setting("websiteUrl") + "service.html"; }
+
+std::string ServerUrls::GetRemoteConfigUrl() {
+    return Setting("contentDownloadHost") + "/downloadFile/Android/" + kResVersion + "/AndroidConfig.json";
+}
+
+std::string ServerUrls::PlatformFolder() {
+    switch (engine::Application::platform()) {
+    case engine::RuntimePlatform::Android: return "/Android/";
+    case engine::RuntimePlatform::IPhonePlayer: return "/IPhone/";
+    case engine::RuntimePlatform::WebGLPlayer: return "/WebGL/";
+    default: return "/PC/";
+    }
+}
+
+std::string ServerUrls::GetMp4Url(const std::string& fileName) {
+    return Setting("downloadFileUrl") + PlatformFolder() + kResVersion + "/" + GetCommonResFolder() + "/" + "Mp4" +
+           "/" + fileName;
+}
+
+} // namespace Game

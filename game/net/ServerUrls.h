@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Game {
+
+// Server addresses and the ids that requests carry. Hosts are the build settings
+// "apiBaseUrl", "timeZoneApiUrl", "websiteUrl", "contentDownloadHost" and "downloadFileUrl".
+class ServerUrls {
+public:
+    static constexpr int GameId = 1084;
+    static constexpr int AppVersionCode = 16;
+    static constexpr int MaxThemeSeason = 6;
+    static constexpr const char* kResVersion = "1.0.11";
+
+    static int GetChannelId() { return 2; }
+    // The game API base, ending in "/".
+    static std::string GetApiBaseUrl();
+    static std::string GetTimeZoneApiUrl();
+    static std::string GetPrivacyPolicyUrl();
+    static std::string GetServiceTermsUrl();
+    static std::string GetRemoteConfigUrl();
+    static std::string GetMp4Url(const std::string& fileName);
+    static std::string GetCommonResFolder() { return "CommonRes"; }
+
+    // Replaces the game API base and time endpoint of the settings (test servers); none
+    // goes back to the settings.
+    static void OverrideApiBaseUrl(std::optional<std::string> url) { apiBaseOverride_ = std::move(url); }
+    static void OverrideTimeZoneApiUrl(std::optional<std::string> url) { timeZoneOverride_ = std::move(url); }
+
+private:
+    // The build setting `key`; empty (after logging the failure) when it is missing.
+    static std::string Setting(const char* key);
+    static std::string PlatformFolder();
+
+    static inline std::optional<std::string> apiBaseOverride_;
+    static inline std::optional<std::string> timeZoneOverride_;
+};
+
+} // namespace Game

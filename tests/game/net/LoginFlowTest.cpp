@@ -1,0 +1,242 @@
+#include "NetFixture.h"
+
+#include "engine/text/Json.h"
+#include "game/activities/DailyAdSetMgr.h"
+#include "game/ads/AdsConditionMgr.h"
+#include "game/core/cipher/DesTextCipher.h"
+#include "game/shop/GiftPackMgr.h"
+#include "game/tasks/CheckInModule.h"
+
+namespace Game::Testing {
+namespace {
+
+using engine::testing::LoopbackReply;
+
+class LoginFlowTest : public NetFixture {
+protected:
+    LoginFlowTest() {
+        store.Init();
+        readyId = UserDataManager::UserDataReady.Add([this](bool ready) { readyCount += ready ? 1 : 0; });
+    }
+    ~LoginFlowTest() override { UserDataManager::UserDataReady.Remove(readyId); }
+
+    static GameDataResponse LoginResult(std::string gameData) {
+        GameDataResponse result;
+        result.data = KeepAccountUtils::IdentityText("41", "scene", "tok");
+        result.gameData = std::move(gameData);
+        return result;
+    }
+    std::size_t UploadCount() const { return server.RequestCount(); }
+    bool LoginStarted() const {
+        return std::any_of(library->calls().begin(), library->calls().end(),
+                           [](const platform::AccountCall& call) { return call.function == "init"; });
+    }
+
+    UserDataManager store;
+    engine::Event<bool>::HandlerId readyId = 0;
+    int readyCount = 0;
+};
+
+TEST_F(LoginFlowTest, AFreshAccountStartsAFirstRunInSyncedModeWithTheIdentityApplied) {
+    store.pendingLoginType = AccountLoginType::Phone;
+    store.Login();
+    ASSERT_TRUE(StepUntil([&] { return store.isSynced; }));
+    EXPECT_TRUE(store.isFirstRun);
+    EXPECT_TRUE(store.userData->empty());
+    EXPECT_EQ(readyCount, 1);
+    EXPECT_EQ(PlayerDataAccess::UserId(), *library->loggedInUserId());
+    EXPECT_EQ(PlayerDataAccess::Token().size(), 32u);
+    EXPECT_EQ(CountCalls("PlayerData.SavePart(0)"), 1);
+    EXPECT_EQ(store.GetLastLoginType(), AccountLoginType::Phone);
+    EXPECT_EQ(store.pendingLoginType, AccountLoginType::None);
+    EXPECT_EQ(library->calls().front().arguments[0], "1"); // device login kind, unconverted
+}
+
+TEST_F(LoginFlowTest, ADeviceLoginWritesNoneAsTheLastLoginType) {
+    store.SetLastLoginType(AccountLoginType::GooglePlay);
+    store.Login();
+    ASSERT_TRUE(StepUntil([&] { return store.isSynced; }));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("lastLoginType"), "0");
+}
+
+TEST_F(LoginFlowTest, AccountDataWithMembersLoadsTheMapWithoutAFirstRun) {
+    store.OnLoginData(LoginResult(R"({"0_coins":"5","9_PartStart":"3"})"));
+    EXPECT_TRUE(store.isSynced);
+    EXPECT_FALSE(store.isFirstRun);
+    EXPECT_EQ(store.GetInt("coins", 0, false, 0), 5);
+    EXPECT_EQ(store.GetStatInt(StatKey::PartStart, 0, false, 9), 3);
+    EXPECT_EQ(PlayerDataAccess::UserId(), 41);
+}
+
+TEST_F(LoginFlowTest, AFailedLoginShowsTheRetryAndASuccessfulRetryHidesIt) {
+    library->script().Fail("init", 3, "offline");
+    store.Login();
+    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));
+    EXPECT_TRUE(store.isLoginErrorShown);
+    EXPECT_FALSE(store.isSynced);
+    EXPECT_EQ(readyCount, 0);
+    RetryDialog()->OnOKBtnClick();
+    ASSERT_TRUE(StepUntil([&] { return store.isSynced; }));
+    engine.Step();
+    EXPECT_EQ(RetryDialog(), nullptr);
+    EXPECT_FALSE(store.isLoginErrorShown);
+}
+
+TEST_F(LoginFlowTest, AccountDataThatIsNoJsonObjectGoesToTheRetryInsteadOfAnEmptyPlayer) {
+    for (const char* payload : {"[1,2]", "17", "\"text\"", "{broken"}) {
+        UserDataManager::Instance()->isLoginErrorShown = false;
+        store.OnLoginData(LoginResult(payload));
+        EXPECT_FALSE(store.isSynced) << payload;
+        EXPECT_FALSE(store.isFirstRun) << payload;
+        EXPECT_TRUE(store.isLoginErrorShown) << payload;
+        EXPECT_EQ(readyCount, 0) << payload;
+        EXPECT_NE(RetryDialog(), nullptr) << payload;
+    }
+}
+
+TEST_F(LoginFlowTest, AnEmptyIdentityIsALoginFailure) {
+    GameDataResponse result = LoginResult("{}");
+    result.data.clear();
+    store.OnLoginData(result);
+    EXPECT_FALSE(store.isSynced);
+    EXPECT_NE(RetryDialog(), nullptr);
+}
+
+TEST_F(LoginFlowTest, AnIdentityWithoutUserIdKeepsTheProfile) {
+    PlayerDataAccess::SetIdentity(9, "old");
+    GameDataResponse result = LoginResult("{}");
+    result.data = R"({"token":"new"})";
+    store.OnLoginData(result);
+    EXPECT_TRUE(store.isSynced);
+    EXPECT_EQ(PlayerDataAccess::UserId(), 9);
+    EXPECT_EQ(PlayerDataAccess::Token(), "old");
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "[UserDataManager] id Not Exist"));
+}
+
+class FirstRunUploadTest : public LoginFlowTest {
+protected:
+    FirstRunUploadTest() {
+        PlayerDataAccess::SetIdentity(77, "tok-secret");
+        store.userData = engine::Json::object();
+        (*store.userData)["1_CheckInSyncOld"] = "1";
+    }
+    void Reply(LoopbackReply reply) { server.SetReply("/game/api/initUserData", std::move(reply)); }
+};
+
+TEST_F(FirstRunUploadTest, TheFillUploadsTheEncipheredMapWithTheFixedHeaders) {
+    Reply({200, R"({"code":0,"message":"ok"})", {}});
+    store.InitUserData();
+    EXPECT_FALSE(store.isInitialFill);
+    for (const char* call : {"PlayerData.SaveAll", "PlayerData.ResaveStatCounters"})
+        EXPECT_EQ(CountCalls(call), 1) << call;
+    ASSERT_TRUE(StepUntil([&] { return LoginStarted(); }));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("InitUserDataFlag"), 1);
+    EXPECT_TRUE(store.IsUserDataInitialized());
+
+    const engine::testing::LoopbackRequest request = server.Requests().front();
+    EXPECT_EQ(request.method, "POST");
+    const std::vector<std::string> names = {"gameid", "userid", "token", "deviceId", "Content-Type", "Accept"};
+    std::vector<std::string> sent;
+    for (const auto& [name, value] : request.headers)
+        if (std::find(names.begin(), names.end(), name) != names.end()) sent.push_back(name);
+    EXPECT_EQ(sent, names);
+    EXPECT_EQ(request.Header("gameid"), "1084");
+    EXPECT_EQ(request.Header("userid"), "77");
+    EXPECT_EQ(request.Header("token"), "tok-secret");
+    EXPECT_EQ(request.Header("deviceId"), UserDataManager::DeviceUniqueIdentifier());
+    EXPECT_EQ(DesTextCipher::DecryptFromBase64(request.body).Value(), R"({"1_CheckInSyncOld":"1"})");
+
+    for (const auto& entry : engine.log().entries()) {
+        EXPECT_EQ(entry.message.find("tok-secret"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find(request.body), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find(request.Header("deviceId")), std::string::npos) << entry.message;
+    }
+}
+
+TEST_F(FirstRunUploadTest, TheFeatureModulesMoveTheirKeysInOrder) {
+    CheckInModule checkIn;
+    GiftPackMgr giftPacks;
+    DailyAdSetMgr dailyAds;
+    AdsConditionMgr adConditions;
+    Reply({200, R"({"code":0})", {}});
+    store.InitUserData();
+    std::vector<std::string> moves;
+    for (const std::string& call : PlaceholderCalls::calls())
+        if (call.find("Resave") != std::string::npos || call.find("Sync") != std::string::npos ||
+            call.find("Move") != std::string::npos)
+            moves.push_back(call);
+    EXPECT_EQ(moves, (std::vector<std::string>{"PlayerData.ResaveStatCounters", "CheckInModule.ResaveKeys",
+                                               "GiftPackMgr.ResaveKeys", "DailyAdSetMgr.SyncUserData",
+                                               "AdsConditionMgr.MoveAdChoiceKeys"}));
+}
+
+TEST_F(FirstRunUploadTest, CodeSixtyThreeCountsAsAccepted) {
+    Reply({200, R"({"code":63})", {}});
+    store.InitUserData();
+    ASSERT_TRUE(StepUntil([&] { return LoginStarted(); }));
+    EXPECT_TRUE(store.IsUserDataInitialized());
+}
+
+TEST_F(FirstRunUploadTest, AnInitialisedInstallUploadsNothing) {
+    engine::PlayerPrefs::SetInt("InitUserDataFlag", 1);
+    store.InitUserData();
+    engine.Step(30);
+    EXPECT_EQ(UploadCount(), 0u);
+    EXPECT_EQ(CountCalls("PlayerData.SaveAll"), 0);
+}
+
+class FailedUploadTest : public FirstRunUploadTest, public ::testing::WithParamInterface<LoopbackReply> {};
+
+TEST_P(FailedUploadTest, OffersTheRetryWhichUploadsTheSameMapAgain) {
+    Reply(GetParam());
+    store.InitUserData();
+    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));
+    EXPECT_FALSE(store.IsUserDataInitialized());
+    EXPECT_FALSE(LoginStarted());
+
+    Reply({200, R"({"code":0})", {}});
+    RetryDialog()->OnOKBtnClick();
+    ASSERT_TRUE(StepUntil([&] { return store.IsUserDataInitialized(); }));
+    EXPECT_EQ(UploadCount(), 2u);
+    EXPECT_EQ(DesTextCipher::DecryptFromBase64(server.Requests().back().body).Value(), R"({"1_CheckInSyncOld":"1"})");
+    EXPECT_TRUE(LoginStarted());
+}
+
+// Refused, empty, not JSON, broken JSON, HTTP error.
+INSTANTIATE_TEST_SUITE_P(Replies, FailedUploadTest,
+                         ::testing::Values(LoopbackReply{200, R"({"code":5,"message":"no"})", {}},
+                                           LoopbackReply{200, "", {}}, LoopbackReply{200, "no json at all", {}},
+                                           LoopbackReply{200, R"({"code": oops)", {}},
+                                           LoopbackReply{500, R"({"code":0})", {}}));
+
+TEST_F(FirstRunUploadTest, ATimedOutUploadOffersTheRetry) {
+    Reply({200, R"({"code":0})", {}, 20.0});
+    store.InitUserData();
+    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }, 25.0));
+    EXPECT_FALSE(store.IsUserDataInitialized());
+}
+
+TEST_F(LoginFlowTest, TheSocialQuerySendsItsRequestAndOpensTheDataChoice) {
+    server.SetReply("/game/fenbrask/user/getSocialUserData",
+                    {200, R"({"code":0,"data":{"userId":"55","nickName":"Bo","lv":3}})", {}});
+    store.checkSocialData = true;
+    store.SocialLogin(AccountLoginType::FaceBook, "fb-1", "info");
+    ASSERT_TRUE(StepUntil([&] { return !store.checkSocialData; }));
+    EXPECT_EQ(server.Requests().front().body, R"({"socialType":2,"socialId":"fb-1"})");
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "ShowUserDataChoiceUi socialData = 55"));
+    EXPECT_EQ(store.GetSocialId(), "fb-1");
+    EXPECT_EQ(store.GetSocialInfo(), "info");
+    EXPECT_FALSE(LoginStarted());
+}
+
+TEST_F(LoginFlowTest, AMalformedSocialReplyChangesNothing) {
+    server.SetReply("/game/fenbrask/user/getSocialUserData", {200, "{\"code\":0,", {}});
+    store.checkSocialData = true;
+    store.RequestSocialUserData(AccountLoginType::FaceBook, "fb-1");
+    ASSERT_TRUE(StepUntil([&] { return engine.log().Contains(engine::LogType::Log, "CallBack_Success content:"); }));
+    EXPECT_TRUE(store.checkSocialData);
+    EXPECT_FALSE(engine.log().Contains(engine::LogType::Log, "ShowUserDataChoiceUi"));
+}
+
+} // namespace
+} // namespace Game::Testing
