@@ -4,11 +4,37 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Resources.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
+
+namespace {
+
+// Resources::Load finds image files as textures, and as sprites covering the whole
+// texture (pivot in the centre, 100 pixels per unit).
+const bool kLoadersRegistered = [] {
+    Resources::RegisterLoader<Texture2D>([](const std::string& path) -> std::unique_ptr<Texture2D> {
+        const std::string file = Resources::FindFile(path);
+        auto texture = file.empty() ? nullptr : Texture2D::LoadFile(file);
+        if (texture) texture->name = path.substr(path.find_last_of('/') + 1);
+        return texture;
+    });
+    Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::unique_ptr<Sprite> {
+        Texture2D* texture = Resources::Load<Texture2D>(path);
+        if (!texture) return nullptr;
+        auto sprite = std::make_unique<Sprite>(
+            texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+        sprite->name = texture->name;
+        return sprite;
+    });
+    return true;
+}();
+
+} // namespace
 
 Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
 

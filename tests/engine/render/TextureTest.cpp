@@ -2,6 +2,13 @@
 
 #include <stb/stb_image.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/testing/TestEngine.h"
+
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
 
@@ -54,6 +61,36 @@ TEST(TextureTest, BadImageDataLeavesTheTextureUnchanged) {
     EXPECT_EQ(texture.GetPixel(1, 1), Color::blue());
     EXPECT_EQ(texture.version(), version);
     EXPECT_EQ(Texture2D::LoadFile("/nonexistent/picture.png"), nullptr);
+}
+
+} // namespace
+} // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST(TextureTest, ResourcesLoadImageFilesAsTexturesAndSprites) {
+    engine::testing::TestEngine harness;
+    const std::string content = harness.dataPath() + "/content";
+    std::filesystem::create_directories(content + "/Resources/Textures");
+    Texture2D picture(3, 2);
+    picture.Fill(Color::green());
+    const auto png = picture.EncodeToPNG();
+    std::ofstream(content + "/Resources/Textures/Icon.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const std::string previous = Resources::contentDirectory();
+    Resources::SetContentDirectory(content);
+
+    auto* texture = Resources::Load<Texture2D>("Textures/Icon");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->name, "Icon");
+    EXPECT_EQ(texture->GetPixel(2, 1), Color::green());
+    auto* sprite = Resources::Load<Sprite>("Textures/Icon");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture(), texture);
+    EXPECT_EQ(sprite->rect(), Rect(0, 0, 3, 2));
+    EXPECT_EQ(Resources::Load<Texture2D>("Textures/Missing"), nullptr);
+    Resources::SetContentDirectory(previous);
 }
 
 } // namespace
