@@ -55,6 +55,9 @@ inline RoutineWait NextFrame() { return MakeWait(WaitKind::NextFrame); }
 inline RoutineWait WaitForSeconds(double seconds) { return MakeWait(WaitKind::Seconds, seconds); }
 inline RoutineWait WaitForSecondsRealtime(double seconds) { return MakeWait(WaitKind::SecondsRealtime, seconds); }
 inline RoutineWait WaitForEndOfFrame() { return MakeWait(WaitKind::EndOfFrame); }
+// g++ 12 destroys a closure temporary written inside a co_await operand twice. A predicate
+// that captures anything with a destructor (a Ref, a shared_ptr, a string) must be named first:
+//   engine::RoutineWait wait = engine::WaitUntil([ref] { ... }); co_await wait;
 inline RoutineWait WaitUntil(std::function<bool()> predicate) { return MakeWait(WaitKind::Until, 0.0, std::move(predicate)); }
 inline RoutineWait WaitWhile(std::function<bool()> predicate) { return MakeWait(WaitKind::While, 0.0, std::move(predicate)); }
 RoutineWait WaitFor(std::shared_ptr<AsyncOperation> operation);
