@@ -15,6 +15,10 @@ SoundEffectCreater::TemplateVolume& SoundEffectCreater::TemplateVolume::operator
     return *this;
 }
 
+SoundEffectCreater::TemplateVolume::operator float() const {
+    return channel->sourceTemplate ? channel->sourceTemplate->volume : 0.0f;
+}
+
 void SoundEffectCreater::Init() {
     if (!root) root = engine::GameObject::Create(name)->transform();
     if (!sourceTemplate) {

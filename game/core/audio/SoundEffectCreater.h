@@ -51,6 +51,7 @@ public:
     struct TemplateVolume {
         SoundEffectCreater* channel;
         TemplateVolume& operator=(float volume);
+        operator float() const;
     };
     TemplateVolume templateVolume{this};
 
