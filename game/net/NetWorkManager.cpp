@@ -13,6 +13,7 @@
 #include "game/net/NetRetryUI.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
+#include "game/save/PlayerData.h"
 #include "game/net/UserDataManager.h"
 #include "game/ui/NetHintUI.h"
 #include "game/ui/UIMgr.h"
@@ -143,7 +144,8 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
 
     auto request = engine::WebRequest::Post(url, record->jsonBody);
     request->SetRequestHeader("gameid", std::to_string(ServerUrls::GameId));
-    request->SetRequestHeader("userid", std::to_string(PlayerDataAccess::UserId()));
+    const PlayerData* player = PlayerDataAccess::Data();
+    request->SetRequestHeader("userid", std::to_string(player ? player->playerInfo.playerUserID : 0));
     request->SetRequestHeader("channel", "2");
     request->SetRequestHeader("svrversion", "1");
     request->SetRequestHeader("Content-type", "application/json; charset=utf-8");

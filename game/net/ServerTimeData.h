@@ -2,6 +2,7 @@
 
 #include "engine/text/DateTime.h"
 #include "engine/text/Json.h"
+#include "game/save/ModelDataBase.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ struct TimeRefreshKeys {
 
 // Saved server time state: the clock offset and the next day and week boundaries, as
 // seconds on the local clock.
-class ServerTimeData {
+class ServerTimeData : public ModelDataBase {
 public:
     std::int64_t localTimeSpan = 0;
     engine::DateTime refreshTime_OneDay;
@@ -28,9 +29,9 @@ public:
     engine::DateTime refreshUTCTime_OneDay;
     engine::DateTime refreshUTCTime_OneWeek;
 
-    engine::Json ToJson() const;
+    engine::Json ToJson() const override;
     // Unknown keys are ignored; a stamp that is neither int nor long reads as 0 seconds.
-    bool FromJson(const engine::Json& value);
+    bool FromJson(const engine::Json& value) override;
 };
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
+#include "game/save/PlayerData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,25 +37,25 @@ engine::DateTime ServerTimeMgr::Now() const { return engine::DateTime::Now() + s
 
 engine::DateTime ServerTimeMgr::UtcNow() const { return engine::DateTime::UtcNow() + serverOffset; }
 
-bool ServerTimeMgr::HasServerTime() const { return PlayerDataAccess::ServerTime() != nullptr; }
+bool ServerTimeMgr::HasServerTime() const { return Record() != nullptr; }
 
 engine::DateTime ServerTimeMgr::GetNextDayRefresh() const {
-    const ServerTimeData* record = PlayerDataAccess::ServerTime();
+    const ServerTimeData* record = Record();
     return record ? record->refreshTime_OneDay : engine::DateTime::MinValue;
 }
 
 engine::DateTime ServerTimeMgr::GetNextWeekRefresh() const {
-    const ServerTimeData* record = PlayerDataAccess::ServerTime();
+    const ServerTimeData* record = Record();
     return record ? record->refreshTime_OneWeek : engine::DateTime::MinValue;
 }
 
 engine::DateTime ServerTimeMgr::GetNextUtcDayRefresh() const {
-    const ServerTimeData* record = PlayerDataAccess::ServerTime();
+    const ServerTimeData* record = Record();
     return record ? record->refreshUTCTime_OneDay : engine::DateTime::MinValue;
 }
 
 engine::DateTime ServerTimeMgr::GetNextUtcWeekRefresh() const {
-    const ServerTimeData* record = PlayerDataAccess::ServerTime();
+    const ServerTimeData* record = Record();
     return record ? record->refreshUTCTime_OneWeek : engine::DateTime::MinValue;
 }
 
@@ -78,7 +79,7 @@ engine::DateTime ServerTimeMgr::GetWeekBoundary(engine::DayOfWeek weekday, const
 }
 
 void ServerTimeMgr::Init() {
-    if (const ServerTimeData* record = PlayerDataAccess::ServerTime())
+    if (const ServerTimeData* record = Record())
         serverOffset = engine::TimeSpan(record->localTimeSpan);
     RequestSync(true);
 }
@@ -156,15 +157,22 @@ engine::Routine ServerTimeMgr::TimeRequestRoutine(bool force) {
     RequestSync(true);
 }
 
-ServerTimeData& ServerTimeMgr::EnsureRecord() {
-    if (ServerTimeData* record = PlayerDataAccess::ServerTime())
-        return *record;
-    ServerTimeData& record = PlayerDataAccess::CreateServerTime();
+ServerTimeData* ServerTimeMgr::Record() {
+    PlayerData* player = PlayerDataAccess::Data();
+    return player ? player->serverTimeData.get() : nullptr;
+}
+
+ServerTimeData* ServerTimeMgr::EnsureRecord() {
+    PlayerData* player = PlayerDataAccess::Data();
+    if (player == nullptr || player->serverTimeData)
+        return player ? player->serverTimeData.get() : nullptr;
+    player->serverTimeData = std::make_unique<ServerTimeData>();
+    ServerTimeData& record = *player->serverTimeData;
     record.refreshTime_OneDay = GetDayBoundary(1, Now());
     record.refreshTime_OneWeek = GetWeekBoundary(kWeekStart, Now());
     record.refreshUTCTime_OneDay = GetDayBoundary(1, UtcNow());
     record.refreshUTCTime_OneWeek = GetWeekBoundary(kWeekStart, UtcNow());
-    return record;
+    return &record;
 }
 
 void ServerTimeMgr::OnServerTimeText(const std::string& text) {
@@ -174,14 +182,15 @@ void ServerTimeMgr::OnServerTimeText(const std::string& text) {
         lastSyncRealtime = Realtime();
         retryDelay = 1.0;
         serverOffset = serverUtc - engine::DateTime::UtcNow();
-        EnsureRecord().localTimeSpan = serverOffset.Ticks();
-        PlayerDataAccess::MarkDirty(PlayerDataAccess::kServerTimePart);
+        if (ServerTimeData* record = EnsureRecord())
+            record->localTimeSpan = serverOffset.Ticks();
+        PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
         syncedListeners.Raise(true);
     } else {
         ScheduleRetry();
-        if (!HasServerTime()) {
-            EnsureRecord().localTimeSpan = serverOffset.Ticks();
-            PlayerDataAccess::MarkDirty(PlayerDataAccess::kServerTimePart);
+        if (ServerTimeData* record = HasServerTime() ? nullptr : EnsureRecord()) {
+            record->localTimeSpan = serverOffset.Ticks();
+            PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
         }
     }
     CheckRefresh();
@@ -193,16 +202,16 @@ void ServerTimeMgr::CheckKind(RefreshPeriod kind, engine::DateTime& stamp, const
     if (clock >= stamp) {
         stamp = next;
         refreshListeners.Raise(kind);
-        PlayerDataAccess::MarkDirty(PlayerDataAccess::kServerTimePart);
+        PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
         engine::Debug::Log(logText + next.ToString());
     } else if (next < stamp) {
         stamp = next;
-        PlayerDataAccess::MarkDirty(PlayerDataAccess::kServerTimePart);
+        PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
     }
 }
 
 void ServerTimeMgr::CheckRefresh() {
-    if (ServerTimeData* record = PlayerDataAccess::ServerTime()) {
+    if (ServerTimeData* record = Record()) {
         const engine::DateTime now = Now();
         const engine::DateTime utcNow = UtcNow();
         CheckKind(RefreshPeriod::OneDay, record->refreshTime_OneDay, now, GetDayBoundary(1, now), "Refresh One Day:");

@@ -81,7 +81,9 @@ public:
 
 private:
     engine::Routine TimeRequestRoutine(bool force);
-    ServerTimeData& EnsureRecord();
+    // The player data's record; EnsureRecord creates it with the next boundaries.
+    static ServerTimeData* Record();
+    ServerTimeData* EnsureRecord();
     void ScheduleRetry();
     // One kind of refresh: true when its stamp changed.
     void CheckKind(RefreshPeriod kind, engine::DateTime& stamp, const engine::DateTime& clock,

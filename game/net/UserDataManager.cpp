@@ -24,6 +24,8 @@
 #include "game/net/NetWorkManager.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
+#include "game/save/LocalSave.h"
+#include "game/save/PlayerData.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
@@ -114,7 +116,7 @@ void UserDataManager::SetString(const std::string& key, const std::optional<std:
     } else {
         engine::PlayerPrefs::SetString(key, text);
     }
-    PlayerDataAccess::MarkDirty(PlayerDataAccess::kNoPart);
+    PlayerDataAccess::MarkDirty(SyncDataKind::None);
 }
 
 std::string UserDataManager::GetString(const std::string& key, const std::string& defaultValue, bool localOnly,
@@ -342,7 +344,7 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
         return;
     }
     const bool emptyAccount = IsBlank(result.gameData) || result.gameData == "{}";
-    if (emptyAccount)
+    if (emptyAccount && !LocalSave::Instance().loaded)
         isFirstRun = true;
     if (!LoadServerData(result.gameData, result.data)) {
         isFirstRun = false;
@@ -402,9 +404,13 @@ void UserDataManager::SetUserIdentity(const std::string& identity) {
         engine::Debug::LogError("[UserDataManager] id is not a number");
         return;
     }
+    PlayerData* player = PlayerDataAccess::Data();
+    if (player == nullptr)
+        return;
     const engine::Json* token = engine::FindMember(object, "token");
-    PlayerDataAccess::SetIdentity(id, token ? ValueText(*token) : std::string());
-    PlayerDataAccess::SaveProfile();
+    player->playerInfo.playerUserID = id;
+    player->playerInfo.playerToken = token ? ValueText(*token) : std::string();
+    player->SavePart(SyncDataKind::PlayerInfo);
 }
 
 void UserDataManager::RetryLogin() { DeviceLogin(); }
@@ -416,11 +422,15 @@ void UserDataManager::InitUserData() {
     engine::Debug::Log("InitUserData initFlag = " + TrueFalse(initialised));
     if (initialised)
         return;
-    const std::string userId = std::to_string(PlayerDataAccess::UserId());
-    const std::string token = PlayerDataAccess::Token();
+    PlayerData* player = PlayerDataAccess::Data();
+    if (player == nullptr)
+        return;
+    const std::string userId = std::to_string(player->playerInfo.playerUserID);
+    const std::string token = player->playerInfo.playerToken;
     engine::Debug::Log("InitUserData userId = " + userId);
     isInitialFill = true;
-    PlayerDataAccess::SaveAllWithStatCounters();
+    player->SaveAll();
+    player->ResaveStatCounters();
     WithModule<CheckInModule>([](CheckInModule& module) { module.ResaveKeys(); });
     WithModule<GiftPackMgr>([](GiftPackMgr& module) { module.ResaveKeys(); });
     WithModule<DailyAdSetMgr>([](DailyAdSetMgr& module) { module.SyncUserData(); });
@@ -511,7 +521,8 @@ void UserDataManager::ShowUploadRetry() {
 void UserDataManager::RetryUpload() { ResendUserData(); }
 
 void UserDataManager::ResendUserData() {
-    UploadUserData(std::to_string(PlayerDataAccess::UserId()), PlayerDataAccess::Token());
+    if (const PlayerData* player = PlayerDataAccess::Data())
+        UploadUserData(std::to_string(player->playerInfo.playerUserID), player->playerInfo.playerToken);
 }
 
 // ---- social login and query

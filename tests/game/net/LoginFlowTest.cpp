@@ -42,11 +42,11 @@ TEST_F(LoginFlowTest, AFreshAccountStartsAFirstRunInSyncedModeWithTheIdentityApp
     store.Login();
     ASSERT_TRUE(StepUntil([&] { return store.isSynced; }));
     EXPECT_TRUE(store.isFirstRun);
-    EXPECT_TRUE(store.userData->empty());
+    EXPECT_EQ(store.userData->size(), 1u); // only the profile with its identity
     EXPECT_EQ(readyCount, 1);
-    EXPECT_EQ(PlayerDataAccess::UserId(), *library->loggedInUserId());
-    EXPECT_EQ(PlayerDataAccess::Token().size(), 32u);
-    EXPECT_EQ(CountCalls("PlayerData.SavePart(0)"), 1);
+    EXPECT_EQ(Profile().playerUserID, *library->loggedInUserId());
+    EXPECT_EQ(Profile().playerToken.size(), 32u);
+    EXPECT_NE(engine::FindMember(*store.userData, "5_playerInfo"), nullptr); // the profile was stored
     EXPECT_EQ(store.GetLastLoginType(), AccountLoginType::Phone);
     EXPECT_EQ(store.pendingLoginType, AccountLoginType::None);
     EXPECT_EQ(library->calls().front().arguments[0], "1"); // device login kind, unconverted
@@ -65,7 +65,7 @@ TEST_F(LoginFlowTest, AccountDataWithMembersLoadsTheMapWithoutAFirstRun) {
     EXPECT_FALSE(store.isFirstRun);
     EXPECT_EQ(store.GetInt("coins", 0, false, 0), 5);
     EXPECT_EQ(store.GetStatInt(StatKey::PartStart, 0, false, 9), 3);
-    EXPECT_EQ(PlayerDataAccess::UserId(), 41);
+    EXPECT_EQ(Profile().playerUserID, 41);
 }
 
 TEST_F(LoginFlowTest, AFailedLoginShowsTheRetryAndASuccessfulRetryHidesIt) {
@@ -103,22 +103,27 @@ TEST_F(LoginFlowTest, AnEmptyIdentityIsALoginFailure) {
 }
 
 TEST_F(LoginFlowTest, AnIdentityWithoutUserIdKeepsTheProfile) {
-    PlayerDataAccess::SetIdentity(9, "old");
+    Profile().playerUserID = 9;
+    Profile().playerToken = "old";
     GameDataResponse result = LoginResult("{}");
     result.data = R"({"token":"new"})";
     store.OnLoginData(result);
     EXPECT_TRUE(store.isSynced);
-    EXPECT_EQ(PlayerDataAccess::UserId(), 9);
-    EXPECT_EQ(PlayerDataAccess::Token(), "old");
+    EXPECT_EQ(Profile().playerUserID, 9);
+    EXPECT_EQ(Profile().playerToken, "old");
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "[UserDataManager] id Not Exist"));
 }
 
 class FirstRunUploadTest : public LoginFlowTest {
 protected:
     FirstRunUploadTest() {
-        PlayerDataAccess::SetIdentity(77, "tok-secret");
-        store.userData = engine::Json::object();
+        Profile().playerUserID = 77;
+        Profile().playerToken = "tok-secret";
         (*store.userData)["1_CheckInSyncOld"] = "1";
+    }
+    // The uploaded account map.
+    engine::Json Uploaded(std::size_t index) const {
+        return engine::ParseJson(DesTextCipher::DecryptFromBase64(server.Requests().at(index).body).Value()).Value();
     }
     void Reply(LoopbackReply reply) { server.SetReply("/game/api/initUserData", std::move(reply)); }
 };
@@ -127,8 +132,6 @@ TEST_F(FirstRunUploadTest, TheFillUploadsTheEncipheredMapWithTheFixedHeaders) {
     Reply({200, R"({"code":0,"message":"ok"})", {}});
     store.InitUserData();
     EXPECT_FALSE(store.isInitialFill);
-    for (const char* call : {"PlayerData.SaveAll", "PlayerData.ResaveStatCounters"})
-        EXPECT_EQ(CountCalls(call), 1) << call;
     ASSERT_TRUE(StepUntil([&] { return LoginStarted(); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("InitUserDataFlag"), 1);
     EXPECT_TRUE(store.IsUserDataInitialized());
@@ -144,7 +147,11 @@ TEST_F(FirstRunUploadTest, TheFillUploadsTheEncipheredMapWithTheFixedHeaders) {
     EXPECT_EQ(request.Header("userid"), "77");
     EXPECT_EQ(request.Header("token"), "tok-secret");
     EXPECT_EQ(request.Header("deviceId"), UserDataManager::DeviceUniqueIdentifier());
-    EXPECT_EQ(DesTextCipher::DecryptFromBase64(request.body).Value(), R"({"1_CheckInSyncOld":"1"})");
+    const engine::Json uploaded = Uploaded(0);
+    EXPECT_EQ(uploaded["1_CheckInSyncOld"], "1");           // kept from before the fill
+    EXPECT_NE(engine::FindMember(uploaded, "5_playerInfo"), nullptr); // the player model
+    EXPECT_NE(engine::FindMember(uploaded, "9_PartStart"), nullptr);  // the statistics counters
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("playerInfo"), false);    // the fill wrote the map only
 
     for (const auto& entry : engine.log().entries()) {
         EXPECT_EQ(entry.message.find("tok-secret"), std::string::npos) << entry.message;
@@ -165,7 +172,7 @@ TEST_F(FirstRunUploadTest, TheFeatureModulesMoveTheirKeysInOrder) {
         if (call.find("Resave") != std::string::npos || call.find("Sync") != std::string::npos ||
             call.find("Move") != std::string::npos)
             moves.push_back(call);
-    EXPECT_EQ(moves, (std::vector<std::string>{"PlayerData.ResaveStatCounters", "CheckInModule.ResaveKeys",
+    EXPECT_EQ(moves, (std::vector<std::string>{"CheckInModule.ResaveKeys",
                                                "GiftPackMgr.ResaveKeys", "DailyAdSetMgr.SyncUserData",
                                                "AdsConditionMgr.MoveAdChoiceKeys"}));
 }
@@ -182,7 +189,7 @@ TEST_F(FirstRunUploadTest, AnInitialisedInstallUploadsNothing) {
     store.InitUserData();
     engine.Step(30);
     EXPECT_EQ(UploadCount(), 0u);
-    EXPECT_EQ(CountCalls("PlayerData.SaveAll"), 0);
+    EXPECT_EQ(engine::FindMember(*store.userData, "5_playerInfo"), nullptr);
 }
 
 class FailedUploadTest : public FirstRunUploadTest, public ::testing::WithParamInterface<LoopbackReply> {};
@@ -198,7 +205,7 @@ TEST_P(FailedUploadTest, OffersTheRetryWhichUploadsTheSameMapAgain) {
     RetryDialog()->OnOKBtnClick();
     ASSERT_TRUE(StepUntil([&] { return store.IsUserDataInitialized(); }));
     EXPECT_EQ(UploadCount(), 2u);
-    EXPECT_EQ(DesTextCipher::DecryptFromBase64(server.Requests().back().body).Value(), R"({"1_CheckInSyncOld":"1"})");
+    EXPECT_EQ(Uploaded(1), Uploaded(0));
     EXPECT_TRUE(LoginStarted());
 }
 

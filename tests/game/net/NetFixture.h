@@ -7,7 +7,9 @@
 #include "game/core/PlaceholderCalls.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/NetRetryUI.h"
-#include "game/net/PlayerDataAccess.h"
+#include "game/save/LocalSave.h"
+#include "game/save/PlayerData.h"
+#include "game/save/PlayerMgr.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/ui/UIMgr.h"
@@ -31,7 +33,7 @@ protected:
     NetFixture() {
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         PlaceholderCalls::calls().clear();
-        PlayerDataAccess::Reset();
+        LocalSave::Instance().Init();
         UseNewLibrary();
         ServerUrls::OverrideApiBaseUrl(server.Url("/game/"));
         ServerUrls::OverrideTimeZoneApiUrl(server.Url("/timezone"));
@@ -40,7 +42,7 @@ protected:
         KeepAccountUtils::SetLibrary(nullptr);
         ServerUrls::OverrideApiBaseUrl(std::nullopt);
         ServerUrls::OverrideTimeZoneApiUrl(std::nullopt);
-        PlayerDataAccess::Reset();
+        LocalSave::Instance().Init();
     }
 
     // A new account library on the same data folder (a restart of the native side).
@@ -80,8 +82,11 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return store.isSynced; }));
     }
 
+    static PlayerInfoData& Profile() { return LocalSave::Instance().GetPlayerData()->playerInfo; }
+
     engine::testing::TestEngine engine;
     UIMgr ui;
+    PlayerMgr player;
     engine::testing::LoopbackServer server;
     std::shared_ptr<platform::LocalAccountLibrary> library;
 };

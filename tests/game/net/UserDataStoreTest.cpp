@@ -42,22 +42,27 @@ TEST_F(UserDataStoreTest, SyncedModeUsesCategoryKeysAndMirrorsEachChangeOnce) {
         return std::count_if(library->calls().begin(), library->calls().end(),
                              [](const platform::AccountCall& call) { return call.function == "doOfflineOperationByKey"; });
     };
-    PlaceholderCalls::calls().clear();
+    const auto before = mirrored();
+    player.isDirty = false;
     store.SetStatInt(StatKey::PartStart, 4, 9);
+    EXPECT_TRUE(player.isDirty);
+    player.isDirty = false;
     store.SetStatInt(StatKey::PartStart, 4, 9);
+    EXPECT_FALSE(player.isDirty);
     EXPECT_EQ(store.GetString("9_PartStart", "none", false, 0), "none");
     EXPECT_EQ(store.GetStatInt(StatKey::PartStart, 0, false, 9), 4);
     EXPECT_EQ((*store.userData)["9_PartStart"], "4");
-    EXPECT_EQ(mirrored(), 1);
-    EXPECT_EQ(CountCalls("PlayerMgr.MarkDirty(-1)"), 1);
+    EXPECT_EQ(mirrored() - before, 1);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("PartStart"));
 }
 
 TEST_F(UserDataStoreTest, LocalModeWritesEveryRepeatAndMarksDirtyEachTime) {
     store.Init();
     store.SetString("name", "a", false, 0);
+    player.isDirty = false;
     store.SetString("name", "a", false, 0);
-    EXPECT_EQ(CountCalls("PlayerMgr.MarkDirty(-1)"), 2);
+    EXPECT_TRUE(player.isDirty);
+    EXPECT_TRUE(player.dirtyParts.empty());
 }
 
 TEST_F(UserDataStoreTest, LocalOnlyValuesStayOnTheDeviceInSyncedMode) {
