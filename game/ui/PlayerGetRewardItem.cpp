@@ -1,0 +1,137 @@
+#include "game/ui/PlayerGetRewardItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/save/PlayerMgr.h"
+#include "game/ui/IconAtlas.h"
+#include "game/ui/RewardBoxTipUI.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/WindowBuilder.h"
+
+namespace Game {
+
+namespace {
+
+// Label keys of the avatar item kinds.
+std::string AvatarLabelKey(ItemType type) {
+    switch (type) {
+    case ItemType::PLAYER_ICON: return "Reward_type_icon";
+    case ItemType::PLAYER_BANNER: return "Reward_type_banner";
+    case ItemType::PLAYER_BACKGROUND: return "Reward_type_backgroud";
+    case ItemType::INGAME_DRAWING: return "Reward_type_drawing";
+    case ItemType::INGAME_EFFECT: return "Reward_type_effect";
+    case ItemType::INGAME_DESKTOP: return "Reward_type_table";
+    case ItemType::INGAME_TRAY: return "Reward_type_tray";
+    default: return "";
+    }
+}
+
+void SetIcon(engine::ui::Image* image, ItemType type) {
+    if (image) image->sprite = UI::IconAtlas::Icon(PlayerMgr::GetItemIconName(type));
+}
+
+} // namespace
+
+bool PlayerGetRewardItem::IsAvatarItem(ItemType type) {
+    return (type >= ItemType::PLAYER_ICON && type <= ItemType::PLAYER_BACKGROUND) ||
+           (type >= ItemType::INGAME_DRAWING && type <= ItemType::INGAME_TRAY);
+}
+
+std::string PlayerGetRewardItem::CellTemplate(ItemType type) {
+    switch (type) {
+    case ItemType::PLAYER_BANNER: return "UI/PlayerGetRewardBanner";
+    case ItemType::PLAYER_BACKGROUND: return "UI/PlayerGetRewardBackground";
+    case ItemType::PLAYER_ICON:
+    case ItemType::INGAME_DRAWING:
+    case ItemType::INGAME_EFFECT:
+    case ItemType::INGAME_DESKTOP:
+    case ItemType::INGAME_TRAY: return "UI/PlayerGetRewardIcon";
+    case ItemType::BP_PREMUIM: return "UI/PlayerGetRewardBp";
+    case ItemType::GIFT_VIP: return "UI/PlayerGetRewardVip";
+    default: return "UI/PlayerGetRewardItem";
+    }
+}
+
+float PlayerGetRewardItem::CellScale(ItemType type) {
+    switch (type) {
+    case ItemType::INGAME_DRAWING: return 0.15f;
+    case ItemType::INGAME_EFFECT: return 0.5f;
+    case ItemType::INGAME_DESKTOP: return 0.3f;
+    case ItemType::INGAME_TRAY: return 0.25f;
+    default: return 1.0f;
+    }
+}
+
+PlayerGetRewardItem* PlayerGetRewardItem::CreateCell(engine::Transform* parent, const RewardItem& reward) {
+    const auto* asset = engine::Resources::Load<engine::GameObject>(CellTemplate(reward.itemType));
+    if (!asset) return nullptr;
+    engine::GameObject* cell = engine::Instantiate(asset, parent);
+    auto* item = cell ? cell->GetComponent<PlayerGetRewardItem>() : nullptr;
+    if (item) item->SetRewardItemInfo(reward.itemType, reward.count, CellScale(reward.itemType));
+    return item;
+}
+
+void PlayerGetRewardItem::Awake() {
+    if (!itemBtn) return;
+    if (auto* button = itemBtn->GetComponent<engine::ui::Button>())
+        button->onClick.AddListener([this] { OnItemBtnClick(); });
+}
+
+void PlayerGetRewardItem::SetRewardItemInfo(ItemType type, int count, float scale) {
+    kind = static_cast<int>(type);
+    value = count;
+    const bool avatar = IsAvatarItem(type);
+    if (itemCount) {
+        const bool pictureOnly = type == ItemType::SET || type == ItemType::BP_PREMUIM || type == ItemType::GIFT_VIP;
+        itemCount->gameObject()->SetActive(!pictureOnly);
+        if (itemBtn) itemBtn->SetActive(type == ItemType::TREASURE_BOX);
+        if (type == ItemType::TREASURE_BOX) {
+            itemCount->SetText(LocalizationMgr::GetText("Reward_shortname_chest"));
+            SetIcon(itemIcon, type);
+            return;
+        }
+        if (type == ItemType::UNLIMIT_POWER) {
+            itemCount->SetText(engine::Format("{0}{1}", count, LocalizationMgr::GetText("time_unit_min")));
+            SetIcon(itemIcon, type);
+            return;
+        }
+        if (avatar) {
+            if (itemIcon) itemIcon->SetEnabled(false);
+        } else if (!pictureOnly) {
+            itemCount->SetText(std::to_string(count));
+        }
+    }
+    if (avatar) {
+        // The avatar preview needs the profile's image cells; the cell shows its label.
+        if (itemCount) itemCount->SetText(LocalizationMgr::GetText(AvatarLabelKey(type)));
+        (void)scale;
+        return;
+    }
+    if (type == ItemType::SET || type == ItemType::BP_PREMUIM || type == ItemType::GIFT_VIP) return;
+    SetIcon(itemIcon, type);
+}
+
+void PlayerGetRewardItem::OnItemBtnClick() {
+    if (static_cast<ItemType>(kind) != ItemType::TREASURE_BOX || !UIMgr::Instance()) return;
+    auto* tip = dynamic_cast<UI::RewardBoxTipUI*>(UIMgr::Instance()->Open("RewardBoxTipUI", value));
+    if (tip && itemBtn) tip->SetTipPos(itemBtn->transform()->position(), true);
+}
+
+void PlayerGetRewardItem::BuildTemplate(engine::GameObject& root) {
+    using UI::WindowBuilder;
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({220, 260});
+    root.layer = 5;
+    auto* cell = root.AddComponent<PlayerGetRewardItem>();
+    cell->itemIcon = WindowBuilder::Panel("ItemIcon", root.transform(), {0, 30}, {160, 160}, engine::Color::white());
+    cell->itemCount = WindowBuilder::Label("ItemCount", root.transform(), {0, -95}, {220, 60}, 44);
+    auto* info = WindowBuilder::TextButton("ItemBtn", root.transform(), {85, 105}, {56, 56}, "i");
+    info->gameObject()->SetActive(false);
+    cell->itemBtn = info->gameObject();
+}
+
+} // namespace Game

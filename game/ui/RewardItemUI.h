@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Image.h"
+#include "game/collection/NewSetSource.h"
+#include "game/save/ItemType.h"
+
+namespace Game {
+
+// One flying reward icon: bursts out to a point near its start, then flies along a
+// curve to its target and credits the counter there.
+class RewardItemUI : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> likeObj, diamondObj, expObj, keyObj, powerObj, tipObj, coinObj;
+    engine::Ref<engine::ui::Image> iconImg;
+    std::vector<engine::Ref<engine::GameObject>> itemList;
+
+    engine::Vector3 targetPosition{0.0f};
+    ItemType kind = ItemType::Undefine;
+    float amount = 0.0f;
+    bool closeFlyWindow = false;
+    NewSetSource source = NewSetSource::None;
+
+    void Init(ItemType type, float count, const engine::Vector3& burstPoint, engine::Transform* target,
+              bool closeFlyUI, NewSetSource setSource);
+    void OnArrive();
+
+    static engine::Vector3 Bezier2(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2, float t);
+    static engine::Vector3 Bezier3(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
+                                   const engine::Vector3& p3, float t);
+    static std::array<engine::Vector3, 10> Bezier2Path(const engine::Vector3& p0, const engine::Vector3& p1,
+                                                       const engine::Vector3& p2);
+
+    static void BuildTemplate(engine::GameObject& root);
+
+private:
+    void ShowIcon();
+    void FlyToTarget(const engine::Vector3& burstPoint);
+};
+
+} // namespace Game

@@ -1,0 +1,37 @@
+#include "game/ui/ScreenWindows.h"
+
+#include "engine/core/Resources.h"
+#include "game/core/widgets/LuckyUI.h"
+#include "game/ui/CostItemUI.h"
+#include "game/ui/CurrencyRoot.h"
+#include "game/ui/PlayerGetRewardItem.h"
+#include "game/ui/PlayerGetRewardUI.h"
+#include "game/ui/RewardBoxTipUI.h"
+#include "game/ui/RewardCollectUI.h"
+#include "game/ui/RewardItemUI.h"
+
+namespace Game::UI {
+
+void ScreenWindows::RegisterTemplates() {
+    const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
+        {"LuckyUI", &LuckyUI::BuildTemplate},
+        {"PlayerGetRewardUI", &PlayerGetRewardUI::BuildTemplate},
+        {"PlayerGetRewardItem", &PlayerGetRewardItem::BuildTemplate},
+        {"PlayerGetRewardBanner", &PlayerGetRewardItem::BuildTemplate},
+        {"PlayerGetRewardBackground", &PlayerGetRewardItem::BuildTemplate},
+        {"PlayerGetRewardIcon", &PlayerGetRewardItem::BuildTemplate},
+        {"PlayerGetRewardBp", &PlayerGetRewardItem::BuildTemplate},
+        {"PlayerGetRewardVip", &PlayerGetRewardItem::BuildTemplate},
+        {"RewardBoxTipUI", &RewardBoxTipUI::BuildTemplate},
+        {"RewardCollectUI", &RewardCollectUI::BuildTemplate},
+        {"RewardItemUI", &RewardItemUI::BuildTemplate},
+        {"CurrencyRoot", &CurrencyRoot::BuildTemplate},
+        {"CostItemUI", &CostItemUI::BuildTemplate},
+    };
+    for (const auto& [name, build] : templates) {
+        const std::string path = std::string("UI/") + name;
+        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
+    }
+}
+
+} // namespace Game::UI
