@@ -57,7 +57,8 @@ void PowerMgr::RegenPower(bool keepRemainder) {
     if (!data) return;
     const auto start = data->currencyRegtimes.find(CurrencyType::POWER);
     if (start == data->currencyRegtimes.end() || start->second == engine::DateTime::MinValue) return;
-    const engine::TimeSpan elapsed = PlayerMgr::Now() - start->second;
+    // Measured in real time, so a daylight-saving change neither adds nor holds back energy.
+    const engine::TimeSpan elapsed = PlayerMgr::Now().ToUniversalTime() - start->second.ToUniversalTime();
     if (elapsed.Ticks() <= 0) return;
     const std::int32_t power = GetPower();
     if (power >= maxPower) {
