@@ -18,6 +18,7 @@ protected:
 
 TEST_F(RewardCollectUITest, DiamondsFlyInFiveIconsCountUpAndTheWindowClosesASecondAfterTheLastLanding) {
     player->SetCurrency(CurrencyType::DIAMOND, 112, false);  // granted before the flight
+    engine::Random::SetValueSource([] { return 0.5f; });  // equal flights land on successive frames
     RewardCollectUI* window = OpenCollect();
     ASSERT_NE(window, nullptr);
     int closed = 0;
@@ -45,6 +46,7 @@ TEST_F(RewardCollectUITest, DiamondsFlyInFiveIconsCountUpAndTheWindowClosesASeco
     const double shut = RunUntil([&] { return !IsOpen("RewardCollectUI"); }, 2.0);
     EXPECT_NEAR(shut, 1.0, 0.05);
     EXPECT_EQ(closed, 1);  // the close callback runs when the window goes
+    engine::Random::SetValueSource({});
 }
 
 TEST_F(RewardCollectUITest, AnIconLandsOnItsCounter) {
