@@ -10,7 +10,6 @@ class DialogueTable : public GroupedTable<Dialogue_TableItem, &Dialogue_TableIte
 public:
     // The lines of a dialogue in file order, or none.
     const std::vector<Dialogue_TableItem*>* GetLines(int dialogue) const { return group(dialogue); }
-    const std::vector<Dialogue_TableItem*>* GetGroup(int dialogue) const { return group(dialogue); }
     const std::map<int, std::vector<Dialogue_TableItem*>>& GetGroups() const { return allGroups(); }
 };
 

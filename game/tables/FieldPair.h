@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace Game {
 
@@ -11,6 +12,14 @@ namespace Game {
 class FieldPair {
 public:
     enum class ArrayType { eInt32 = 0, eSingle = 1, eString = 2 };
+
+    // Element kind of an array member of element type E.
+    template <class E>
+    static constexpr ArrayType ArrayTypeOf() {
+        if constexpr (std::is_same_v<E, float>) return ArrayType::eSingle;
+        else if constexpr (std::is_same_v<E, std::string>) return ArrayType::eString;
+        else return ArrayType::eInt32;
+    }
 
     FieldPair(std::shared_ptr<const MemberHandle> member, std::string column);
     FieldPair(std::shared_ptr<const MemberHandle> member, int elementIndex, ArrayType elementType,

@@ -26,7 +26,7 @@ public:
             auto handle = std::make_shared<MemberHandleOf<H, std::vector<E>>>(member);
             int index = 0;
             for (std::string_view column : columns)
-                _addField(FieldPair(handle, index++, arrayTypeOf<E>(), std::string(column)));
+                _addField(FieldPair(handle, index++, FieldPair::ArrayTypeOf<E>(), std::string(column)));
         } else {
             for (std::size_t i = 0; i < columns.size(); ++i) collect(holder);
         }
@@ -47,13 +47,6 @@ public:
     void setCatchColume(int index, int column) { mCatchColumes[static_cast<std::size_t>(index)] = column; }
 
 private:
-    template <class E>
-    static constexpr FieldPair::ArrayType arrayTypeOf() {
-        if constexpr (std::is_same_v<E, float>) return FieldPair::ArrayType::eSingle;
-        else if constexpr (std::is_same_v<E, std::string>) return FieldPair::ArrayType::eString;
-        else return FieldPair::ArrayType::eInt32;
-    }
-
     void collect(void* holder);
 
     std::vector<void*> mObjects;

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/tables/TableLoader.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,13 @@ namespace Game {
 template <class Row>
 class Table : public TableLoader {
 public:
+    using RowMap = std::vector<std::pair<std::string, std::unique_ptr<TableItem>>>;
+
     Table() = default;
+    // A table over the rows handed in, in their order.
+    explicit Table(RowMap rows) : item_dic(std::move(rows)) {
+        for (std::size_t i = 0; i < item_dic.size(); ++i) index_.try_emplace(item_dic[i].first, i);
+    }
 
     bool FillData() override {
         catchDatas.assign(_data_type.size(), {});
@@ -107,9 +114,28 @@ public:
         return GetItemValueByName(std::to_string(id), column);
     }
 
+    // Whether a file exists at the path.
+    static bool CheckFile(const std::string& path) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(path, error);
+    }
+
+    // Write-back: the OutPut texts of the row's columns; the empty text for an id without a row.
+    std::string makeItemString(const std::string& id) {
+        Row* row = GetItemByID(id);
+        return row == nullptr ? std::string() : itemString(*row);
+    }
+    std::string makeTableString() {
+        std::string text = makeHeaderString();
+        for (auto& entry : item_dic)
+            if (entry.second) text += makeItemString(entry.first);
+        return text;
+    }
+    bool WriteTableToFile(const std::string& path) { return !path.empty() && WriteText(path, makeTableString()); }
+
 protected:
     // Rows of the table's own store, for subclasses that walk them in file order.
-    std::vector<std::pair<std::string, std::unique_ptr<TableItem>>> item_dic;
+    RowMap item_dic;
 
 private:
     void store(const std::string& id, std::unique_ptr<TableItem> row) {

@@ -4,10 +4,14 @@
 #include "game/tables/CellParser.h"
 #include "game/tables/TableError.h"
 #include "game/tables/TableTextSource.h"
+#include "game/tables/TextStreamDecoder.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <iterator>
+#include <sstream>
 
 namespace Game {
 namespace {
@@ -69,9 +73,11 @@ bool TableLoader::Read(const std::string& path, bool replaceEnter) {
     }
 }
 
-bool TableLoader::ReadStrem(std::istream& stream, const std::string& path, bool replaceEnter) {
-    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return ReadFromString(path, text, replaceEnter);
+bool TableLoader::ReadStrem(std::unique_ptr<std::istream> stream, const std::string& path, bool replaceEnter) {
+    if (!stream) return ReadFromString(path, std::nullopt, replaceEnter);
+    std::string bytes{std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>()};
+    stream.reset();
+    return ReadFromString(path, TextStreamDecoder::Decode(bytes), replaceEnter);
 }
 
 std::string TableLoader::LoadTxt(const std::string& path) { return TableTextSource::Load(path); }
@@ -241,10 +247,16 @@ bool TableLoader::convertCell(const type& column, std::string& cell, TableValue&
     return false;
 }
 
+bool TableLoader::knownColumnType(eColumType kind) {
+    return kind == eColumType::eUInt || kind == eColumType::eInt || kind == eColumType::eFloat ||
+           kind == eColumType::eString || kind == eColumType::eDouble;
+}
+
 bool TableLoader::GenerateDataByLine(std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas) {
     if (datas.size() < _data_type.size()) datas.resize(_data_type.size());
     const std::string id = cells.front();
     for (std::size_t i = 0; i < _data_type.size(); ++i) {
+        if (!knownColumnType(_data_type[i].mType)) return false;
         std::string error;
         if (!convertCell(_data_type[i], cells[i], datas[i].dataValue, error)) {
             datas[i].dataValue = std::monostate{};
@@ -327,6 +339,91 @@ std::unique_ptr<TableItem> TableLoader::createItemByRowDatas(const std::string& 
     _file_datas.Remove(id);
     if (_file_datas.Empty()) _file_datas = TableRowStore();
     return row;
+}
+
+namespace {
+
+// Member and accessor type of a skeleton for a column's type word.
+const char* skeletonType(const std::string& typeWord) {
+    if (typeWord == "uint") return "std::uint32_t";
+    if (typeWord == "int") return "int";
+    if (typeWord == "float") return "float";
+    if (typeWord == "double") return "double";
+    return "std::string";
+}
+
+template <class Text>
+std::string joinedLine(const std::vector<TableLoader::type>& columns, Text text) {
+    std::string line;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) line += '\t';
+        line += text(columns[i], static_cast<int>(i));
+    }
+    return line + '\n';
+}
+
+} // namespace
+
+bool TableLoader::GenerateFile(const std::string& path) const {
+    if (_data_type.empty()) return false;
+    const std::string className = std::filesystem::path(path).stem().string();
+    std::ostringstream source;
+    source << "#pragma once\n\n#include <cstdint>\n#include <string>\n\nclass " << className << " {\npublic:\n";
+    for (const type& column : _data_type)
+        source << "    " << skeletonType(column._type) << " " << column._name << "() const { return m_" << column._name
+               << "; }\n";
+    source << "\nprivate:\n";
+    for (const type& column : _data_type)
+        source << "    " << skeletonType(column._type) << " m_" << column._name << "{};\n";
+    source << "};\n";
+    return WriteText(path, source.str());
+}
+
+std::string TableLoader::getTypeBack(int kind) {
+    switch (kind) {
+    case 0: return "uint";
+    case 1: return "int";
+    case 2: return "float";
+    case 3: return "string";
+    case 4: return "double";
+    default: return "stringlist";
+    }
+}
+
+void TableLoader::makeDataType() {
+    std::unique_ptr<TableItem> probe = GenerateItem();
+    if (!probe) return;
+    FieldPairTable& binding = makeFieldPairTable(*probe);
+    std::vector<type> columns;
+    columns.reserve(static_cast<std::size_t>(binding.Count()));
+    for (int b = 0; b < binding.Count(); ++b) {
+        const FieldPair& pair = binding.Field(b);
+        type column;
+        column._name = pair.name;
+        column._type = pair.filed->TypeWord();
+        std::string recorded;
+        column.mType = columnTypeOf(column._type, recorded).value_or(eColumType::eUInt);
+        columns.push_back(std::move(column));
+    }
+    _data_type = std::move(columns);
+}
+
+std::string TableLoader::makeHeaderString() {
+    if (_data_type.empty()) makeDataType();
+    return joinedLine(_data_type, [](const type& column, int) { return column._type; }) +
+           joinedLine(_data_type, [](const type& column, int) { return column._name; });
+}
+
+std::string TableLoader::itemString(TableItem& row) {
+    return joinedLine(_data_type, [&row](const type&, int column) { return row.OutPut(column).value_or(""); });
+}
+
+bool TableLoader::WriteText(const std::string& path, const std::string& text) {
+    if (path.empty()) return false;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    return static_cast<bool>(file);
 }
 
 void TableLoader::initCatch() {

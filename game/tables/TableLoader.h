@@ -44,7 +44,8 @@ public:
     virtual void Init(int kind) {}
     virtual void Check(CheckInfo& info) { info.tableName = fileName; }
     virtual bool Read(const std::string& path, bool replaceEnter);
-    virtual bool ReadStrem(std::istream& stream, const std::string& path, bool replaceEnter);
+    // Takes the stream over and closes it once its text is read.
+    virtual bool ReadStrem(std::unique_ptr<std::istream> stream, const std::string& path, bool replaceEnter);
     virtual void Clear();
     // No content ("none") is an error; an empty text reads as an empty table.
     virtual bool ReadFromString(const std::string& path, std::optional<std::string_view> content, bool replaceEnter);
@@ -59,6 +60,13 @@ public:
     // Text cells are moved into the values.
     bool GenerateDataByLine(std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas);
     FieldPairTable& makeFieldPairTable(TableItem& row);
+    // Writes a source skeleton of a row class for the columns read; false when nothing was read.
+    bool GenerateFile(const std::string& path) const;
+    static std::string getTypeBack(int kind);
+    // Column descriptions from the binding of the table's row class.
+    void makeDataType();
+    // Header of the write-back: the type words, then the column names.
+    std::string makeHeaderString();
 
     static int toInt(std::string_view text);
 
@@ -66,6 +74,11 @@ public:
     int ColumnCount() const { return columnCount; }
 
 protected:
+    // A row's OutPut texts for every column, ended by a line end.
+    std::string itemString(TableItem& row);
+    // Writes the text to the path; false for an empty path or a failed write.
+    static bool WriteText(const std::string& path, const std::string& text);
+
     // Moves the text cells out into the row.
     std::unique_ptr<TableItem> _createItemByRowDatas(const std::string& id, std::vector<std::string>& cells);
     std::unique_ptr<TableItem> createItemByRowDatas(const std::string& id);
@@ -88,6 +101,7 @@ private:
     void resolveColumns();
     std::vector<int> columnUses_;
     bool convertCell(const type& column, std::string& cell, TableValue& value, std::string& error) const;
+    static bool knownColumnType(eColumType kind);
     static void initCatch();
 
     static inline std::array<int, 128> s_catch{};

@@ -243,4 +243,17 @@ TEST(TableLoader, ToInt) {
     EXPECT_THROW(TableLoader::toInt("1\xC3\xA9"), Game::TableError);
 }
 
+TEST(TableLoader, ColumnOfAnUnknownKindRejectsTheRow) {
+    Table<SampleRow> table;
+    ASSERT_TRUE(table.ReadFromString("Table/S", tabletest::kSampleHeader, false));
+    std::vector<Game::TableItem::_DataItem> datas;
+    std::vector<std::string> cells{"1", "a", "1", "2", "3"};
+    EXPECT_TRUE(table.GenerateDataByLine(cells, datas));
+    auto types = table.GetTableTypes();
+    types[2].mType = static_cast<Game::eColumType>(9);
+    table.SetTableTypes(&types);
+    cells = {"1", "a", "1", "2", "3"};
+    EXPECT_FALSE(table.GenerateDataByLine(cells, datas));
+}
+
 } // namespace
