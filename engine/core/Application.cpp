@@ -82,6 +82,7 @@ struct Settings {
     std::string persistentDataPath = defaultPersistentDataPath();
     bool persistentDataPathCreated = false;
     std::string streamingAssetsPath = BRICKYARD_CONTENT_DIR "/StreamingAssets";
+    std::string dataPath = BRICKYARD_CONTENT_DIR;
     SystemLanguage systemLanguage = Application::LanguageFromLocale(localeFromEnvironment());
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string version = "1.0.0";
@@ -128,6 +129,9 @@ const std::string& Application::streamingAssetsPath() { return settings().stream
 void Application::SetStreamingAssetsPath(std::string path) {
     settings().streamingAssetsPath = std::move(path);
 }
+
+const std::string& Application::dataPath() { return settings().dataPath; }
+void Application::SetDataPath(std::string path) { settings().dataPath = std::move(path); }
 
 SystemLanguage Application::systemLanguage() { return settings().systemLanguage; }
 void Application::SetSystemLanguage(SystemLanguage language) { settings().systemLanguage = language; }

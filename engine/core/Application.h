@@ -46,6 +46,11 @@ public:
     static const std::string& streamingAssetsPath();
     static void SetStreamingAssetsPath(std::string path);
 
+    // The folder of the application's own data (it holds the shipped assets).
+    // Default: the content folder.
+    static const std::string& dataPath();
+    static void SetDataPath(std::string path);
+
     // Default: derived from LC_ALL, LC_MESSAGES or LANG at start.
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);

@@ -3,6 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Crypto.h"
 #include "game/core/settings/BuildSettings.h"
@@ -45,8 +48,16 @@ std::string ParentFolder(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// The engine has no separate application data folder; its shipped-assets folder stands in.
-std::string DataPath() { return engine::Application::streamingAssetsPath(); }
+std::string DataPath() { return engine::Application::dataPath(); }
+
+void SetRendererColor(engine::GameObject* object, const std::string& property, const engine::Color& color) {
+    if (!object) return;
+    auto* renderer = object->GetComponent<engine::Renderer>();
+    if (!renderer) throw std::invalid_argument("\"" + object->name + "\" has no renderer");
+    for (const engine::Ref<engine::Material>& material : renderer->sharedMaterials) {
+        if (material) material->SetColor(property, color);
+    }
+}
 
 } // namespace
 
@@ -79,6 +90,15 @@ engine::GameObject* BEUtil::GetObject(engine::GameObject* object, const std::str
     if (path.empty()) return object;
     for (const std::string& segment : SplitKeepingEmpty(path)) object = RequireObject(DirectChild(object, segment), segment);
     return object;
+}
+
+void BEUtil::SetObjectColor(engine::GameObject* object, float r, float g, float b, float a) {
+    SetRendererColor(object, "_Color", engine::Color(r, g, b, a));
+}
+
+void BEUtil::SetObjectColor(engine::GameObject* object, const std::string& propertyName, float r, float g, float b,
+                            float a) {
+    SetRendererColor(object, propertyName, engine::Color(r, g, b, a));
 }
 
 std::string BEUtil::pathForDocumentsFile(const std::string& fileName) {

@@ -24,6 +24,13 @@ public:
     static engine::GameObject* GetObject(const std::string& path);
     static engine::GameObject* GetObject(engine::GameObject* object, const std::string& path);
 
+    // Every material of the object's renderer, in order, gets the colour: the main colour, or
+    // the named colour property. Nothing without an object; throws std::invalid_argument when
+    // the object has no renderer.
+    static void SetObjectColor(engine::GameObject* object, float r, float g, float b, float a);
+    static void SetObjectColor(engine::GameObject* object, const std::string& propertyName, float r, float g, float b,
+                               float a);
+
     static std::string pathForDocumentsFile(const std::string& fileName);
 };
 

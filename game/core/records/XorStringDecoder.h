@@ -8,8 +8,9 @@ namespace Game {
 
 class XorStringDecoder {
 public:
-    // XORs data in place with the 64-byte key (repeating) and returns the UTF-8 text before the
-    // end marker U+E44F. Throws std::invalid_argument when the key is not 64 bytes or no marker is found.
+    // XORs data in place with the first 64 key bytes (repeating) and returns the UTF-8 text before
+    // the end marker U+E44F. Throws std::out_of_range when a needed key byte is missing and
+    // std::invalid_argument when no marker is found.
     static std::string Decode(const std::vector<std::uint8_t>& key, std::vector<std::uint8_t>& data);
 };
 

@@ -43,25 +43,40 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string CommonUtil::GroupSuffix(std::int32_t group) {
     auto pair = [](char first, char second) { return std::string{first, second}; };
-    if (group <= 4) return kSuffixes[static_cast<size_t>(group - 1)];
+    if (group <= 4) return kSuffixes.at(static_cast<size_t>(group - 1));  // throws below group 1
     if (group <= 30) return pair(static_cast<char>('a' + group - 5), static_cast<char>('a' + group - 5));
     if (group <= 56) return pair(static_cast<char>('A' + group - 31), static_cast<char>('a' + group - 31));
     return pair(static_cast<char>('A' + group - 57), static_cast<char>('A' + group - 57));
 }
 
+CommonUtil::Grouping CommonUtil::GroupOf(double naturalLog) {
+    const auto log10 = static_cast<std::int32_t>(std::floor(naturalLog / std::log(10.0)));
+    const std::int32_t group = log10 / 3;
+    if (group > kMaxGroup) return {kMaxGroup, 3};
+    return {group, log10 - 3 * group};
+}
+
+std::string CommonUtil::ShortText(double value, const Grouping& grouping) {
+    return engine::NumberFormatter::Format(value, "F" + std::to_string(3 - grouping.rest)) + GroupSuffix(grouping.group);
+}
+
 std::string CommonUtil::FormatShortNumber(double x, std::int32_t digits) {
     const double a = std::abs(x);
     if (a < std::pow(10.0, digits)) return engine::NumberFormatter::Format(x, "F0");
-    const auto log10 = static_cast<std::int32_t>(std::floor(std::log(a) / std::log(10.0)));
-    std::int32_t group = log10 / 3;
-    std::int32_t rest = log10 - 3 * group;
-    if (group > kMaxGroup) {
-        group = kMaxGroup;
-        rest = 3;
-    }
-    const double value = x / std::pow(10.0, 3 * group);
-    return engine::NumberFormatter::Format(value, "F" + std::to_string(3 - rest)) + GroupSuffix(group);
+    const Grouping grouping = GroupOf(std::log(a));
+    return ShortText(x / std::pow(10.0, 3 * grouping.group), grouping);
 }
+
+std::string CommonUtil::FormatShortNumber(const DecimalBigInteger& x) {
+    const double sign = x.Sign() < 0 ? -1.0 : 1.0;
+    const DecimalBigInteger magnitude = x.Abs();
+    if (magnitude < 10000) return engine::NumberFormatter::Format(x.ToDouble(), "F0");
+    const Grouping grouping = GroupOf(magnitude.Log());
+    const DecimalBigInteger thousandths = magnitude.DivideByPowerOfTen(3 * grouping.group - 3);
+    return ShortText(sign * thousandths.ToDouble() / 1000.0, grouping);
+}
+
+std::int32_t CommonUtil::CapAtThirty(const DecimalBigInteger& x) { return x > 30 ? 30 : x.ToInt32(); }
 
 std::string CommonUtil::FormatShortNumber(std::int64_t x, std::int32_t digits) {
     return FormatShortNumber(static_cast<double>(x), digits);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/Json.h"
+#include "game/core/utils/DecimalBigInteger.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,10 @@ public:
     static std::string FormatShortNumber(double x, std::int32_t digits);
     static std::string FormatShortNumber(std::int64_t x, std::int32_t digits);
     static std::string FormatShortNumber(std::int32_t x);
+    // Units truncated to three decimals before they are written.
+    static std::string FormatShortNumber(const DecimalBigInteger& x);
+    // Throws std::overflow_error below the 32-bit range.
+    static std::int32_t CapAtThirty(const DecimalBigInteger& x);
     static bool ApproximatelyEqual(float a, float b);
 
     // First descendant (or the root itself) matching the slash-separated path; segments need
@@ -46,6 +51,12 @@ public:
     static constexpr std::array<const char*, 4> kSuffixes{"k", "m", "b", "t"};
 
 private:
+    struct Grouping {
+        std::int32_t group = 0;  // thousands groups: 1 "k" ... 82 "ZZ"
+        std::int32_t rest = 0;   // digits above the group's unit
+    };
+    static Grouping GroupOf(double naturalLog);
+    static std::string ShortText(double value, const Grouping& grouping);
     static std::string GroupSuffix(std::int32_t group);
     static engine::JsonKind MemberKind(const engine::Json& value, std::string_view name);
 };

@@ -8,12 +8,18 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SystemRandom.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Ray.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Crypto.h"
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/Unicode.h"
 #include "engine/text/Utf16.h"
 #include "game/core/DeviceInfo.h"
+#include "game/core/GameMain.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/utils/AtomicFileWriter.h"
@@ -81,6 +87,16 @@ std::string ReplaceTripleSpaces(std::string_view text) {
         }
     }
     return result;
+}
+
+engine::Camera* UICamera() { return GameMain::Instance()->uiCamera.get(); }
+
+// The camera a screen point passes through to reach the rect: the UI camera for a canvas in
+// the world, none for screen-space canvases.
+const engine::Camera* CameraSeeing(const engine::RectTransform& rect) {
+    const auto* canvas = rect.gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    if (!canvas || canvas->rootCanvas()->renderMode != engine::ui::RenderMode::WorldSpace) return nullptr;
+    return UICamera();
 }
 
 } // namespace
@@ -213,6 +229,17 @@ bool GameUtils::ContainsEmoji(std::string_view text) { return engine::Utf16AnyUn
 
 std::string GameUtils::RemoveEmoji(std::string_view text) { return engine::Utf16RemoveUnits(text, IsEmojiUnit); }
 
+std::int32_t GameUtils::MeasureTextWidth(std::string_view text, const engine::ui::Text& label) {
+    const std::shared_ptr<engine::ui::Font> font = label.font ? label.font : engine::ui::Font::Default();
+    const auto size = static_cast<float>(label.fontSize);
+    std::int32_t width = 0;
+    for (char16_t unit : engine::ToUtf16(text)) {
+        if (engine::IsSurrogate(unit)) continue;  // half of a pair: no glyph of its own
+        width += static_cast<std::int32_t>(std::lround(font->Advance(unit, size)));
+    }
+    return width;
+}
+
 float GameUtils::JsonToFloat(const engine::Json& value) {
     const std::string text = JsonValueText(value);
     try {
@@ -240,6 +267,39 @@ bool GameUtils::IsAllNumbers(std::string_view text) { return AllUnits(text, engi
 bool GameUtils::IsAllLetters(std::string_view text) { return AllUnits(text, engine::IsLetter); }
 
 // ---- Screen and UI ----
+
+engine::Vector3 GameUtils::WorldToScreenPoint(const engine::Vector3& world) {
+    const engine::Camera* camera = UICamera();
+    if (!camera) throw std::logic_error("GameUtils: no UI camera");
+    return WorldToScreenPoint(*camera, world);
+}
+
+engine::Vector3 GameUtils::WorldToScreenPoint(const engine::Camera& camera, const engine::Vector3& world) {
+    return camera.WorldToScreenPoint(world);
+}
+
+std::optional<engine::Vector3> GameUtils::ScreenPointOnRectPlane(const engine::RectTransform& rect,
+                                                                 const engine::Vector2& screen) {
+    const engine::Camera* camera = CameraSeeing(rect);
+    const engine::Ray ray = camera ? camera->ScreenPointToRay(screen)
+                                   : engine::Ray{engine::Vector3(screen, 0.0f), engine::Vector3(0.0f, 0.0f, 1.0f)};
+    const engine::Vector3 normal = rect.rotation() * engine::Vector3(0.0f, 0.0f, -1.0f);
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    const float distance = glm::dot(rect.position() - ray.origin, normal) / facing;
+    if (camera && distance < 0.0f) return std::nullopt;  // behind the camera
+    return ray.GetPoint(distance);
+}
+
+engine::Vector2 GameUtils::ScreenToLocalPoint(const engine::RectTransform& rect, const engine::Vector2& screen) {
+    const std::optional<engine::Vector3> world = ScreenPointOnRectPlane(rect, screen);
+    if (!world) return engine::Vector2(0.0f);
+    return engine::Vector2(rect.InverseTransformPoint(*world));
+}
+
+engine::Vector3 GameUtils::ScreenToWorldPointInRect(const engine::RectTransform& rect, const engine::Vector2& screen) {
+    return ScreenPointOnRectPlane(rect, screen).value_or(engine::Vector3(0.0f));
+}
 
 float GameUtils::ReferenceScreenWidth() { return 720.0f; }
 

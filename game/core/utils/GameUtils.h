@@ -15,9 +15,13 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class GameObject;
 class RectTransform;
 class Transform;
+namespace ui {
+class Text;
+}
 } // namespace engine
 
 namespace Game {
@@ -60,16 +64,30 @@ public:
     template <typename T>
     static std::vector<T> Shuffle(const std::vector<T>& source);
     static std::vector<std::int32_t> SplitEvenly(std::int32_t total, std::int32_t parts);
+    // A new value read back from the JSON text of the given one (T needs to_json and from_json).
+    template <typename T>
+    static T DeepCopy(const T& value);
 
     // Texts.
     static bool ContainsEmoji(std::string_view text);
     static std::string RemoveEmoji(std::string_view text);
+    // Sum of the whole-pixel advances of the text's UTF-16 units in the label's font and size.
+    static std::int32_t MeasureTextWidth(std::string_view text, const engine::ui::Text& label);
     static float JsonToFloat(const engine::Json& value);
     static bool IsWordText(std::string_view text);
     static bool IsAllNumbers(std::string_view text);
     static bool IsAllLetters(std::string_view text);
 
-    // Screen and UI.
+    // Screen and UI. The UI camera is the boot component's; projecting through it throws
+    // std::logic_error when there is none. A screen point reaches a rect of a screen-space
+    // canvas straight (canvas space is screen pixels), and one of a world-space canvas
+    // through the UI camera.
+    static engine::Vector3 WorldToScreenPoint(const engine::Vector3& world);
+    static engine::Vector3 WorldToScreenPoint(const engine::Camera& camera, const engine::Vector3& world);
+    // (0, 0) when the point does not reach the rect's plane.
+    static engine::Vector2 ScreenToLocalPoint(const engine::RectTransform& rect, const engine::Vector2& screen);
+    // (0, 0, 0) when the point does not reach the rect's plane.
+    static engine::Vector3 ScreenToWorldPointInRect(const engine::RectTransform& rect, const engine::Vector2& screen);
     static float ReferenceScreenWidth();
     static float ReferenceScreenHeight();
     static std::pair<bool, float> FitInsideScreen(const engine::Transform& anchor, const engine::RectTransform& popup,
@@ -117,6 +135,8 @@ private:
     static std::string Encipher(const std::string& text);
     static std::string Decipher(const std::string& text);
     static std::string ReadFileSkippingBom(const std::string& path);
+    static std::optional<engine::Vector3> ScreenPointOnRectPlane(const engine::RectTransform& rect,
+                                                                  const engine::Vector2& screen);
 };
 
 template <typename T>
@@ -128,6 +148,11 @@ std::vector<T> GameUtils::Shuffle(const std::vector<T>& source) {
         result.insert(result.begin() + position, element);
     }
     return result;
+}
+
+template <typename T>
+T GameUtils::DeepCopy(const T& value) {
+    return engine::ParseJson(engine::WriteJson(engine::Json(value))).Value().template get<T>();
 }
 
 } // namespace Game

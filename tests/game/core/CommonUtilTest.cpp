@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace Game {
 namespace {
@@ -32,6 +34,40 @@ TEST(CommonUtilTest, ShortNumbers) {
     EXPECT_EQ(CommonUtil::FormatShortNumber(int64_t{1234567}, 4), "1.235m");
     EXPECT_EQ(CommonUtil::FormatShortNumber(int32_t{12344}), "12.34k");
     EXPECT_EQ(CommonUtil::FormatShortNumber(1234.6, 4), "1235");
+}
+
+TEST(CommonUtilTest, ShortNumbersOfBigIntegersTruncateToThousandths) {
+    const std::string capped = "3" + std::string(249, '0');
+    struct Case { std::string x; const char* text; };
+    const Case cases[] = {
+        {"9999", "9999"},
+        {"-9999", "-9999"},
+        {"0", "0"},
+        {"12344", "12.34k"},
+        {"1234999", "1.234m"},  // truncated to 1234 thousands; the double form gives 1.235m
+        {"-54321", "-54.32k"},
+        {"-54329", "-54.33k"},  // truncated to -54.329, then written with two decimals
+        {"2000000000000000", "2.000aa"},
+        {"1000000000000000", "1000.0t"},  // the log quotient falls short as for doubles
+        {"500000000000000000000", "500.0bb"},
+        {"123456789012345678901234567890", "123.5ee"},
+        {capped, "3000ZZ"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommonUtil::FormatShortNumber(DecimalBigInteger::Parse(c.x)), c.text) << c.x;
+    EXPECT_EQ(CommonUtil::FormatShortNumber(1234999.0, 4), "1.235m");
+}
+
+TEST(CommonUtilTest, ShortNumberBelowThreeDigitsHasNoSuffix) {
+    EXPECT_THROW(CommonUtil::FormatShortNumber(500.0, 2), std::out_of_range);
+}
+
+TEST(CommonUtilTest, CapAtThirty) {
+    EXPECT_EQ(CommonUtil::CapAtThirty(DecimalBigInteger::Parse("31")), 30);
+    EXPECT_EQ(CommonUtil::CapAtThirty(DecimalBigInteger::Parse("100000000000000000000000")), 30);
+    EXPECT_EQ(CommonUtil::CapAtThirty(DecimalBigInteger(30)), 30);
+    EXPECT_EQ(CommonUtil::CapAtThirty(DecimalBigInteger(7)), 7);
+    EXPECT_EQ(CommonUtil::CapAtThirty(DecimalBigInteger(-2147483648LL)), -2147483648LL);
+    EXPECT_THROW(CommonUtil::CapAtThirty(DecimalBigInteger(-2147483649LL)), std::overflow_error);
 }
 
 TEST(CommonUtilTest, SuffixSequence) {

@@ -111,6 +111,25 @@ TEST(GameUtilsJson, JsonToFloatParsesTextOrLogs) {
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "abc"));
 }
 
+struct ShelfRecord {
+    std::string name;
+    std::vector<int> counts;
+};
+void to_json(engine::Json& json, const ShelfRecord& record) { json = {{"name", record.name}, {"counts", record.counts}}; }
+void from_json(const engine::Json& json, ShelfRecord& record) {
+    json.at("name").get_to(record.name);
+    json.at("counts").get_to(record.counts);
+}
+
+TEST(GameUtilsCopy, DeepCopyReadsBackAnIndependentValue) {
+    const ShelfRecord original{"top", {1, 2, 3}};
+    ShelfRecord copy = GameUtils::DeepCopy(original);
+    EXPECT_EQ(copy.name, "top");
+    EXPECT_EQ(copy.counts, original.counts);
+    copy.counts.push_back(4);
+    EXPECT_EQ(original.counts.size(), 3u);
+}
+
 // ---- Random helpers ----
 
 class GameUtilsRandom : public ::testing::Test {

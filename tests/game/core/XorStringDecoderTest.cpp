@@ -31,5 +31,17 @@ TEST(XorStringDecoderTest, MissingMarkerIsAnError) {
     EXPECT_THROW(XorStringDecoder::Decode(Key(), data), std::invalid_argument);
 }
 
+TEST(XorStringDecoderTest, UsesTheFirstSixtyFourKeyBytes) {
+    const std::string marker = "\xEE\x91\x8F";
+    std::vector<uint8_t> longKey = Key();
+    longKey.resize(80, 0xFF);
+    std::vector<uint8_t> data = Encode(std::string(70, 'k') + marker);
+    EXPECT_EQ(XorStringDecoder::Decode(longKey, data), std::string(70, 'k'));
+    const std::vector<uint8_t> key = Key();
+    const std::vector<uint8_t> shortKey(key.begin(), key.begin() + 10);
+    data = Encode(std::string(20, 'k') + marker);
+    EXPECT_THROW(XorStringDecoder::Decode(shortKey, data), std::out_of_range);
+}
+
 } // namespace
 } // namespace Game
