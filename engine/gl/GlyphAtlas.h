@@ -1,8 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
-#include <string>
 #include <tuple>
 #include <vector>
 
@@ -25,10 +23,9 @@ struct Glyph {
     float height = 0.0f;
 };
 
-// Glyph coverage of the fonts' files (content Resources/Fonts/<font name>) packed in
-// rows into one texture: white with the coverage as alpha. A glyph missing from a font is
-// taken from the first font of its fallback chain that has it. When the texture is full
-// it starts again empty.
+// Glyphs rasterised by their fonts packed in rows into one texture: white with the
+// coverage as alpha. A glyph missing from a font is taken from the first font of its
+// fallback chain that has it. When the texture is full it starts again empty.
 class GlyphAtlas {
 public:
     static constexpr int kSize = 1024;
@@ -38,20 +35,16 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    // None when no font of the chain has a file.
     const Glyph* Get(const ui::Font& font, char32_t codePoint, float pixelSize);
     Texture2D& texture() { return texture_; }
     // Pixels changed since the last call.
     bool TakeChanged();
 
 private:
-    struct FontFile;
-    FontFile* FileOf(const std::string& name);
     bool Place(int width, int height, int& x, int& y);
     void Clear();
 
     Texture2D texture_;
-    std::map<std::string, std::unique_ptr<FontFile>> files_;
     std::map<std::tuple<const void*, char32_t, int>, Glyph> glyphs_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
     bool changed_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine::ui {
@@ -18,8 +19,8 @@ public:
     Canvas(const Canvas& other);
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    // The camera rendering a ScreenSpaceCamera canvas (a Camera component).
-    Ref<Component> worldCamera;
+    // The camera rendering a ScreenSpaceCamera canvas; without one it draws as an overlay.
+    Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
     bool overrideSorting = false;
     int sortingOrder = 0;

@@ -77,6 +77,27 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
     return static_cast<float>(kern) * owner->Scale(size);
 }
 
+Font::GlyphBitmap Font::RasterizeGlyph(char32_t codePoint, float pixelSize) const {
+    const Font* owner = Owner(codePoint);
+    GlyphBitmap glyph;
+    glyph.font = owner;
+    glyph.advance = Advance(codePoint, pixelSize);
+    if (pixelSize <= 0.0f) return glyph;
+    const stbtt_fontinfo* info = &owner->info_->font;
+    const float scale = owner->Scale(pixelSize);
+    const int index = owner->GlyphIndex(codePoint);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(info, index, scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return glyph;
+    glyph.width = x1 - x0;
+    glyph.height = y1 - y0;
+    glyph.left = x0;
+    glyph.bottom = -y1;
+    glyph.coverage.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height));
+    stbtt_MakeGlyphBitmap(info, glyph.coverage.data(), glyph.width, glyph.height, glyph.width, scale, scale, index);
+    return glyph;
+}
+
 float Font::Ascent(float size) const { return static_cast<float>(ascent_) * Scale(size); }
 float Font::Descent(float size) const { return static_cast<float>(descent_) * Scale(size); }
 float Font::LineHeight(float size) const {

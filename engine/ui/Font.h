@@ -12,6 +12,17 @@ namespace engine::ui {
 // its fallback chain.
 class Font {
 public:
+    // A glyph's coverage at a pixel size: `height` rows of `width` bytes, top row first.
+    struct GlyphBitmap {
+        const Font* font = nullptr;  // the font of the chain that drew it
+        int width = 0;
+        int height = 0;
+        int left = 0;    // from the pen position to the bitmap's left edge
+        int bottom = 0;  // from the baseline up to the bitmap's lower edge
+        float advance = 0.0f;
+        std::vector<unsigned char> coverage;
+    };
+
     // Loads a .ttf file; none when the file cannot be read or parsed.
     static std::shared_ptr<Font> LoadFile(const std::string& path, const std::string& name);
     // The shipped default: DejaVu Sans with the CJK fallback behind it.
@@ -29,6 +40,10 @@ public:
     float Ascent(float size) const;
     float Descent(float size) const;  // negative: below the baseline
     float LineHeight(float size) const;  // ascent - descent + line gap
+    // This font or the first of its fallbacks that has the code point (this one when none has).
+    const Font& GlyphFont(char32_t codePoint) const { return *Owner(codePoint); }
+    // Rasterises a code point with the font that has it; empty for blanks or a size of 0.
+    GlyphBitmap RasterizeGlyph(char32_t codePoint, float pixelSize) const;
 
     ~Font();
     Font(const Font&) = delete;

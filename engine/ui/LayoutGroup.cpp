@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutUtility.h"
+
 namespace engine::ui {
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> children;
-    for (Transform* child : transform()->children())
-        if (child->isRect() && child->gameObject()->activeInHierarchy()) children.push_back(static_cast<RectTransform*>(child));
+    for (Transform* child : transform()->children()) {
+        if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
+        auto* rect = static_cast<RectTransform*>(child);
+        if (!LayoutUtility::IgnoresLayout(*rect)) children.push_back(rect);
+    }
     return children;
 }
 

@@ -2,7 +2,10 @@
 
 #include <exception>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "game/core/GameMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/UIWindow.h"
 
@@ -14,6 +17,8 @@ UIObject::UIObject(const UIObject& other)
 bool UIObject::Create(std::shared_ptr<UIWindow> window, const std::any& param) {
     window_ = std::move(window);
     canvas_ = GetComponentInChildren<engine::ui::Canvas>();
+    GameMain* boot = GameMain::singleton();
+    if (canvas_ && boot) canvas_->worldCamera = boot->uiCamera;
     OnCreate(param);
     if (isHideMainUI) SetMainUiActive(false);
     return true;
@@ -39,6 +44,11 @@ void UIObject::Destroy() {
     } catch (const std::exception& error) {
         if (window_) engine::Debug::LogWarning("[" + window_->Name() + "] Destroy error!msg:" + error.what());
     }
+}
+
+void UIObject::OnEnable() {
+    if (engine::PlayerPrefs::GetInt("Sound", 1) != 0) return;
+    for (auto* source : GetComponentsInChildren<engine::AudioSource>(true)) source->mute = true;
 }
 
 void UIObject::OnDestroy() { Close(); }

@@ -39,6 +39,7 @@ public:
     virtual void OnChildOpen(const std::string& name) {}
     virtual void OnChildClosed(const std::string& name) {}
 
+    // Keeps the record, gives the window's canvas the UI camera, then runs OnCreate.
     bool Create(std::shared_ptr<UIWindow> window, const std::any& param);
     void Show(bool visible) { OnShow(visible); }
     void Refresh() { OnRefresh(); }
@@ -64,6 +65,8 @@ public:
     static std::string ParamText(const std::any& param);
 
 protected:
+    // Mutes the window's audio sources while the "Sound" setting is off; overrides call it.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 
 namespace uitest {
@@ -113,6 +115,44 @@ TEST_F(LayoutTest, ImageNativeSizeFollowsTheSprite) {
     EXPECT_EQ(image->fillAmount(), 1.0f);
     image->SetFillAmount(-1.0f);
     EXPECT_EQ(image->fillAmount(), 0.0f);
+}
+
+TEST_F(LayoutTest, LayoutElementOverridesSizesAndCanLeaveTheGroup) {
+    auto* bar = MakeRect("Bar", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100});
+    auto* group = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childForceExpandWidth = false;
+    // A text whose own preferred width the element replaces; the element's unset sizes
+    // leave the text's answers standing.
+    auto* label = MakeRect("Label", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    label->gameObject()->AddComponent<Text>()->SetText("A rather long label");
+    auto* sized = label->gameObject()->AddComponent<LayoutElement>();
+    sized->preferredWidth = 120;
+    auto* filler = MakeRect("Filler", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    filler->gameObject()->AddComponent<LayoutElement>()->flexibleWidth = 1;
+    auto* badge = MakeRect("Badge", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {33, 0}, {40, 40});
+    badge->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    UISystem::UpdateLayout();
+
+    EXPECT_NEAR(label->rect().width, 120, 0.01f);
+    EXPECT_GT(LayoutUtility::GetPreferredSize(*label, 1), 10.0f);  // height still from the text
+    EXPECT_NEAR(filler->rect().width, 280, 0.01f);                 // all spare room
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(33, 0));          // left where it was
+    EXPECT_NEAR(badge->rect().width, 40, 0.01f);
+
+    // A lower priority than the text's: the text's width wins again; disabled: no say.
+    sized->SetLayoutPriority(-1);
+    UISystem::UpdateLayout();
+    const float textWidth = label->rect().width;
+    EXPECT_NEAR(textWidth, label->gameObject()->GetComponent<Text>()->preferredWidth(), 0.01f);
+    EXPECT_GT(textWidth, 121);
+    sized->SetLayoutPriority(1);
+    sized->minWidth = 150;
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(label->rect().width, 150, 0.01f);  // preferred is never below min
+    sized->SetEnabled(false);
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(label->rect().width, textWidth, 0.01f);
 }
 
 } // namespace

@@ -86,5 +86,41 @@ TEST_F(TextTest, RichTextTagsSetColourAndSizeAndBadTagsStayLiteral) {
     EXPECT_NEAR(big.height, Font::Default()->LineHeight(40), 0.01f);
 }
 
+TEST(FontTest, RasterisedGlyphsFollowTheFallbackChainAndTheBaseline) {
+    const std::shared_ptr<Font> font = Font::Default();
+    ASSERT_TRUE(font && font->fallback());
+    const auto coverage = [](const Font::GlyphBitmap& glyph) {
+        int covered = 0;
+        for (unsigned char value : glyph.coverage) covered += value > 128 ? 1 : 0;
+        return covered;
+    };
+    const Font::GlyphBitmap w = font->RasterizeGlyph(U'W', 40);
+    EXPECT_EQ(w.font, font.get());
+    EXPECT_EQ(w.coverage.size(), static_cast<size_t>(w.width * w.height));
+    EXPECT_NEAR(w.height, 29, 2);  // cap height of a 40-pixel font
+    EXPECT_EQ(w.bottom, 0);        // sits on the baseline
+    EXPECT_GT(coverage(w), 150);
+    EXPECT_FLOAT_EQ(w.advance, font->Advance(U'W', 40));
+    EXPECT_LT(font->RasterizeGlyph(U'g', 40).bottom, -5);  // the descender hangs below it
+    // Rows run from the top: near its top a T is all bar, near its bottom only stem.
+    const Font::GlyphBitmap t = font->RasterizeGlyph(U'T', 40);
+    const auto rowInk = [&](int row) {
+        int ink = 0;
+        for (int x = 0; x < t.width; ++x) ink += t.coverage[static_cast<size_t>(row * t.width + x)];
+        return ink;
+    };
+    EXPECT_GT(rowInk(1), 3 * rowInk(t.height - 2));
+
+    const Font::GlyphBitmap han = font->RasterizeGlyph(U'\u4E2D', 40);
+    EXPECT_EQ(han.font, font->fallback().get());
+    EXPECT_EQ(&font->GlyphFont(U'\u4E2D'), font->fallback().get());
+    EXPECT_GT(coverage(han), 100);
+
+    const Font::GlyphBitmap space = font->RasterizeGlyph(U' ', 40);
+    EXPECT_TRUE(space.coverage.empty());
+    EXPECT_GT(space.advance, 5.0f);
+    EXPECT_TRUE(font->RasterizeGlyph(U'W', 0).coverage.empty());
+}
+
 } // namespace
 } // namespace uitest
