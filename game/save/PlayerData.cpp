@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/text/Format.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
@@ -114,7 +113,7 @@ PlayerData::PlayerData() {
     currencyRegtimes[CurrencyType::POWER] = engine::DateTime::MinValue;
 }
 
-std::string PlayerData::RecordKey(const char* key, std::int32_t id) { return engine::Format("{0}_{1}", key, id); }
+std::string PlayerData::RecordKey(const char* key, std::int32_t id) { return std::string(key) + "_" + std::to_string(id); }
 
 const char* PlayerData::CurrencyKey(CurrencyType kind) {
     switch (kind) {

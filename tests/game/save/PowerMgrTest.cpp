@@ -55,6 +55,14 @@ TEST_F(PowerMgrTest, RegenerationStopsAtTheCapAndNeverLowersAnOverflow) {
     EXPECT_EQ(power->GetPower(), 40);
 }
 
+TEST_F(PowerMgrTest, ARestartedPeriodCarriesItsOffset) {
+    power->SetPower(89);
+    power->RestartRegen(-119);
+    engine.AdvanceClockSeconds(1);
+    power->RegenPower(true);
+    EXPECT_EQ(power->GetPower(), 90);
+}
+
 TEST_F(PowerMgrTest, APauseOfDaysFillsUpToTheCapAfterARestart) {
     power->CostPower(60);
     EXPECT_EQ(power->GetPower(), 30);
