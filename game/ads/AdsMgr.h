@@ -1,10 +1,32 @@
 #pragma once
 
+#include "game/ads/AdShowResult.h"
+#include "game/ads/RewardAdScene.h"
+#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Game {
 
-// Stand-in for the ad module until its subsystem is built.
-class AdsMgr : public Singleton<AdsMgr> {};
+// Stand-in for the ad module until its subsystem is built. A rewarded video answers its
+// callback with the scripted results, in order; by default no ad is ready (Fail, 204).
+class AdsMgr : public Singleton<AdsMgr> {
+public:
+    using ResultCallback = std::function<void(AdShowResult result, int code)>;
+
+    std::vector<std::pair<AdShowResult, int>> scriptedResults{{AdShowResult::Fail, 204}};
+
+    bool ShowRewardVideo(RewardAdScene scene, int, int, int, const ResultCallback& onResult) {
+        PlaceholderCalls::Record("AdsMgr.ShowRewardVideo(" + std::to_string(static_cast<int>(scene)) + ")");
+        const auto results = scriptedResults;
+        for (const auto& [result, code] : results)
+            if (onResult) onResult(result, code);
+        return !results.empty() && results.front().first == AdShowResult::Open;
+    }
+};
 
 } // namespace Game

@@ -2,6 +2,9 @@
 
 #include "engine/core/Resources.h"
 #include "game/core/widgets/LuckyUI.h"
+#include "game/save/PlayerLvUpRewardUI.h"
+#include "game/save/PlayerLvUpUI.h"
+#include "game/save/PowerUnlimitedUI.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/CurrencyRoot.h"
 #include "game/ui/PlayerGetRewardItem.h"
@@ -27,6 +30,9 @@ void ScreenWindows::RegisterTemplates() {
         {"RewardItemUI", &RewardItemUI::BuildTemplate},
         {"CurrencyRoot", &CurrencyRoot::BuildTemplate},
         {"CostItemUI", &CostItemUI::BuildTemplate},
+        {"PlayerLvUpUI", &PlayerLvUpUI::BuildTemplate},
+        {"PlayerLvUpRewardUI", &PlayerLvUpRewardUI::BuildTemplate},
+        {"PowerUnlimitedUI", &PowerUnlimitedUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game {
+
+// Placements of rewarded videos.
+enum class RewardAdScene : std::int32_t {
+    LevelUpBonus = 6,
+};
+
+} // namespace Game
