@@ -31,7 +31,9 @@ TEST(PorpertyItemTest, GradesOnlyScoresInsideABand) {
         EXPECT_EQ(item->levelText->text(), c.letter);
         EXPECT_FLOAT_EQ(item->scoreSlider->minValue, c.minimum);
         EXPECT_FLOAT_EQ(item->scoreSlider->maxValue, c.maximum);
-        if (*c.letter) EXPECT_FLOAT_EQ(item->scoreSlider->value(), static_cast<float>(c.score));
+        if (*c.letter) {
+            EXPECT_FLOAT_EQ(item->scoreSlider->value(), static_cast<float>(c.score));
+        }
     }
 }
 
