@@ -142,15 +142,27 @@ void World::DisableComponent(Component& component) {
 
 void World::Activate(GameObject& object) {
     if (object.activeInHierarchy_ || !object.activeSelf_ || object.destroying_) return;
+    std::vector<Ref<GameObject>> marked;
+    MarkActiveSubtree(object, marked);
+    // An earlier Awake may destroy or switch off objects further down the list.
+    for (const Ref<GameObject>& each : marked) {
+        if (each && each->activeInHierarchy_) EnableComponents(*each);
+    }
+}
+
+void World::MarkActiveSubtree(GameObject& object, std::vector<Ref<GameObject>>& marked) {
     object.activeInHierarchy_ = true;
+    marked.emplace_back(&object);
+    for (Transform* child : object.transform_->children_) {
+        GameObject& each = *child->gameObject();
+        if (each.activeSelf_ && !each.destroying_ && !each.activeInHierarchy_) MarkActiveSubtree(each, marked);
+    }
+}
+
+void World::EnableComponents(GameObject& object) {
     Ref<GameObject> guard(&object);
     for (std::size_t i = 0; i < object.components_.size() && guard && object.activeInHierarchy_; ++i) {
         EnableComponent(*object.components_[i]);
-    }
-    if (!guard || !object.activeInHierarchy_) return;
-    const std::vector<Transform*> children = object.transform_->children();
-    for (Transform* child : children) {
-        if (guard && object.activeInHierarchy_ && child->parent_ == object.transform_) Activate(*child->gameObject());
     }
 }
 

@@ -85,7 +85,11 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
 
+    // Marks the subtree active in the hierarchy first, then wakes and enables each object
+    // in hierarchy order, so Awake sees its active descendants.
     void Activate(GameObject& object);
+    void MarkActiveSubtree(GameObject& object, std::vector<Ref<GameObject>>& marked);
+    void EnableComponents(GameObject& object);
     void Deactivate(GameObject& object);
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);

@@ -187,8 +187,11 @@ void GameMain::ApplySoundSettings() {
     SoundEffectManager* sounds = SoundEffectManager::Instance();
     if (!sounds)
         return;
-    for (const auto& [channel, volume] : ChannelVolumes(music, sound))
-        sounds->Item(channel).templateVolume = volume;
+    for (const auto& [channel, volume] : ChannelVolumes(music, sound)) {
+        Audio::SoundEffectCreater& creater = sounds->Item(channel);
+        if (creater.sourceTemplate)
+            creater.sourceTemplate->volume = volume;
+    }
 }
 
 void GameMain::InitData() {

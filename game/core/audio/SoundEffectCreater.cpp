@@ -10,15 +10,6 @@
 
 namespace Game::Audio {
 
-SoundEffectCreater::TemplateVolume& SoundEffectCreater::TemplateVolume::operator=(float volume) {
-    if (channel->sourceTemplate) channel->sourceTemplate->volume = volume;
-    return *this;
-}
-
-SoundEffectCreater::TemplateVolume::operator float() const {
-    return channel->sourceTemplate ? channel->sourceTemplate->volume : 0.0f;
-}
-
 void SoundEffectCreater::Init() {
     if (!root) root = engine::GameObject::Create(name)->transform();
     if (!sourceTemplate) {

@@ -47,14 +47,6 @@ public:
     engine::Coroutine StartRoutine(engine::Routine routine);
     void StopRoutine(const engine::Coroutine& routine);
 
-    // The template's volume, which is the channel volume. Kept for the boot's sound settings.
-    struct TemplateVolume {
-        SoundEffectCreater* channel;
-        TemplateVolume& operator=(float volume);
-        operator float() const;
-    };
-    TemplateVolume templateVolume{this};
-
 private:
     std::shared_ptr<SoundPlayer> AutoPlayer(const std::string& clipName);
 };

@@ -10,6 +10,7 @@ namespace Game::Pool {
 PoolItem::PoolItem(const PoolItem& other) : MonoBehaviour(other), disabledItem(other.disabledItem) {}
 
 void PoolItem::Awake() {
+    for (auto* trail : gameObject()->GetComponentsInChildren<engine::TrailRenderer>()) trails_.emplace_back(trail);
     activator_ = gameObject()->GetComponent<IPoolActivator>();
     for (auto* callback : gameObject()->GetComponentsInChildren<IPoolSpawnCallback>()) spawnCallbacks_.emplace_back(callback);
     for (auto* callback : gameObject()->GetComponentsInChildren<IPoolDespawnCallback>())
@@ -24,6 +25,9 @@ void PoolItem::OnSpawn(SpawnPool* pool) {
 }
 
 void PoolItem::OnDespawn() {
+    for (const auto& trail : trails_) {
+        if (trail) trail->Clear();
+    }
     const auto callbacks = despawnCallbacks_;
     for (const auto& callback : callbacks) {
         if (callback) callback->OnPoolDespawn();

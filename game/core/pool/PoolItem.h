@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/core/pool/IPoolCallbacks.h"
 
 #include <vector>
@@ -39,6 +40,7 @@ private:
     std::vector<engine::Ref<IPoolSpawnCallback>> spawnCallbacks_;
     std::vector<engine::Ref<IPoolDespawnCallback>> despawnCallbacks_;
     engine::Ref<IPoolActivator> activator_;
+    std::vector<engine::Ref<engine::TrailRenderer>> trails_;
 };
 
 } // namespace Game::Pool

@@ -75,8 +75,7 @@ bool TemplatePool::DespawnInstance(engine::Transform* instance, bool sendCallbac
     Remove(_spawned, instance);
     auto* item = instance->GetComponent<PoolItem>();
     if (item && item->disabledItem) {
-        engine::GameObject* object = instance->gameObject();
-        spawnPool->destroyDelegates ? spawnPool->destroyDelegates(object) : SpawnHooks::Destroy(object);
+        DestroyCopy(instance->gameObject());
         return true;
     }
     _despawned.emplace_back(instance);
@@ -84,16 +83,61 @@ bool TemplatePool::DespawnInstance(engine::Transform* instance, bool sendCallbac
         if (sendCallbacks) item->OnDespawn();
         item->SetDespawn();
     }
+    if (cullDespawned && !cullingActive && totalCount() > cullAbove) {
+        cullingActive = true;
+        spawnPool->StartCoroutine(CullDespawned());
+    }
+    return true;
+}
+
+void TemplatePool::DestroyCopy(engine::GameObject* object) {
+    spawnPool->destroyDelegates ? spawnPool->destroyDelegates(object) : SpawnHooks::Destroy(object);
+}
+
+engine::Routine TemplatePool::CullDespawned() {
+    while (totalCount() > cullAbove) {
+        co_await engine::WaitForSeconds(cullDelay);
+        std::erase_if(_despawned, [](const auto& entry) { return !entry; });
+        for (int culled = 0; culled < cullMaxPerPass && totalCount() > cullAbove && !_despawned.empty(); ++culled) {
+            engine::GameObject* oldest = _despawned.front()->gameObject();
+            _despawned.erase(_despawned.begin());
+            DestroyCopy(oldest);
+        }
+    }
+    cullingActive = false;
+}
+
+bool TemplatePool::PreloadOne() {
+    engine::Transform* instance = SpawnNew(engine::Vector3(0.0f), engine::QuaternionUtil::identity());
+    if (!instance) return false;
+    DespawnInstance(instance, false);
     return true;
 }
 
 void TemplatePool::PreloadInstances() {
     if (_preloaded) return;
     _preloaded = true;
-    while (totalCount() < preloadAmount) {
-        engine::Transform* instance = SpawnNew(engine::Vector3(0.0f), engine::QuaternionUtil::identity());
-        if (!instance) break;
-        DespawnInstance(instance, false);
+    if (preloadTime) {
+        spawnPool->StartCoroutine(PreloadOverFrames());
+        return;
+    }
+    while (totalCount() < preloadAmount && PreloadOne()) {
+    }
+}
+
+// The missing copies in `preloadFrames` batches (the last takes the remainder), one copy a frame.
+engine::Routine TemplatePool::PreloadOverFrames() {
+    if (preloadDelay > 0.0f) co_await engine::WaitForSeconds(preloadDelay);
+    const int missing = preloadAmount - totalCount();
+    if (missing <= 0) co_return;
+    const int batches = std::max(preloadFrames, 1);
+    for (int batch = 0; batch < batches; ++batch) {
+        const int size = missing / batches + (batch == batches - 1 ? missing % batches : 0);
+        for (int made = 0; made < size; ++made) {
+            PreloadOne();
+            co_await engine::NextFrame();
+        }
+        if (totalCount() > preloadAmount) break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 
 #include <vector>
@@ -43,14 +44,20 @@ public:
 
     // A waiting copy placed at the pose, or a new copy; none at the instance limit.
     engine::Transform* SpawnInstance(const engine::Vector3& position, const engine::Quaternion& rotation);
-    // Takes a copy back; with callbacks the item's despawn sequence runs.
+    // Takes a copy back; with callbacks the item's despawn sequence runs. With culling on,
+    // surplus waiting copies are destroyed over time.
     bool DespawnInstance(engine::Transform* instance, bool sendCallbacks);
+    // Makes copies up to `preloadAmount` now, or one per frame with `preloadTime`.
     void PreloadInstances();
     // Destroys every copy (the pool is going away).
     void SelfDestruct();
 
 private:
     engine::Transform* SpawnNew(engine::Vector3 position, engine::Quaternion rotation);
+    bool PreloadOne();
+    engine::Routine PreloadOverFrames();
+    engine::Routine CullDespawned();
+    void DestroyCopy(engine::GameObject* object);
 
     std::vector<engine::Ref<engine::Transform>> _spawned;
     std::vector<engine::Ref<engine::Transform>> _despawned;

@@ -84,9 +84,9 @@ TEST_F(GameMainTest, StartGameRunsStartUpStepsAndLogsInWhenNoLocalSaveIsImported
     for (std::size_t i = 1; i < startUp.size(); ++i)
         EXPECT_LT(IndexOf(startUp[i - 1]), IndexOf(startUp[i])) << startUp[i];
     SoundEffectManager* sounds = SoundEffectManager::Instance();
-    EXPECT_EQ(sounds->Item("bg").templateVolume, 0.0f);
-    EXPECT_EQ(sounds->Item("UI").templateVolume, 1.0f);
-    EXPECT_EQ(sounds->Item("Hit").templateVolume, 1.0f);
+    EXPECT_EQ(sounds->Item("bg").sourceTemplate->volume, 0.0f);
+    EXPECT_EQ(sounds->Item("UI").sourceTemplate->volume, 1.0f);
+    EXPECT_EQ(sounds->Item("Hit").sourceTemplate->volume, 1.0f);
     engine::Debug::SetLogEnabled(true);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/pool/AutoDespawnInTime.h"
 #include "game/core/pool/ParticleAutoDespawn.h"
@@ -119,6 +120,18 @@ TEST_F(PoolItemTest, ParticleCopiesStayActiveAndDespawnWhenTheirParticlesDie) {
     EXPECT_FALSE(pool->IsSpawned(copy));
     EXPECT_TRUE(copy->gameObject()->activeSelf());
     EXPECT_FALSE(copy->GetComponent<engine::ParticleSystem>()->IsAlive());
+}
+
+TEST_F(PoolItemTest, DespawnClearsTheTrailsOfTheCopy) {
+    engine::GameObject* child = engine::GameObject::Create("Tail", templateObject->transform());
+    child->AddComponent<engine::TrailRenderer>();
+    engine::Transform* copy = Spawn();
+    auto* trail = copy->GetComponentInChildren<engine::TrailRenderer>();
+    ASSERT_NE(trail, nullptr);
+    engine.Step(3);
+    EXPECT_EQ(trail->positionCount(), 3);
+    pool->Despawn(copy);
+    EXPECT_EQ(trail->positionCount(), 0);
 }
 
 } // namespace

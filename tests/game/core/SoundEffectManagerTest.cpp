@@ -3,7 +3,16 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "game/core/audio/SoundEffectButton.h"
+#include "game/core/audio/SoundEffectUIItem.h"
 #include "game/core/audio/AudioMixerVolumeManager.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
@@ -20,6 +29,54 @@ protected:
     engine::testing::TestEngine engine;
     SoundEffectCreater& ui = SoundEffectManager::Instance()->Item("UI");
 };
+
+// A full-screen raycast image "Canvas/Pad"; the caller adds its sound component.
+engine::GameObject* MakePad() {
+    engine::Screen::SetResolution(1080, 1920, false);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::GameObject* pad = engine::GameObject::Create("Pad", canvas->transform());
+    auto* rect = pad->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    pad->AddComponent<engine::ui::Image>();
+    return pad;
+}
+
+std::vector<std::string> PlayedClips(const SoundEffectCreater& channel) {
+    std::vector<std::string> clips;
+    for (const auto& player : channel.autoDestroyList) clips.push_back(player->source()->clip->name);
+    return clips;
+}
+
+TEST_F(SoundEffectManagerTest, UIItemPlaysOnItsTriggerTypeOnly) {
+    engine::GameObject* pad = MakePad();
+    pad->SetActive(false);
+    pad->AddComponent<engine::ui::EventTrigger>();
+    auto* item = pad->AddComponent<SoundEffectUIItem>();
+    item->soundEffectName = "click";
+    auto* onClick = pad->AddComponent<SoundEffectUIItem>();
+    onClick->soundEffectName = "GetReward";
+    onClick->triggerType = engine::ui::EventTriggerType::PointerClick;
+    auto* onDrag = pad->AddComponent<SoundEffectUIItem>();
+    onDrag->soundEffectName = "UpdateStore";
+    onDrag->triggerType = engine::ui::EventTriggerType::Drag;
+    pad->SetActive(true);
+    ASSERT_TRUE(engine::ui::EventSystem::current().ClickPath("Canvas/Pad"));
+    EXPECT_EQ(PlayedClips(ui), (std::vector<std::string>{"click", "GetReward"}));
+}
+
+TEST_F(SoundEffectManagerTest, ButtonPlaysOnClickUnlessItsNameIsEmpty) {
+    engine::GameObject* pad = MakePad();
+    pad->SetActive(false);
+    pad->AddComponent<engine::ui::Button>();
+    pad->AddComponent<SoundEffectButton>()->soundEffectName = "click";
+    pad->AddComponent<SoundEffectButton>();
+    pad->SetActive(true);
+    ASSERT_TRUE(engine::ui::EventSystem::current().ClickPath("Canvas/Pad"));
+    EXPECT_EQ(PlayedClips(ui), (std::vector<std::string>{"click"}));
+}
 
 TEST_F(SoundEffectManagerTest, NewChannelHangsUnderTheManagerWithOnePreloadedSource) {
     EXPECT_EQ(ui.root.get(), SoundEffectManager::Instance()->transform());

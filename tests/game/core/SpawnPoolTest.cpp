@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace Game::Pool {
 namespace {
 
@@ -143,6 +146,68 @@ TEST(ObjectPoolTest, RingsHandOutInTurnAndGrowFromZero) {
     EXPECT_EQ(pools->SpawnFromPool("zero", {0, 0, 0}, id), only);
     EXPECT_EQ(pools->SpawnFromPool("none", {0, 0, 0}, id), nullptr);
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "Pool with tag none doesn't exist."));
+}
+
+TEST_F(SpawnPoolTest, CullingDestroysTheOldestSurplusCopiesPassByPass) {
+    auto options = std::make_shared<TemplatePool>(templateObject->transform());
+    options->preloadAmount = 0;
+    options->cullDespawned = true;
+    options->cullAbove = 2;
+    options->cullDelay = 1;
+    options->cullMaxPerPass = 2;
+    pool->CreateTemplatePool(options);
+    std::vector<engine::Ref<engine::Transform>> copies;
+    for (int i = 0; i < 7; ++i) copies.emplace_back(pool->Spawn(templateObject->transform()));
+    for (const auto& copy : copies) pool->Despawn(copy.get());
+    EXPECT_TRUE(options->cullingActive);
+    EXPECT_EQ(options->totalCount(), 7);
+    engine.StepSeconds(0.9, 0.1f);
+    EXPECT_EQ(options->totalCount(), 7);
+    engine.StepSeconds(0.2, 0.1f);
+    EXPECT_EQ(options->totalCount(), 5);
+    EXPECT_FALSE(copies[0]);
+    EXPECT_FALSE(copies[1]);
+    EXPECT_TRUE(copies[2]);
+    engine.StepSeconds(2.0, 0.1f);
+    EXPECT_EQ(options->totalCount(), 2);
+    EXPECT_FALSE(options->cullingActive);
+    EXPECT_TRUE(copies[5]);
+    EXPECT_TRUE(copies[6]);
+}
+
+TEST_F(SpawnPoolTest, CullingLeavesHandedOutCopiesAlone) {
+    auto options = std::make_shared<TemplatePool>(templateObject->transform());
+    options->cullDespawned = true;
+    options->cullAbove = 0;
+    options->cullDelay = 1;
+    pool->CreateTemplatePool(options);  // the preloaded copy starts a cull
+    engine::Ref<engine::Transform> out(pool->Spawn(templateObject->transform()));
+    engine.StepSeconds(3.0, 0.1f);
+    EXPECT_TRUE(out);
+    EXPECT_EQ(options->totalCount(), 1);
+    pool->Despawn(out.get());
+    engine.StepSeconds(1.1, 0.1f);
+    EXPECT_EQ(options->totalCount(), 0);
+}
+
+TEST_F(SpawnPoolTest, SpreadPreloadMakesOneCopyPerFrameAfterItsDelay) {
+    auto options = std::make_shared<TemplatePool>(templateObject->transform());
+    options->preloadAmount = 5;
+    options->preloadTime = true;
+    options->preloadFrames = 2;
+    options->preloadDelay = 0.5f;
+    pool->CreateTemplatePool(options);
+    EXPECT_EQ(options->totalCount(), 0);
+    engine.Step(4, 0.1f);
+    EXPECT_EQ(options->totalCount(), 0);
+    engine.Step(1, 0.1f);
+    EXPECT_EQ(options->totalCount(), 1);
+    engine.Step(3, 0.1f);
+    EXPECT_EQ(options->totalCount(), 4);
+    engine.Step(5, 0.1f);
+    EXPECT_EQ(options->totalCount(), 5);
+    EXPECT_EQ(options->despawned().size(), 5u);
+    EXPECT_FALSE(options->despawned().back()->gameObject()->activeSelf());
 }
 
 } // namespace
