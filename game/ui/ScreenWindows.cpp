@@ -2,6 +2,10 @@
 
 #include "engine/core/Resources.h"
 #include "game/core/widgets/LuckyUI.h"
+#include "game/net/AccountConfirmDeleteUI.h"
+#include "game/net/AccountDeleteUI.h"
+#include "game/net/AccountPostUI.h"
+#include "game/net/AccountSwitchUI.h"
 #include "game/save/PlayerLvUpRewardUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PowerUnlimitedUI.h"
@@ -33,6 +37,10 @@ void ScreenWindows::RegisterTemplates() {
         {"PlayerLvUpUI", &PlayerLvUpUI::BuildTemplate},
         {"PlayerLvUpRewardUI", &PlayerLvUpRewardUI::BuildTemplate},
         {"PowerUnlimitedUI", &PowerUnlimitedUI::BuildTemplate},
+        {"AccountSwitchUI", &AccountSwitchUI::BuildTemplate},
+        {"AccountConfirmDeleteUI", &AccountConfirmDeleteUI::BuildTemplate},
+        {"AccountDeleteUI", &AccountDeleteUI::BuildTemplate},
+        {"AccountPostUI", &AccountPostUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

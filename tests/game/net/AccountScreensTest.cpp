@@ -1,0 +1,136 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/net/AccountConfirmDeleteUI.h"
+#include "game/net/AccountDeleteUI.h"
+#include "game/net/AccountPostUI.h"
+#include "game/net/AccountSwitchUI.h"
+#include "game/net/ServerUrls.h"
+#include "game/ui/GameTipsUI.h"
+#include "platform/account/LocalAccountLibrary.h"
+#include "tests/game/ui/ScreenFixture.h"
+
+namespace Game::UI {
+namespace {
+
+class AccountScreensTest : public Testing::ScreenFixture {
+protected:
+    AccountScreensTest() {
+        library = std::make_shared<platform::LocalAccountLibrary>();
+        library->SetRecordCalls(true);
+        KeepAccountUtils::SetLibrary(library);
+        Data().playerInfo.playerUserID = 12345;
+    }
+    // Clicks the id field and types into it, as the player does.
+    void TypeId(const std::string& text) {
+        ASSERT_TRUE(Click("AccountDeleteUI(Clone)/Panel/UserIDField"));
+        auto* window = ui.FindWindow<AccountDeleteUI>();
+        window->userIDField->SetText("");
+        window->userIDField->ProcessTyping(text);
+    }
+    int LibraryCalls(const std::string& function) const {
+        int count = 0;
+        for (const auto& call : library->calls()) count += call.function == function ? 1 : 0;
+        return count;
+    }
+    std::shared_ptr<platform::LocalAccountLibrary> library;
+};
+
+TEST_F(AccountScreensTest, TheLoginKindShowsOnlyItsOwnMarker) {
+    struct Case {
+        AccountLoginType kind;
+        bool facebook, google, apple;
+    };
+    const Case cases[] = {{AccountLoginType::None, false, false, false},  {AccountLoginType::Device, false, false, false},
+                          {AccountLoginType::FaceBook, true, false, false}, {AccountLoginType::GooglePlay, false, true, false},
+                          {AccountLoginType::AppleId, false, false, true},  {AccountLoginType::Phone, false, false, false}};
+    for (const Case& c : cases) {
+        store->SetLastLoginType(c.kind);
+        auto* window = static_cast<AccountSwitchUI*>(ui.Open("AccountSwitchUI"));
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(window->fbLoginObj->activeSelf(), c.facebook);
+        EXPECT_EQ(window->googleLoginObj->activeSelf(), c.google);
+        EXPECT_EQ(window->appleLoginObj->activeSelf(), c.apple);
+        EXPECT_FALSE(window->appleBtn->gameObject()->activeSelf());
+        EXPECT_TRUE(window->googleBtn->gameObject()->activeSelf());
+        window->Close();
+        Frames(1);
+    }
+}
+
+TEST_F(AccountScreensTest, TheDeleteButtonWaitsFiveSecondsThenLeadsToTheIdCheck) {
+    auto* confirm = static_cast<AccountConfirmDeleteUI*>(ui.Open("AccountConfirmDeleteUI"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->secondTxt->text(), "5s");
+    EXPECT_FALSE(confirm->deleteButton->interactable());
+    Frames(120);
+    EXPECT_EQ(confirm->secondTxt->text(), "3s");
+    Click("AccountConfirmDeleteUI(Clone)/Panel/DeleteButton");
+    EXPECT_TRUE(IsOpen("AccountConfirmDeleteUI"));  // not yet usable
+    EXPECT_FALSE(IsOpen("AccountDeleteUI"));
+    Frames(185);
+    EXPECT_TRUE(confirm->deleteButton->interactable());
+    EXPECT_EQ(confirm->secondTxt->text(), LocalizationMgr::GetText("delete_acc1_btn"));
+    ASSERT_TRUE(Click("AccountConfirmDeleteUI(Clone)/Panel/DeleteButton"));
+    EXPECT_FALSE(IsOpen("AccountConfirmDeleteUI"));
+    auto* deletion = ui.FindWindow<AccountDeleteUI>();
+    ASSERT_NE(deletion, nullptr);
+    EXPECT_EQ(deletion->userIDTxt->text(), "ID: 12345");
+}
+
+TEST_F(AccountScreensTest, DeletionRefusesAWrongOrNonNumericId) {
+    engine::PlayerPrefs::SetInt("Music", 0);
+    ui.Open("AccountDeleteUI");
+    for (const char* typed : {"12344", "abc", "", "12345x"}) {
+        TypeId(typed);
+        ASSERT_TRUE(Click("AccountDeleteUI(Clone)/Panel/DeleteButton"));
+        auto* tip = ui.FindWindow<GameTipsUI>();
+        ASSERT_NE(tip, nullptr) << typed;
+        EXPECT_EQ(tip->tipsTxt->text(), LocalizationMgr::GetText("delete_acc2_text2"));
+        EXPECT_TRUE(IsOpen("AccountDeleteUI"));
+        RunUntil([&] { return !IsOpen("GameTipsUI"); }, 3.0);
+        Frames(1);
+    }
+    EXPECT_EQ(LibraryCalls("deleteUserData"), 0);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("Music"));
+    EXPECT_TRUE(std::filesystem::exists(engine::Application::persistentDataPath()));
+    EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+TEST_F(AccountScreensTest, TheRightIdDeletesTheAccountAndItsDataAndQuits) {
+    engine::PlayerPrefs::SetInt("Music", 0);
+    const std::string marker = engine::Application::persistentDataPath() + "/marker.txt";
+    { std::ofstream(marker) << "x"; }
+    ui.Open("AccountDeleteUI");
+    TypeId("12345");
+    ASSERT_TRUE(Click("AccountDeleteUI(Clone)/Panel/DeleteButton"));
+    EXPECT_EQ(LibraryCalls("deleteUserData"), 1);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Music"));
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_FALSE(IsOpen("AccountDeleteUI"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "ClearPersistent!"));
+}
+
+TEST_F(AccountScreensTest, TheIdZeroOfAPlayerNotYetLoggedInIsAccepted) {
+    Data().playerInfo.playerUserID = 0;
+    ui.Open("AccountDeleteUI");
+    TypeId("0");
+    ASSERT_TRUE(Click("AccountDeleteUI(Clone)/Panel/DeleteButton"));
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(AccountScreensTest, ThePolicyNoticeOpensThePolicyAndAcceptsIt) {
+    ui.Open("AccountPostUI");
+    ASSERT_TRUE(Click("AccountPostUI(Clone)/Panel/PrivacyButton"));
+    EXPECT_EQ(engine::Application::lastOpenedURL(), ServerUrls::GetPrivacyPolicyUrl());
+    ASSERT_TRUE(Click("AccountPostUI(Clone)/Panel/OkButton"));
+    EXPECT_TRUE(store->IsPolicyAccepted());
+    EXPECT_FALSE(IsOpen("AccountPostUI"));
+}
+
+} // namespace
+} // namespace Game::UI
