@@ -40,7 +40,12 @@ void GlRenderBackend::BindTarget(const RenderTexture* target) {
 void GlRenderBackend::DrawStack(Camera& base) {
     BindTarget(base.targetTexture.get());
     const Rect viewport = base.pixelRect();
-    for (Camera* camera : base.StackInOrder()) triangles_ += scene_.Draw(*camera, viewport, camera != &base);
+    for (Camera* camera : base.StackInOrder()) DrawCamera(*camera, viewport, camera != &base);
+}
+
+void GlRenderBackend::DrawCamera(const Camera& camera, const Rect& viewport, bool overlay) {
+    triangles_ += scene_.Draw(camera, viewport, overlay);
+    triangles_ += ui_.DrawForCamera(camera);
 }
 
 void GlRenderBackend::RenderFrame() {
@@ -57,7 +62,7 @@ void GlRenderBackend::RenderFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (Camera* base : Camera::BaseCamerasInOrder()) DrawStack(*base);
     BindScreen();
-    triangles_ += ui_.Draw(size);
+    triangles_ += ui_.DrawOverlay(size);
     ++frames_;
 }
 
@@ -67,7 +72,7 @@ void GlRenderBackend::RenderCamera(Camera& camera) {
         return;
     }
     BindTarget(camera.targetTexture.get());
-    triangles_ += scene_.Draw(camera, camera.pixelRect(), true);
+    DrawCamera(camera, camera.pixelRect(), true);
 }
 
 void GlRenderBackend::ReadPixels(const RenderTexture* source, const Rect& area, Texture2D& target, int destX,

@@ -14,7 +14,8 @@
 namespace engine::gl {
 
 // The OpenGL 3.3 backend. Each frame it clears the screen to black, draws every base
-// camera with its stack into its target, then the screen-space UI onto the screen. The
+// camera with its stack into its target (each camera followed by its canvases and the
+// world-space canvases it sees), then the overlay UI onto the screen. The
 // screen is the current context's default framebuffer (a window) or, off-screen, a
 // framebuffer of Screen's size.
 class GlRenderBackend : public RenderBackend {
@@ -42,13 +43,15 @@ private:
     void BindTarget(const RenderTexture* target);
     void BindScreen();
     void DrawStack(Camera& base);
+    void DrawCamera(const Camera& camera, const Rect& viewport, bool overlay);
 
     EglContext* context_;
     GlTargetCache targets_;
     GlMeshCache meshes_;
     GlTextureCache textures_{targets_};
-    GlSceneRenderer scene_{meshes_, textures_};
-    GlUiRenderer ui_{textures_};
+    GlyphAtlas atlas_;
+    GlSceneRenderer scene_{meshes_, textures_, atlas_};
+    GlUiRenderer ui_{textures_, atlas_};
     long long frames_ = 0;
     long long triangles_ = 0;
 };

@@ -10,12 +10,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Font.h"
 
 namespace engine::gl {
 
-GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures)
-    : meshes_(meshes), textures_(textures), program_(GlShaders::kMeshVertex, GlShaders::kMeshFragment) {
+GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlyphAtlas& atlas)
+    : meshes_(meshes), textures_(textures), atlas_(atlas), program_(GlShaders::kMeshVertex, GlShaders::kMeshFragment) {
     spriteQuad_.name = "Sprite Quad";
+    textQuads_.name = "Text Quads";
     spriteMaterial_.name = "Sprite";
 }
 
@@ -103,6 +106,7 @@ long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool
 
 long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) return DrawSprite(*sprite, item.material);
+    if (const auto* text = dynamic_cast<const TextMesh*>(item.renderer)) return DrawText(*text, item.material);
     const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
     if (!mesh || mesh->vertexCount() == 0) return 0;
@@ -133,17 +137,73 @@ long long GlSceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Mate
                              {local.xMax(), local.y, 0}});
     spriteQuad_.SetUVs({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
     spriteQuad_.SetTriangles({0, 1, 2, 0, 2, 3});
+    return DrawBlended(renderer, spriteQuad_, material, renderer.color, texture);
+}
+
+long long GlSceneRenderer::DrawBlended(const Renderer& renderer, const Mesh& mesh, const Material* material,
+                                       const Color& tint, const Texture2D* texture) {
     const Matrix4x4 model = renderer.transform()->localToWorldMatrix();
     glUniformMatrix4fv(program_.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    // Sprites blend, ignore lights and show both faces.
     spriteMaterial_.color = material ? material->color : Color::white();
-    SetMaterial(&spriteMaterial_, renderer.color, texture);
+    SetMaterial(&spriteMaterial_, tint, texture);
     glDisable(GL_CULL_FACE);
-    const GlMesh& buffers = meshes_.Get(spriteQuad_);
+    const GlMesh& buffers = meshes_.Get(mesh);
     glBindVertexArray(buffers.vertexArray);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    const GLsizei count = buffers.subMeshes.empty() ? 0 : buffers.subMeshes.front().count;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     glEnable(GL_CULL_FACE);
-    return 2;
+    return count / 3;
+}
+
+// Lines laid out at the font size in pixels, scaled to characterSize / 10 units per pixel;
+// the anchor is the point of the text block at the object's origin.
+long long GlSceneRenderer::DrawText(const TextMesh& text, const Material* material) {
+    const std::shared_ptr<ui::Font> font = text.font ? text.font : ui::Font::Default();
+    if (!font || text.text.empty() || text.fontSize <= 0) return 0;
+    ui::TextGenerationSettings settings;
+    settings.font = font;
+    settings.fontSize = static_cast<float>(text.fontSize);
+    settings.lineSpacing = text.lineSpacing;
+    settings.richText = text.richText;
+    settings.color = text.color;
+    settings.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+    const ui::TextLayout layout = ui::TextGenerator::Generate(text.text, settings);
+    const int anchor = static_cast<int>(text.anchor);
+    const float left = -layout.width * static_cast<float>(anchor % 3) * 0.5f;
+    const float top = layout.height * static_cast<float>(anchor / 3) * 0.5f;
+    static constexpr ui::TextAnchor kAlignments[] = {ui::TextAnchor::UpperLeft, ui::TextAnchor::UpperCenter,
+                                                     ui::TextAnchor::UpperRight};
+    const ui::TextAnchor alignment = kAlignments[static_cast<int>(text.alignment)];
+    TextQuads::Placement placement;
+    placement.top = top;
+    placement.lineLeft = [&](const ui::TextLine& line) {
+        return left + ui::TextGenerator::LineOffset(line, layout.width, alignment);
+    };
+    glyphs_.clear();
+    TextQuads::Build(layout, *font, atlas_, placement, glyphs_);
+    if (glyphs_.empty()) return 0;
+
+    const float unit = text.characterSize / 10.0f;
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<std::uint32_t> triangles;
+    for (const GlyphQuad& glyph : glyphs_) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        const Rect& r = glyph.local;
+        for (const Vector2& corner : {r.min(), Vector2(r.x, r.yMax()), r.max(), Vector2(r.xMax(), r.y)})
+            vertices.emplace_back(corner * unit, 0.0f);
+        const Rect& uv = glyph.uv;
+        uvs.insert(uvs.end(), {uv.min(), Vector2(uv.x, uv.yMax()), uv.max(), Vector2(uv.xMax(), uv.y)});
+        colors.insert(colors.end(), 4, glyph.color);
+        triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    textQuads_.SetVertices(std::move(vertices));
+    textQuads_.SetUVs(std::move(uvs));
+    textQuads_.SetColors(colors);
+    textQuads_.SetTriangles(std::move(triangles));
+    if (atlas_.TakeChanged()) atlas_.texture().Apply();
+    return DrawBlended(text, textQuads_, material, Color::white(), &atlas_.texture());
 }
 
 } // namespace engine::gl

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/gl/GlShaders.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -16,45 +19,49 @@ namespace engine::gl {
 
 namespace {
 
-bool OnScreenCanvas(const ui::Graphic& graphic) {
-    const ui::Canvas* canvas = graphic.canvas();
-    return canvas && canvas->rootCanvas()->renderMode != ui::RenderMode::WorldSpace;
-}
-
-const ui::Mask* EnabledMask(const Transform* transform) {
-    const auto* mask = transform->gameObject()->GetComponent<ui::Mask>();
-    return mask && mask->isActiveAndEnabled() ? mask : nullptr;
-}
-
-// The intersection of the screen rects of the enabled masks above the graphic.
-bool MaskClip(const ui::Graphic& graphic, Rect& clip) {
-    bool clipped = false;
-    for (const Transform* above = graphic.transform()->parent(); above; above = above->parent()) {
-        if (!above->isRect() || !EnabledMask(above)) continue;
-        const Rect rect = ui::RectGeometry::ScreenRect(*static_cast<const RectTransform*>(above));
-        clip = clipped ? Rect::MinMaxRect(std::max(clip.x, rect.x), std::max(clip.y, rect.y),
-                                          std::min(clip.xMax(), rect.xMax()), std::min(clip.yMax(), rect.yMax()))
-                       : rect;
-        clipped = true;
-    }
-    return clipped;
-}
-
 bool HiddenMaskGraphic(const ui::Graphic& graphic) {
-    const ui::Mask* mask = EnabledMask(graphic.transform());
-    return mask && !mask->showMaskGraphic;
+    const auto* mask = graphic.gameObject()->GetComponent<ui::Mask>();
+    return mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
 }
+
+// The live, enabled camera rendering a ScreenSpaceCamera canvas.
+const Camera* CanvasCamera(const ui::Canvas& root) {
+    if (root.renderMode != ui::RenderMode::ScreenSpaceCamera) return nullptr;
+    const Camera* camera = root.worldCamera.get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+// Screen pixels to clip space; depth is dropped.
+Matrix4x4 ScreenMatrix(const Vector2Int& size) {
+    Matrix4x4 m(0.0f);
+    m[0][0] = 2.0f / static_cast<float>(size.x);
+    m[1][1] = 2.0f / static_cast<float>(size.y);
+    m[3] = Vector4(-1.0f, -1.0f, 0.0f, 1.0f);
+    return m;
+}
+
+// Target pixels to the plane `distance` in front of the camera (canvas depth is dropped).
+Matrix4x4 PlaneMatrix(const Camera& camera, float distance) {
+    const Vector3 origin = camera.ScreenToWorldPoint({0.0f, 0.0f, distance});
+    Matrix4x4 m(0.0f);
+    m[0] = Vector4(camera.ScreenToWorldPoint({1.0f, 0.0f, distance}) - origin, 0.0f);
+    m[1] = Vector4(camera.ScreenToWorldPoint({0.0f, 1.0f, distance}) - origin, 0.0f);
+    m[3] = Vector4(origin, 1.0f);
+    return m;
+}
+
+Matrix4x4 ViewProjection(const Camera& camera) { return camera.projectionMatrix() * camera.worldToCameraMatrix(); }
 
 } // namespace
 
-GlUiRenderer::GlUiRenderer(GlTextureCache& textures)
-    : textures_(textures), program_(GlShaders::kUiVertex, GlShaders::kUiFragment) {
+GlUiRenderer::GlUiRenderer(GlTextureCache& textures, GlyphAtlas& atlas)
+    : textures_(textures), atlas_(atlas), program_(GlShaders::kUiVertex, GlShaders::kUiFragment) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
@@ -67,58 +74,151 @@ GlUiRenderer::~GlUiRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlUiRenderer::Flush(Batch& batch) {
-    if (batch.vertices.empty()) return;
-    if (batch.texture == &atlas_.texture() && atlas_.TakeChanged()) atlas_.texture().Apply();
-    if (batch.clipped) {
-        glEnable(GL_SCISSOR_TEST);
-        const GLint x = static_cast<GLint>(std::floor(batch.clip.x)), y = static_cast<GLint>(std::floor(batch.clip.y));
-        glScissor(x, y, std::max(0, static_cast<GLint>(std::ceil(batch.clip.xMax())) - x),
-                  std::max(0, static_cast<GLint>(std::ceil(batch.clip.yMax())) - y));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(UiVertex)),
-                 batch.vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
-    batch.vertices.clear();
-}
-
-long long GlUiRenderer::Draw(const Vector2Int& screenSize) {
+long long GlUiRenderer::DrawOverlay(const Vector2Int& screenSize) {
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDisable(GL_DEPTH_TEST);
+    const Matrix4x4 screen = ScreenMatrix(screenSize);
+    return DrawCanvases(
+        [&](const ui::Canvas& root) -> std::optional<Matrix4x4> {
+            if (root.renderMode == ui::RenderMode::WorldSpace || CanvasCamera(root)) return std::nullopt;
+            return screen;
+        },
+        true);
+}
+
+long long GlUiRenderer::DrawForCamera(const Camera& camera) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const Matrix4x4 viewProjection = ViewProjection(camera);
+    const long long triangles = DrawCanvases(
+        [&](const ui::Canvas& root) -> std::optional<Matrix4x4> {
+            if (root.renderMode == ui::RenderMode::WorldSpace && camera.Sees(root.gameObject()->layer))
+                return viewProjection;
+            if (CanvasCamera(root) == &camera) return viewProjection * PlaneMatrix(camera, root.planeDistance);
+            return std::nullopt;
+        },
+        false);
+    glDisable(GL_DEPTH_TEST);
+    return triangles;
+}
+
+void GlUiRenderer::Begin() {
     glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    glUniform2f(program_.Location("uScreen"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
     glUniform1i(program_.Location("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    stencilRoot_ = nullptr;
+    stencilMasks_.clear();
+}
 
+void GlUiRenderer::End() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+long long GlUiRenderer::DrawCanvases(const CanvasMatrix& matrixOf, bool scissorAllowed) {
+    Begin();
     long long triangles = 0;
     Batch batch;
     UiMesh mesh;
+    const ui::Canvas* lastRoot = nullptr;
+    std::optional<Matrix4x4> matrix;
     for (const ui::Graphic* graphic : ui::UISystem::DrawOrder()) {
-        if (!OnScreenCanvas(*graphic) || HiddenMaskGraphic(*graphic) || !mesher_.Build(*graphic, mesh)) continue;
-        Rect clip;
-        const bool clipped = MaskClip(*graphic, clip);
-        if (mesh.texture != batch.texture || clipped != batch.clipped || (clipped && !(clip == batch.clip))) {
+        const ui::Canvas* canvas = graphic->canvas();
+        if (!canvas) continue;
+        const ui::Canvas* root = canvas->rootCanvas();
+        if (root != lastRoot) {
+            lastRoot = root;
+            matrix = matrixOf(*root);
+        }
+        if (!matrix || HiddenMaskGraphic(*graphic) || !mesher_.Build(*graphic, mesh)) continue;
+        UiClip clip = UiClip::Of(*graphic, scissorAllowed);
+        if (root != batch.root || mesh.texture != batch.texture || !(clip == batch.clip)) {
             Flush(batch);
+            batch.root = root;
+            batch.matrix = *matrix;
             batch.texture = mesh.texture;
-            batch.clipped = clipped;
-            batch.clip = clip;
+            batch.clip = std::move(clip);
         }
         triangles += static_cast<long long>(mesh.vertices.size() / 3);
         batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     }
     Flush(batch);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    End();
     return triangles;
+}
+
+void GlUiRenderer::Upload(const std::vector<UiVertex>& vertices) const {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlUiRenderer::Flush(Batch& batch) {
+    if (batch.vertices.empty()) return;
+    if (batch.texture == &atlas_.texture() && atlas_.TakeChanged()) atlas_.texture().Apply();
+    glUniformMatrix4fv(program_.Location("uMatrix"), 1, GL_FALSE, glm::value_ptr(batch.matrix));
+    ApplyClip(batch);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
+    Upload(batch.vertices);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    batch.vertices.clear();
+}
+
+void GlUiRenderer::ApplyClip(const Batch& batch) {
+    const UiClip& clip = batch.clip;
+    if (!clip.stencilMasks.empty() && (batch.root != stencilRoot_ || clip.stencilMasks != stencilMasks_))
+        BuildStencil(batch);
+    if (clip.stencilMasks.empty()) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(clip.stencilMasks.size()), 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    if (clip.scissored) {
+        glEnable(GL_SCISSOR_TEST);
+        const Rect& r = clip.scissor;
+        const GLint x = static_cast<GLint>(std::floor(r.x)), y = static_cast<GLint>(std::floor(r.y));
+        glScissor(x, y, std::max(0, static_cast<GLint>(std::ceil(r.xMax())) - x),
+                  std::max(0, static_cast<GLint>(std::ceil(r.yMax())) - y));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+// Level n of the stencil marks the pixels inside the first n masks: each mask's rect is
+// drawn (colourless, without depth) where the level is that of the masks outside it.
+void GlUiRenderer::BuildStencil(const Batch& batch) {
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(nullptr));
+    GLint level = 0;
+    for (const ui::Mask* mask : batch.clip.stencilMasks) {
+        const auto c = ui::RectGeometry::WorldCorners(*mask->rectTransform());
+        const Color32 white{255, 255, 255, 255};
+        Upload({{c[0], {}, white}, {c[1], {}, white}, {c[2], {}, white}, {c[0], {}, white}, {c[2], {}, white}, {c[3], {}, white}});
+        glStencilFunc(GL_EQUAL, level++, 0xFF);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    stencilRoot_ = batch.root;
+    stencilMasks_ = batch.clip.stencilMasks;
 }
 
 } // namespace engine::gl

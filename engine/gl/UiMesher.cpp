@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/gl/GlyphAtlas.h"
+#include "engine/gl/TextQuads.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,7 +41,7 @@ public:
 
 private:
     UiVertex Vertex(const Vector2& local, const Vector2& uv) const {
-        return {Vector2(toScreen_ * Vector4(local, 0.0f, 1.0f)), uv, color_};
+        return {Vector3(toScreen_ * Vector4(local, 0.0f, 1.0f)), uv, color_};
     }
     Matrix4x4 toScreen_;
     Color32 color_;
@@ -80,27 +81,69 @@ Rect PreserveAspect(const Rect& rect, const Sprite& sprite) {
     return {rect.center().x - size.x * 0.5f, rect.center().y - size.y * 0.5f, size.x, size.y};
 }
 
-void Sliced(Painter& paint, const ui::Image& image, const Rect& rect, const Rect& uv) {
+// A piece of one axis of a sliced or tiled image: a border, the stretched middle or a tile.
+struct Span {
+    float from, to;
+    float uvFrom, uvTo;
+    bool middle;
+};
+
+struct AxisSlice {
+    float start, end;            // the rect
+    float borderStart, borderEnd;  // canvas units
+    float uvStart, uvEnd;
+    float uvBorderStart, uvBorderEnd;
+    float tile;  // canvas units of one tile; 0 stretches the middle
+};
+
+constexpr int kMaxTilesPerAxis = 256;
+
+std::vector<Span> Spans(const AxisSlice& a) {
+    std::vector<Span> spans;
+    const float innerFrom = a.start + a.borderStart, innerTo = a.end - a.borderEnd;
+    const float uvInnerFrom = a.uvStart + a.uvBorderStart, uvInnerTo = a.uvEnd - a.uvBorderEnd;
+    if (a.borderStart > 0) spans.push_back({a.start, innerFrom, a.uvStart, uvInnerFrom, false});
+    if (innerTo > innerFrom) {
+        if (a.tile <= 0) {
+            spans.push_back({innerFrom, innerTo, uvInnerFrom, uvInnerTo, true});
+        } else {
+            const float tile = std::max(a.tile, (innerTo - innerFrom) / kMaxTilesPerAxis);
+            for (float at = innerFrom; at < innerTo - 1e-4f; at += tile) {
+                const float to = std::min(at + tile, innerTo);
+                spans.push_back({at, to, uvInnerFrom, uvInnerFrom + (uvInnerTo - uvInnerFrom) * (to - at) / tile, true});
+            }
+        }
+    }
+    if (a.borderEnd > 0) spans.push_back({innerTo, a.end, uvInnerTo, a.uvEnd, false});
+    return spans;
+}
+
+// Nine-slice (tiled false) or tiled drawing of a sprite: borders keep their size, the
+// middle stretches or repeats at the sprite's size.
+void SlicedOrTiled(Painter& paint, const ui::Image& image, const Rect& rect, const Rect& uv, bool tiled) {
     const Sprite& sprite = *image.sprite;
     const Texture2D* texture = sprite.texture();
     const float density = sprite.pixelsPerUnit() / ReferencePixelsPerUnit(image) * image.pixelsPerUnitMultiplier;
-    Vector4 border = sprite.border() / (density > 0 ? density : 1.0f);
+    const float perUnit = density > 0 ? density : 1.0f;
+    const Vector4& pixels = sprite.border();
+    Vector4 border = pixels / perUnit;
     // Borders wider than the rect shrink in proportion.
     const float fitX = border.x + border.z > rect.width ? rect.width / (border.x + border.z) : 1.0f;
     const float fitY = border.y + border.w > rect.height ? rect.height / (border.y + border.w) : 1.0f;
     border *= Vector4(fitX, fitY, fitX, fitY);
     const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
     const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
-    const Vector4& pixels = sprite.border();
-    const float xs[4] = {rect.x, rect.x + border.x, rect.xMax() - border.z, rect.xMax()};
-    const float ys[4] = {rect.y, rect.y + border.y, rect.yMax() - border.w, rect.yMax()};
-    const float us[4] = {uv.x, uv.x + pixels.x / tw, uv.xMax() - pixels.z / tw, uv.xMax()};
-    const float vs[4] = {uv.y, uv.y + pixels.y / th, uv.yMax() - pixels.w / th, uv.yMax()};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1 && !image.fillCenter) continue;
-            paint.Quad(Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]),
-                       Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]));
+    const Vector2 tile = tiled ? Vector2(sprite.rect().width - pixels.x - pixels.z, sprite.rect().height - pixels.y - pixels.w) / perUnit
+                               : Vector2(0.0f);
+    const auto columns = Spans({rect.x, rect.xMax(), border.x, border.z, uv.x, uv.xMax(), pixels.x / tw, pixels.z / tw,
+                                std::max(tile.x, 0.0f)});
+    const auto rows = Spans({rect.y, rect.yMax(), border.y, border.w, uv.y, uv.yMax(), pixels.y / th, pixels.w / th,
+                             std::max(tile.y, 0.0f)});
+    for (const Span& row : rows)
+        for (const Span& column : columns) {
+            if (row.middle && column.middle && !image.fillCenter) continue;
+            paint.Quad(Rect::MinMaxRect(column.from, row.from, column.to, row.to),
+                       Rect::MinMaxRect(column.uvFrom, row.uvFrom, column.uvTo, row.uvTo));
         }
 }
 
@@ -179,6 +222,17 @@ void Filled(Painter& paint, const ui::Image& image, const Rect& rect, const Rect
     }
 }
 
+// Atlas pixels per canvas unit: screen pixels for screen-space canvases; canvas units of
+// the root canvas for canvases in the world.
+float RasterScale(const ui::Graphic& graphic, const Matrix4x4& toWorld) {
+    float scale = glm::length(Vector3(toWorld[0]));
+    const ui::Canvas* canvas = graphic.canvas();
+    const ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (root && root->renderMode == ui::RenderMode::WorldSpace)
+        scale /= std::max(glm::length(Vector3(root->transform()->localToWorldMatrix()[0])), 1e-6f);
+    return scale;
+}
+
 const RectTransform* RectOf(const ui::Graphic& graphic) {
     const Transform* transform = graphic.transform();
     return transform && transform->isRect() ? static_cast<const RectTransform*>(transform) : nullptr;
@@ -207,9 +261,10 @@ void UiMesher::BuildImage(const ui::Image& image, UiMesh& out) const {
     Rect rect = rt.rect();
     const Rect uv = SpriteUv(sprite);
     const bool sliced = image.type == ui::ImageType::Sliced && sprite && sprite->border() != Vector4(0.0f);
-    if (sprite && image.preserveAspect && !sliced) rect = PreserveAspect(rect, *sprite);
-    if (sliced)
-        Sliced(paint, image, rect, uv);
+    const bool tiled = image.type == ui::ImageType::Tiled && sprite;
+    if (sprite && image.preserveAspect && !sliced && !tiled) rect = PreserveAspect(rect, *sprite);
+    if (sliced || tiled)
+        SlicedOrTiled(paint, image, rect, uv, tiled);
     else if (image.type == ui::ImageType::Filled)
         Filled(paint, image, rect, uv);
     else
@@ -227,36 +282,29 @@ void UiMesher::BuildText(const ui::Text& text, UiMesh& out) {
     const std::shared_ptr<ui::Font> font = text.font ? text.font : ui::Font::Default();
     if (!font) return;
     const RectTransform& rt = *RectOf(text);
-    const Matrix4x4 toScreen = rt.localToWorldMatrix();
-    // Glyphs are rasterised at their size on screen so that scaled canvases stay sharp.
-    const float pixelScale = std::max(glm::length(Vector3(toScreen[0])), 1e-4f);
+    const Matrix4x4 toWorld = rt.localToWorldMatrix();
     const float groupAlpha = ui::CanvasGroup::AlphaOf(text.gameObject());
     out.texture = &atlas_.texture();
-    Painter paint(toScreen, Color::white(), out);
+    Painter paint(toWorld, Color::white(), out);
 
     const ui::TextLayout& layout = text.layout();
     const Rect rect = rt.rect();
     const int row = static_cast<int>(text.alignment) / 3;  // 0 upper, 1 middle, 2 lower
-    float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + layout.height * 0.5f : rect.y + layout.height;
-    const float inv = 1.0f / static_cast<float>(GlyphAtlas::kSize);
-    for (const ui::TextLine& line : layout.lines) {
-        if (text.verticalOverflow == ui::VerticalWrapMode::Truncate && top - line.height < rect.y - 0.5f) break;
-        float largest = 0.0f;
-        for (const ui::PlacedGlyph& placed : line.glyphs) largest = std::max(largest, placed.ch.size);
-        const float baseline = top - font->Ascent(largest);
-        const float left = rect.x + ui::TextGenerator::LineOffset(line, rect.width, text.alignment);
-        for (const ui::PlacedGlyph& placed : line.glyphs) {
-            const Glyph* glyph = atlas_.Get(*font, placed.ch.codePoint, placed.ch.size * pixelScale);
-            if (!glyph || glyph->atlasRect.width <= 0) continue;
-            Color color = placed.ch.color;
-            color.a *= groupAlpha;
-            paint.SetColor(color);
-            const Rect quad(left + placed.x + glyph->left / pixelScale, baseline + glyph->bottom / pixelScale,
-                            glyph->width / pixelScale, glyph->height / pixelScale);
-            const Rect& a = glyph->atlasRect;
-            paint.Quad(quad, Rect(a.x * inv, a.y * inv, a.width * inv, a.height * inv));
-        }
-        top -= line.height;
+    const float bottom = rect.y;
+    TextQuads::Placement placement;
+    placement.top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + layout.height * 0.5f : rect.y + layout.height;
+    placement.lineLeft = [&](const ui::TextLine& line) {
+        return rect.x + ui::TextGenerator::LineOffset(line, rect.width, text.alignment);
+    };
+    if (text.verticalOverflow == ui::VerticalWrapMode::Truncate) placement.bottom = &bottom;
+    placement.rasterScale = RasterScale(text, toWorld);
+    quads_.clear();
+    TextQuads::Build(layout, *font, atlas_, placement, quads_);
+    for (const GlyphQuad& quad : quads_) {
+        Color color = quad.color;
+        color.a *= groupAlpha;
+        paint.SetColor(color);
+        paint.Quad(quad.local, quad.uv);
     }
 }
 

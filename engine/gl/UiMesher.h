@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/gl/TextQuads.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -21,9 +22,10 @@ namespace engine::gl {
 
 class GlyphAtlas;
 
-// One UI vertex in screen pixels (lower-left origin).
+// One UI vertex in the canvas's world space: screen pixels (lower-left origin) for
+// screen-space canvases.
 struct UiVertex {
-    Vector2 position;
+    Vector3 position;
     Vector2 uv;
     Color32 color;
 };
@@ -34,9 +36,9 @@ struct UiMesh {
     const Texture2D* texture = nullptr;
 };
 
-// Turns UI widgets into screen-space triangles: images (simple, sliced, filled
-// horizontally, vertically or radially; tiled draws as simple), raw images and text from
-// the glyph atlas. Colours carry the alpha of the canvas groups above.
+// Turns UI widgets into triangles in their canvas's world space: images (simple, sliced,
+// tiled, filled horizontally, vertically or radially), raw images and text from the glyph
+// atlas. Colours carry the alpha of the canvas groups above.
 class UiMesher {
 public:
     explicit UiMesher(GlyphAtlas& atlas) : atlas_(atlas) {}
@@ -50,6 +52,7 @@ private:
     void BuildText(const ui::Text& text, UiMesh& out);
 
     GlyphAtlas& atlas_;
+    std::vector<GlyphQuad> quads_;
 };
 
 } // namespace engine::gl

@@ -44,7 +44,7 @@ std::vector<DrawItem> DrawList::Collect(const Camera& camera) {
         const int count = SubMeshCount(*renderer);
         for (int subMesh = 0; subMesh < count; ++subMesh) {
             Material* material = MaterialFor(*renderer, subMesh);
-            const int queue = material ? material->renderQueue() : RenderQueue::Geometry;
+            const int queue = material ? material->renderQueue() : renderer->defaultRenderQueue();
             items.push_back({renderer, material, subMesh, queue, distance});
         }
     }

@@ -27,6 +27,8 @@ public:
     void SetMaterial(Material* material) { SetSharedMaterial(material); }
     // World-space bounds of what it draws.
     virtual Bounds bounds() const = 0;
+    // The render queue of what it draws without a material.
+    virtual int defaultRenderQueue() const { return RenderQueue::Geometry; }
 
     // Enabled renderers on active objects, in enable order.
     static std::vector<Renderer*> allRenderers();

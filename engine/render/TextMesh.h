@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/math/Color.h"
 
 namespace engine::ui {
@@ -16,8 +16,9 @@ enum class TextMeshAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, Midd
 enum class TextMeshAlignment { Left, Center, Right };
 
 // Text drawn in the object's xy plane: glyphs of `fontSize` pixels scaled by
-// `characterSize` / 10 world units per pixel, placed by the anchor.
-class TextMesh : public Component {
+// `characterSize` / 10 world units per pixel, placed by the anchor. It blends over the
+// scene and shows from both sides.
+class TextMesh : public Renderer {
 public:
     TextMesh() = default;
     TextMesh(const TextMesh& other) = default;
@@ -31,6 +32,10 @@ public:
     TextMeshAlignment alignment = TextMeshAlignment::Left;
     Color color = Color::white();
     bool richText = true;
+
+    // Its position: the text's extent needs the font, which the backend reads.
+    Bounds bounds() const override;
+    int defaultRenderQueue() const override { return RenderQueue::Transparent; }
 };
 
 } // namespace engine
