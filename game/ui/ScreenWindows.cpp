@@ -15,6 +15,7 @@
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardCollectUI.h"
+#include "game/ui/RewardImageUI.h"
 #include "game/ui/RewardItemUI.h"
 
 namespace Game::UI {
@@ -34,6 +35,7 @@ void ScreenWindows::RegisterTemplates() {
         {"RewardItemUI", &RewardItemUI::BuildTemplate},
         {"CurrencyRoot", &CurrencyRoot::BuildTemplate},
         {"CostItemUI", &CostItemUI::BuildTemplate},
+        {"RewardImageUI", &RewardImageUI::BuildTemplate},
         {"PlayerLvUpUI", &PlayerLvUpUI::BuildTemplate},
         {"PlayerLvUpRewardUI", &PlayerLvUpRewardUI::BuildTemplate},
         {"PowerUnlimitedUI", &PowerUnlimitedUI::BuildTemplate},

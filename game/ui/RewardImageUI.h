@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/save/ItemType.h"
+
+namespace Game {
+
+// The reusable reward cell of shops, activities, inbox, theme and pack screens: the kind's
+// icon or preview, its count or name, a tip button for treasure boxes and a finished mark.
+class RewardImageUI : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::Text> RewardNumText;
+    engine::Ref<engine::ui::Image> rewardImg;
+    engine::Ref<engine::GameObject> RewardBtnObj;
+    engine::Ref<engine::GameObject> PromoteBtnObj;
+    engine::Ref<engine::GameObject> PlayerAvatorRootObj;
+    engine::Ref<engine::GameObject> BoxRootObj;
+    engine::Ref<engine::GameObject> finishObj;
+    ItemType rewardType = ItemType::Undefine;
+    int rewardVal = 0;
+    engine::Ref<engine::GameObject> rewardObj;
+
+    void LoadRewardInfo(ItemType type, int val, bool showAvatorName, float scale, bool isMask, bool isNativeSize);
+    void OnRewardBtnClick();
+    void SetFinishShow(bool show) {
+        if (finishObj) finishObj->SetActive(show);
+    }
+
+    static void BuildTemplate(engine::GameObject& root);
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowText(const std::string& text);
+};
+
+} // namespace Game
