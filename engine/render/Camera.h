@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -38,6 +39,15 @@ public:
     Ref<RenderTexture> targetTexture;
     CameraRenderType renderType = CameraRenderType::Base;
     std::vector<Ref<Camera>> cameraStack;
+    // Draw every renderer with this shader instead of its material's (empty: off), matched by the tag.
+    std::string replacementShader;
+    std::string replacementTag;
+
+    void SetReplacementShader(const std::string& shader, const std::string& tag) {
+        replacementShader = shader;
+        replacementTag = tag;
+    }
+    void ResetReplacementShader() { SetReplacementShader({}, {}); }
 
     // Target size in pixels: the target texture's, or the screen's.
     Vector2Int targetSize() const;

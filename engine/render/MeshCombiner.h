@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/render/Mesh.h"
+
+#include <vector>
+
+namespace engine {
+
+// One mesh to combine, placed by a matrix into the combined mesh's space.
+struct CombineInstance {
+    const Mesh* mesh = nullptr;
+    Matrix4x4 transform{1.0f};
+};
+
+// Merges meshes into one: vertices moved by each entry's matrix (normals turned with it),
+// and all sub-meshes of all entries merged into sub-mesh 0. Missing uvs and colours of an
+// entry are filled with zero uvs and white when another entry has them.
+class MeshCombiner {
+public:
+    static void Combine(Mesh& target, const std::vector<CombineInstance>& entries);
+};
+
+} // namespace engine
