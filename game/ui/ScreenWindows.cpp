@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/core/widgets/LuckyUI.h"
 #include "game/net/AccountConfirmDeleteUI.h"
+#include "game/net/AccountDataChoiceUI.h"
 #include "game/net/AccountDeleteUI.h"
 #include "game/net/AccountPostUI.h"
 #include "game/net/AccountSwitchUI.h"
@@ -43,6 +44,7 @@ void ScreenWindows::RegisterTemplates() {
         {"AccountConfirmDeleteUI", &AccountConfirmDeleteUI::BuildTemplate},
         {"AccountDeleteUI", &AccountDeleteUI::BuildTemplate},
         {"AccountPostUI", &AccountPostUI::BuildTemplate},
+        {"AccountDataChoiceUI", &AccountDataChoiceUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

@@ -5,6 +5,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/net/AccountConfirmDeleteUI.h"
+#include "game/net/AccountDataChoiceUI.h"
 #include "game/net/AccountDeleteUI.h"
 #include "game/net/AccountPostUI.h"
 #include "game/net/AccountSwitchUI.h"
@@ -130,6 +131,38 @@ TEST_F(AccountScreensTest, ThePolicyNoticeOpensThePolicyAndAcceptsIt) {
     ASSERT_TRUE(Click("AccountPostUI(Clone)/Panel/OkButton"));
     EXPECT_TRUE(store->IsPolicyAccepted());
     EXPECT_FALSE(IsOpen("AccountPostUI"));
+}
+
+TEST_F(AccountScreensTest, TheDataChoiceComparesTheSocialRecordWithThePlayersOwnData) {
+    engine.SetTimeZone("Europe/Berlin");
+    player->SetCurrency(CurrencyType::COIN, 321, false);
+    player->SetCurrency(CurrencyType::DIAMOND, 12, false);
+    GetSocialUserData social;
+    social.nickName = "Builder";
+    social.lv = 7;
+    social.coinCount = 900;
+    social.diamondCount = 40;
+    social.totalLikeCount = 1500;
+    social.getSetCount = 9;
+    social.completeSetCount = 4;
+    social.completeThemeCount = 1;
+    social.updateTimeStamp = "2025-06-30T22:15:09.120-04:00";  // 02:15:09 UTC, summer time in Berlin
+    auto* window = static_cast<AccountDataChoiceUI*>(ui.Open("AccountDataChoiceUI", social));
+    ASSERT_NE(window, nullptr);
+    const SocialDataUI& theirs = *window->socialDataUI;
+    EXPECT_EQ(theirs.playerNameTxt->text(), "Builder");
+    EXPECT_EQ(theirs.playerLevelTxt->text(), "7");
+    EXPECT_EQ(theirs.goldTxt->text(), "900");
+    EXPECT_EQ(theirs.allLikeTxt->text(), "1500");
+    EXPECT_EQ(theirs.finishThemeTxt->text(), "1");
+    EXPECT_EQ(theirs.lastSaveTimeTxt->text(), "2025-07-01 04:15:09");
+    const SocialDataUI& mine = *window->myDataUI;
+    EXPECT_EQ(mine.playerNameTxt->text(), Data().playerInfo.playerName);
+    EXPECT_EQ(mine.goldTxt->text(), "321");
+    EXPECT_EQ(mine.diamondTxt->text(), "12");
+    EXPECT_EQ(mine.openSetTxt->text(), std::to_string(Data().openSets.size()));
+    EXPECT_EQ(mine.lastSaveTimeTxt->text(), "");  // not written for the own side
+    EXPECT_EQ(AccountDataChoiceUI::LocalSaveTime("2025-06-30 22:15:09"), "");
 }
 
 } // namespace
