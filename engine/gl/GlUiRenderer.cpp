@@ -125,6 +125,11 @@ void GlUiRenderer::End() {
 }
 
 long long GlUiRenderer::DrawCanvases(const CanvasMatrix& matrixOf, bool scissorAllowed) {
+    const auto& canvases = ui::UISystem::canvases();
+    if (std::none_of(canvases.begin(), canvases.end(), [&](const ui::Canvas* canvas) {
+            return canvas->isActiveAndEnabled() && canvas->isRootCanvas() && matrixOf(*canvas);
+        }))
+        return 0;
     Begin();
     long long triangles = 0;
     Batch batch;
