@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,9 @@ public:
     void OnApplicationQuit() override {
         instance_ = nullptr;
         isQuitting_ = true;
+        // A fresh engine (tests restart it in one process) starts out of the quitting state.
+        static const bool resetHooked = (engine::Engine::AddResetHook([] { isQuitting_ = false; }), true);
+        (void)resetHooked;
     }
 
     static bool IsQuitting() { return isQuitting_; }

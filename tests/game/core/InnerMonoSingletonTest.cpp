@@ -87,6 +87,19 @@ TEST(InnerMonoSingletonTest, InstanceAfterQuitIsNoneAndCreatesNothing) {
     EXPECT_EQ(engine::Object::FindObjectOfType<QuitProbe>(true), nullptr);
 }
 
+TEST(InnerMonoSingletonTest, AFreshEngineAfterQuitCreatesTheInstanceAgain) {
+    using P = Probe<7>;
+    {
+        engine::testing::TestEngine engine;
+        ASSERT_NE(P::Instance(), nullptr);
+        engine::Engine::NotifyQuit();
+        EXPECT_EQ(P::Instance(), nullptr);
+    }
+    engine::testing::TestEngine engine;
+    EXPECT_FALSE(P::IsQuitting());
+    EXPECT_NE(P::Instance(), nullptr);
+}
+
 TEST(IEnumeratorHelperTest, RunsRoutinesAcrossSceneLoads) {
     engine::testing::TestEngine engine;
     engine::SceneManager::Register("Next", [](engine::Scene&) {});
