@@ -5,17 +5,27 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/text/DateTime.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/core/ModuleRegistry.h"
-#include "game/net/NetReachabilityMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/TypeName.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/net/NetReachabilityMgr.h"
+#include "game/net/ServerTimeData.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/LocalSave.h"
+#include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SwitchUI.h"
 #include "game/ui/UIMgr.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace Game::Testing {
 
@@ -42,33 +52,107 @@ TEST_F(GameMainTest, RegistersThe33ModulesInOrder) {
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "GetDevicePerformanceLevel "));
 }
 
+// The stand-ins' calls merged with the steps of real modules, each real step sampled by its
+// effect at every stand-in call and once more at the end: a real step shows up just before
+// the first stand-in call made after it.
+class ModuleOrderLog {
+public:
+    ModuleOrderLog() {
+        PlaceholderCalls::observer() = [this](const std::string& call) {
+            Sample();
+            steps_.push_back(call);
+        };
+    }
+    ~ModuleOrderLog() { PlaceholderCalls::observer() = nullptr; }
+    ModuleOrderLog(const ModuleOrderLog&) = delete;
+    ModuleOrderLog& operator=(const ModuleOrderLog&) = delete;
+
+    void Probe(std::string step, std::function<bool()> happened) {
+        probes_.push_back({std::move(step), std::move(happened), false});
+    }
+    // The merged steps whose names end with suffix.
+    std::vector<std::string> StepsEndingWith(const std::string& suffix) {
+        Sample();
+        std::vector<std::string> found;
+        for (const std::string& step : steps_) {
+            if (step.ends_with(suffix))
+                found.push_back(step);
+        }
+        return found;
+    }
+
+private:
+    struct ProbeEntry {
+        std::string step;
+        std::function<bool()> happened;
+        bool seen;
+    };
+    void Sample() {
+        for (ProbeEntry& probe : probes_) {
+            if (!probe.seen && probe.happened()) {
+                probe.seen = true;
+                steps_.push_back(probe.step);
+            }
+        }
+    }
+    std::vector<ProbeEntry> probes_;
+    std::vector<std::string> steps_;
+};
+
 TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
     Boot(false);
+    LocalSave::Instance().Init(); // the start-up step the content-update stand-in holds back here
+    PlayerMgr& player = *PlayerMgr::Instance();
+    NetReachabilityMgr& reachability = *NetReachabilityMgr::Instance();
+    ServerTimeMgr& serverTime = *ServerTimeMgr::Instance();
+    player.isDirty = true;
     engine.Step(5);
     EXPECT_TRUE(CallsEndingWith(".Tick").empty());
     EXPECT_TRUE(CallsEndingWith(".Init").empty());
+    EXPECT_TRUE(player.isDirty);
+    EXPECT_EQ(reachability.pollAccumulator, 0.0f);
 
-    GameMain::singleton()->InitData();
-    EXPECT_EQ(CallsEndingWith(".Init"),
-              (std::vector<std::string>{"PlayerMgr.Init", "ActivityMgr.Init", "NetReachabilityMgr.Init",
-                                        "ServerTimeMgr.Init", "GiftPackMgr.Init", "CardBoxMgr.Init",
-                                        "LimitedSaleMgr.Init", "PowerMgr.Init", "TaskMgr.Init", "RankingMgr.Init",
-                                        "RedTipsMgr.Init", "AdsConditionMgr.Init", "AdStrategyModule.Init",
-                                        "InboxMgr.Init", "AvatarShopModule.Init", "CheckInModule.Init",
-                                        "DailyAdSetMgr.Init"}));
-    EXPECT_EQ(NetReachabilityMgr::Instance()->pollInterval, 1.0f);
+    {
+        ModuleOrderLog order;
+        // The player module and then the energy module subscribe to the refresh events.
+        order.Probe("PlayerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 1; });
+        order.Probe("NetReachabilityMgr.Init", [&] { return reachability.pollInterval == 1.0f; });
+        order.Probe("ServerTimeMgr.Init",
+                    [&] { return serverTime.HasServerTime() || serverTime.timeRequest.running(); });
+        order.Probe("PowerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 2; });
+        GameMain::singleton()->InitData();
+        EXPECT_EQ(order.StepsEndingWith(".Init"),
+                  (std::vector<std::string>{"PlayerMgr.Init", "ActivityMgr.Init", "NetReachabilityMgr.Init",
+                                            "ServerTimeMgr.Init", "GiftPackMgr.Init", "CardBoxMgr.Init",
+                                            "LimitedSaleMgr.Init", "PowerMgr.Init", "TaskMgr.Init",
+                                            "RankingMgr.Init", "RedTipsMgr.Init", "AdsConditionMgr.Init",
+                                            "AdStrategyModule.Init", "InboxMgr.Init", "AvatarShopModule.Init",
+                                            "CheckInModule.Init", "DailyAdSetMgr.Init"}));
+    }
+    EXPECT_EQ(reachability.pollInterval, 1.0f);
+    EXPECT_EQ(serverTime.refreshListeners.Count(), 2u);
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "game init end"));
     EXPECT_LT(IndexOf("DailyAdSetMgr.Init"), IndexOf("SdkIntegrateManager.Initialize"));
     EXPECT_TRUE(GameMain::singleton()->isInitialised);
 
+    // A saved server time record with far stamps, so the server time tick counts seconds.
+    auto record = std::make_unique<ServerTimeData>();
+    record->refreshTime_OneDay = record->refreshTime_OneWeek = engine::DateTime::MaxValue;
+    record->refreshUTCTime_OneDay = record->refreshUTCTime_OneWeek = engine::DateTime::MaxValue;
+    player.GetPlayerData()->serverTimeData = std::move(record);
+    player.MarkDirty(SyncDataKind::None);
+    const float serverTimeBefore = serverTime.tickAccumulator;
+    const float reachabilityBefore = reachability.pollAccumulator;
     PlaceholderCalls::calls().clear();
+    ModuleOrderLog order;
+    order.Probe("PlayerMgr.Tick", [&] { return !player.isDirty; });
+    order.Probe("ServerTimeMgr.Tick", [&] { return serverTime.tickAccumulator != serverTimeBefore; });
+    order.Probe("NetReachabilityMgr.Tick", [&] { return reachability.pollAccumulator != reachabilityBefore; });
     engine.Step(1);
-    // The window manager ticks first; once it is no stand-in it records nothing here.
-    std::vector<std::string> ticks = CallsEndingWith(".Tick");
-    if (!ticks.empty() && ticks.front() == "UIMgr.Tick")
-        ticks.erase(ticks.begin());
-    EXPECT_EQ(ticks, (std::vector<std::string>{"PlayerMgr.Tick", "ServerTimeMgr.Tick", "GiftPackMgr.Tick",
-                                               "NetReachabilityMgr.Tick", "GuideMgr.Tick"}));
+    EXPECT_EQ(order.StepsEndingWith(".Tick"),
+              (std::vector<std::string>{"PlayerMgr.Tick", "ServerTimeMgr.Tick", "GiftPackMgr.Tick",
+                                        "NetReachabilityMgr.Tick", "GuideMgr.Tick"}));
+    EXPECT_EQ(CallsEndingWith("RedTipsMgr.Refresh").size(), 1u); // the player tick's badge recount
 }
 
 TEST_F(GameMainTest, StartGameRunsStartUpStepsAndLogsInWhenNoLocalSaveIsImported) {
@@ -78,11 +162,27 @@ TEST_F(GameMainTest, StartGameRunsStartUpStepsAndLogsInWhenNoLocalSaveIsImported
     EXPECT_FALSE(engine::Debug::logEnabled());
     EXPECT_EQ(ResPackageMgr::Instance()->currentPackageName, "InitialResScene"); // table package, then home entry
     EXPECT_NE(TableMgr::Instance()->themeTable.GetItemByID(1), nullptr);
-    const std::vector<std::string> startUp = {"UserDataManager.Init", "LocalSave.Init",
-                                              "PlayerMgr.ImportLocalSave", "UserDataManager.Login",
-                                              "PlayerMgr.Init"};
+    // The import looks for a save file, finds none, and the device login answers; the login's
+    // answer reaches the store's handler (subscribed by its Init) and the player module then
+    // builds a new player in the local save's player data.
+    const std::vector<std::string> startUp = {"Local Save Not Found", " LoginDataRecv code:0",
+                                              "InitDefaultPlayerData ", "game init end"};
+    std::vector<int> at;
+    const std::vector<engine::LogEntry> lines = engine.log().entries();
+    for (const std::string& step : startUp) {
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&](const engine::LogEntry& line) { return line.message == step; });
+        at.push_back(found == lines.end() ? -1 : static_cast<int>(found - lines.begin()));
+    }
+    EXPECT_GE(at.front(), 0);
     for (std::size_t i = 1; i < startUp.size(); ++i)
-        EXPECT_LT(IndexOf(startUp[i - 1]), IndexOf(startUp[i])) << startUp[i];
+        EXPECT_LT(at[i - 1], at[i]) << startUp[i];
+    const UserDataManager& store = *UserDataManager::Instance();
+    EXPECT_TRUE(store.isSynced);
+    EXPECT_TRUE(store.userData.has_value());
+    ASSERT_NE(PlayerMgr::Instance()->GetPlayerData(), nullptr);
+    EXPECT_EQ(PlayerMgr::Instance()->GetPlayerData(), LocalSave::Instance().GetPlayerData());
+    EXPECT_EQ(PlayerMgr::Instance()->GetPlayerData()->playerInfo.playerName, "Trunveler");
     SoundEffectManager* sounds = SoundEffectManager::Instance();
     EXPECT_EQ(sounds->Item("bg").sourceTemplate->volume, 0.0f);
     EXPECT_EQ(sounds->Item("UI").sourceTemplate->volume, 1.0f);
