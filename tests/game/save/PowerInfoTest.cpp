@@ -88,7 +88,8 @@ TEST_F(PowerScreensTest, TheLastPointHidesTheRecoverTime) {
 
 TEST_F(PowerScreensTest, TheUnlimitedCountdownEndsWithinASecondAndBringsBackTheCounter) {
     if (!engine::Resources::HasTemplate("UI/MainUI")) engine::Resources::RegisterTemplate("UI/MainUI", &FakeMainUI::BuildTemplate);
-    auto* mainScreen = static_cast<FakeMainUI*>(ui.Open("MainUI"));
+    auto* mainScreen = dynamic_cast<FakeMainUI*>(ui.Open("MainUI"));
+    ASSERT_NE(mainScreen, nullptr);
     player->OpenModule(ModuleId::Power);
     player->AddReward(ItemType::UNLIMIT_POWER, 1, RewardSource::Undefine, false);
     ASSERT_TRUE(player->IsUnlimitedPowerActive());

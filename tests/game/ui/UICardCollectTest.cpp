@@ -1,0 +1,39 @@
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestEngine.h"
+#include "game/ui/UICardCollect.h"
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+namespace Game {
+namespace {
+
+TEST(UICardCollectTest, TheChosenTemplateFliesToTheEndRunsTheCallbackAndIsDestroyed) {
+    engine::testing::TestEngine harness;
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    auto* collect = root->AddComponent<UICardCollect>();
+    collect->parent = root->transform();
+    collect->timeToCollect = 0.5f;
+    engine::GameObject* gold = engine::GameObject::Create("Gold", root->transform());
+    gold->SetActive(false);
+    gold->transform()->SetLocalScale(engine::Vector3(0.2f));
+    collect->goldTemplate = gold;
+    int finished = 0;
+    collect->CollectGold({1, 2, 0}, {5, 8, 3}, [&] { ++finished; });
+    EXPECT_EQ(collect->currentTemplate.get(), gold);
+    engine::Ref<engine::GameObject> flying = root->transform()->GetChild(root->transform()->childCount() - 1)->gameObject();
+    ASSERT_NE(flying.get(), gold);
+    EXPECT_TRUE(flying->activeSelf());
+    EXPECT_FLOAT_EQ(flying->transform()->position().z, 3.0f);  // starts at the end's depth
+    harness.StepSeconds(0.45);
+    EXPECT_EQ(finished, 0);
+    engine::Vector3 last = flying->transform()->position();
+    harness.StepSeconds(0.4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(flying);
+    EXPECT_LT(glm::distance(last, engine::Vector3(5, 8, 3)), 8.0f);
+    EXPECT_TRUE(gold->transform() != nullptr);  // the template stays
+}
+
+} // namespace
+} // namespace Game
