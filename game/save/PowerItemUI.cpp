@@ -1,0 +1,25 @@
+#include "game/save/PowerItemUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/GameMain.h"
+#include "game/core/audio/SoundEffectManager.h"
+
+namespace Game {
+
+void PowerItemUI::Init(engine::Transform* luckyBarSlider) {
+    if (GameMain* game = GameMain::singleton()) uiCamera_ = game->uiCamera;
+    if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("icon_appear");
+    engine::Camera* world = engine::Camera::main();
+    if (world && uiCamera_) {
+        // The same point of the screen, seen by the UI camera.
+        const engine::Vector3 screen = world->WorldToScreenPoint(transform()->position());
+        transform()->SetPosition(uiCamera_->ScreenToWorldPoint(screen));
+    }
+    if (!luckyBarSlider) return;
+    engine::tween::Move(transform(), luckyBarSlider->position(), 0.5f)->SetDelay(0.1f).OnComplete([this] { OnFlyEnd(); });
+}
+
+void PowerItemUI::OnFlyEnd() { engine::Destroy(gameObject()); }
+
+} // namespace Game
