@@ -75,6 +75,18 @@ TEST_F(PowerScreensTest, TheRecoverTimeCountsDownAndTheCounterRisesWhenAPointArr
     EXPECT_EQ(RecoverText(), "01:59");
 }
 
+TEST_F(PowerScreensTest, AGainAnimatesTheCounterToTheNewAmountInHalfASecond) {
+    power->SetPower(5);
+    counter->InitPlayerPower();
+    EXPECT_EQ(CountText(), "5/90");
+    power->SetPower(70);
+    counter->DoHavePowerAni();
+    Frames(1, 0.1f);
+    EXPECT_NE(CountText(), "70/90");
+    Frames(5, 0.1f);
+    EXPECT_EQ(CountText(), "70/90");
+}
+
 TEST_F(PowerScreensTest, TheLastPointHidesTheRecoverTime) {
     power->SetPower(89);
     power->RestartRegen(-119);
