@@ -4,9 +4,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequest.h"
+#include "engine/text/Base64.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Guid.h"
 #include "engine/text/NumberParse.h"
+#include "engine/text/Rsa.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/net/LogMask.h"
 #include "game/net/NetMessageDataPool.h"
@@ -122,6 +124,17 @@ std::int64_t NetWorkManager::GetCurrentVersionNum(const std::string& version) {
         digits += '0';
     std::int64_t number = 0;
     return engine::TryParseLong(digits, number) ? number : kUnknown;
+}
+
+std::optional<std::string> NetWorkManager::SignData(const std::string& privateKeyBase64, const std::string& text) {
+    const engine::Result<engine::crypto::Bytes> key = engine::crypto::Base64Decode(privateKeyBase64);
+    const engine::Result<engine::crypto::Bytes> signature =
+        key ? engine::crypto::RsaSha256Sign(key.Value(), engine::crypto::AsBytes(text)) : key;
+    if (!signature) {
+        engine::Debug::LogError("Error signing data: " + signature.Error());
+        return std::nullopt;
+    }
+    return engine::crypto::Base64Encode(signature.Value());
 }
 
 void NetWorkManager::Send(const std::shared_ptr<NetMessageData>& record) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -31,6 +32,9 @@ public:
 
     int GetChannelID() const { return 2; }
     static std::int64_t GetCurrentVersionNum(const std::string& version);
+    // The Base64 RSA signature (SHA-256, PKCS#1 v1.5) of text with a Base64 PKCS#8 private key;
+    // none, with the error logged, when the key or the signing fails.
+    static std::optional<std::string> SignData(const std::string& privateKeyBase64, const std::string& text);
 
     std::map<int, std::string> apis;
 

@@ -5,6 +5,7 @@
 #include "game/net/NetMessageResultData.h"
 #include "game/net/JsonRecord.h"
 #include "game/ui/NetHintUI.h"
+#include "tests/engine/text/RsaTestKey.h"
 
 #include <vector>
 
@@ -228,6 +229,18 @@ TEST_F(NetWorkManagerTest, AddressesAndVersionNumbers) {
     EXPECT_EQ(NetWorkManager::GetCurrentVersionNum("1.0.11"), 10110);
     EXPECT_EQ(NetWorkManager::GetCurrentVersionNum(""), 1000000);
     EXPECT_EQ(NetWorkManager::GetCurrentVersionNum("1.x"), 1000000);
+}
+
+TEST_F(NetWorkManagerTest, SignDataGivesTheBase64SignatureOrNothing) {
+    using namespace engine::crypto::testing;
+    EXPECT_EQ(NetWorkManager::SignData(kPrivateKey, kMessage), kMessageSignature);
+    EXPECT_EQ(engine.log().Count(engine::LogType::Error), 0);
+
+    for (const std::string& badKey : {std::string("not base64!"), std::string("AAAA"), std::string()}) {
+        engine.log().Clear();
+        EXPECT_EQ(NetWorkManager::SignData(badKey, kMessage), std::nullopt) << badKey;
+        EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "Error signing data: ")) << badKey;
+    }
 }
 
 } // namespace
