@@ -1,26 +1,47 @@
 #include "game/ui/CurtainWindow.h"
 
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
+namespace {
 
-void CurtainWindow::Awake() {
-    if (anim) {
-        anim->onStateEnd = [this](const std::string& state) {
-            if (state == closeState_) CloseEnd();
-            else if (state == openState_) OpenEnd();
-        };
-    }
+engine::AnimatorState FadeState(const std::string& name, float from, float to, const char* endEvent) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = CurtainWindow::kAnimationLength;
+    clip->curves.push_back({"", engine::AnimatedProperty::CanvasGroupAlpha,
+                            engine::AnimationCurve::Linear(0.0f, from, clip->length, to)});
+    engine::AnimationEvent end;
+    end.time = clip->length;
+    end.functionName = endEvent;
+    clip->events.push_back(end);
+    engine::AnimatorState state;
+    state.name = name;
+    state.clip = std::move(clip);
+    return state;
+}
+
+} // namespace
+
+bool CurtainWindow::Play(const std::string& state) {
+    if (!anim || !anim->HasState(state)) return false;
+    anim->Play(state);
+    return true;
 }
 
 void CurtainWindow::ShowFrame(std::function<void()> onClosed) {
     closeEnd_ = std::move(onClosed);
-    if (!anim || !anim->Play(closeState_)) CloseEnd();
+    if (!Play(closeState_)) CloseEnd();
 }
 
 void CurtainWindow::HideFrame(std::function<void()> onOpened) {
     openEnd_ = std::move(onOpened);
-    if (!anim || !anim->Play(openState_)) OpenEnd();
+    if (!Play(openState_)) OpenEnd();
 }
 
 void CurtainWindow::CloseEnd() {
@@ -32,14 +53,22 @@ void CurtainWindow::OpenEnd() {
     Close();
 }
 
+bool CurtainWindow::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName == "CloseEnd") CloseEnd();
+    else if (event.functionName == "OpenEnd") OpenEnd();
+    else return false;
+    return true;
+}
+
 void CurtainWindow::BuildCurtain(engine::GameObject& root, int sortingOrder) {
     WindowBuilder::MakeWindowRoot(root, sortingOrder, false);
     root.AddComponent<engine::ui::Image>()->color = engine::Color::black();
-    auto* group = root.AddComponent<engine::ui::CanvasGroup>();
-    group->alpha = 0.0f;
-    anim = root.AddComponent<CurtainAnimator>();
-    anim->group = group;
-    anim->states = {{closeState_, 0.5f, 0.0f, 1.0f}, {openState_, 0.5f, 1.0f, 0.0f}};
+    root.AddComponent<engine::ui::CanvasGroup>()->alpha = 0.0f;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = closeState_ + "|" + openState_;
+    controller->states = {FadeState(closeState_, 0.0f, 1.0f, "CloseEnd"), FadeState(openState_, 1.0f, 0.0f, "OpenEnd")};
+    anim = root.AddComponent<engine::Animator>();
+    anim->runtimeAnimatorController = std::move(controller);
 }
 
 } // namespace Game::UI

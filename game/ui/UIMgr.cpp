@@ -58,8 +58,8 @@ void UIMgr::SendEvent(GameEventId id, const std::any& arg) {
         pending_ = nullptr;
         const bool* ready = std::any_cast<bool>(&arg);
         if (ready && *ready) {
-            windows_.push_back(pending);
             pending->Open();
+            windows_.push_back(pending);
         } else {
             Close(pending);
         }

@@ -27,8 +27,7 @@ bool UIObject::Create(std::shared_ptr<UIWindow> window, const std::any& param) {
 void UIObject::NotifyClose() {
     if (closed_) return;
     closed_ = true;
-    auto listeners = closeListeners_;
-    for (auto& [id, listener] : listeners) listener(*this);
+    OnUIClose.Invoke(*this);
     if (isHideMainUI) SetMainUiActive(true);
 }
 
@@ -42,8 +41,14 @@ void UIObject::Destroy() {
         OnUIDestroy();
         NotifyClose();
     } catch (const std::exception& error) {
-        if (window_) engine::Debug::LogWarning("[" + window_->Name() + "] Destroy error!msg:" + error.what());
+        LogDestroyError(error.what());
+    } catch (...) {
+        LogDestroyError("unknown error");
     }
+}
+
+void UIObject::LogDestroyError(const std::string& message) const {
+    if (window_) engine::Debug::LogWarning("[" + window_->Name() + "] Destroy error!msg:" + message);
 }
 
 void UIObject::OnEnable() {
@@ -58,15 +63,6 @@ void UIObject::OnEvent(GameEventId id, const std::any& arg) {
     const std::string* name = std::any_cast<std::string>(&arg);
     if (!name || name->empty() || !childNames_.erase(*name)) return;
     OnChildClosed(*name);
-}
-
-UIObject::ListenerId UIObject::AddCloseListener(CloseListener listener) {
-    closeListeners_.emplace_back(++lastListener_, std::move(listener));
-    return lastListener_;
-}
-
-void UIObject::RemoveCloseListener(ListenerId id) {
-    std::erase_if(closeListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void UIObject::TrackChild(const std::string& name) {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIEvent.h"
 #include "game/ui/GameEventId.h"
 
 namespace Game {
@@ -21,11 +20,11 @@ class UIWindow;
 // closed exactly once (listeners, cover count) however it goes.
 class UIObject : public engine::MonoBehaviour {
 public:
-    using CloseListener = std::function<void(UIObject&)>;
-
     UIObject() = default;
     UIObject(const UIObject& other);
 
+    // Close listeners, invoked once with the closing window; a clone starts with none.
+    engine::ui::UIEvent<UIObject&> OnUIClose;
     bool openSound = false;
     bool isHideMainUI = false;
 
@@ -47,10 +46,6 @@ public:
     // Run by the window record when the manager closes the window.
     void Destroy();
 
-    using ListenerId = std::size_t;
-    ListenerId AddCloseListener(CloseListener listener);
-    void RemoveCloseListener(ListenerId id);
-
     bool HasClose() const { return closed_; }
     const std::shared_ptr<UIWindow>& Window() const { return window_; }
     engine::ui::Canvas* UICanvas() const { return canvas_.get(); }
@@ -71,10 +66,9 @@ protected:
 
 private:
     void NotifyClose();
+    void LogDestroyError(const std::string& message) const;
     void TrackChild(const std::string& name);
 
-    std::vector<std::pair<ListenerId, CloseListener>> closeListeners_;
-    ListenerId lastListener_ = 0;
     bool closed_ = false;
     std::shared_ptr<UIWindow> window_;
     engine::Ref<engine::ui::Canvas> canvas_;

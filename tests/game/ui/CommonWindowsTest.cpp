@@ -5,6 +5,8 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/BlackborderUI.h"
 #include "game/ui/ExitUI.h"
 #include "game/ui/GameHintUI.h"
 #include "game/ui/GameTipsUI.h"
@@ -73,27 +75,50 @@ TEST_F(CommonWindowsTest, LoadingScreenEndsOnlyAfterItsMinimumTime) {
 }
 
 TEST_F(CommonWindowsTest, CurtainCallbacksRunAtTheEndOfItsAnimations) {
-    auto* curtain = static_cast<SwitchUI*>(manager.Open("SwitchUI"));
-    ASSERT_NE(curtain, nullptr);
+    struct Case {
+        const char* window;
+        const char* closing;
+        const char* opening;
+    };
+    for (const Case& c : {Case{"SwitchUI", "Cutscene_Close", "Cutscene_Open"},
+                          Case{"BlackborderUI", "Black border_Ani_Star", "Black border_Ani_End"}}) {
+        SCOPED_TRACE(c.window);
+        auto* curtain = dynamic_cast<CurtainWindow*>(manager.Open(c.window));
+        ASSERT_NE(curtain, nullptr);
+        auto* group = curtain->GetComponent<engine::ui::CanvasGroup>();
+        int covered = 0, opened = 0;
+        curtain->ShowFrame([&] { ++covered; });
+        EXPECT_TRUE(curtain->anim->GetCurrentAnimatorStateInfo().IsName(c.closing));
+        harness.Step(15);
+        EXPECT_EQ(covered, 0);
+        EXPECT_NEAR(group->alpha, 0.5f, 0.05f);  // the curtain fades in
+        harness.Step(20);
+        EXPECT_EQ(covered, 1);
+        EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+        EXPECT_FALSE(curtain->HasClose());
+        curtain->HideFrame([&] { ++opened; });
+        EXPECT_TRUE(curtain->anim->GetCurrentAnimatorStateInfo().IsName(c.opening));
+        harness.Step(20);
+        EXPECT_EQ(opened, 0);
+        EXPECT_LT(group->alpha, 0.5f);
+        EXPECT_FALSE(curtain->HasClose());
+        engine::Ref<CurtainWindow> alive = curtain;
+        harness.Step(15);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(covered, 1);
+        EXPECT_EQ(manager.FindEntry(c.window), nullptr);  // the open end closes the curtain
+        EXPECT_FALSE(alive);
+    }
+}
+
+TEST_F(CommonWindowsTest, CurtainWithoutAnimatorRunsItsCallbacksAtOnce) {
+    auto* curtain = engine::GameObject::Create("SwitchUI")->AddComponent<SwitchUI>();
     int covered = 0, opened = 0;
     curtain->ShowFrame([&] { ++covered; });
-    EXPECT_EQ(curtain->anim->playing(), "Cutscene_Close");
-    harness.Step(20);
-    EXPECT_EQ(covered, 0);
-    harness.Step(15);
     EXPECT_EQ(covered, 1);
-    EXPECT_FALSE(curtain->HasClose());
     curtain->HideFrame([&] { ++opened; });
-    EXPECT_EQ(curtain->anim->playing(), "Cutscene_Open");
-    harness.Step(20);
-    EXPECT_EQ(opened, 0);
-    EXPECT_FALSE(curtain->HasClose());
-    engine::Ref<SwitchUI> alive = curtain;
-    harness.Step(15);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(covered, 1);
-    EXPECT_EQ(manager.FindEntry("SwitchUI"), nullptr);  // the open end closes the curtain
-    EXPECT_FALSE(alive);
+    EXPECT_TRUE(curtain->HasClose());
 }
 
 TEST_F(CommonWindowsTest, ConnectingTipShowsOnlyAfterFourRealTimeSteps) {

@@ -35,6 +35,15 @@ private:
     std::string Tag() const { return Window() ? Window()->Name() + ": " : std::string("?: "); }
 };
 
+// A probe that opens "AUI" as its child while it is created.
+class OpenerUI : public ProbeUI {
+public:
+    void OnCreate(const std::any& param) override {
+        ProbeUI::OnCreate(param);
+        OpenChildUI("AUI");
+    }
+};
+
 void ProbeTemplate(engine::GameObject& root, bool hidesMain) {
     UI::WindowBuilder::MakeWindowRoot(root, 100, false);
     root.AddComponent<ProbeUI>()->isHideMainUI = hidesMain;
@@ -49,6 +58,10 @@ protected:
             engine::Resources::RegisterTemplate(std::string("UI/") + name, [](engine::GameObject& r) { ProbeTemplate(r, false); });
         for (const char* name : {"CoverAUI", "CoverBUI"})
             engine::Resources::RegisterTemplate(std::string("UI/") + name, [](engine::GameObject& r) { ProbeTemplate(r, true); });
+        engine::Resources::RegisterTemplate("UI/OpenerUI", [](engine::GameObject& r) {
+            UI::WindowBuilder::MakeWindowRoot(r, 100, false);
+            r.AddComponent<OpenerUI>();
+        });
         engine::Resources::RegisterTemplate("UI/NoWindowUI", [](engine::GameObject& r) { UI::WindowBuilder::MakeWindowRoot(r, 1, false); });
     }
     engine::testing::TestEngine harness;
@@ -75,7 +88,7 @@ TEST_F(UIMgrTest, ClosingReleasesBroadcastsAndReopeningInTheSameFrameMakesANewIn
     auto* window = static_cast<ProbeUI*>(manager.Open("AUI"));
     manager.Open("BUI");
     int closes = 0;
-    window->AddCloseListener([&](UIObject&) { ++closes; });
+    window->OnUIClose.AddListener([&](UIObject&) { ++closes; });
     Journal().clear();
     window->Close();
     EXPECT_TRUE(window->HasClose());
@@ -132,6 +145,17 @@ TEST_F(UIMgrTest, ServerTimePendingWindowOpensOnTrueAndClosesOnFalse) {
     EXPECT_EQ(Journal().front(), "BUI: event 1000 SettingUI");
 }
 
+TEST_F(UIMgrTest, PendingWindowIsListedAfterTheWindowsItsCreationOpened) {
+    manager.OpenOnServerTime("OpenerUI");
+    Journal().clear();
+    manager.SendEvent(GameEventId::SERVER_TIME, true);
+    ASSERT_EQ(manager.windows().size(), 2u);
+    EXPECT_EQ(manager.windows()[0]->Name(), "AUI");
+    EXPECT_TRUE(manager.IsTopWindow(manager.FindEntry("OpenerUI")));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"OpenerUI: create ", "AUI: create ", "OpenerUI: event 1001 True",
+                                                   "AUI: event 1001 True"}));
+}
+
 TEST_F(UIMgrTest, CoverCountHidesTheMainScreenUntilEveryCoveringWindowClosed) {
     UIObject* main = manager.Open("MainUI");
     UIObject* a = manager.Open("CoverAUI");
@@ -155,7 +179,7 @@ TEST_F(UIMgrTest, TickUpdatesOpenWindowsAndEngineDestructionClosesTheWindow) {
     manager.Tick();
     EXPECT_EQ(window->updates, 2);
     int closes = 0;
-    window->AddCloseListener([&](UIObject&) { ++closes; });
+    window->OnUIClose.AddListener([&](UIObject&) { ++closes; });
     engine::DestroyImmediate(window->gameObject());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(manager.coverCount(), 0);
@@ -165,9 +189,15 @@ TEST_F(UIMgrTest, TickUpdatesOpenWindowsAndEngineDestructionClosesTheWindow) {
 
 TEST_F(UIMgrTest, DestroyErrorsAreLoggedAndSwallowed) {
     auto* window = manager.Open("AUI");
-    window->AddCloseListener([](UIObject&) { throw std::runtime_error("boom"); });
+    window->OnUIClose.AddListener([](UIObject&) { throw std::runtime_error("boom"); });
     manager.Close("AUI");
     EXPECT_TRUE(harness.log().Contains(engine::LogType::Warning, "[AUI] Destroy error!msg:boom"));
+
+    auto* odd = manager.Open("BUI");
+    odd->OnUIClose.AddListener([](UIObject&) { throw 42; });  // not a standard exception
+    EXPECT_NO_THROW(manager.Close("BUI"));
+    EXPECT_TRUE(harness.log().Contains(engine::LogType::Warning, "[BUI] Destroy error!msg:"));
+    EXPECT_EQ(manager.FindEntry("BUI"), nullptr);
 }
 
 } // namespace
