@@ -11,6 +11,7 @@ void SoundEffectManager::OnSingletonCreated() {
 
 void SoundEffectManager::Update() {
     for (const auto& channel : createrList) channel->Tick();
+    for (const auto& channel : onDemand_) channel->Tick();
 }
 
 SoundEffectCreater& SoundEffectManager::Item(const std::string& channelName) {
@@ -21,6 +22,7 @@ SoundEffectCreater& SoundEffectManager::Item(const std::string& channelName) {
     channel->root = transform();
     channel->Init();
     channels_[channelName] = channel;
+    onDemand_.push_back(channel);
     return *channel;
 }
 

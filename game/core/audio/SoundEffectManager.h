@@ -10,8 +10,8 @@
 
 namespace Game::Audio {
 
-// Every sound channel by name. Configured channels are initialised when the singleton wakes
-// and ticked every frame; others are made on first request.
+// Every sound channel by name. Configured channels are initialised when the singleton wakes;
+// others are made on first request. All of them are ticked every frame, configured ones first.
 class SoundEffectManager : public InnerMonoSingleton<SoundEffectManager> {
 public:
     std::vector<std::shared_ptr<SoundEffectCreater>> createrList;
@@ -24,6 +24,8 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<SoundEffectCreater>> channels_;
+    // Channels made on first request, in creation order.
+    std::vector<std::shared_ptr<SoundEffectCreater>> onDemand_;
 };
 
 } // namespace Game::Audio

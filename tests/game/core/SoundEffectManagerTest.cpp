@@ -11,6 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "game/core/audio/SoundEffectAnimPlay.h"
+#include "game/core/audio/SoundEffectAutoPlay.h"
 #include "game/core/audio/SoundEffectButton.h"
 #include "game/core/audio/SoundEffectUIItem.h"
 #include "game/core/audio/AudioMixerVolumeManager.h"
@@ -180,6 +182,147 @@ TEST_F(SoundEffectManagerTest, MusicPlaysOnceFadesAndMutes) {
     music->Mute(true);
     music->FadeOutAll(0.5f, 0.0f);
     EXPECT_FALSE(music->CheckPlaying());
+}
+
+// The source of the one music handle of `name`'s clip, found among the "bg" channel's copies.
+engine::AudioSource* MusicSource(const std::string& clip) {
+    for (const auto& copy : SoundEffectManager::Instance()->Item("bg").spawnPool->spawned()) {
+        auto* source = copy->GetComponent<engine::AudioSource>();
+        if (source->clip && source->clip->name == clip) return source;
+    }
+    return nullptr;
+}
+
+TEST_F(SoundEffectManagerTest, ChannelsMadeOnRequestAreRecycledByTheManager) {
+    ui.Play("click");
+    engine::AudioSource* source = ui.autoDestroyList.front()->source();
+    engine.Step(4, 0.02f);  // 0.04 s clip has ended; no manual tick
+    EXPECT_TRUE(ui.autoDestroyList.empty());
+    EXPECT_FALSE(source->gameObject()->activeSelf());
+}
+
+TEST_F(SoundEffectManagerTest, MusicFadedInWhileMusicIsOffStaysSilentUntilUnmuted) {
+    BackgroundMusicPlayer* music = BackgroundMusicPlayer::Instance();
+    SoundEffectManager::Instance()->Item("bg").sourceTemplate->volume = 0.0f;
+    music->FadeIn("Trip1", 0.5f, 0.0f);
+    engine.Step(10, 0.1f);
+    engine::AudioSource* source = MusicSource("Trip1");
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->volume, 0.0f);
+    music->Mute(false);
+    EXPECT_FLOAT_EQ(source->volume, 1.0f);
+    music->Mute(true);
+    EXPECT_FLOAT_EQ(source->volume, 0.0f);
+}
+
+TEST_F(SoundEffectManagerTest, KnownMusicPlaysAgainFromTheStartOnlyAfterStop) {
+    BackgroundMusicPlayer* music = BackgroundMusicPlayer::Instance();
+    music->Play("game1", true);
+    engine.Step(5, 0.1f);
+    engine::AudioSource* source = MusicSource("game1");
+    ASSERT_NE(source, nullptr);
+    const float played = source->time();
+    EXPECT_GT(played, 0.3f);
+    music->Play("game1", true);
+    EXPECT_FLOAT_EQ(source->time(), played);
+    music->StopAll();
+    music->Play("game1", true);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(SoundEffectManagerTest, FadeInOfAPlayingSourceOnlyRaisesItsVolume) {
+    auto player = ui.CreateSound("Trip1", true);
+    player->Play();
+    engine.Step(5, 0.1f);
+    const float played = player->source()->time();
+    player->source()->volume = 0.2f;
+    player->FadeIn(0.5f, 0.0f);
+    engine.Step(10, 0.1f);
+    EXPECT_GT(player->source()->time(), played);
+    EXPECT_FLOAT_EQ(player->source()->volume, 1.0f);
+    player->Release();
+}
+
+TEST_F(SoundEffectManagerTest, StoppedOrFadingLoopIsReleasedOnTheNextTick) {
+    for (bool fade : {false, true}) {
+        auto loop = ui.PlayLoop("Trip1");
+        engine.Step(2, 0.1f);
+        ASSERT_TRUE(loop->IsPlaying());
+        if (fade) {
+            loop->FadeOut(1.0f, false, 0.0f);
+        } else {
+            loop->Stop();
+        }
+        EXPECT_FALSE(loop->IsPlaying()) << fade;
+        engine.Step(1, 0.1f);
+        EXPECT_EQ(loop->source(), nullptr) << fade;
+        EXPECT_TRUE(ui.autoDestroyList.empty()) << fade;
+    }
+    engine.Step(15, 0.1f);  // the cut fade has stopped with the release
+    EXPECT_EQ(engine.log().Count(engine::LogType::Error), 0);
+}
+
+TEST_F(SoundEffectManagerTest, PositionedOneShotsMoveTheirSource) {
+    const engine::Vector3 at(1.0f, 2.0f, 3.0f);
+    ui.Play("click", at);
+    ui.Play("GetReward", 0.5f, at);
+    for (const auto& player : ui.autoDestroyList) {
+        EXPECT_EQ(player->source()->transform()->position(), at);
+        EXPECT_TRUE(player->IsPlaying());
+    }
+    engine.Step(2, 0.1f);
+    EXPECT_EQ(PlayedClips(ui), std::vector<std::string>{"GetReward"});  // delayed start counts as playing
+    EXPECT_FLOAT_EQ(ui.autoDestroyList.front()->source()->time(), 0.0f);
+}
+
+TEST_F(SoundEffectManagerTest, AutoPlayStartsOnItsChannelAtOnceOrAfterItsDelay) {
+    struct Case {
+        std::string type;
+        float delay;
+        bool heardAfterATenth;
+    };
+    for (const Case& c : {Case{"", 0.0f, true}, Case{"UI", 0.0f, true}, Case{"UI", 0.5f, false}}) {
+        engine::GameObject* holder = engine::GameObject::Create("Auto");
+        holder->SetActive(false);
+        auto* autoPlay = holder->AddComponent<SoundEffectAutoPlay>();
+        autoPlay->soundEffectName = "Trip2";
+        autoPlay->delay = c.delay;
+        if (!c.type.empty()) autoPlay->type = c.type;
+        holder->SetActive(true);
+        engine.Step(1, 0.1f);
+        SoundEffectCreater& channel = SoundEffectManager::Instance()->Item(c.type.empty() ? "3d" : c.type);
+        ASSERT_EQ(PlayedClips(channel), std::vector<std::string>{"Trip2"}) << c.type << c.delay;
+        EXPECT_EQ(channel.autoDestroyList.front()->source()->time() > 0.0f, c.heardAfterATenth) << c.type << c.delay;
+        channel.autoDestroyList.front()->Stop();
+        engine.Step(1, 0.1f);
+    }
+}
+
+TEST_F(SoundEffectManagerTest, AnimPlayAnswersPlaySoundEventsOnItsChannel) {
+    auto* anim = engine::GameObject::Create("Anim")->AddComponent<SoundEffectAnimPlay>();
+    EXPECT_TRUE(anim->OnAnimationEvent({0.0f, "PlaySound", "click"}));
+    EXPECT_FALSE(anim->OnAnimationEvent({0.0f, "Other", "GetReward"}));
+    EXPECT_EQ(PlayedClips(ui), std::vector<std::string>{"click"});
+}
+
+TEST_F(SoundEffectManagerTest, LowpassParametersReachTheMixerOfTheSources) {
+    engine::AudioMixer mixer;
+    mixer.ExposeParameter("BattleLowpass", 0.0f);
+    mixer.ExposeParameter("BgmLowpass", 0.0f);
+    engine::AudioMixerGroup* group = mixer.AddGroup("Master");
+    SoundEffectCreater& hit = SoundEffectManager::Instance()->Item("Hit");
+    hit.PlayLoop("Trip1")->source()->outputAudioMixerGroup = group;
+    hit.SetBattleLowpass(500.0f);
+    BackgroundMusicPlayer::Instance()->Play("game1", true);
+    MusicSource("game1")->outputAudioMixerGroup = group;
+    BackgroundMusicPlayer::Instance()->SetAudioMixerLowpass(800.0f);
+    float value = 0.0f;
+    mixer.GetFloat("BattleLowpass", value);
+    EXPECT_FLOAT_EQ(value, 500.0f);
+    mixer.GetFloat("BgmLowpass", value);
+    EXPECT_FLOAT_EQ(value, 800.0f);
 }
 
 TEST(AudioMixerVolumeControllerTest, DecibelMappingAndMuting) {
