@@ -8,10 +8,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/BlackborderUI.h"
 #include "game/ui/ExitUI.h"
+#include "game/ui/GameHintIconUI.h"
+#include "game/ui/GameHintOneBtnUI.h"
 #include "game/ui/GameHintUI.h"
 #include "game/ui/GameTipsUI.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/NetConnectingUI.h"
+#include "game/ui/NetHintUI.h"
 #include "game/ui/SwitchUI.h"
 #include "game/ui/ToolTipsUI.h"
 #include "game/ui/UIMgr.h"
@@ -22,6 +25,7 @@ namespace {
 class CommonWindowsTest : public ::testing::Test {
 protected:
     CommonWindowsTest() { engine::Screen::SetResolution(1080, 1920, false); }
+    static bool Click(const std::string& path) { return engine::ui::EventSystem::current().ClickPath(path); }
     // Frames of 1/60 s with the manager ticking first, as the boot component does.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -47,6 +51,67 @@ TEST_F(CommonWindowsTest, HintDialogShowsItsTextAndItsButtonsRunTheCallbackThenC
     EXPECT_NE(plain, hint);
     plain->OnCancelBtnClick();  // no callback set: only closes
     EXPECT_TRUE(plain->HasClose());
+}
+
+TEST_F(CommonWindowsTest, DialogButtonsRunTheirCallbackOnceThenClose) {
+    struct Case {
+        const char* window;
+        const char* button;
+        bool runsOk;
+        bool runsCancel;
+    };
+    for (const Case& c : {Case{"GameHintUI", "OkButton", true, false}, Case{"GameHintUI", "CancelButton", false, true},
+                          Case{"GameHintOneBtnUI", "OkButton", true, false},
+                          Case{"GameHintIconUI", "OkButton", true, false}, Case{"NetHintUI", "OkButton", true, false}}) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.button);
+        UIObject* window = manager.Open(c.window, std::string("Network failed"));
+        ASSERT_NE(window, nullptr);
+        int ok = 0, cancel = 0;
+        if (auto* two = dynamic_cast<GameHintUI*>(window)) {
+            two->OnClick = [&] { ++ok; };
+            two->OnCancelClick = [&] { ++cancel; };
+        } else if (auto* one = dynamic_cast<GameHintOneBtnUI*>(window)) {
+            one->OnClick = [&] { ++ok; };
+        } else if (auto* icon = dynamic_cast<GameHintIconUI*>(window)) {
+            icon->OnClick = [&] { ++ok; };
+        } else if (auto* net = dynamic_cast<NetHintUI*>(window)) {
+            net->ShowMessage("No network", [&] { ++ok; });
+            EXPECT_EQ(net->tipsTxt->text(), "No network");
+        }
+        EXPECT_TRUE(Click(std::string(c.window) + "(Clone)/Panel/" + c.button));
+        EXPECT_EQ(ok, c.runsOk ? 1 : 0);
+        EXPECT_EQ(cancel, c.runsCancel ? 1 : 0);
+        EXPECT_TRUE(window->HasClose());
+        EXPECT_EQ(manager.FindEntry(c.window), nullptr);
+        harness.Step();  // the instance goes at the end of the frame
+    }
+}
+
+TEST_F(CommonWindowsTest, IconHintShowsTheTextAndTheNeededAmountOfItsData) {
+    auto* hint = static_cast<GameHintIconUI*>(manager.Open("GameHintIconUI", HintIconData(3, 12, "Not enough bricks")));
+    ASSERT_TRUE(hint->data.has_value());
+    EXPECT_EQ(hint->tipsTxt->text(), "Not enough bricks");
+    EXPECT_EQ(hint->needItemTxt->text(), "12");
+    EXPECT_EQ(manager.Open("GameHintIconUI", HintIconData(1, 1, "other")), hint);  // already open: the same instance
+    EXPECT_EQ(hint->needItemTxt->text(), "12");
+    manager.Close("GameHintIconUI");
+    auto* other = static_cast<GameHintIconUI*>(manager.Open("GameHintIconUI", std::string("text")));
+    EXPECT_FALSE(other->data.has_value());  // not icon data: nothing kept
+    EXPECT_EQ(other->tipsTxt->text(), "");
+}
+
+TEST_F(CommonWindowsTest, LoadingAndConnectingScreensBlockTheWindowsBelowButATipDoesNot) {
+    for (const char* overlay : {"LoadingUI", "NetConnectingUI", "GameTipsUI"}) {
+        SCOPED_TRACE(overlay);
+        auto* hint = static_cast<GameHintOneBtnUI*>(manager.Open("GameHintOneBtnUI", std::string("x")));
+        manager.Open(overlay);
+        const bool blocks = std::string(overlay) != "GameTipsUI";
+        EXPECT_EQ(Click("GameHintOneBtnUI(Clone)/Panel/OkButton"), !blocks);
+        EXPECT_EQ(hint->HasClose(), !blocks);
+        manager.Close(overlay);
+        manager.Close("GameHintOneBtnUI");
+        harness.Step();
+    }
 }
 
 TEST_F(CommonWindowsTest, TipFadesAfterASecondAndClosesItself) {
@@ -143,13 +208,19 @@ TEST_F(CommonWindowsTest, ConnectingTipShowsOnlyAfterFourRealTimeSteps) {
 
 TEST_F(CommonWindowsTest, ExitConfirmationLeavesOnlyWhenThereIsAStage) {
     auto* exit = static_cast<ExitUI*>(manager.Open("ExitUI"));
-    exit->OnOkBtnClick();
-    EXPECT_FALSE(exit->HasClose());
+    EXPECT_TRUE(Click("ExitUI(Clone)/Panel/OkButton"));
+    EXPECT_FALSE(exit->HasClose());  // outside the build scene OK does nothing
     int left = 0;
     ExitUI::SetStageExit([&] { ++left; return true; });
-    exit->OnOkBtnClick();
+    EXPECT_TRUE(Click("ExitUI(Clone)/Panel/OkButton"));
     EXPECT_EQ(left, 1);
     EXPECT_TRUE(exit->HasClose());
+    harness.Step();
+
+    auto* stay = static_cast<ExitUI*>(manager.Open("ExitUI"));
+    EXPECT_TRUE(Click("ExitUI(Clone)/Panel/CancelButton"));
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(stay->HasClose());
     ExitUI::SetStageExit(nullptr);
 }
 
