@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/pool/IPoolable.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -35,13 +36,15 @@ public:
         return object;
     }
 
-    // An object on top of the stack already is refused, so it can never be handed out twice.
+    // An object already waiting is refused, so it can never be handed out twice; none is
+    // ignored, so Get never hands out none.
     void Release(T* object) {
-        if (!stack_.empty() && stack_.back() == object) {
+        if (!object) return;
+        if (std::find(stack_.begin(), stack_.end(), object) != stack_.end()) {
             engine::Debug::LogError("Try to release Obj that had been released!");
             return;
         }
-        if (object) object->OnRelease();
+        object->OnRelease();
         stack_.push_back(object);
     }
 

@@ -14,9 +14,10 @@ void SpriteAnim::SetFrame(int index) {
     if (!target || sprites.empty()) return;
     const int count = static_cast<int>(sprites.size());
     index = std::clamp(index, 0, count - 1);
+    // The frame is remembered in play order, so a reverse run shows every sprite too.
+    currentFrame_ = index;
     if (!forward()) index = count - 1 - index;
     target->sprite = sprites[static_cast<std::size_t>(index)].get();
-    currentFrame_ = index;
 }
 
 void SpriteAnim::OnAnimUpdate() {

@@ -119,14 +119,14 @@ TEST_F(ScriptAnimBaseTest, SpriteFramesForwardAndReverse) {
         Activate(anim);
         anim->Play();
         std::vector<int> frames;
-        // Normalised times 0.0001, 0.3001, 0.9901 and past 1.
-        for (std::vector<float> steps : {std::vector<float>{0.0001f}, {0.3f}, {0.345f, 0.345f}, {0.0101f}}) {
+        // Normalised times 0.0001, 0.3001, 0.5501, 0.9901 and past 1.
+        for (std::vector<float> steps : {std::vector<float>{0.0001f}, {0.3f}, {0.25f}, {0.22f, 0.22f}, {0.0101f}}) {
             for (float step : steps) engine.Step(1, step);
             const auto shown = std::find_if(owned.begin(), owned.end(),
                                             [&](const auto& sprite) { return sprite.get() == image->sprite.get(); });
             frames.push_back(static_cast<int>(shown - owned.begin()));
         }
-        EXPECT_EQ(frames, reverse ? std::vector<int>({3, 2, 0, 0}) : std::vector<int>({0, 1, 3, 3}));
+        EXPECT_EQ(frames, reverse ? std::vector<int>({3, 2, 1, 0, 0}) : std::vector<int>({0, 1, 2, 3, 3}));
     }
 }
 

@@ -49,6 +49,25 @@ TEST(PlainObjectPoolTest, RepeatedReleaseIsRefused) {
     EXPECT_EQ(a->releases, 1);
 }
 
+TEST(PlainObjectPoolTest, WaitingOrNoObjectIsNeverHandedOutTwice) {
+    engine::testing::TestEngine engine;
+    PlainObjectPool<Record> pool;
+    Record* a = pool.Get();
+    Record* b = pool.Get();
+    pool.Release(a);
+    pool.Release(b);
+    pool.Release(a);  // waiting below the top
+    pool.Release(nullptr);
+    EXPECT_EQ(engine.log().Count(engine::LogType::Error), 1);
+    EXPECT_EQ(pool.CountInactive(), 2);
+    EXPECT_EQ(pool.Get(), b);
+    EXPECT_EQ(pool.Get(), a);
+    Record* fresh = pool.Get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, a);
+    EXPECT_EQ(pool.CountAll(), 3);
+}
+
 class SpawnPoolTest : public ::testing::Test {
 protected:
     SpawnPoolTest() {
