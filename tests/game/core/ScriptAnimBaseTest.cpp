@@ -3,7 +3,10 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Image.h"
 #include "game/core/tween/ActiveLoopTween.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/tween/AlphaMultipleTween.h"
+#include "game/core/tween/AlphaMultipleTweenForSprites.h"
+#include "game/core/tween/AlphaScaleTweenForRender.h"
 #include "game/core/tween/AlphaTween.h"
 #include "game/core/tween/AlphaTweenForSprite.h"
 #include "game/core/tween/AlphasTween.h"
@@ -89,6 +92,22 @@ TEST_F(ScriptAnimBaseTest, LoopsAndStopNeverCallBackAndPlayReplacesTheCallback) 
     once->Play([&] { which = "second"; });
     engine.Step(6, 0.1f);
     EXPECT_EQ(which, "second");
+}
+
+TEST_F(ScriptAnimBaseTest, AutoStartPlaysFromTheStartOnEveryEnable) {
+    auto* scale = Make<ScaleXTween>(1.0f);
+    scale->from = 0.0f;
+    scale->to = 10.0f;
+    scale->autoStart = true;
+    Activate(scale);
+    EXPECT_TRUE(scale->playing());
+    engine.Step(5, 0.1f);
+    EXPECT_NEAR(scale->transform()->localScale().x, 5.0f, 1e-3f);
+    scale->gameObject()->SetActive(false);
+    scale->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(scale->transform()->localScale().x, 0.0f);
+    engine.Step(2, 0.1f);
+    EXPECT_NEAR(scale->transform()->localScale().x, 2.0f, 1e-3f);
 }
 
 TEST_F(ScriptAnimBaseTest, ActiveLoopBlinksInTheFirstHalfOfEachCycle) {
@@ -216,6 +235,26 @@ TEST_F(ScriptAnimBaseTest, LeafTweensApplyTheirValue) {
     sprite->ForceTo(0.3f);
     EXPECT_FLOAT_EQ(renderer->color.a, 0.3f);
     EXPECT_FLOAT_EQ(renderer->color.r, 1.0f);
+
+    engine::GameObject* sprites = engine::GameObject::Create("Sprites");
+    auto* front = sprites->AddComponent<engine::SpriteRenderer>();
+    auto* back = engine::GameObject::Create("Back", sprites->transform())->AddComponent<engine::SpriteRenderer>();
+    back->color.a = 0.5f;
+    sprites->AddComponent<AlphaMultipleTweenForSprites>()->ForceTo(0.5f);
+    EXPECT_FLOAT_EQ(front->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(back->color.a, 0.25f);
+
+    auto* render = Make<AlphaScaleTweenForRender>(1.0f);
+    auto* meshRenderer = render->gameObject()->AddComponent<engine::MeshRenderer>();
+    engine::Material shared("Standard");
+    shared.SetColor("_Color", {0.2f, 0.4f, 0.6f, 0.5f});
+    meshRenderer->SetSharedMaterial(&shared);
+    Activate(render);
+    render->ForceTo(0.5f);
+    const engine::Color shown = meshRenderer->material()->GetColor("_Color");
+    EXPECT_FLOAT_EQ(shown.a, 0.25f);
+    EXPECT_FLOAT_EQ(shown.g, 0.4f);
+    EXPECT_FLOAT_EQ(shared.GetColor("_Color").a, 0.5f);  // only the renderer's own instance changes
 
     auto* none = Make<AlphasTween>(1.0f, "Empty");
     Activate(none);
