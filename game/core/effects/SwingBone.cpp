@@ -21,6 +21,12 @@ engine::Quaternion Lerp(const engine::Quaternion& from, const engine::Quaternion
 
 float SquaredLength(const engine::Vector3& v) { return glm::dot(v, v); }
 
+// The rotation turning direction `from` into `to`; none when either has no length.
+engine::Quaternion FromTo(const engine::Vector3& from, const engine::Vector3& to) {
+    if (SquaredLength(from) < kTiny || SquaredLength(to) < kTiny) return engine::QuaternionUtil::identity();
+    return glm::rotation(glm::normalize(from), glm::normalize(to));
+}
+
 } // namespace
 
 void SwingBone::Start() {
@@ -54,8 +60,7 @@ void SwingBone::UpdateBone(float deltaTime) {
             targetRotation_ = current;
         } else {
             const engine::Vector3 pivot = bone->parent() ? bone->parent()->position() : engine::Vector3(0.0f);
-            const engine::Quaternion turn =
-                glm::rotation(glm::normalize(position - pivot), glm::normalize(lastPosition_ - pivot));
+            const engine::Quaternion turn = FromTo(position - pivot, lastPosition_ - pivot);
             targetRotation_ = turn * current;
             bone->SetRotation(Lerp(targetRotation_, current, std::clamp(drag * deltaTime, 0.0f, 1.0f)));
         }

@@ -69,6 +69,20 @@ INSTANTIATE_TEST_SUITE_P(Drags, SwingBoneLagTest,
                          ::testing::Values(SwingCase{0.0f, 0.0f}, SwingCase{5.0f, 45.0f}, SwingCase{10.0f, 90.0f},
                                            SwingCase{50.0f, 90.0f}));
 
+TEST_F(VisualEffectsTest, SwingBoneOnItsParentsPivotTurnsWithoutLag) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition(Vector3(0, 5, 0));
+    holder->transform()->SetRotation(engine::QuaternionUtil::Euler(0, 0, 30));
+    GameObject* boneObject = GameObject::Create("Bone", holder->transform());
+    boneObject->AddComponent<SwingBone>();
+    engine.Step(2, 0.1f);
+    holder->transform()->SetPositionAndRotation(Vector3(1, 5, 0), engine::QuaternionUtil::Euler(0, 0, 60));
+    engine.Step(1, 0.1f);
+    const engine::Quaternion rotation = boneObject->transform()->rotation();
+    ASSERT_FALSE(glm::any(glm::isnan(glm::vec4(rotation.x, rotation.y, rotation.z, rotation.w))));
+    EXPECT_NEAR(AngleDegrees(rotation), 60.0f, 0.1f);
+}
+
 TEST_F(VisualEffectsTest, SwingBoneChainCoversTheHierarchyAndTheRootPassesItsDrags) {
     GameObject* root = GameObject::Create("Root");
     auto* rootBone = root->AddComponent<SwingBone>();
