@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/pool/AutoDespawnInTime.h"
@@ -7,6 +8,7 @@
 #include "game/core/pool/ParticlePoolItem.h"
 #include "game/core/pool/PoolActiveRecorder.h"
 #include "game/core/pool/PoolComponentUtil.h"
+#include "game/core/pool/PoolRectTransformRecorder.h"
 #include "game/core/pool/PoolRegistry.h"
 #include "game/core/pool/PoolTransformRecorder.h"
 #include "game/core/pool/SpawnPool.h"
@@ -69,6 +71,38 @@ TEST_F(PoolItemTest, RecordersRestoreTransformsAndActivity) {
     EXPECT_EQ(copyPart->GetSiblingIndex(), 0);
     EXPECT_EQ(copyPart->localPosition(), engine::Vector3(1, 0, 0));
     EXPECT_FALSE(copy->Find("Badge")->gameObject()->activeSelf());
+}
+
+TEST_F(PoolItemTest, RectRecorderRestoresPlaceAndLayout) {
+    templateObject->AddComponent<engine::RectTransform>();
+    engine::GameObject* label = engine::GameObject::Create("Label", templateObject->transform());
+    auto* rect = label->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.1f, 0.2f});
+    rect->SetAnchorMax({0.9f, 0.8f});
+    rect->SetPivot({0.0f, 1.0f});
+    rect->SetAnchoredPosition({12.0f, -4.0f});
+    rect->SetSizeDelta({30.0f, 40.0f});
+    engine::GameObject::Create("Icon", templateObject->transform())->AddComponent<engine::RectTransform>();
+    templateObject->AddComponent<PoolRectTransformRecorder>()->recordRects = {rect};
+    engine::Transform* copy = Spawn();
+    auto* copyRect = dynamic_cast<engine::RectTransform*>(copy->Find("Label"));
+    ASSERT_NE(copyRect, nullptr);
+    copyRect->SetAsLastSibling();
+    copyRect->SetAnchorMin({0.5f, 0.5f});
+    copyRect->SetAnchorMax({0.5f, 0.5f});
+    copyRect->SetPivot({0.5f, 0.5f});
+    copyRect->SetAnchoredPosition({99.0f, 99.0f});
+    copyRect->SetSizeDelta({1.0f, 1.0f});
+    copyRect->SetLocalScale(engine::Vector3(3.0f));
+    pool->Despawn(copy);
+    EXPECT_EQ(copyRect->parent(), copy);
+    EXPECT_EQ(copyRect->GetSiblingIndex(), 0);
+    EXPECT_EQ(copyRect->anchorMin(), engine::Vector2(0.1f, 0.2f));
+    EXPECT_EQ(copyRect->anchorMax(), engine::Vector2(0.9f, 0.8f));
+    EXPECT_EQ(copyRect->pivot(), engine::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(copyRect->anchoredPosition(), engine::Vector2(12.0f, -4.0f));
+    EXPECT_EQ(copyRect->sizeDelta(), engine::Vector2(30.0f, 40.0f));
+    EXPECT_EQ(copyRect->localScale(), engine::Vector3(1.0f));
 }
 
 TEST_F(PoolItemTest, AddedComponentsGoAtDespawnAndForeignDestroysRetireTheCopy) {
