@@ -59,6 +59,11 @@ std::string ValueText(const engine::Json& value) {
     return value.is_string() ? value.get<std::string>() : engine::WriteJson(value);
 }
 
+// Whether a value of the account map reads as text, without copying a stored text.
+bool HoldsText(const engine::Json& value, const std::string& text) {
+    return value.is_string() ? value.get_ref<const std::string&>() == text : engine::WriteJson(value) == text;
+}
+
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -85,6 +90,13 @@ std::string UserDataManager::AccountKey(const std::string& key, int category) {
     return std::to_string(category) + "_" + key;
 }
 
+engine::Json UserDataManager::ToJsonObject(const AccountMap& map) {
+    engine::Json object = engine::Json::object();
+    for (const auto& [key, value] : map)
+        object[key] = value;
+    return object;
+}
+
 std::string UserDataManager::DeviceUniqueIdentifier() {
     std::string id = engine::PlayerPrefs::GetString(kDeviceIdKey);
     if (id.empty()) {
@@ -103,14 +115,17 @@ void UserDataManager::SetString(const std::string& key, const std::optional<std:
         engine::PlayerPrefs::SetString(key, text);
     } else if (isInitialFill) {
         if (userData)
-            (*userData)[AccountKey(key, category)] = text;
+            userData->Set(AccountKey(key, category), text);
     } else if (isSynced) {
         const std::string accountKey = AccountKey(key, category);
         if (userData) {
-            const engine::Json* stored = engine::FindMember(*userData, accountKey);
-            if (stored && ValueText(*stored) == text)
+            const auto stored = userData->Find(accountKey);
+            if (stored == userData->end())
+                userData->Set(accountKey, text);
+            else if (HoldsText(stored->second, text))
                 return;
-            (*userData)[accountKey] = text;
+            else
+                stored->second = text;
         }
         KeepAccountUtils::Instance()->DoOfflineOperationByKey(accountKey, text);
     } else {
@@ -125,8 +140,8 @@ std::string UserDataManager::GetString(const std::string& key, const std::string
         return engine::PlayerPrefs::HasKey(key) ? engine::PlayerPrefs::GetString(key, defaultValue) : defaultValue;
     if (!userData)
         return defaultValue;
-    const engine::Json* stored = engine::FindMember(*userData, AccountKey(key, category));
-    return stored ? ValueText(*stored) : defaultValue;
+    const auto stored = userData->Find(AccountKey(key, category));
+    return stored != userData->end() ? ValueText(stored->second) : defaultValue;
 }
 
 // ---- typed values
@@ -260,7 +275,7 @@ float UserDataManager::GetStatFloat(StatKey key, bool localOnly, int category) c
 
 void UserDataManager::Init() {
     if (!userData)
-        userData = engine::Json::object();
+        userData.emplace();
     KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::loginDataAct.Add(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::conflictDataAct.Remove(this, &UserDataManager::OnConflictData);
@@ -361,7 +376,7 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
 }
 
 bool UserDataManager::LoadServerData(const std::string& gameData, const std::string& identity) {
-    engine::Json loaded = engine::Json::object();
+    AccountMap loaded;
     if (!IsBlank(gameData)) {
         engine::Result<engine::Json> parsed = engine::ParseJson(gameData);
         if (!parsed) {
@@ -372,7 +387,8 @@ bool UserDataManager::LoadServerData(const std::string& gameData, const std::str
             engine::Debug::LogError("[UserDataManager][JsonConvertToDictionary] json转换失败 : not an object");
             return false;
         }
-        loaded = std::move(parsed).Value();
+        for (auto& [key, value] : parsed.Value().items())
+            loaded.Set(key, std::move(value));
     }
     userData = std::move(loaded);
     isSynced = true;
@@ -443,7 +459,7 @@ void UserDataManager::InitUserData() {
 void UserDataManager::UploadUserData(const std::string& userId, const std::string& token) {
     if (!userData)
         return;
-    engine::Result<std::string> body = DesTextCipher::EncryptToBase64(engine::WriteJson(*userData));
+    engine::Result<std::string> body = DesTextCipher::EncryptToBase64(engine::WriteJson(ToJsonObject(*userData)));
     if (!body) {
         engine::Debug::LogError("InitUserData: " + body.Error());
         ShowUploadRetry();

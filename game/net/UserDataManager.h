@@ -4,6 +4,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Event.h"
 #include "engine/text/Json.h"
+#include "engine/text/OrderedMap.h"
 #include "game/core/Singleton.h"
 #include "game/net/AccountLoginType.h"
 #include "game/net/GameDataResponse.h"
@@ -24,6 +25,9 @@ namespace Game {
 class UserDataManager : public Singleton<UserDataManager> {
 public:
     using ReplyHandler = std::function<void(const std::string&, bool)>;
+    // Account key -> stored value, in the order the keys were first stored, with an index for
+    // lookups.
+    using AccountMap = engine::OrderedMap<std::string, engine::Json>;
 
     static inline engine::Event<bool> UserDataReady;
 
@@ -106,10 +110,12 @@ public:
 
     // The account key of a value: "{category}_{key}".
     static std::string AccountKey(const std::string& key, int category);
+    // The account map as one JSON object, members in map order.
+    static engine::Json ToJsonObject(const AccountMap& map);
     // The device's unique identifier (kept in the preferences of this install).
     static std::string DeviceUniqueIdentifier();
 
-    std::optional<engine::Json> userData;
+    std::optional<AccountMap> userData;
     bool isFirstRun = false;
     std::map<StatKey, bool> changedStatKeys;
     bool isSynced = false;

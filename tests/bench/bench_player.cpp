@@ -56,7 +56,7 @@ void RunTicks(benchmark::State& state, bool synced) {
     UserDataManager store;
     if (synced) {
         store.isSynced = true;
-        store.userData = engine::Json::object();
+        store.userData.emplace();
     }
     LocalSave::Instance() = LocalSave();
     LocalSave::Instance().Init();

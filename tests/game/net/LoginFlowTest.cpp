@@ -42,11 +42,11 @@ TEST_F(LoginFlowTest, AFreshAccountStartsAFirstRunInSyncedModeWithTheIdentityApp
     store.Login();
     ASSERT_TRUE(StepUntil([&] { return store.isSynced; }));
     EXPECT_TRUE(store.isFirstRun);
-    EXPECT_EQ(store.userData->size(), 1u); // only the profile with its identity
+    EXPECT_EQ(store.userData->Count(), 1u); // only the profile with its identity
     EXPECT_EQ(readyCount, 1);
     EXPECT_EQ(Profile().playerUserID, *library->loggedInUserId());
     EXPECT_EQ(Profile().playerToken.size(), 32u);
-    EXPECT_NE(engine::FindMember(*store.userData, "5_playerInfo"), nullptr); // the profile was stored
+    EXPECT_TRUE(store.userData->Contains("5_playerInfo")); // the profile was stored
     EXPECT_EQ(store.GetLastLoginType(), AccountLoginType::Phone);
     EXPECT_EQ(store.pendingLoginType, AccountLoginType::None);
     EXPECT_EQ(library->calls().front().arguments[0], "1"); // device login kind, unconverted
@@ -189,7 +189,7 @@ TEST_F(FirstRunUploadTest, AnInitialisedInstallUploadsNothing) {
     store.InitUserData();
     engine.Step(30);
     EXPECT_EQ(UploadCount(), 0u);
-    EXPECT_EQ(engine::FindMember(*store.userData, "5_playerInfo"), nullptr);
+    EXPECT_FALSE(store.userData->Contains("5_playerInfo"));
 }
 
 class FailedUploadTest : public FirstRunUploadTest, public ::testing::WithParamInterface<LoopbackReply> {};

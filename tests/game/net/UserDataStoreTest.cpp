@@ -23,7 +23,7 @@ TEST_F(UserDataStoreTest, LocalModeKeepsValuesInThePreferencesUnderTheBareKey) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("coins"), "7");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("0_coins"));
     EXPECT_EQ(store.GetInt("coins", 0, false, 3), 7); // the category is ignored locally
-    EXPECT_TRUE(store.userData->empty());
+    EXPECT_TRUE(store.userData->Empty());
 }
 
 TEST_F(UserDataStoreTest, InitialFillWritesTheMapWhileReadsStillComeFromThePreferences) {
@@ -31,7 +31,7 @@ TEST_F(UserDataStoreTest, InitialFillWritesTheMapWhileReadsStillComeFromThePrefe
     engine::PlayerPrefs::SetString("level", "2");
     store.isInitialFill = true;
     store.SetInt("level", 9, false, 5);
-    EXPECT_EQ(WriteJson(*store.userData), R"({"5_level":"9"})");
+    EXPECT_EQ(WriteJson(UserDataManager::ToJsonObject(*store.userData)), R"({"5_level":"9"})");
     EXPECT_EQ(store.GetInt("level", 0, false, 5), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetString("level"), "2");
 }
@@ -56,6 +56,25 @@ TEST_F(UserDataStoreTest, SyncedModeUsesCategoryKeysAndMirrorsEachChangeOnce) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("PartStart"));
 }
 
+TEST_F(UserDataStoreTest, AccountMapKeepsTheLoadedOrderAndComparesNonTextValuesByTheirText) {
+    store.Init();
+    ASSERT_TRUE(store.LoadServerData(R"({"6_b":"1","0_a":2,"5_c":{"x":1}})", ""));
+    const auto mirrored = [&] {
+        return std::count_if(library->calls().begin(), library->calls().end(),
+                             [](const platform::AccountCall& call) { return call.function == "doOfflineOperationByKey"; });
+    };
+    const auto before = mirrored();
+    store.SetString("a", "2", false, 0);       // a loaded number with the same text
+    store.SetString("c", R"({"x":1})", false, 5); // a loaded object with the same text
+    EXPECT_EQ(mirrored() - before, 0);
+    store.SetString("new", "n", false, 1);
+    store.SetString("b", "9", false, 6);
+    EXPECT_EQ(mirrored() - before, 2);
+    EXPECT_EQ(WriteJson(UserDataManager::ToJsonObject(*store.userData)),
+              R"({"6_b":"9","0_a":2,"5_c":{"x":1},"1_new":"n"})");
+    EXPECT_EQ(store.GetInt("a", 0, false, 0), 2);
+}
+
 TEST_F(UserDataStoreTest, LocalModeWritesEveryRepeatAndMarksDirtyEachTime) {
     store.Init();
     store.SetString("name", "a", false, 0);
@@ -70,7 +89,7 @@ TEST_F(UserDataStoreTest, LocalOnlyValuesStayOnTheDeviceInSyncedMode) {
     store.SetString("GUIDKEY", "abc", true, 0);
     EXPECT_EQ(store.GetString("GUIDKEY", "", true, 0), "abc");
     EXPECT_EQ(store.GetString("GUIDKEY", "dflt", false, 0), "dflt");
-    EXPECT_EQ(engine::FindMember(*store.userData, "0_GUIDKEY"), nullptr);
+    EXPECT_FALSE(store.userData->Contains("0_GUIDKEY"));
 }
 
 TEST_F(UserDataStoreTest, CounterBeforeLoginLivesUnderItsBareNameAndAfterLoginUnderTheAccountKey) {

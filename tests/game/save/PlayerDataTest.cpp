@@ -11,9 +11,9 @@ class PlayerDataTest : public SaveFixture {
 protected:
     void Synced() {
         store->isSynced = true;
-        store->userData = engine::Json::object();
+        store->userData.emplace();
     }
-    bool Stored(const std::string& accountKey) { return store->userData->contains(accountKey); }
+    bool Stored(const std::string& accountKey) { return store->userData->Contains(accountKey); }
     std::string StoredText(const std::string& accountKey) { return engine::AsString((*store->userData)[accountKey]); }
 };
 
@@ -21,7 +21,7 @@ TEST_F(PlayerDataTest, SettersStoreUnderTheirKeyAndCategory) {
     Synced();
     Data().SetCurrency(CurrencyType::SET, 3);
     EXPECT_EQ(Data().GetCurrency(CurrencyType::SET), 3);
-    EXPECT_EQ(store->userData->size(), 0u);
+    EXPECT_EQ(store->userData->Count(), 0u);
     Data().SetCurrency(CurrencyType::KEY, 3);
     EXPECT_EQ(StoredText("0_currency_key"), "3");
     Data().SetThemeUnlockSetCount(9);
