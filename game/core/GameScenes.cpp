@@ -1,13 +1,17 @@
 #include "game/core/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/core/GameMain.h"
+#include "game/core/ScreenPixelCamera.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/ui/LoadingUI.h"
+#include "game/ui/RoleUICamera.h"
 #include "game/ui/SwitchUI.h"
 
 #include <cctype>
@@ -19,12 +23,24 @@ namespace {
 
 constexpr std::string_view kThemeScenePrefix = "ThemeScene";
 
-template <class Overlay>
-engine::Ref<Overlay> AddOverlay(const char* name, engine::Transform* parent) {
+template <class T>
+engine::Ref<T> AddInactive(const char* name, engine::Transform* parent) {
     engine::GameObject* holder = engine::GameObject::Create(name, parent);
-    Overlay* overlay = holder->AddComponent<Overlay>();
+    T* component = holder->AddComponent<T>();
     holder->SetActive(false);
-    return overlay;
+    return component;
+}
+
+// Draws only the UI layer, stacked by the scenes on their main camera.
+engine::Ref<engine::Camera> AddUICamera(engine::Transform* parent) {
+    engine::GameObject* holder = engine::GameObject::Create("UICamera", parent);
+    holder->layer = engine::LayerMask::NameToLayer("UI");
+    auto* camera = holder->AddComponent<engine::Camera>();
+    camera->renderType = engine::CameraRenderType::Overlay;
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = 1 << holder->layer;
+    holder->AddComponent<ScreenPixelCamera>();
+    return camera;
 }
 
 void BuildBootScene(engine::Scene&) {
@@ -32,8 +48,13 @@ void BuildBootScene(engine::Scene&) {
     GameMain* boot = root->AddComponent<GameMain>();
     root->AddComponent<SoundEffectManager>();
     boot->uiRoot = engine::GameObject::Create("UIRoot", root->transform())->transform();
-    boot->switchUI = AddOverlay<SwitchUI>("SwitchUI", root->transform());
-    boot->themeSwitchUI = AddOverlay<UI::ThemeSwitchUI>("ThemeSwitchUI", root->transform());
+    boot->uiCamera = AddUICamera(root->transform());
+    boot->mainRoleUICamera = AddInactive<RoleUICamera>("MainRoleUICamera", root->transform());
+    boot->otherRoleUICamera = AddInactive<RoleUICamera>("OtherRoleUICamera", root->transform());
+    boot->switchUI = AddInactive<SwitchUI>("SwitchUI", root->transform());
+    boot->themeSwitchUI = AddInactive<UI::ThemeSwitchUI>("ThemeSwitchUI", root->transform());
+    boot->afObj = engine::GameObject::Create("AFObj", root->transform());
+    boot->afObj->SetActive(false);
     engine::GameObject::Create("HotUpdateMgr")->AddComponent<HotUpdateMgr>();
 }
 
