@@ -2,10 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "game/ui/CommonWindows.h"
+#include "game/ui/ScreenWindows.h"
 
 namespace Game {
 
-UIMgr::UIMgr() { UI::CommonWindows::RegisterTemplates(); }
+UIMgr::UIMgr() {
+    UI::CommonWindows::RegisterTemplates();
+    UI::ScreenWindows::RegisterTemplates();
+}
 
 std::shared_ptr<UIWindow> UIMgr::FindEntry(const std::string& name) const {
     for (const auto& window : windows_) {

@@ -4,20 +4,18 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "game/ui/ScreenWindows.h"
 #include "tests/game/save/SaveFixture.h"
 
 #include <functional>
 
 namespace Game::Testing {
 
-// The player fixture with a new player, the screen templates and frames in which the
+// The player fixture with a new player and frames in which the
 // window manager ticks first, as the boot component runs it.
 class ScreenFixture : public SaveFixture {
 protected:
     ScreenFixture() {
         engine::Screen::SetResolution(1080, 1920, false);
-        UI::ScreenWindows::RegisterTemplates();
         NewPlayer();
     }
     void Frames(int count, float delta = 1.0f / 60.0f) {

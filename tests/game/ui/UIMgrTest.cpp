@@ -202,3 +202,16 @@ TEST_F(UIMgrTest, DestroyErrorsAreLoggedAndSwallowed) {
 
 } // namespace
 } // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(UIMgrTemplates, TheWindowManagerRegistersTheCommonAndTheRewardScreens) {
+    engine::testing::TestEngine harness;
+    UIMgr manager;
+    for (const char* path : {"UI/GameTipsUI", "UI/PlayerLvUpUI", "UI/RewardCollectUI", "UI/AccountDeleteUI"})
+        EXPECT_TRUE(engine::Resources::HasTemplate(path)) << path;
+}
+
+} // namespace
+} // namespace Game
