@@ -27,7 +27,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -44,7 +46,18 @@ using StringResult = engine::Result<std::string>;
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-DateTime LocalEpoch() { return DateTime::UnixEpoch.ToLocalTime(); }
+// The epoch in local time, recomputed only when the process time zone changes.
+DateTime LocalEpoch() {
+    static std::string zone;
+    static std::optional<DateTime> epoch;
+    const char* current = std::getenv("TZ");
+    const std::string currentZone = current ? current : std::string("\0", 1);
+    if (!epoch || currentZone != zone) {
+        zone = currentZone;
+        epoch = DateTime::UnixEpoch.ToLocalTime();
+    }
+    return *epoch;
+}
 
 std::int64_t TruncatedSeconds(const TimeSpan& span) { return static_cast<std::int64_t>(span.TotalSeconds()); }
 

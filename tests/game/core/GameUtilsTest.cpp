@@ -397,3 +397,27 @@ TEST_F(JsonFileStore, TextFormsBothWays) {
 
 } // namespace
 } // namespace Game
+
+namespace Game {
+namespace {
+
+void SetZone(const char* zone) {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+}
+
+TEST(GameUtilsZone, UnixSecondsFollowAChangeOfTheProcessZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string previous = saved ? saved : "";
+    const engine::DateTime localMidnight(1970, 1, 2, 0, 0, 0, engine::DateTimeKind::Local);
+    SetZone("UTC");
+    EXPECT_EQ(GameUtils::ToUnixSeconds(localMidnight), 86400);
+    SetZone("Asia/Kolkata");
+    EXPECT_EQ(GameUtils::ToUnixSeconds(localMidnight), 86400 - 19800);
+    SetZone("UTC");
+    EXPECT_EQ(GameUtils::ToUnixSeconds(localMidnight), 86400);
+    if (saved) SetZone(previous.c_str()); else { ::unsetenv("TZ"); ::tzset(); }
+}
+
+} // namespace
+} // namespace Game
