@@ -153,7 +153,8 @@ engine::Routine ServerTimeMgr::TimeRequestRoutine(bool force) {
     timeRequest = engine::Coroutine();
     if (!force || HasServerTime())
         co_return;
-    co_await engine::WaitUntil([this] { return Realtime() >= nextRetryRealtime; });
+    engine::RoutineWait retryDue = engine::WaitUntil([this] { return Realtime() >= nextRetryRealtime; });
+    co_await retryDue;
     RequestSync(true);
 }
 
