@@ -44,19 +44,19 @@ std::string LocalSave::GetSavePath() { return engine::Application::persistentDat
 
 std::string LocalSave::GetBackupPath() { return engine::Application::persistentDataPath() + backupFileName; }
 
-bool LocalSave::LoadFile(const std::string& path, const char* message) {
+bool LocalSave::LoadFile(const std::string& path, const std::string& message) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return false;
     std::optional<engine::Json> json = GameUtils::LoadJsonFile(path, useCipher);
     if (!json) return false;
-    engine::Debug::Log(std::string(message) + path);
+    engine::Debug::Log(message);
     FromJson(*json);
     EnsureFileId();
     return true;
 }
 
 bool LocalSave::LoadFiles() {
-    if (LoadFile(GetSavePath(), "Load Local Save!!!")) return true;
+    if (LoadFile(GetSavePath(), "Load Local Save!!!" + GetSavePath())) return true;
     if (LoadFile(GetBackupPath(), "Load Local Bak Save!!!")) return true;
     engine::Debug::Log("Local Save Not Found");
     return false;

@@ -60,7 +60,7 @@ public:
 
 private:
     static inline std::mutex saveLock;
-    bool LoadFile(const std::string& path, const char* message);
+    bool LoadFile(const std::string& path, const std::string& message);
 };
 
 } // namespace Game

@@ -27,6 +27,7 @@
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
+#include "game/ui/RewardCollectUI.h"
 #include "game/ui/UIMgr.h"
 
 #include <algorithm>
@@ -480,7 +481,11 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
 
 void PlayerMgr::ShowReward(ItemType type, std::int32_t count) {
     if (static_cast<std::int32_t>(type) > 29) return;
-    if (IsCurrencyReward(type)) OpenWindow("RewardCollectUI");
+    if (IsCurrencyReward(type)) {
+        UIMgr* ui = UIMgr::Instance();
+        if (auto* collect = ui ? dynamic_cast<UI::RewardCollectUI*>(ui->Open("RewardCollectUI")) : nullptr)
+            collect->AddReward(type, count, nullptr, nullptr);
+    }
     else if (IsItemReward(type)) OpenWindow("PlayerGetRewardUI", std::vector<RewardItem>{RewardItem(type, count)});
 }
 

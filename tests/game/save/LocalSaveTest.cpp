@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/core/utils/GameUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -56,7 +57,10 @@ TEST_F(LocalSaveTest, TheBackupServesWhenTheSaveFileIsMissingOrBroken) {
     std::ofstream(LocalSave::GetSavePath()) << "not enciphered";
     Write(LocalSave::GetBackupPath(), OldSave(false));
     ASSERT_TRUE(Save().Load());
-    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "Load Local Bak Save!!!" + LocalSave::GetBackupPath()));
+    const auto entries = engine.log().entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const engine::LogEntry& entry) {
+        return entry.type == engine::LogType::Log && entry.message == "Load Local Bak Save!!!";
+    }));
     EXPECT_TRUE(std::regex_match(Save().fileId, std::regex("[0-9A-F]+-[0-9A-F]+")));
     EXPECT_EQ(Data().GetCurrency(CurrencyType::COIN), 321);
 }

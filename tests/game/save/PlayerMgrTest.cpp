@@ -3,6 +3,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/net/StatKey.h"
 #include "game/profile/RankingMgr.h"
+#include "game/ui/RewardCollectUI.h"
 
 #include <vector>
 
@@ -376,6 +377,20 @@ TEST_F(PlayerMgrTest, RewardsGrantTheirEffect) {
     EXPECT_EQ(PlayerMgr::GetCurrencyIconName(CurrencyType::TIPITEM), "");
     EXPECT_EQ(PlayerMgr::GetItemIconName(ItemType::TIPITEM), "ui_tips");
     EXPECT_EQ(PlayerMgr::GetItemIconName(ItemType::TRAY_COIN), "UI_Avatar_INTray");
+}
+
+TEST_F(PlayerMgrTest, ShownCurrencyRewardsFlyIntoTheCollectWindow) {
+    NewPlayer();
+    player->AddReward(ItemType::DIAMOND, 50, RewardSource::DiamondStore, true);
+    auto* collect = ui.FindWindow<UI::RewardCollectUI>("RewardCollectUI");
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(collect->counters.contains(ItemType::DIAMOND));
+    player->AddReward(ItemType::TRAY_COIN, 3, RewardSource::Undefine, true);
+    EXPECT_TRUE(collect->counters.contains(ItemType::TRAY_COIN));
+    player->AddReward(ItemType::PLAYER_ICON, 12, RewardSource::Undefine, true);
+    EXPECT_NE(ui.FindEntry("PlayerGetRewardUI"), nullptr);
+    EXPECT_NE(player->GetAvatarItem(AvatarPartType::Icon, 12), nullptr);
+    EXPECT_FALSE(player->GetAvatarItem(AvatarPartType::Icon, 12)->isUse);
 }
 
 TEST_F(PlayerMgrTest, UnlimitedMinutesWaitForThePowerModuleAndExtendAnActivePeriod) {
