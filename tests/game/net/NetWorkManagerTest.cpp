@@ -243,5 +243,27 @@ TEST_F(NetWorkManagerTest, SignDataGivesTheBase64SignatureOrNothing) {
     }
 }
 
+TEST_F(NetWorkManagerTest, AReleasedRecordKeepsItsActionsLastFailureAndTimeOut) {
+    auto record = Record();
+    record->onRetryCancel = [] {};
+    record->errorText = "broken";
+    record->responseCode = 500;
+    record->timeout = 1;
+    record->showConnecting = record->showRetryDialog = record->checkNetwork = true;
+    record->closeConnecting = record->callbackFlag = record->showErrorHint = false;
+    NetMessageDataPool::Instance().Release(record);
+    EXPECT_TRUE(record->jsonBody.empty());
+    EXPECT_TRUE(record->uuid.empty());
+    EXPECT_EQ(record->messageId, -1);
+    EXPECT_FALSE(record->onSuccess || record->onFail);
+    EXPECT_FALSE(record->showConnecting || record->showRetryDialog || record->checkNetwork);
+    EXPECT_TRUE(record->closeConnecting && record->callbackFlag && record->showErrorHint);
+    EXPECT_TRUE(record->onRetryCancel);
+    EXPECT_EQ(record->errorText, "broken");
+    EXPECT_EQ(record->responseCode, 500);
+    EXPECT_EQ(record->timeout, 1);
+    EXPECT_EQ(NetMessageDataPool::Instance().Get(), record);
+}
+
 } // namespace
 } // namespace Game::Testing
