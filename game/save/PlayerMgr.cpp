@@ -683,6 +683,8 @@ void PlayerMgr::ReportRankingLikes(std::int32_t likes, std::int32_t modelId) {
     pending.levelId = modelId;
     pending.time = GameUtils::NowUnixTime(false);
     data->playerInfo.addRankList.push_back(pending);
+    // A rebuilt model earns no experience, so nothing else saves the profile with its pending like.
+    MarkDirty(SyncDataKind::PlayerInfo);
 }
 
 void PlayerMgr::ResetStage(std::int32_t modelId) {

@@ -156,6 +156,24 @@ TEST_F(PlayerMgrTest, FinishPartGrantsExperienceLikesAndCompletesTheModelInOrder
     EXPECT_EQ(player->GetCurrency(CurrencyType::LIKE), 30 + 60 + 30 + 30);
 }
 
+TEST_F(PlayerMgrTest, ALikeKeptOfflineForARebuiltModelSurvivesARestart) {
+    NewPlayer();
+    ASSERT_EQ(player->EnterSet(1003, -1), 1003);
+    player->FinishPart(1, 20);
+    player->FinishPart(2, 20);
+    player->Tick();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    ASSERT_EQ(player->EnterSet(1003, -1), 1003);
+    player->FinishPart(1, 20);
+    ASSERT_EQ(player->finishState.expGained, 0);
+    player->Tick();
+
+    Restart();
+    player->Init();
+    ASSERT_EQ(Data().playerInfo.addRankList.size(), 1u);
+    EXPECT_EQ(Data().playerInfo.addRankList[0].levelId, 1003);
+}
+
 TEST_F(PlayerMgrTest, FinishedPartsSendLikesOrKeepThemWhileOffline) {
     RankingMgr ranking;
     NewPlayer();
