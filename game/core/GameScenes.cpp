@@ -1,7 +1,9 @@
 #include "game/core/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,7 @@
 #include "game/core/GameMain.h"
 #include "game/core/ScreenPixelCamera.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/ui/CommonWindows.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/RoleUICamera.h"
 #include "game/ui/SwitchUI.h"
@@ -58,7 +61,12 @@ void BuildBootScene(engine::Scene&) {
     engine::GameObject::Create("HotUpdateMgr")->AddComponent<HotUpdateMgr>();
 }
 
-void BuildLoadingScene(engine::Scene&) { engine::GameObject::Create("LoadingUI")->AddComponent<LoadingUI>(); }
+// The loading screen placed in the scene from its window template.
+void BuildLoadingScene(engine::Scene&) {
+    UI::CommonWindows::RegisterTemplates();
+    const auto* screen = engine::Resources::Load<engine::GameObject>("UI/LoadingUI");
+    engine::Instantiate(screen)->name = "LoadingUI";
+}
 
 void BuildEmptyScene(engine::Scene&) {}
 

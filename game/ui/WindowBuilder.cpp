@@ -1,6 +1,7 @@
 #include "game/ui/WindowBuilder.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace Game::UI {
 
@@ -15,6 +16,9 @@ void WindowBuilder::MakeWindowRoot(GameObject& root, int sortingOrder, bool dim)
     auto* canvas = root.AddComponent<ui::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = sortingOrder;
+    // Templates are laid out for the 1080x1920 reference screen. Matching its height keeps
+    // the whole design on screen; a wider screen shows more at the sides.
+    root.AddComponent<ui::CanvasScaler>()->matchWidthOrHeight = 1.0f;
     if (dim) {
         auto* backdrop = root.AddComponent<ui::Image>();
         backdrop->color = Color(0, 0, 0, 0.6f);

@@ -14,8 +14,9 @@ namespace Game::UI {
 // panels, texts and buttons with labels.
 class WindowBuilder {
 public:
-    // Makes `root` a full-screen window: RectTransform, sorting canvas and, when dim is
-    // set, a darkening backdrop that catches every tap behind the window.
+    // Makes `root` a full-screen window: RectTransform, sorting canvas scaled from the
+    // 1080x1920 reference screen and, when dim is set, a darkening backdrop that catches
+    // every tap behind the window.
     static void MakeWindowRoot(engine::GameObject& root, int sortingOrder, bool dim);
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                        engine::Vector2 size);
