@@ -34,6 +34,16 @@ engine::Ref<T> AddInactive(const char* name, engine::Transform* parent) {
     return component;
 }
 
+// An inactive copy of a window template, as the scene's own overlay.
+template <class T>
+engine::Ref<T> InstantiateInactive(const char* path, const char* name, engine::Transform* parent) {
+    const auto* windowTemplate = engine::Resources::Load<engine::GameObject>(path);
+    engine::GameObject* copy = engine::Instantiate(windowTemplate, parent);
+    copy->name = name;
+    copy->SetActive(false);
+    return copy->GetComponent<T>();
+}
+
 // Draws only the UI layer, stacked by the scenes on their main camera.
 engine::Ref<engine::Camera> AddUICamera(engine::Transform* parent) {
     engine::GameObject* holder = engine::GameObject::Create("UICamera", parent);
@@ -54,7 +64,8 @@ void BuildBootScene(engine::Scene&) {
     boot->uiCamera = AddUICamera(root->transform());
     boot->mainRoleUICamera = AddInactive<RoleUICamera>("MainRoleUICamera", root->transform());
     boot->otherRoleUICamera = AddInactive<RoleUICamera>("OtherRoleUICamera", root->transform());
-    boot->switchUI = AddInactive<SwitchUI>("SwitchUI", root->transform());
+    UI::CommonWindows::RegisterTemplates();
+    boot->switchUI = InstantiateInactive<SwitchUI>("UI/SwitchUI", "SwitchUI", root->transform());
     boot->themeSwitchUI = AddInactive<UI::ThemeSwitchUI>("ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);

@@ -244,6 +244,8 @@ TEST_F(GameMainTest, HideSwitchUIHidesOnlyActiveOverlays) {
     bool covered = false;
     boot.ShowSwitchUI([&] { covered = true; });
     boot.ShowThemeSwitchUI(4, nullptr);
+    EXPECT_FALSE(covered) << "the curtain covers the screen at the end of its closing animation";
+    engine.StepSeconds(1.0);
     EXPECT_TRUE(covered);
     EXPECT_TRUE(boot.switchUI->gameObject()->activeSelf());
     EXPECT_EQ(boot.themeSwitchUI->shownThemeId, 4);
