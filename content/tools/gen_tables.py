@@ -19,10 +19,10 @@ def write(name, columns, rows):
         f.write("\n".join(lines) + "\n")
 
 
-def cols(spec):
+def cols(text):
     """"name:type:note, ..." -> column list."""
     out = []
-    for part in spec.split(","):
+    for part in text.split(","):
         name, kind, note = (part.strip().split(":", 2) + [""])[:3]
         out.append((name, {"i": "int", "f": "float", "s": "string", "l": "stringlist"}[kind], note or name))
     return out

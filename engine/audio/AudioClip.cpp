@@ -36,13 +36,13 @@ float AudioClip::length() const {
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::string& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return nullptr;
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &length)) return nullptr;
     // Converts whatever the file holds to 32-bit float samples.
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) <
+    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) <
         0) {
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -57,7 +57,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::string& file) {
     Samples samples(count);
     std::memcpy(samples.data(), bytes.data(), count * sizeof(float));
     const std::string base = file.substr(file.find_last_of('/') + 1);
-    return std::make_unique<AudioClip>(base.substr(0, base.find_last_of('.')), spec.channels, spec.freq,
+    return std::make_unique<AudioClip>(base.substr(0, base.find_last_of('.')), wav.channels, wav.freq,
                                        std::move(samples));
 }
 

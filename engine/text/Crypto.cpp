@@ -73,43 +73,43 @@ struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
-Result<Bytes> Fail(const CipherSpec& spec, const std::string& what) {
-    return Result<Bytes>::Fail(std::string(spec.name) + ": " + what);
+Result<Bytes> Fail(const CipherSpec& suite, const std::string& what) {
+    return Result<Bytes>::Fail(std::string(suite.name) + ": " + what);
 }
 
-Result<Bytes> Transform(const CipherSpec& spec, Direction direction, ByteView key, ByteView iv, ByteView input) {
-    if (key.size() != spec.keyLength) {
-        return Fail(spec, "key must be " + std::to_string(spec.keyLength) + " bytes, got " +
+Result<Bytes> Transform(const CipherSpec& suite, Direction direction, ByteView key, ByteView iv, ByteView input) {
+    if (key.size() != suite.keyLength) {
+        return Fail(suite, "key must be " + std::to_string(suite.keyLength) + " bytes, got " +
                               std::to_string(key.size()));
     }
-    if (iv.size() != spec.ivLength) {
-        return Fail(spec, "initialisation vector must be " + std::to_string(spec.ivLength) + " bytes, got " +
+    if (iv.size() != suite.ivLength) {
+        return Fail(suite, "initialisation vector must be " + std::to_string(suite.ivLength) + " bytes, got " +
                               std::to_string(iv.size()));
     }
     if (input.size() > static_cast<std::size_t>(INT_MAX) - 64) {
-        return Fail(spec, "input too large");
+        return Fail(suite, "input too large");
     }
-    if (spec.needsLegacyProvider && !LegacyProviderLoaded()) {
-        return Fail(spec, "the OpenSSL legacy provider could not be loaded");
+    if (suite.needsLegacyProvider && !LegacyProviderLoaded()) {
+        return Fail(suite, "the OpenSSL legacy provider could not be loaded");
     }
-    const std::unique_ptr<EVP_CIPHER, CipherDeleter> cipher(EVP_CIPHER_fetch(nullptr, spec.name, nullptr));
+    const std::unique_ptr<EVP_CIPHER, CipherDeleter> cipher(EVP_CIPHER_fetch(nullptr, suite.name, nullptr));
     const std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
     if (!cipher || !context) {
-        return Fail(spec, "cipher unavailable: " + TakeOpenSslError());
+        return Fail(suite, "cipher unavailable: " + TakeOpenSslError());
     }
     if (EVP_CipherInit_ex2(context.get(), cipher.get(), key.data(), iv.empty() ? nullptr : iv.data(),
                            static_cast<int>(direction), nullptr) != 1) {
-        return Fail(spec, "set-up failed: " + TakeOpenSslError());
+        return Fail(suite, "set-up failed: " + TakeOpenSslError());
     }
     Bytes output(input.size() + static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher.get())));
     int written = 0;
     if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
-        return Fail(spec, "transform failed: " + TakeOpenSslError());
+        return Fail(suite, "transform failed: " + TakeOpenSslError());
     }
     int finalWritten = 0;
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
         const std::string reason = TakeOpenSslError();
-        return Fail(spec, direction == Direction::Decrypt ? "wrong key, damaged data or bad padding (" + reason + ")"
+        return Fail(suite, direction == Direction::Decrypt ? "wrong key, damaged data or bad padding (" + reason + ")"
                                                           : "final block failed: " + reason);
     }
     output.resize(static_cast<std::size_t>(written + finalWritten));

@@ -50,20 +50,20 @@ public:
 
     // The item's format text up to its closing brace, with "{{" and "}}" unescaped.
     std::string Spec() {
-        std::string spec;
+        std::string formatText;
         while (true) {
             if (pos_ >= format_.size()) ThrowMalformed();
             const char c = format_[pos_];
             if (c == '{' || c == '}') {
                 if (pos_ + 1 < format_.size() && format_[pos_ + 1] == c) {
-                    spec += c;
+                    formatText += c;
                     pos_ += 2;
                     continue;
                 }
                 if (c == '{') ThrowMalformed();
-                return spec;
+                return formatText;
             }
-            spec += c;
+            formatText += c;
             ++pos_;
         }
     }
@@ -111,13 +111,13 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
             width = item.Number();
             item.SkipSpaces();
         }
-        std::string spec;
-        if (item.Take(':')) spec = item.Spec();
+        std::string formatText;
+        if (item.Take(':')) formatText = item.Spec();
         if (!item.Take('}')) ThrowMalformed();
         if (index >= static_cast<int>(args.size())) {
             throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
         }
-        const std::string text = args[index].ToString(spec);
+        const std::string text = args[index].ToString(formatText);
         const std::size_t length = Utf16Units(text);
         const std::size_t padding = length < static_cast<std::size_t>(width) ? width - length : 0;
         if (!leftAligned) out.append(padding, ' ');
