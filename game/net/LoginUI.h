@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "game/ui/UIObject.h"
 
 namespace Game::UI {
@@ -9,6 +10,15 @@ class LoginUI : public UIObject {
 public:
     void OnEnterBtnClick() { Close(); }
     void OnClearBtnClick();
+
+    static void BuildTemplate(engine::GameObject& root);
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<engine::ui::Button> enterBtn;
+    engine::Ref<engine::ui::Button> clearBtn;
 };
 
 } // namespace Game::UI

@@ -3,13 +3,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/net/AccountConfirmDeleteUI.h"
 #include "game/net/AccountDataChoiceUI.h"
 #include "game/net/AccountDeleteUI.h"
 #include "game/net/AccountPostUI.h"
 #include "game/net/AccountSwitchUI.h"
+#include "game/net/LoginUI.h"
 #include "game/net/ServerUrls.h"
+#include "game/save/LocalSave.h"
 #include "game/ui/GameTipsUI.h"
 #include "platform/account/LocalAccountLibrary.h"
 #include "tests/game/ui/ScreenFixture.h"
@@ -163,6 +166,19 @@ TEST_F(AccountScreensTest, TheDataChoiceComparesTheSocialRecordWithThePlayersOwn
     EXPECT_EQ(mine.openSetTxt->text(), std::to_string(Data().openSets.size()));
     EXPECT_EQ(mine.lastSaveTimeTxt->text(), "");  // not written for the own side
     EXPECT_EQ(AccountDataChoiceUI::LocalSaveTime("2025-06-30 22:15:09"), "");
+}
+
+TEST_F(AccountScreensTest, TheDebugLoginClearsTheLocalSaveAndEnterCloses) {
+    if (!engine::Resources::HasTemplate("UI/LoginUI")) engine::Resources::RegisterTemplate("UI/LoginUI", &LoginUI::BuildTemplate);
+    for (const std::string& path : {LocalSave::GetSavePath(), LocalSave::GetBackupPath()}) std::ofstream(path) << "x";
+    ASSERT_NE(ui.Open("LoginUI"), nullptr);
+    ASSERT_TRUE(Click("LoginUI(Clone)/Panel/ClearButton"));
+    EXPECT_FALSE(std::filesystem::exists(LocalSave::GetSavePath()));
+    EXPECT_FALSE(std::filesystem::exists(LocalSave::GetBackupPath()));
+    EXPECT_NE(player->GetPlayerData(), nullptr);
+    EXPECT_TRUE(IsOpen("LoginUI"));
+    ASSERT_TRUE(Click("LoginUI(Clone)/Panel/EnterButton"));
+    EXPECT_FALSE(IsOpen("LoginUI"));
 }
 
 } // namespace
