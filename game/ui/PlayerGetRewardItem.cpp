@@ -16,8 +16,13 @@ namespace Game {
 
 namespace {
 
-// Label keys of the avatar item kinds.
-std::string AvatarLabelKey(ItemType type) {
+void SetIcon(engine::ui::Image* image, ItemType type) {
+    if (image) image->sprite = UI::IconAtlas::Icon(PlayerMgr::GetItemIconName(type));
+}
+
+} // namespace
+
+std::string PlayerGetRewardItem::AvatarLabelKey(ItemType type) {
     switch (type) {
     case ItemType::PLAYER_ICON: return "Reward_type_icon";
     case ItemType::PLAYER_BANNER: return "Reward_type_banner";
@@ -29,12 +34,6 @@ std::string AvatarLabelKey(ItemType type) {
     default: return "";
     }
 }
-
-void SetIcon(engine::ui::Image* image, ItemType type) {
-    if (image) image->sprite = UI::IconAtlas::Icon(PlayerMgr::GetItemIconName(type));
-}
-
-} // namespace
 
 bool PlayerGetRewardItem::IsAvatarItem(ItemType type) {
     return (type >= ItemType::PLAYER_ICON && type <= ItemType::PLAYER_BACKGROUND) ||

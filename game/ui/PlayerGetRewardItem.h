@@ -27,6 +27,8 @@ public:
     // Instantiates and fills the kind's cell under `parent`; none when the template is missing.
     static PlayerGetRewardItem* CreateCell(engine::Transform* parent, const RewardItem& reward);
     static bool IsAvatarItem(ItemType type);
+    // Localisation key of an avatar item kind's label; empty for other kinds.
+    static std::string AvatarLabelKey(ItemType type);
 
     static void BuildTemplate(engine::GameObject& root);
 

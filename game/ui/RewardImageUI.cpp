@@ -50,7 +50,10 @@ void RewardImageUI::LoadRewardInfo(ItemType type, int val, bool showAvatorName, 
         if (model && RewardNumText) RewardNumText->SetText(LocalizationMgr::GetNameText(model->tid_name));
         return;
     }
-    if (PlayerGetRewardItem::IsAvatarItem(type)) return;
+    if (PlayerGetRewardItem::IsAvatarItem(type)) {
+        if (RewardNumText) RewardNumText->SetText(LocalizationMgr::GetText(PlayerGetRewardItem::AvatarLabelKey(type)));
+        return;
+    }
     if (rewardImg) {
         rewardImg->sprite = UI::IconAtlas::Icon(PlayerMgr::GetItemIconName(type));
         rewardImg->SetEnabled(true);

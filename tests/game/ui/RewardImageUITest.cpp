@@ -43,6 +43,19 @@ TEST_F(RewardImageUITest, CellsShowTheKindsIconAndCountOrItsText) {
     EXPECT_TRUE(cell->finishObj->activeSelf());
 }
 
+TEST_F(RewardImageUITest, AvatarItemCellsShowTheirKindsLabel) {
+    const std::pair<ItemType, const char*> labels[] = {{ItemType::PLAYER_ICON, "Reward_type_icon"},
+                                                       {ItemType::PLAYER_BACKGROUND, "Reward_type_backgroud"},
+                                                       {ItemType::INGAME_DESKTOP, "Reward_type_table"}};
+    RewardImageUI* cell = NewCell();
+    for (const auto& [kind, key] : labels) {
+        cell->LoadRewardInfo(ItemType::COIN, 250, false, 1.0f, false, false);
+        cell->LoadRewardInfo(kind, 3, true, 1.0f, false, false);
+        EXPECT_TRUE(cell->RewardNumText->gameObject()->activeSelf());
+        EXPECT_EQ(cell->RewardNumText->text(), LocalizationMgr::GetText(key)) << key;
+    }
+}
+
 TEST_F(RewardImageUITest, ATreasureBoxCellOpensItsTipAboveTheButton) {
     RewardImageUI* cell = NewCell();
     cell->LoadRewardInfo(ItemType::TREASURE_BOX, 4, false, 1.0f, false, false);
