@@ -7,6 +7,7 @@
 #include "game/net/AccountDeleteUI.h"
 #include "game/net/AccountPostUI.h"
 #include "game/net/AccountSwitchUI.h"
+#include "game/net/LoginUI.h"
 #include "game/save/PlayerLvUpRewardUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PowerUnlimitedUI.h"
@@ -45,6 +46,7 @@ void ScreenWindows::RegisterTemplates() {
         {"AccountDeleteUI", &AccountDeleteUI::BuildTemplate},
         {"AccountPostUI", &AccountPostUI::BuildTemplate},
         {"AccountDataChoiceUI", &AccountDataChoiceUI::BuildTemplate},
+        {"LoginUI", &LoginUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

@@ -209,7 +209,7 @@ namespace {
 TEST(UIMgrTemplates, TheWindowManagerRegistersTheCommonAndTheRewardScreens) {
     engine::testing::TestEngine harness;
     UIMgr manager;
-    for (const char* path : {"UI/GameTipsUI", "UI/PlayerLvUpUI", "UI/RewardCollectUI", "UI/AccountDeleteUI"})
+    for (const char* path : {"UI/GameTipsUI", "UI/PlayerLvUpUI", "UI/RewardCollectUI", "UI/AccountDeleteUI", "UI/LoginUI"})
         EXPECT_TRUE(engine::Resources::HasTemplate(path)) << path;
 }
 
