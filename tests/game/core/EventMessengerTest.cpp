@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Game {
@@ -53,9 +55,9 @@ TEST_F(EventMessengerTest, AddingOtherSignatureRaisesAndKeepsListeners) {
         messenger.AddListener(2, oneArg);
         FAIL() << "expected ListenerException";
     } catch (const Messenger::ListenerException& e) {
-        EXPECT_NE(std::string(e.what()).find("Attempting to add listener with inconsistent signature for event type 2. "
-                                             "Current listeners have type "),
-                  std::string::npos);
+        EXPECT_STREQ(e.what(), "Attempting to add listener with inconsistent signature for event type 2. Current "
+                               "listeners have type Game.EventMessenger.Callback<> and listener being added has type "
+                               "Game.EventMessenger.Callback<int>");
     }
     messenger.Broadcast(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
@@ -82,6 +84,22 @@ TEST_F(EventMessengerTest, RemovingLastListenerFreesTheId) {
     messenger.AddListener(4, Messenger::Callback<int>{[&](int v) { got = v; }});
     messenger.Broadcast(4, 8);
     EXPECT_EQ(got, 8);
+}
+
+TEST_F(EventMessengerTest, RemovingWithOtherSignatureIsACastError) {
+    messenger.AddListener(10, a);
+    EXPECT_THROW(messenger.RemoveListener(10, Messenger::Callback<int>{[](int) {}}), std::bad_cast);
+    messenger.Broadcast(10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+}
+
+TEST_F(EventMessengerTest, ListenerErrorStopsTheRestAndReachesTheBroadcaster) {
+    Messenger::Callback<> thrower{[] { throw std::runtime_error("listener failed"); }};
+    messenger.AddListener(11, a);
+    messenger.AddListener(11, thrower);
+    messenger.AddListener(11, b);
+    EXPECT_THROW(messenger.Broadcast(11), std::runtime_error);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
 }
 
 TEST_F(EventMessengerTest, RemovingUnknownListenerDoesNothing) {

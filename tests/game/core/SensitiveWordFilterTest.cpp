@@ -68,6 +68,20 @@ TEST_F(SensitiveWordFilterTest, FailedPartialMatchRestartsAtFailingCharacter) {
     EXPECT_EQ(Matches("abbc"), (std::vector<int32_t>{2, 3}));
 }
 
+TEST_F(SensitiveWordFilterTest, ShorterWordStaysRecordedWhenLongerContinuationFails) {
+    LoadList("ab\r\nabcd");
+    struct Case { const char* text; std::vector<int32_t> indices; };
+    const Case cases[] = {
+        {"abcx", {0, 1}},          // abcd fails at x; ab stays
+        {"abcab", {0, 1, 3, 4}},   // scan restarts at the failing a
+        {"abcd", {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Matches(c.text), c.indices);
+    }
+}
+
 TEST_F(SensitiveWordFilterTest, MaskReplacesMatchedCharacters) {
     LoadList("bad\r\n坏");
     std::string text = "so bad";
@@ -136,16 +150,16 @@ TEST_F(SensitiveWordFilterTest, CharacterTests) {
         EXPECT_EQ(filter.NormalizeChar(ch), c.normalized) << int(c.in);
         EXPECT_EQ(ch, c.after);
     }
-    char16_t wide = 0xFF21;  // full-width A
-    filter.ToHalfWidth(wide);
-    EXPECT_EQ(wide, u'A');
-    char16_t space = 0x3000;
-    filter.ToHalfWidth(space);
-    EXPECT_EQ(space, u' ');
-    char16_t plain = u'x';
-    filter.ToHalfWidth(plain);
-    EXPECT_EQ(plain, u'x');
-    EXPECT_EQ(filter.lastChar(), u'x');
+    struct Width { char16_t in; char16_t out; };
+    const Width widths[] = {
+        {0xFF21, u'A'}, {0x3000, u' '}, {0xFF01, u'!'}, {0xFF5E, u'~'}, {0xFF00, 0xFF00}, {0xFF5F, 0xFF5F}, {u'x', u'x'},
+    };
+    for (const Width& w : widths) {
+        char16_t ch = w.in;
+        filter.ToHalfWidth(ch);
+        EXPECT_EQ(ch, w.out) << int(w.in);
+        EXPECT_EQ(filter.lastChar(), w.in);
+    }
 }
 
 } // namespace
