@@ -6,7 +6,7 @@
 
 namespace Game {
 
-bool NetErrorBox::Show(std::function<void()> retry) {
+bool NetErrorBox::Show(std::function<void()> retry, std::function<void()> cancel) {
     UIMgr* windows = UIMgr::Instance();
     if (windows == nullptr)
         return false;
@@ -14,7 +14,7 @@ bool NetErrorBox::Show(std::function<void()> retry) {
     auto* dialog = dynamic_cast<NetRetryUI*>(windows->Open(NetRetryUI::kWindowName));
     if (dialog == nullptr)
         return false;
-    dialog->ShowMessage(LocalizationMgr::GetText("net_failed"), std::move(retry), nullptr);
+    dialog->ShowMessage(LocalizationMgr::GetText("net_failed"), std::move(retry), std::move(cancel));
     return true;
 }
 

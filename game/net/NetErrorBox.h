@@ -9,7 +9,7 @@ namespace Game {
 class NetErrorBox {
 public:
     // False when no window manager is there to show it.
-    static bool Show(std::function<void()> retry);
+    static bool Show(std::function<void()> retry, std::function<void()> cancel = nullptr);
     static void Hide();
 };
 

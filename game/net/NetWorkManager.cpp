@@ -11,8 +11,8 @@
 #include "engine/text/Rsa.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/net/LogMask.h"
+#include "game/net/NetErrorBox.h"
 #include "game/net/NetMessageDataPool.h"
-#include "game/net/NetRetryUI.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
 #include "game/save/PlayerData.h"
@@ -187,16 +187,8 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
 }
 
 bool NetWorkManager::ShowRetryDialog(const std::shared_ptr<NetMessageData>& record) {
-    UIMgr* windows = UIMgr::Instance();
-    if (windows == nullptr)
-        return false;
-    NetRetryUI::RegisterTemplate();
-    auto* dialog = dynamic_cast<NetRetryUI*>(windows->Open(NetRetryUI::kWindowName));
-    if (dialog == nullptr)
-        return false;
     engine::Ref<NetWorkManager> self = this;
-    dialog->ShowMessage(
-        LocalizationMgr::GetText("net_failed"),
+    return NetErrorBox::Show(
         [self, record] {
             if (self)
                 self->Send(record);
@@ -206,7 +198,6 @@ bool NetWorkManager::ShowRetryDialog(const std::shared_ptr<NetMessageData>& reco
                 record->onRetryCancel();
             NetMessageDataPool::Instance().Release(record);
         });
-    return true;
 }
 
 void NetWorkManager::ReportFailure(NetMessageData& record, const std::string& error, std::int64_t status) {
