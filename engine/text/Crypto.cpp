@@ -1,5 +1,7 @@
 #include "engine/text/Crypto.h"
 
+#include "engine/text/OpenSslError.h"
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -23,18 +25,6 @@ constexpr CipherSpec kAes256Ecb{"AES-256-ECB", 32, 0, false};
 constexpr CipherSpec kDesCbc{"DES-CBC", 8, 8, true};
 
 enum class Direction { Encrypt = 1, Decrypt = 0 };
-
-// The text of OpenSSL's oldest queued error (the queue is emptied).
-std::string TakeOpenSslError() {
-    const unsigned long code = ERR_get_error();
-    ERR_clear_error();
-    if (code == 0) {
-        return "unknown OpenSSL error";
-    }
-    char text[256];
-    ERR_error_string_n(code, text, sizeof text);
-    return text;
-}
 
 // Loading any provider explicitly turns off the implicit default one, so both are loaded together.
 // They stay loaded until the process exits.

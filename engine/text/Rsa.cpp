@@ -1,5 +1,7 @@
 #include "engine/text/Rsa.h"
 
+#include "engine/text/OpenSslError.h"
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -21,18 +23,6 @@ struct DigestDeleter {
 };
 
 using Key = std::unique_ptr<EVP_PKEY, KeyDeleter>;
-
-// The reason of OpenSSL's oldest queued error (the queue is emptied).
-std::string TakeOpenSslError() {
-    const unsigned long code = ERR_get_error();
-    ERR_clear_error();
-    if (code == 0) {
-        return "unknown OpenSSL error";
-    }
-    char text[256];
-    ERR_error_string_n(code, text, sizeof text);
-    return text;
-}
 
 Result<Bytes> Fail(const std::string& what) { return Result<Bytes>::Fail("RSA-SHA256: " + what); }
 
