@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "brickyard/ContentDir.h"
 
 #include "engine/core/Debug.h"
 

@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "brickyard/ContentDir.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -1,4 +1,5 @@
 #include "engine/testing/TestEngine.h"
+#include "brickyard/ContentDir.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/Font.h"
+#include "brickyard/ContentDir.h"
 
 #include <fstream>
 #include <iterator>

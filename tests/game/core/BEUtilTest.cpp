@@ -1,4 +1,5 @@
 #include "game/core/cipher/BEUtil.h"
+#include "brickyard/ContentDir.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,5 @@
 #include "game/core/utils/GameUtils.h"
+#include "brickyard/ContentDir.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
