@@ -1,0 +1,40 @@
+// Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(const Args& args);
+};
+
+int RunHelp(const Args& args);
+
+// One row per command; the first word on the command line picks the row.
+constexpr Command kCommands[] = {
+    {"help", "help                      list the commands", &RunHelp},
+};
+
+int RunHelp(const Args&) {
+    std::puts("Usage: brickyard-tools COMMAND [ARGS...]\nCommands:");
+    for (const Command& command : kCommands) std::printf("  %.*s\n", static_cast<int>(command.usage.size()), command.usage.data());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view name = argc > 1 ? argv[1] : "help";
+    const Args args(argv + (argc > 1 ? 2 : 1), argv + argc);
+    for (const Command& command : kCommands) {
+        if (command.name == name) return command.run(args);
+    }
+    std::fprintf(stderr, "brickyard-tools: unknown command '%.*s' (try 'help')\n", static_cast<int>(name.size()), name.data());
+    return 2;
+}
