@@ -6,10 +6,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gl/AppDisplay.h"
-#include "game/core/GameScenes.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/TypeName.h"
+#include "game/core/boot/GameScenes.h"
 
 #include <charconv>
 #include <cstddef>

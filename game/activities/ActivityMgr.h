@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/activities/ActivityBase.h"
-#include "game/activities/ActivityType.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
+#include "game/core/types/ActivityType.h"
 
 #include <string>
 

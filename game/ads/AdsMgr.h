@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ads/AdShowResult.h"
 #include "game/ads/RewardAdScene.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
+#include "game/core/types/AdShowResult.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/build/StageLogicScene.h"
 
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 
 namespace Game {
 

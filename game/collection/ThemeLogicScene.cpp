@@ -1,7 +1,7 @@
 #include "game/collection/ThemeLogicScene.h"
 
 #include "engine/core/QualitySettings.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "game/content/HotUpdateMgr.h"
 
 #include "game/content/HotUpdateConfig.h"
-#include "game/core/GameMain.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/boot/GameMain.h"
 
 namespace Game {
 

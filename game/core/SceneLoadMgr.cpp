@@ -15,7 +15,7 @@
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/MainLogicScene.h"

@@ -1,7 +1,7 @@
 #include "game/net/AccountPostUI.h"
 
 #include "engine/core/Application.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/ui/HintDialog.h"

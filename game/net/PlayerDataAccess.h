@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/SyncDataKind.h"
+#include "game/core/types/SyncDataKind.h"
 
 namespace Game {
 

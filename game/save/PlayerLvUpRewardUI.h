@@ -5,8 +5,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdShowResult.h"
-#include "game/save/RewardItem.h"
+#include "game/core/types/AdShowResult.h"
+#include "game/core/types/RewardItem.h"
 #include "game/ui/UIObject.h"
 
 namespace Game::UI {

@@ -5,7 +5,7 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/save/RewardItem.h"
+#include "game/core/types/RewardItem.h"
 #include "game/ui/UIObject.h"
 
 namespace Game::UI {

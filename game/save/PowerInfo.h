@@ -6,7 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/ui/GameEventId.h"
+#include "game/core/types/GameEventId.h"
 
 namespace Game::UI {
 

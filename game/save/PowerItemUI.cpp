@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/GameMain.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/boot/GameMain.h"
 
 namespace Game {
 

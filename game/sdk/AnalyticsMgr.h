@@ -2,8 +2,8 @@
 
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
-#include "game/save/ItemType.h"
-#include "game/save/RewardSource.h"
+#include "game/core/types/ItemType.h"
+#include "game/core/types/RewardSource.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/RewardItem.h"
+#include "game/core/types/RewardItem.h"
 #include "game/tables/FieldPairTable.h"
 #include "game/tables/TableItem.h"
 

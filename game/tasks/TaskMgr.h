@@ -3,7 +3,7 @@
 #include "engine/text/DateTime.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
-#include "game/tasks/TaskEventType.h"
+#include "game/core/types/TaskEventType.h"
 
 #include <optional>
 #include <string>

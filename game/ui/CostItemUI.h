@@ -5,7 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/save/ItemType.h"
+#include "game/core/types/ItemType.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/save/RewardItem.h"
+#include "game/core/types/RewardItem.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/save/RewardItem.h"
+#include "game/core/types/RewardItem.h"
 #include "game/ui/UIObject.h"
 
 namespace Game::UI {

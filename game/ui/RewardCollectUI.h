@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/save/RewardItem.h"
+#include "game/core/types/RewardItem.h"
 #include "game/ui/CurrencyRoot.h"
 #include "game/ui/RewardItemUI.h"
 #include "game/ui/UIObject.h"

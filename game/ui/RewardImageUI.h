@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/save/ItemType.h"
+#include "game/core/types/ItemType.h"
 
 namespace Game {
 

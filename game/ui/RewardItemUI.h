@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Image.h"
-#include "game/collection/NewSetSource.h"
-#include "game/save/ItemType.h"
+#include "game/core/types/ItemType.h"
+#include "game/core/types/NewSetSource.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/Singleton.h"
-#include "game/ui/GameEventId.h"
+#include "game/core/types/GameEventId.h"
 #include "game/ui/UIObject.h"
 #include "game/ui/UIWindow.h"
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/UIWindow.h"
 

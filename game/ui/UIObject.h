@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIEvent.h"
-#include "game/ui/GameEventId.h"
+#include "game/core/types/GameEventId.h"
 
 namespace Game {
 

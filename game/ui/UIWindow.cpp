@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/UIObject.h"
 

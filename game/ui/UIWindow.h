@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/ui/GameEventId.h"
+#include "game/core/types/GameEventId.h"
 
 namespace Game {
 

@@ -19,7 +19,7 @@
 #include "engine/text/Unicode.h"
 #include "engine/text/Utf16.h"
 #include "game/core/DeviceInfo.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/utils/AtomicFileWriter.h"

@@ -1,5 +1,5 @@
-#include "game/core/utils/GameUtils.h"
 #include "brickyard/ContentDir.h"
+#include "game/core/utils/GameUtils.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/testing/TestEngine.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResourceLoader.h"
-#include "game/core/GameMain.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/TypeName.h"
+#include "game/core/boot/GameMain.h"
 #include "game/tables/TableMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "BootFixture.h"
+#include "boot/BootFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

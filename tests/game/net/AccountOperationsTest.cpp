@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/HotUpdateConfig.h"
-#include "game/core/GameMain.h"
-#include "game/core/GameScenes.h"
+#include "game/core/boot/GameMain.h"
+#include "game/core/boot/GameScenes.h"
 #include "game/net/ServerTimeMgr.h"
 
 #include <filesystem>

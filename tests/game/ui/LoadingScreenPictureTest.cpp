@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScenes.h"
+#include "game/core/boot/GameScenes.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/UIMgr.h"
 #include "tests/engine/gl/GlFixture.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestEngine.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 #include "game/content/HotUpdateConfig.h"
-#include "game/core/GameMain.h"
-#include "game/core/GameScenes.h"
 #include "game/core/PlaceholderCalls.h"
+#include "game/core/boot/GameMain.h"
+#include "game/core/boot/GameScenes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/save/ItemType.h"
-#include "game/save/RewardItem.h"
+#include "game/core/types/ItemType.h"
+#include "game/core/types/RewardItem.h"
 
 #include <vector>
 

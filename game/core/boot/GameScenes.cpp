@@ -1,4 +1,4 @@
-#include "game/core/GameScenes.h"
+#include "game/core/boot/GameScenes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/HotUpdateMgr.h"
-#include "game/core/GameMain.h"
 #include "game/core/ScreenPixelCamera.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/boot/GameMain.h"
 #include "game/ui/CommonWindows.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/RoleUICamera.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/ItemType.h"
+#include "game/core/types/ItemType.h"
 
 #include <cstdint>
 
