@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace engine {
@@ -75,6 +76,8 @@ public:
         auto found = values_.find(key);
         if (found == values_.end())
             found = values_.emplace(std::string(key), std::move(value)).first;
+        else if (found->second == value && !failedWrites_.contains(key))
+            return;  // same type and value: already committed
         else
             found->second = std::move(value);
         if (!db_)
@@ -83,7 +86,10 @@ public:
         BindText(statement, 1, key);
         sqlite3_bind_int(statement, 2, static_cast<int>(found->second.index()));
         std::visit([&](const auto& v) { BindValue(statement, 3, v); }, found->second);
-        Run(statement, "write", key);
+        if (Run(statement, "write", key))
+            failedWrites_.erase(found->first);
+        else
+            failedWrites_.insert(found->first);
     }
 
     void Erase(std::string_view key) {
@@ -217,13 +223,16 @@ private:
             throw SqliteFailure(code, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
     }
 
-    void Run(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+    // Steps a bound statement; false (logged) when it failed.
+    bool Run(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
         int code = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        if (code != SQLITE_DONE)
-            Debug::LogError("PlayerPrefs: cannot " + std::string(action) + " \"" + std::string(key) +
-                            "\": " + sqlite3_errmsg(db_.get()));
+        if (code == SQLITE_DONE)
+            return true;
+        Debug::LogError("PlayerPrefs: cannot " + std::string(action) + " \"" + std::string(key) +
+                        "\": " + sqlite3_errmsg(db_.get()));
+        return false;
     }
 
     static void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -258,6 +267,8 @@ private:
     Statement remove_;
     Statement removeAll_;
     ValueMap values_;
+    // Keys whose last write did not reach the file; written again even when unchanged.
+    std::unordered_set<std::string, StringHash, std::equal_to<>> failedWrites_;
     bool damaged_ = false;
 };
 

@@ -153,11 +153,12 @@ void RoutineScheduler::ResumeWaiting() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    auto waiting = std::move(endOfFrame_);
-    endOfFrame_.clear();
-    for (RoutineTask* task : waiting) {
+    // Swapped with a kept buffer so neither vector loses its capacity between frames.
+    endOfFrameRunning_.swap(endOfFrame_);
+    for (RoutineTask* task : endOfFrameRunning_) {
         if (!task->finished && !task->running && task->suspended) Run(*task);
     }
+    endOfFrameRunning_.clear();
 }
 
 void RoutineScheduler::Compact() {

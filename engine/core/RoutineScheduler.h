@@ -41,6 +41,7 @@ private:
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::unordered_map<std::uint64_t, RoutineTask*> byId_;
     std::vector<RoutineTask*> endOfFrame_;
+    std::vector<RoutineTask*> endOfFrameRunning_;
     RoutineTask* current_ = nullptr;
     std::uint64_t nextId_ = 1;
 };

@@ -268,6 +268,17 @@ void World::Retire(Component& component) {
     component.Invalidate();
 }
 
+namespace {
+
+// Removes `value` searching from the back, where the newest objects sit, so tearing a scene
+// down from its last object costs linear time.
+template <class T>
+void EraseFromBack(std::vector<T*>& list, T* value) {
+    list.erase(std::prev(std::find(list.rbegin(), list.rend(), value).base()));
+}
+
+} // namespace
+
 void World::DestroyGameObjectNow(GameObject& object) {
     if (object.destroying_) return;
     ForEachInSubtree(object, [](GameObject& each) { each.destroying_ = true; });
@@ -277,12 +288,10 @@ void World::DestroyGameObjectNow(GameObject& object) {
         each.Invalidate();
     });
     if (object.transform_->parent_) {
-        auto& siblings = object.transform_->parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), object.transform_));
+        EraseFromBack(object.transform_->parent_->children_, object.transform_);
         object.transform_->parent_ = nullptr;
     } else if (object.scene_) {
-        auto& roots = object.scene_->roots_;
-        roots.erase(std::find(roots.begin(), roots.end(), &object));
+        EraseFromBack(object.scene_->roots_, &object);
     }
     ForEachInSubtree(object, [this](GameObject& each) { Unstore(each); });
 }
@@ -427,9 +436,30 @@ void World::RunStarts() {
 
 // ---- frame -----------------------------------------------------------------------------
 
+void World::CallStarted(void (MonoBehaviour::*message)()) {
+    // Behaviours added meanwhile wait for the next frame.
+    const std::size_t count = updates_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        MonoBehaviour* behaviour = updates_[i];
+        if (behaviour && behaviour->started_) (behaviour->*message)();
+    }
+}
+
 void World::RunSystems(FramePhase phase) {
-    const auto systems = systems_[static_cast<std::size_t>(phase)];
-    for (const System& system : systems) system.run();
+    auto& list = systems_[static_cast<std::size_t>(phase)];
+    runningSystems_ = &list;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!list[i].removed) list[i].run();
+    runningSystems_ = nullptr;
+    ApplySystemChangesMadeWhileRunning(list);
+}
+
+void World::ApplySystemChangesMadeWhileRunning(std::vector<System>& list) {
+    std::erase_if(list, [](const System& each) { return each.removed; });
+    if (pendingSystems_.empty()) return;
+    auto pending = std::move(pendingSystems_);
+    pendingSystems_.clear();
+    for (System& system : pending) InsertSystem(systems_[system.phase], std::move(system));
 }
 
 void World::RunFixedSteps() {
@@ -443,11 +473,7 @@ void World::RunFixedSteps() {
         Time::inFixedStep_ = true;
         Time::deltaTime_ = static_cast<float>(step);
         RunStarts();
-        const std::size_t count = updates_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            MonoBehaviour* behaviour = updates_[i];
-            if (behaviour && behaviour->started_) behaviour->FixedUpdate();
-        }
+        CallStarted(&MonoBehaviour::FixedUpdate);
         RunSystems(FramePhase::FixedStep);
         Time::inFixedStep_ = false;
         Time::deltaTime_ = frameDelta;
@@ -468,19 +494,11 @@ void World::Frame(float unscaledDelta) {
     RunSystems(FramePhase::Input);
     RunFixedSteps();
     RunStarts();
-    const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* behaviour = updates_[i];
-        if (behaviour && behaviour->started_) behaviour->Update();
-    }
+    CallStarted(&MonoBehaviour::Update);
     routines_.ResumeWaiting();
     invokes_.Run();
     RunSystems(FramePhase::AfterUpdate);
-    const std::size_t lateCount = updates_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        MonoBehaviour* behaviour = updates_[i];
-        if (behaviour && behaviour->started_) behaviour->LateUpdate();
-    }
+    CallStarted(&MonoBehaviour::LateUpdate);
     RunSystems(FramePhase::Render);
     routines_.ResumeEndOfFrame();
     RunDestroys();
@@ -492,17 +510,31 @@ void World::Frame(float unscaledDelta) {
 }
 
 Engine::SystemId World::AddSystem(FramePhase phase, std::string name, std::function<void()> run, int order) {
-    auto& list = systems_[static_cast<std::size_t>(phase)];
     const Engine::SystemId id = nextSystemId_++;
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int value, const System& each) { return value < each.order; });
-    list.insert(at, System{id, std::move(name), std::move(run), order});
+    const auto index = static_cast<std::size_t>(phase);
+    System system{id, index, std::move(name), std::move(run), order};
+    if (runningSystems_ == &systems_[index])
+        pendingSystems_.push_back(std::move(system));
+    else
+        InsertSystem(systems_[index], std::move(system));
     return id;
 }
 
+void World::InsertSystem(std::vector<System>& list, System system) {
+    auto at = std::upper_bound(list.begin(), list.end(), system.order,
+                               [](int value, const System& each) { return value < each.order; });
+    list.insert(at, std::move(system));
+}
+
 void World::RemoveSystem(Engine::SystemId id) {
+    std::erase_if(pendingSystems_, [id](const System& each) { return each.id == id; });
     for (auto& list : systems_) {
-        std::erase_if(list, [id](const System& each) { return each.id == id; });
+        if (&list == runningSystems_) {
+            for (System& each : list)
+                if (each.id == id) each.removed = true;
+        } else {
+            std::erase_if(list, [id](const System& each) { return each.id == id; });
+        }
     }
 }
 

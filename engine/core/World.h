@@ -70,9 +70,11 @@ private:
     World();
     struct System {
         Engine::SystemId id;
+        std::size_t phase;
         std::string name;
         std::function<void()> run;
         int order;
+        bool removed = false;  // removed while its phase runs; erased after the phase
     };
     struct DelayedDestroy {
         Ref<Object> target;
@@ -103,7 +105,11 @@ private:
     void UnregisterUpdate(MonoBehaviour& behaviour);
     void CompactUpdates();
     void RunStarts();
+    // Sends one message to every started behaviour registered when the call began.
+    void CallStarted(void (MonoBehaviour::*message)());
     void RunSystems(FramePhase phase);
+    void InsertSystem(std::vector<System>& list, System system);
+    void ApplySystemChangesMadeWhileRunning(std::vector<System>& list);
     void RunFixedSteps();
     void RunDestroys();
     void RunSceneLoads();
@@ -131,6 +137,9 @@ private:
     InvokeScheduler invokes_;
 
     std::array<std::vector<System>, 5> systems_;
+    // The phase list being run (added systems wait in pendingSystems_ until its end), or none.
+    std::vector<System>* runningSystems_ = nullptr;
+    std::vector<System> pendingSystems_;
     Engine::SystemId nextSystemId_ = 1;
     std::vector<std::function<void()>> resetHooks_;
 

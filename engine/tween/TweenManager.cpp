@@ -57,10 +57,12 @@ template <class F> int TweenManager::ForTarget(const Object* target, F&& action)
     if (!target) return 0;
     int count = 0;
     for (auto* list : {&tweens_, &added_}) {
-        // Copy: a kill callback may create tweens.
-        const std::vector<TweenPtr> snapshot = *list;
-        for (const TweenPtr& tween : snapshot) {
-            if (tween->killed_ || tween->inSequence_ || tween->targetKey_ != target) continue;
+        // By index up to the size on entry: a kill callback may append tweens (never removes any).
+        const std::size_t size = list->size();
+        for (std::size_t i = 0; i < size; ++i) {
+            const Tween& candidate = *(*list)[i];
+            if (candidate.killed_ || candidate.inSequence_ || candidate.targetKey_ != target) continue;
+            const TweenPtr tween = (*list)[i];  // kept alive through its callbacks
             action(*tween);
             ++count;
         }

@@ -80,6 +80,21 @@ TEST_F(EngineTest, OneFrameRunsEveryPhaseInOrder) {
                                 "LateUpdate", "render", "end of frame", "OnDestroy", "scene built", "web"}));
 }
 
+TEST_F(EngineTest, SystemsChangedWhileTheirPhaseRunsTakeEffectAtOnceForRemovalsAndNextFrameForAdditions) {
+    Engine::SystemId later = 0, self = 0;
+    self = Engine::AddSystem(FramePhase::Render, "once", [&] {
+        journal.push_back("once");
+        Engine::RemoveSystem(self);
+        Engine::RemoveSystem(later);
+        systems_.push_back(Engine::AddSystem(FramePhase::Render, "added", [] { journal.push_back("added"); }, -1));
+    });
+    later = Engine::AddSystem(FramePhase::Render, "later", [] { journal.push_back("later"); }, 5);
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"once"}));
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"once", "added"}));
+}
+
 TEST_F(EngineTest, FixedStepsRunAtFiftyHertzOfScaledTime) {
     GameObject::Create("probe")->AddComponent<Probe>();
     Track(FramePhase::FixedStep, "physics");

@@ -276,5 +276,15 @@ TEST_F(TweenTest, TweensCreatedInCallbacksStartNextFrame) {
     EXPECT_NEAR(t->position().y, 2.5f, 1e-3f);
 }
 
+TEST_F(TweenTest, KillCallbacksThatStartTweensOnTheSameTargetKillOnlyTheOldOnes) {
+    for (int i = 0; i < 3; ++i)
+        Move(t, {1, 0, 0}, 1.0f)->OnKill([this] {
+            for (int j = 0; j < 20; ++j) Scale(t, 2.0f, 1.0f);  // grows the list while it is walked
+        });
+    EXPECT_EQ(Kill(t), 3);
+    EXPECT_EQ(TweenManager::Count(), 60);
+    EXPECT_TRUE(TweenManager::IsTweening(t));
+}
+
 } // namespace
 } // namespace engine::tween
