@@ -33,10 +33,10 @@ function(brickyard_library name folder)
   endif()
 endfunction()
 
-# brickyard_tests(<name> <folder> [DEPS <targets...>])
+# brickyard_tests(<name> <folder> [DEPS <targets...>] [LABELS <labels...>])
 # One GoogleTest executable of every .cpp under <folder>, registered with ctest.
 function(brickyard_tests name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -45,7 +45,7 @@ function(brickyard_tests name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   brickyard_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT 300 LABELS "${ARG_LABELS}")
 endfunction()
 
 # brickyard_bench(<name> <source> [DEPS <targets...>]) : a Google Benchmark program, not run by ctest.

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,11 @@ std::optional<int> ParseCount(std::string_view text) {
     return value;
 }
 
+std::nullopt_t BadValue(const char* option, const char* value, const char* expected) {
+    std::fprintf(stderr, "brickyard: bad value '%s' for option '%s' (expected %s)\n", value, option, expected);
+    return std::nullopt;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDisplay& display) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -58,17 +64,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
         if (displayArgs > 0) {
             i += displayArgs - 1;
         } else if (displayArgs < 0) {
-            std::fprintf(stderr, "brickyard: bad value for option '%s'\n", argv[i]);
-            return std::nullopt;
+            return BadValue(argv[i], hasValue ? argv[i + 1] : "", "see the usage below");
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames" && hasValue) {
             auto frames = ParseCount(argv[++i]);
-            if (!frames) return std::nullopt;
+            if (!frames) return BadValue("--frames", argv[i], "a whole number of frames, 0 or more");
             options.frames = *frames;
             options.framesGiven = true;
         } else if (arg == "--data" && hasValue) {
             options.dataPath = argv[++i];
+            if (options.dataPath.empty()) return BadValue("--data", argv[i], "a folder name");
         } else {
             std::fprintf(stderr, "brickyard: unknown or incomplete option '%s'\n", argv[i]);
             return std::nullopt;
@@ -94,10 +100,20 @@ const char* LogLabel(engine::LogType type) {
 }
 
 // Prints the boot as it goes: the registered modules, the game's log (read through a
-// capture, as the game switches the logger off when it starts), the start-up calls of
-// the stand-in modules and every scene switch.
+// capture, the engine's own output being off, so that no line shows twice), the first
+// call of each kind on the stand-in modules and every scene switch.
 class BootPrinter {
 public:
+    BootPrinter() {
+        engine::Debug::SetLogEnabled(false);
+        Game::PlaceholderCalls::observer() = [this](const std::string& call) {
+            if (callsSeen_.insert(call).second) newCalls_.push_back(call);
+        };
+    }
+    ~BootPrinter() { Game::PlaceholderCalls::observer() = nullptr; }
+    BootPrinter(const BootPrinter&) = delete;
+    BootPrinter& operator=(const BootPrinter&) = delete;
+
     void PrintNew() {
         PrintModules();
         PrintLog();
@@ -120,10 +136,8 @@ private:
     }
     // Each distinct call once: ticks and repeated marks would flood the output.
     void PrintCalls() {
-        const std::vector<std::string>& calls = Game::PlaceholderCalls::calls();
-        for (; callsRead_ < calls.size(); ++callsRead_) {
-            if (callsSeen_.insert(calls[callsRead_]).second) std::printf("start-up: %s\n", calls[callsRead_].c_str());
-        }
+        for (const std::string& call : newCalls_) std::printf("start-up: %s\n", call.c_str());
+        newCalls_.clear();
     }
     void PrintSceneSwitch() {
         const std::string& name = engine::SceneManager::GetActiveScene()->name();
@@ -133,8 +147,8 @@ private:
     }
 
     engine::Debug::LogCapture log_;
-    std::size_t callsRead_ = 0;
     std::set<std::string> callsSeen_;
+    std::vector<std::string> newCalls_;
     bool modulesPrinted_ = false;
     std::string scene_ = engine::SceneManager::GetActiveScene()->name();
 };
@@ -142,6 +156,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line shows as it is printed, also in a pipe or file
     engine::gl::AppDisplay display;
     const std::optional<Options> options = ParseOptions(argc, argv, display);
     if (!options) {
@@ -153,6 +168,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataPath.empty()) engine::Application::SetPersistentDataPath(options->dataPath);
+    const std::string& dataFolder = engine::Application::persistentDataPath();
+    const engine::DataFolderLock folderLock(dataFolder);
+    if (folderLock.busy()) {
+        std::fprintf(stderr, "brickyard: the game is already running with the data folder %s\n", dataFolder.c_str());
+        return 3;
+    }
+    if (!folderLock.held()) {
+        std::fprintf(stderr, "brickyard: cannot lock the data folder: %s\n", folderLock.failure().c_str());
+        return 1;
+    }
     engine::Application::SetIsPlaying(true);
 
     std::string displayError;

@@ -13,15 +13,17 @@ namespace {
 
 constexpr const char* kWordListResource = "SensitiveWords/sensitivewords";
 
+// One word a line; lines end in LF or CR LF, empty lines are dropped.
 std::vector<std::u16string> SplitWords(const std::string& text) {
     std::vector<std::u16string> words;
     std::string_view rest = text;
     while (!rest.empty()) {
-        const size_t end = rest.find("\r\n");
-        const std::string_view line = rest.substr(0, end);
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         if (!line.empty()) words.push_back(engine::ToUtf16(line));
         if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 2);
+        rest.remove_prefix(end + 1);
     }
     return words;
 }

@@ -93,7 +93,7 @@ TEST_F(SceneLoadMgrTest, LogicIsTickedOnlyOnceItsSceneHasLoaded) {
 }
 
 TEST_F(SceneLoadMgrTest, HomeFromUpdateSkipsClearingOtherSwitchesClear) {
-    PlaceholderCalls::calls().clear();
+    PlaceholderCalls::StartRecording();
     scenes().EnterHomeScene(0, nullptr, true);
     RunSwitch();
     EXPECT_EQ(ActiveScene(), "HomeScene");

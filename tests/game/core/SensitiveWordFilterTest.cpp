@@ -107,6 +107,17 @@ TEST_F(SensitiveWordFilterTest, WithoutWordsNothingMatches) {
     EXPECT_FALSE(filter.FindMatches("bad").has_value());
 }
 
+TEST_F(SensitiveWordFilterTest, ListWithLfLineEndsReadsAsWithCrLf) {
+    for (const char* list : {"bad\nabc\n\n坏人\n", "bad\r\nabc\n坏人"}) {
+        SCOPED_TRACE(list);
+        LoadList(list);
+        EXPECT_EQ(Matches("so bad"), (std::vector<int32_t>{3, 4, 5}));
+        EXPECT_EQ(Matches("xabc"), (std::vector<int32_t>{1, 2, 3}));
+        EXPECT_EQ(Matches("坏人"), (std::vector<int32_t>{0, 1}));
+        EXPECT_FALSE(filter.ContainsSensitive("ba"));
+    }
+}
+
 TEST_F(SensitiveWordFilterTest, EmptyTextGivesNone) {
     LoadList("bad");
     EXPECT_FALSE(filter.FindMatches("").has_value());

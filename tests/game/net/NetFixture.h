@@ -32,7 +32,7 @@ class NetFixture : public ::testing::Test {
 protected:
     NetFixture() {
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        PlaceholderCalls::calls().clear();
+        PlaceholderCalls::StartRecording();
         LocalSave::Instance().Init();
         UseNewLibrary();
         ServerUrls::OverrideApiBaseUrl(server.Url("/game/"));

@@ -47,7 +47,7 @@ protected:
         engine::Application::SetVersion("1.2.0");
         GameUpdateMgr::MaxChapterId = 10;
         GameUpdateMgr::StartPowerPart = 0;
-        PlaceholderCalls::calls().clear();
+        PlaceholderCalls::StartRecording();
         StartModules();
     }
     ~SaveFixture() override {
@@ -82,7 +82,7 @@ protected:
         store->isFirstRun = true;
         player->Init();
         player->Tick();
-        PlaceholderCalls::calls().clear();
+        PlaceholderCalls::StartRecording();
     }
     PlayerData& Data() { return *player->GetPlayerData(); }
 

@@ -21,7 +21,7 @@ class BootFixture : public ::testing::Test {
 protected:
     void Boot(bool autoStart) {
         HotUpdateConfig::hotUpdate = !autoStart;
-        PlaceholderCalls::calls().clear();
+        PlaceholderCalls::StartRecording();
         GameScenes::RegisterAll();
         engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene);
         engine.Step(2); // loaded at the end of the first frame, started in the second

@@ -143,7 +143,7 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
     player.MarkDirty(SyncDataKind::None);
     const float serverTimeBefore = serverTime.tickAccumulator;
     const float reachabilityBefore = reachability.pollAccumulator;
-    PlaceholderCalls::calls().clear();
+    PlaceholderCalls::StartRecording();
     ModuleOrderLog order;
     order.Probe("PlayerMgr.Tick", [&] { return !player.isDirty; });
     order.Probe("ServerTimeMgr.Tick", [&] { return serverTime.tickAccumulator != serverTimeBefore; });
