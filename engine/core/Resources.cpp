@@ -1,8 +1,10 @@
 #include "engine/core/Resources.h"
 #include "brickyard/ContentDir.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TemplateFile.h"
 #include "engine/core/TextAsset.h"
 #include "engine/core/World.h"
 
@@ -51,15 +53,32 @@ Store& TheStore() {
     return store;
 }
 
+GameObject* LoadTemplateFile(const std::string& path) {
+    const std::string file = Resources::FindFile(path);
+    if (fs::path(file).extension() != ".json") return nullptr;
+    Result<GameObject*> built = TemplateFile::Load(file);
+    if (!built) {
+        Debug::LogError("template " + path + ": " + built.Error());
+        return nullptr;
+    }
+    built.Value()->name = LastPart(path);
+    return built.Value();
+}
+
 GameObject* LoadTemplate(const std::string& path) {
     Store& store = TheStore();
     auto built = store.templates.find(path);
     if (built != store.templates.end() && built->second) return built->second.get();
     auto factory = store.factories.find(path);
-    if (factory == store.factories.end()) return nullptr;
-    GameObject* root = World::Get().CreateGameObject(LastPart(path), nullptr, true);
-    store.templates[path] = root;
-    factory->second(*root);
+    GameObject* root = nullptr;
+    if (factory != store.factories.end()) {
+        root = World::Get().CreateGameObject(LastPart(path), nullptr, true);
+        store.templates[path] = root;
+        factory->second(*root);
+        return root;
+    }
+    root = LoadTemplateFile(path);
+    if (root) store.templates[path] = root;
     return root;
 }
 
@@ -74,6 +93,16 @@ void Resources::RegisterTemplate(const std::string& path, TemplateFactory factor
 bool Resources::HasTemplate(const std::string& path) { return TheStore().factories.count(path) != 0; }
 
 void Resources::RegisterLoaderFor(std::type_index type, Loader load) { TheStore().loaders[type] = std::move(load); }
+
+Object* Resources::Load(std::type_index type, const std::string& path) { return LoadAs(type, path); }
+
+std::string Resources::PathOf(const Object* asset) {
+    if (!asset) return {};
+    for (const auto& [key, cached] : TheStore().cache) {
+        if (cached.get() == asset) return key.second;
+    }
+    return {};
+}
 
 Object* Resources::LoadAs(std::type_index type, const std::string& path) {
     if (type == std::type_index(typeid(GameObject))) return LoadTemplate(path);

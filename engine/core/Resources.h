@@ -17,6 +17,7 @@ class GameObject;
 // File assets are cached until UnloadUnusedAssets (also run by Engine::Reset); a template
 // is rebuilt on the next load after it was destroyed (as by Engine::Reset). Children of a
 // template are created under its root: GameObject::Create(name, root.transform()).
+// A template without a factory is read from its template file "<path>.json" (TemplateFile).
 class Resources {
 public:
     // Fills `root` (an inactive-space template named after the path's last part).
@@ -37,6 +38,11 @@ public:
     template <class T> static T* Load(const std::string& path) {
         return dynamic_cast<T*>(LoadAs(typeid(T), path));
     }
+
+    // Load<T> by type; none if missing.
+    static Object* Load(std::type_index type, const std::string& path);
+    // The path a cached file asset was loaded from; empty for anything else.
+    static std::string PathOf(const Object* asset);
 
     // The content folder ("<dir>/Resources/..." is searched). Default from the build.
     static const std::string& contentDirectory();

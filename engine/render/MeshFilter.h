@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SavedField.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     MeshFilter(const MeshFilter& other) = default;
 
     Ref<Mesh> sharedMesh;
+
+    static void DeclareSavedFields(SavedFieldList<MeshFilter>& fields) { fields.Add("sharedMesh", &MeshFilter::sharedMesh); }
 };
 
 } // namespace engine

@@ -1,10 +1,16 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/SavedComponents.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/WorldBounds.h"
 
 namespace engine {
+
+namespace {
+const bool kSavedTypesRegistered = SavedComponents::Register<MeshFilter>("MeshFilter") &&
+                                   SavedComponents::Register<MeshRenderer>("MeshRenderer");
+} // namespace
 
 Mesh* MeshRenderer::mesh() const {
     const auto* filter = GetComponent<MeshFilter>();

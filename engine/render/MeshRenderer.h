@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SavedField.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -15,6 +16,10 @@ public:
     // The mesh to draw, or none.
     Mesh* mesh() const;
     Bounds bounds() const override;
+
+    static void DeclareSavedFields(SavedFieldList<MeshRenderer>& fields) {
+        fields.Add("sharedMaterials", &Renderer::sharedMaterials).Add("sortingOrder", &Renderer::sortingOrder);
+    }
 };
 
 } // namespace engine
