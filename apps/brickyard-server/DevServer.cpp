@@ -1,0 +1,145 @@
+#include "apps/brickyard-server/DevServer.h"
+
+#include "apps/brickyard-server/AccountService.h"
+#include "apps/brickyard-server/FaultInjector.h"
+#include "apps/brickyard-server/ProfileBook.h"
+#include "apps/brickyard-server/RequestGuard.h"
+#include "apps/brickyard-server/ServerClock.h"
+#include "apps/brickyard-server/ServerReply.h"
+#include "apps/brickyard-server/ServerStore.h"
+#include "apps/brickyard-server/SessionTokens.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+constexpr std::size_t kServerThreads = 32;
+constexpr std::size_t kKeepAliveRequests = 100000;
+
+} // namespace
+
+class DevServer::Impl {
+public:
+    Impl(const ServerOptions& options, const ServerSettings& settings)
+        : options_(options),
+          settings_(settings),
+          store_(options.dataDir),
+          tokens_(store_),
+          profiles_(store_),
+          guard_(tokens_),
+          faults_(options.delayMillis, options.failureRate, options.seed),
+          accounts_({store_, tokens_, profiles_, guard_, clock_}, settings) {
+        clock_.SetOffsetSeconds(options.clockOffsetSeconds);
+        http_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+        http_.set_keep_alive_max_count(kKeepAliveRequests);
+        http_.set_payload_max_length(kMaxBodyBytes);
+        http_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+            if (!faults_.Strike()) return httplib::Server::HandlerResponse::Unhandled;
+            ServerReply::Error(response, 503, "failure injected by --failure-rate");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        http_.set_error_handler([](const httplib::Request&, httplib::Response& response) { Explain(response); });
+        http_.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+            ServerReply::Error(response, 500, "server error: " + What(error));
+        });
+        Route();
+    }
+
+    int Start(int port) {
+        const int bound = port == 0 ? http_.bind_to_any_port("127.0.0.1") : (http_.bind_to_port("127.0.0.1", port) ? port : -1);
+        if (bound < 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+        port_ = bound;
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+        // The socket already listens; waiting for the loop makes a Stop right after Start safe.
+        while (!http_.is_running()) std::this_thread::yield();
+        return bound;
+    }
+
+    void Stop() {
+        http_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    int port() const { return port_; }
+    ServerClock& clock() { return clock_; }
+    ServerStore& store() { return store_; }
+
+private:
+    using Handler = void (AccountService::*)(const httplib::Request&, httplib::Response&);
+
+    static std::string What(std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& caught) {
+            return caught.what();
+        } catch (...) {
+            return "unknown";
+        }
+    }
+
+    // Gives the library's own error answers (unknown path, body too large) the envelope.
+    static void Explain(httplib::Response& response) {
+        if (!response.body.empty()) return;
+        if (response.status == 413) return ServerReply::Error(response, 400, "the request body is over 1 MB");
+        if (response.status == 404) return ServerReply::Error(response, 404, "no such path");
+        ServerReply::Error(response, response.status, "request refused");
+    }
+
+    void Route() {
+        http_.Get(settings_.timePath, [this](const httplib::Request&, httplib::Response& response) {
+            ServerReply::Text(response, clock_.NowText());
+        });
+        const std::string api = settings_.apiPrefix;
+        Post(api + "user/scoialLogin", &AccountService::Login);
+        Post(api + "api/initUserData", &AccountService::InitUserData);
+        Post(api + "user/resetUserData", &AccountService::ResetUserData);
+        Post(api + "user/updateInfo", &AccountService::UpdateInfo);
+        Post(api + "fenbrask/user/getSocialUserData", &AccountService::SocialUserData);
+        std::filesystem::create_directories(options_.filesDir);
+        if (!http_.set_mount_point(settings_.downloadPrefix, options_.filesDir))
+            throw std::runtime_error("cannot serve the folder " + options_.filesDir);
+    }
+
+    void Post(const std::string& path, Handler handler) {
+        http_.Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
+            (accounts_.*handler)(request, response);
+        });
+    }
+
+    ServerOptions options_;
+    ServerSettings settings_;
+    ServerClock clock_;
+    ServerStore store_;
+    SessionTokens tokens_;
+    ProfileBook profiles_;
+    RequestGuard guard_;
+    FaultInjector faults_;
+    AccountService accounts_;
+    httplib::Server http_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+DevServer::DevServer(const ServerOptions& options, const ServerSettings& settings)
+    : impl_(std::make_unique<Impl>(options, settings)) {}
+
+DevServer::~DevServer() { Stop(); }
+
+int DevServer::Start(int port) { return impl_->Start(port); }
+
+void DevServer::Stop() { impl_->Stop(); }
+
+std::string DevServer::Origin() const { return "http://127.0.0.1:" + std::to_string(impl_->port()); }
+
+ServerClock& DevServer::clock() { return impl_->clock(); }
+
+ServerStore& DevServer::store() { return impl_->store(); }
+
+} // namespace server

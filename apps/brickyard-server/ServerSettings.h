@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+// What the server takes from the build settings (content/settings/build.json): the port of the
+// game API address and the paths it serves, and the cipher key of the first-run upload.
+struct ServerSettings {
+    int port = 0;
+    std::string apiPrefix;       // path of "apiBaseUrl", ending in "/"
+    std::string timePath;        // path of "timeZoneApiUrl"
+    std::string downloadPrefix;  // path of "downloadFileUrl"
+    std::string desKey;
+    std::string desIv;
+
+    // Reads the settings file; raises std::runtime_error naming what is missing or malformed.
+    static ServerSettings Load(const std::string& file);
+};
+
+} // namespace server

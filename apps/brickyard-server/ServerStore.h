@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+// Likes one user gained on one board (period and period key) at one time.
+struct LikeGain {
+    std::int64_t userId = 0;
+    int period = 0;
+    std::int64_t periodKey = 0;
+    std::int64_t likes = 0;
+    std::int64_t atMillis = 0;
+};
+
+// One user's sum on a board.
+struct BoardEntry {
+    std::int64_t userId = 0;
+    std::int64_t likes = 0;
+    std::int64_t updatedMillis = 0;
+};
+
+// The server's state in one SQLite file: accounts and their login identities, the hash of each
+// account's current token, uploaded user data, public profiles, like sums per ranking board and
+// inbox message states per user. Every call is one transaction; calls from several threads are
+// serialised. All SQL takes its values as bound parameters.
+class ServerStore {
+public:
+    static constexpr const char* kFileName = "server.sqlite";
+
+    // Opens (or creates) the file in `folder`; raises std::runtime_error when it cannot.
+    explicit ServerStore(const std::string& folder);
+    ~ServerStore();
+    ServerStore(const ServerStore&) = delete;
+    ServerStore& operator=(const ServerStore&) = delete;
+
+    // The account of a login identity, created when there is none.
+    std::int64_t FindOrCreateAccount(int loginKind, std::string_view socialId);
+    std::optional<std::int64_t> FindAccount(int loginKind, std::string_view socialId);
+    bool AccountExists(std::int64_t userId);
+    // Replaces the account's token hash.
+    void SetTokenHash(std::int64_t userId, std::string_view hash);
+    std::optional<std::string> TokenHash(std::int64_t userId);
+
+    // Replaces or deletes the account's uploaded user data.
+    void PutUserData(std::int64_t userId, std::string_view data);
+    std::optional<std::string> UserData(std::int64_t userId);
+    void DeleteUserData(std::int64_t userId);
+
+    // Replaces the account's public profile (a JSON object text).
+    void PutProfile(std::int64_t userId, std::string_view record);
+    std::optional<std::string> Profile(std::int64_t userId);
+    std::map<std::int64_t, std::string> Profiles();
+
+    // Adds the gains to their boards, all in one transaction.
+    void AddLikes(const std::vector<LikeGain>& gains);
+    std::vector<BoardEntry> Board(int period, std::int64_t periodKey);
+
+    // Inbox message states of a user: message id -> state; a message without one is 0.
+    std::map<std::int64_t, int> MessageStates(std::int64_t userId);
+    void SetMessageState(std::int64_t userId, std::int64_t messageId, int state);
+
+private:
+    void Execute(const char* sql);
+    // Runs `work` between BEGIN and COMMIT, rolling back when it raises; the caller holds the lock.
+    void InTransaction(const std::function<void()>& work);
+    std::optional<std::int64_t> LookUpIdentity(int loginKind, std::string_view socialId);
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace server

@@ -1,0 +1,58 @@
+#include "tests/server/ServerFixture.h"
+
+#include <fstream>
+
+namespace server::testing {
+namespace {
+
+using TimeAndFilesTest = ServerFixture;
+
+TEST_F(TimeAndFilesTest, TheTimeEndpointAnswersUtcTimeShiftedByTheOffset) {
+    struct TimeCase {
+        std::int64_t offsetSeconds;
+        const char* text;
+    };
+    const TimeCase cases[] = {
+        {0, "2024-03-04 10:00:00"},
+        {86400, "2024-03-05 10:00:00"},
+        {-36000 - 1, "2024-03-03 23:59:59"},
+        {7 * 86400 + 14 * 3600, "2024-03-12 00:00:00"},
+    };
+    for (const TimeCase& shifted : cases) {
+        server->clock().SetOffsetSeconds(shifted.offsetSeconds);
+        auto reply = client->Get(settings.timePath);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_EQ(reply->body, shifted.text);
+    }
+}
+
+TEST_F(TimeAndFilesTest, DownloadsServeTheFilesFolderAndNothingOutsideIt) {
+    std::filesystem::create_directories(options.filesDir + "/Android/1.0.11");
+    std::ofstream(options.filesDir + "/Android/1.0.11/AndroidConfig.json") << R"({"version":1})";
+    std::ofstream(options.dataDir + "/secret.txt") << "secret";
+
+    auto file = client->Get(settings.downloadPrefix + "/Android/1.0.11/AndroidConfig.json");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->status, 200);
+    EXPECT_EQ(file->body, R"({"version":1})");
+    for (const char* outside : {"/../secret.txt", "/%2e%2e/secret.txt", "/Android/../../secret.txt"}) {
+        auto refused = client->Get(settings.downloadPrefix + outside);
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->status, 200) << outside;
+        EXPECT_EQ(refused->body.find("secret"), std::string::npos) << outside;
+    }
+}
+
+TEST_F(TimeAndFilesTest, AFailureRateOfOneAnswersEveryRequestWith503) {
+    StopServer();
+    options.failureRate = 1.0;
+    StartServer();
+    auto reply = client->Get(settings.timePath);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 503);
+    EXPECT_EQ(Body(reply)["code"], 503);
+}
+
+} // namespace
+} // namespace server::testing
