@@ -4,7 +4,7 @@
 brickyard_server_start() {
   local ready
   ready=$(mktemp)
-  build/release/apps/brickyard-server --ready-file "$ready" &
+  build/release/apps/brickyard-server --ready-file "$ready" >&2 &
   BRICKYARD_SERVER_PID=$!
   while [ ! -s "$ready" ] && kill -0 "$BRICKYARD_SERVER_PID" 2>/dev/null; do sleep 0.05; done
   rm -f "$ready"
@@ -13,7 +13,7 @@ brickyard_server_start() {
   else
     wait "$BRICKYARD_SERVER_PID" || true
     BRICKYARD_SERVER_PID=
-    echo "run: using the server that already listens on the settings' address"
+    echo "run: using the server that already listens on the settings' address" >&2
   fi
 }
 
