@@ -24,29 +24,12 @@ bool HiddenMaskGraphic(const ui::Graphic& graphic) {
     return mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
 }
 
-// The live, enabled camera rendering a ScreenSpaceCamera canvas.
-const Camera* CanvasCamera(const ui::Canvas& root) {
-    if (root.renderMode != ui::RenderMode::ScreenSpaceCamera) return nullptr;
-    const Camera* camera = root.worldCamera.get();
-    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
-}
-
 // Screen pixels to clip space; depth is dropped.
 Matrix4x4 ScreenMatrix(const Vector2Int& size) {
     Matrix4x4 m(0.0f);
     m[0][0] = 2.0f / static_cast<float>(size.x);
     m[1][1] = 2.0f / static_cast<float>(size.y);
     m[3] = Vector4(-1.0f, -1.0f, 0.0f, 1.0f);
-    return m;
-}
-
-// Target pixels to the plane `distance` in front of the camera (canvas depth is dropped).
-Matrix4x4 PlaneMatrix(const Camera& camera, float distance) {
-    const Vector3 origin = camera.ScreenToWorldPoint({0.0f, 0.0f, distance});
-    Matrix4x4 m(0.0f);
-    m[0] = Vector4(camera.ScreenToWorldPoint({1.0f, 0.0f, distance}) - origin, 0.0f);
-    m[1] = Vector4(camera.ScreenToWorldPoint({0.0f, 1.0f, distance}) - origin, 0.0f);
-    m[3] = Vector4(origin, 1.0f);
     return m;
 }
 
@@ -80,7 +63,7 @@ long long GlUiRenderer::DrawOverlay(const Vector2Int& screenSize) {
     const Matrix4x4 screen = ScreenMatrix(screenSize);
     return DrawCanvases(
         [&](const ui::Canvas& root) -> std::optional<Matrix4x4> {
-            if (root.renderMode == ui::RenderMode::WorldSpace || CanvasCamera(root)) return std::nullopt;
+            if (root.renderMode == ui::RenderMode::WorldSpace || root.renderCamera()) return std::nullopt;
             return screen;
         },
         true);
@@ -92,9 +75,9 @@ long long GlUiRenderer::DrawForCamera(const Camera& camera) {
     const Matrix4x4 viewProjection = ViewProjection(camera);
     const long long triangles = DrawCanvases(
         [&](const ui::Canvas& root) -> std::optional<Matrix4x4> {
-            if (root.renderMode == ui::RenderMode::WorldSpace && camera.Sees(root.gameObject()->layer))
-                return viewProjection;
-            if (CanvasCamera(root) == &camera) return viewProjection * PlaneMatrix(camera, root.planeDistance);
+            const bool seen = root.renderMode == ui::RenderMode::WorldSpace ? camera.Sees(root.gameObject()->layer)
+                                                                            : root.renderCamera() == &camera;
+            if (seen) return viewProjection;
             return std::nullopt;
         },
         false);

@@ -222,15 +222,16 @@ void Filled(Painter& paint, const ui::Image& image, const Rect& rect, const Rect
     }
 }
 
-// Atlas pixels per canvas unit: screen pixels for screen-space canvases; canvas units of
+// Atlas pixels per canvas unit: screen pixels for overlay and camera canvases; canvas units of
 // the root canvas for canvases in the world.
 float RasterScale(const ui::Graphic& graphic, const Matrix4x4& toWorld) {
     float scale = glm::length(Vector3(toWorld[0]));
     const ui::Canvas* canvas = graphic.canvas();
     const ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    if (root && root->renderMode == ui::RenderMode::WorldSpace)
-        scale /= std::max(glm::length(Vector3(root->transform()->localToWorldMatrix()[0])), 1e-6f);
-    return scale;
+    const bool inWorld = root && (root->renderMode == ui::RenderMode::WorldSpace || root->renderCamera());
+    if (!inWorld) return scale;
+    scale /= std::max(glm::length(Vector3(root->transform()->localToWorldMatrix()[0])), 1e-6f);
+    return root->renderCamera() ? scale * root->scaleFactor() : scale;
 }
 
 const RectTransform* RectOf(const ui::Graphic& graphic) {

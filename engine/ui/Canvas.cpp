@@ -9,6 +9,12 @@ Canvas::Canvas(const Canvas& other)
       planeDistance(other.planeDistance), overrideSorting(other.overrideSorting), sortingOrder(other.sortingOrder),
       scaleFactor_(other.scaleFactor_) {}
 
+const Camera* Canvas::renderCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    const Camera* camera = worldCamera.get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
 bool Canvas::isRootCanvas() const {
     Transform* parent = transform()->parent();
     return !parent || !parent->gameObject()->GetComponentInParent<Canvas>(true);

@@ -8,8 +8,10 @@ namespace engine::ui {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// A surface of UI. A root canvas (no canvas above it) covers the screen in screen
-// space: its rect is the screen size divided by its scale factor. A nested canvas
+// A surface of UI. A root canvas (no canvas above it) covers the screen: as an overlay its
+// space is screen pixels; with a rendering camera it lies on the plane planeDistance in front
+// of that camera, in world units, its rect still the screen size divided by its scale
+// factor. A nested canvas
 // lies inside its parent's rect; with overrideSorting it is drawn (and hit) as its own
 // layer at its sortingOrder. Canvases draw in sortingOrder, then in the order they were
 // enabled; inside one canvas, children draw after their parents, later siblings last.
@@ -21,6 +23,8 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // The camera rendering a ScreenSpaceCamera canvas; without one it draws as an overlay.
     Ref<Camera> worldCamera;
+    // The live, enabled camera this canvas is rendered by (ScreenSpaceCamera only), or none.
+    const Camera* renderCamera() const;
     float planeDistance = 100.0f;
     bool overrideSorting = false;
     int sortingOrder = 0;

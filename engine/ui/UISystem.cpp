@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -68,7 +69,9 @@ const std::vector<Canvas*>& UISystem::canvases() { return Registry(); }
 void UISystem::FitRootCanvas(Canvas& canvas) {
     RectTransform* rect = canvas.rectTransform();
     if (!rect || canvas.renderMode == RenderMode::WorldSpace) return;
-    Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Camera* camera = canvas.renderCamera();
+    const Vector2 screen = camera ? camera->pixelRect().size()
+                                  : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     auto* scaler = canvas.GetComponent<CanvasScaler>();
     float scale = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : canvas.scaleFactor();
     if (scale <= 0) scale = 1.0f;
@@ -77,11 +80,26 @@ void UISystem::FitRootCanvas(Canvas& canvas) {
     rect->SetAnchorMax(Vector2(0.0f));
     rect->SetPivot(Vector2(0.5f));
     rect->SetSizeDelta(screen / scale);
+    if (camera) {
+        PlaceOnCameraPlane(*rect, *camera, canvas.planeDistance, scale);
+        return;
+    }
     rect->SetLocalScale(Vector3(scale, scale, 1.0f));
     rect->SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     Transform* parent = rect->parent();
     Vector3 center(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
     rect->SetAnchoredPosition(Vector2(parent ? parent->InverseTransformPoint(center) : center));
+}
+
+// Centres the canvas on the camera's view at `distance`, facing it, one canvas unit showing as
+// `scale` screen pixels.
+void UISystem::PlaceOnCameraPlane(RectTransform& rect, const Camera& camera, float distance, float scale) {
+    const Vector2 center = camera.pixelRect().center();
+    const Vector3 origin = camera.ScreenToWorldPoint(Vector3(center, distance));
+    const float unitsPerPixel = glm::length(camera.ScreenToWorldPoint(Vector3(center.x, center.y + 1.0f, distance)) - origin);
+    rect.SetPositionAndRotation(origin, camera.transform()->rotation());
+    const Vector3 parentScale = rect.parent() ? rect.parent()->lossyScale() : Vector3(1.0f);
+    rect.SetLocalScale(Vector3(scale * unitsPerPixel) / parentScale);
 }
 
 void UISystem::UpdateLayout() {

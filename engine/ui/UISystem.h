@@ -5,7 +5,9 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Camera;
 class GameObject;
+class RectTransform;
 class Transform;
 }
 
@@ -16,7 +18,7 @@ class Graphic;
 
 // The UI's frame work: at the input step the event system handles the frame's
 // pointer events; before rendering every root canvas is fitted to the screen and
-// laid out. Also answers drawing order and hit tests.
+// laid out (camera canvases onto their camera's plane). Also answers drawing order and hit tests.
 class UISystem {
 public:
     static void EnsureRegistered();
@@ -33,6 +35,7 @@ public:
 
 private:
     static void FitRootCanvas(Canvas& canvas);
+    static void PlaceOnCameraPlane(RectTransform& rect, const Camera& camera, float distance, float scale);
 };
 
 } // namespace engine::ui

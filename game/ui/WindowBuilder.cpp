@@ -14,6 +14,7 @@ void WindowBuilder::MakeWindowRoot(GameObject& root, int sortingOrder, bool dim)
     rect->SetSizeDelta({0, 0});
     root.layer = 5;
     auto* canvas = root.AddComponent<ui::Canvas>();
+    canvas->renderMode = ui::RenderMode::ScreenSpaceCamera;  // UIObject gives it the UI camera
     canvas->overrideSorting = true;
     canvas->sortingOrder = sortingOrder;
     // Templates are laid out for the 1080x1920 reference screen. Matching its height keeps

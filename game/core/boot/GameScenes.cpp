@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/HotUpdateMgr.h"
-#include "game/core/ScreenPixelCamera.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
 #include "game/ui/CommonWindows.h"
@@ -44,7 +43,8 @@ engine::Ref<T> InstantiateInactive(const char* path, const char* name, engine::T
     return copy->GetComponent<T>();
 }
 
-// Draws only the UI layer, stacked by the scenes on their main camera.
+// Draws only the UI layer, stacked by the scenes on their main camera; ten world units span
+// the screen height, so window canvases in front of it measure offsets in those units.
 engine::Ref<engine::Camera> AddUICamera(engine::Transform* parent) {
     engine::GameObject* holder = engine::GameObject::Create("UICamera", parent);
     holder->layer = engine::LayerMask::NameToLayer("UI");
@@ -52,7 +52,8 @@ engine::Ref<engine::Camera> AddUICamera(engine::Transform* parent) {
     camera->renderType = engine::CameraRenderType::Overlay;
     camera->clearFlags = engine::CameraClearFlags::Depth;
     camera->cullingMask = 1 << holder->layer;
-    holder->AddComponent<ScreenPixelCamera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
     return camera;
 }
 

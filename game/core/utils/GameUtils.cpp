@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/text/Base64.h"
@@ -105,11 +106,11 @@ std::string ReplaceTripleSpaces(std::string_view text) {
 engine::Camera* UICamera() { return GameMain::Instance()->uiCamera.get(); }
 
 // The camera a screen point passes through to reach the rect: the UI camera for a canvas in
-// the world, none for screen-space canvases.
+// the world, the rendering camera of a camera canvas, none for overlay canvases.
 const engine::Camera* CameraSeeing(const engine::RectTransform& rect) {
     const auto* canvas = rect.gameObject()->GetComponentInParent<engine::ui::Canvas>();
-    if (!canvas || canvas->rootCanvas()->renderMode != engine::ui::RenderMode::WorldSpace) return nullptr;
-    return UICamera();
+    if (canvas && canvas->rootCanvas()->renderMode == engine::ui::RenderMode::WorldSpace) return UICamera();
+    return engine::ui::RectGeometry::RenderCameraOf(rect);
 }
 
 } // namespace
@@ -293,15 +294,7 @@ engine::Vector3 GameUtils::WorldToScreenPoint(const engine::Camera& camera, cons
 
 std::optional<engine::Vector3> GameUtils::ScreenPointOnRectPlane(const engine::RectTransform& rect,
                                                                  const engine::Vector2& screen) {
-    const engine::Camera* camera = CameraSeeing(rect);
-    const engine::Ray ray = camera ? camera->ScreenPointToRay(screen)
-                                   : engine::Ray{engine::Vector3(screen, 0.0f), engine::Vector3(0.0f, 0.0f, 1.0f)};
-    const engine::Vector3 normal = rect.rotation() * engine::Vector3(0.0f, 0.0f, -1.0f);
-    const float facing = glm::dot(ray.direction, normal);
-    if (std::abs(facing) < 1e-6f) return std::nullopt;
-    const float distance = glm::dot(rect.position() - ray.origin, normal) / facing;
-    if (camera && distance < 0.0f) return std::nullopt;  // behind the camera
-    return ray.GetPoint(distance);
+    return engine::ui::RectGeometry::ScreenPointOnPlane(rect, screen, CameraSeeing(rect));
 }
 
 engine::Vector2 GameUtils::ScreenToLocalPoint(const engine::RectTransform& rect, const engine::Vector2& screen) {

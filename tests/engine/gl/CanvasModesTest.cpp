@@ -4,6 +4,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 
 namespace gltest {
@@ -131,6 +132,32 @@ TEST_F(CanvasModesTest, CameraCanvasLiesAtItsPlaneDistanceInFrontOfItsCamera) {
     MakeCamera("Other", false, Color(0, 0, 0, 1));
     shot = Frame();
     EXPECT_TRUE(PixelNear(shot->GetPixel32(30, 64), kWhite));
+}
+
+// An orthographic camera of size 5: ten world units span the 128 pixels of the screen.
+TEST_F(CanvasModesTest, CameraCanvasMeasuresWorldOffsetsInCameraUnitsAndHitsWhereItDraws) {
+    Camera* camera = MakeCamera("UICamera", true, Color(0, 0, 0, 1));
+    camera->orthographicSize = 5.0f;
+    ui::Canvas* canvas = MakeCanvas();
+    canvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    canvas->SetScaleFactor(2.0f);  // 64x64 canvas units
+    ui::Image* icon = MakeImage("Icon", canvas->transform(), {32, 32}, {8, 8}, Color::green());
+    ui::UISystem::UpdateLayout();
+    EXPECT_NEAR(static_cast<RectTransform*>(canvas->transform())->rect().width, 64.0f, 1e-3f);
+
+    // Two world units to the right of the centre: 25.6 pixels; the icon keeps 16 pixels.
+    icon->transform()->SetPosition(icon->transform()->position() + Vector3(2.0f, 0.0f, 0.0f));
+    const auto shot = Frame();
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(64 + 25, 64), kGreen));
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(64 + 25 + 6, 64 + 6), kGreen));
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(64 + 25 + 10, 64), kBlack));
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(64, 64), kBlack));
+    EXPECT_EQ(ui::UISystem::Raycast(Vector2(64 + 25.6f, 64)), icon->gameObject());
+    EXPECT_EQ(ui::UISystem::Raycast(Vector2(64, 64)), nullptr);
+    const Rect area = ui::RectGeometry::ScreenRect(*icon->rectTransform());
+    EXPECT_NEAR(area.center().x, 64 + 25.6f, 0.05f);
+    EXPECT_NEAR(area.width, 16.0f, 0.05f);
 }
 
 TEST_F(CanvasModesTest, WorldCanvasIsDrawnByTheCamerasThatSeeItsLayer) {

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/ScreenPixelCamera.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/ui/RoleUICamera.h"
 #include "game/ui/UIMgr.h"
@@ -40,30 +39,35 @@ TEST_F(BootSceneTest, HoldsTheUICameraRoleCamerasAndAnInactiveAttributionObject)
     EXPECT_FALSE(boot.afObj->activeSelf());
 }
 
-// Screen-space canvases place their elements at screen pixels; the UI camera sees them there.
-TEST_F(BootSceneTest, WindowsTakeTheUICameraAndItMapsTheirPointsToScreenPixels) {
+// Window canvases lie in front of the UI camera, whose ten world units span the screen height.
+TEST_F(BootSceneTest, WindowCanvasesAreSeenByTheUICameraInWorldUnits) {
     Boot(false);
     GameMain& boot = *GameMain::singleton();
+    ASSERT_TRUE(boot.uiCamera->orthographic);
+    EXPECT_EQ(boot.uiCamera->orthographicSize, 5.0f);
     UIObject* hint = UIMgr::Instance()->Open("GameHintUI", std::string("text"));
     ASSERT_NE(hint, nullptr);
     auto* canvas = hint->GetComponentInChildren<engine::ui::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->worldCamera.get(), boot.uiCamera.get());
+    EXPECT_EQ(canvas->renderCamera(), boot.uiCamera.get());
 
     engine::ui::UISystem::UpdateLayout();
     engine::RectTransform* rect = canvas->rectTransform();
     ASSERT_NE(rect, nullptr);
     const engine::Vector3 centre = rect->TransformPoint(engine::Vector3(rect->rect().center(), 0.0f));
     ExpectNear(GameUtils::WorldToScreenPoint(centre), engine::Vector2(540.0f, 960.0f));
+    ExpectNear(GameUtils::WorldToScreenPoint(centre + engine::Vector3(2.0f, 1.0f, 0.0f)),
+               engine::Vector2(540.0f + 384.0f, 960.0f + 192.0f));
+    EXPECT_NEAR(rect->rect().height, 1920.0f, 1e-2f);  // widgets keep their canvas pixels
 
     // A new resolution is followed from the next frame on, also after a scene switch.
     SceneLoadMgr::Instance()->EnterHomeScene(0, nullptr, false);
     engine::Screen::SetResolution(800, 600, false);
     engine.StepSeconds(4.0);
     ASSERT_TRUE(boot.uiCamera);
-    ExpectNear(GameUtils::WorldToScreenPoint(engine::Vector3(120.0f, 45.0f, 0.0f)), engine::Vector2(120.0f, 45.0f));
-    ExpectNear(boot.uiCamera->ScreenToWorldPoint(engine::Vector3(700.0f, 20.0f, ScreenPixelCamera::kDistance)),
-               engine::Vector2(700.0f, 20.0f));
+    const engine::Vector3 moved = rect->TransformPoint(engine::Vector3(rect->rect().center(), 0.0f));
+    ExpectNear(GameUtils::WorldToScreenPoint(moved + engine::Vector3(0.0f, 1.0f, 0.0f)), engine::Vector2(400.0f, 360.0f));
 }
 
 } // namespace
