@@ -10,7 +10,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectGeometry.h"
-#include "game/core/GameMain.h"
+#include "game/core/boot/GameMain.h"
 #include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/ScreenFixture.h"
 

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/testing/TestEngine.h"
 #include "game/ui/UICardCollect.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 TEST(UICardCollectTest, TheChosenTemplateFliesToTheEndRunsTheCallbackAndIsDestroyed) {
     engine::testing::TestEngine harness;
+    engine::Random::InitState(14);
     engine::GameObject* root = engine::GameObject::Create("Root");
     auto* collect = root->AddComponent<UICardCollect>();
     collect->parent = root->transform();
@@ -25,13 +27,18 @@ TEST(UICardCollectTest, TheChosenTemplateFliesToTheEndRunsTheCallbackAndIsDestro
     ASSERT_NE(flying.get(), gold);
     EXPECT_TRUE(flying->activeSelf());
     EXPECT_FLOAT_EQ(flying->transform()->position().z, 3.0f);  // starts at the end's depth
-    harness.StepSeconds(0.45);
+    harness.StepSeconds(0.45);  // the shortest flight takes 0.5 s
     EXPECT_EQ(finished, 0);
+    // Frame by frame to the end of the longest flight (0.8 s): the last place seen is near the end.
+    const engine::Vector3 start(1, 2, 3), end(5, 8, 3);
     engine::Vector3 last = flying->transform()->position();
-    harness.StepSeconds(0.4);
+    for (int frame = 0; frame < 24 && flying; ++frame) {
+        last = flying->transform()->position();
+        harness.Step(1, 1.0f / 60.0f);
+    }
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(flying);
-    EXPECT_LT(glm::distance(last, engine::Vector3(5, 8, 3)), 8.0f);
+    EXPECT_LT(glm::distance(last, end), 0.35f * glm::distance(start, end));  // the ease ends steeply
     EXPECT_TRUE(gold->transform() != nullptr);  // the template stays
 }
 
