@@ -27,11 +27,20 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_),
       isRect_(other.isRect_) {}
 
-void Transform::SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+void Transform::SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+    ++changeCount_;
+}
 
-void Transform::SetLocalRotation(const Quaternion& rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    ++changeCount_;
+}
 
-void Transform::SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+void Transform::SetLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+    ++changeCount_;
+}
 
 Vector3 Transform::localEulerAngles() const { return QuaternionUtil::EulerAngles(localRotation_); }
 
@@ -110,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
     World::Get().Reparent(*this, parent);
+    ++changeCount_;
     if (worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
 
     bool isRect() const { return isRect_; }
 
+    // Grows whenever any transform's local pose or parent changes (caches compare it).
+    static std::uint64_t changeCount() { return changeCount_; }
+
 protected:
     explicit Transform(bool isRect) : isRect_(isRect) {}
     Vector3 localPosition_{0.0f};
@@ -82,6 +86,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool isRect_ = false;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 } // namespace engine

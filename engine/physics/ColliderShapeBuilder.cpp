@@ -1,0 +1,87 @@
+#include "engine/physics/ColliderShapeBuilder.h"
+
+#include "engine/render/Mesh.h"
+
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kSmallestExtent = 1e-4f;
+constexpr float kBoxMargin = 0.04f;
+constexpr float kHullMargin = 0.005f;
+
+btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+
+BuiltShape BuildBox(const ColliderShape& described, const Vector3& scale) {
+    const Vector3 half = glm::max(glm::abs(described.size * scale) * 0.5f, Vector3(kSmallestExtent));
+    BuiltShape built;
+    auto box = std::make_unique<btBoxShape>(ToBullet(half));
+    box->setMargin(std::min(kBoxMargin, 0.2f * std::min({half.x, half.y, half.z})));
+    built.shape = std::move(box);
+    built.offset = described.center * scale;
+    built.volume = 8.0f * half.x * half.y * half.z;
+    return built;
+}
+
+BuiltShape BuildSphere(const ColliderShape& described, const Vector3& scale) {
+    const Vector3 size = glm::abs(scale);
+    const float radius = std::max(std::abs(described.radius) * std::max({size.x, size.y, size.z}), kSmallestExtent);
+    BuiltShape built;
+    built.shape = std::make_unique<btSphereShape>(radius);
+    built.offset = described.center * scale;
+    built.volume = 4.18879f * radius * radius * radius;
+    return built;
+}
+
+float BoxVolume(const btVector3& low, const btVector3& high) {
+    const btVector3 size = high - low;
+    return std::max(size.x() * size.y() * size.z(), 0.0f);
+}
+
+BuiltShape BuildHull(const Mesh& mesh, const Vector3& scale) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vector3& vertex : mesh.vertices()) hull->addPoint(ToBullet(vertex * scale), false);
+    hull->recalcLocalAabb();
+    hull->setMargin(kHullMargin);
+    btVector3 low, high;
+    hull->getAabb(btTransform::getIdentity(), low, high);
+    BuiltShape built;
+    built.volume = BoxVolume(low, high);
+    built.shape = std::move(hull);
+    return built;
+}
+
+BuiltShape BuildTriangles(const Mesh& mesh, const Vector3& scale) {
+    auto triangles = std::make_unique<btTriangleMesh>();
+    const auto& vertices = mesh.vertices();
+    const std::vector<std::uint32_t> indices = mesh.triangles();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        triangles->addTriangle(ToBullet(vertices[indices[i]] * scale), ToBullet(vertices[indices[i + 1]] * scale),
+                               ToBullet(vertices[indices[i + 2]] * scale));
+    }
+    BuiltShape built;
+    if (triangles->getNumTriangles() == 0) return built;
+    built.shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    built.triangles = std::move(triangles);
+    built.concave = true;
+    return built;
+}
+
+} // namespace
+
+BuiltShape ColliderShapeBuilder::Build(const ColliderShape& described, const Vector3& scale) {
+    switch (described.kind) {
+    case ColliderShape::Kind::Box: return BuildBox(described, scale);
+    case ColliderShape::Kind::Sphere: return BuildSphere(described, scale);
+    case ColliderShape::Kind::Mesh: break;
+    }
+    if (!described.mesh || described.mesh->vertexCount() == 0) return {};
+    return described.convex ? BuildHull(*described.mesh, scale) : BuildTriangles(*described.mesh, scale);
+}
+
+} // namespace engine

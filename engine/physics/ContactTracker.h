@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collision.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+
+// The pairs of colliders that touch or overlap, from one fixed step to the next. Each step
+// collects the current pairs, then sends OnTriggerEnter/Stay/Exit or OnCollisionEnter/Stay/Exit
+// to every component (enabled or not) of the active objects on both sides: the collider's
+// object and, when another, its rigid body's object. Pairs are sent in a fixed order.
+class ContactTracker {
+public:
+    // One point of a touching pair, seen from collider `a`.
+    struct Touch {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool trigger = false;
+        bool awake = true;
+        ContactPoint point;
+        Vector3 relativeVelocity{0.0f};  // b's velocity minus a's at the point
+        float impulse = 0.0f;
+    };
+
+    void Add(const Touch& touch);
+    // Compares the collected pairs with the last step's and sends the callbacks.
+    void Finish();
+    // Sends exit for every pair of the collider (it leaves the world) and forgets them.
+    void Remove(Collider& collider);
+    void Clear();
+
+private:
+    using Key = std::pair<int, int>;
+    struct Pair {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool trigger = false;
+        bool awake = false;
+        std::vector<ContactPoint> points;  // seen from a
+        Vector3 relativeVelocity{0.0f};
+        Vector3 impulse{0.0f};
+    };
+    enum class Phase { Enter, Stay, Exit };
+
+    static void Send(const Pair& pair, Phase phase);
+    static void SendTo(Collider& self, Collider& other, const Pair& pair, bool fromA, Phase phase);
+    static Collision Describe(Collider& other, const Pair& pair, bool fromA);
+
+    std::map<Key, Pair> current_;
+    std::map<Key, Pair> previous_;
+};
+
+} // namespace engine

@@ -1,0 +1,163 @@
+#include "PhysicsFixture.h"
+
+#include "engine/physics/Physics.h"
+
+namespace engine::physics_test {
+
+using Events = std::vector<std::string>;
+
+class TriggerTest : public PhysicsTest {
+protected:
+    // A static trigger zone at the origin and a kinematic box with a recorder on each.
+    void SetUpPair() {
+        zone = Box("zone", {0.0f, 0.0f, 0.0f}, Vector3(2.0f), true);
+        zoneLog = zone->AddComponent<Recorder>();
+        mover = Box("mover", {10.0f, 0.0f, 0.0f});
+        AddBody(mover, true);
+        moverLog = mover->AddComponent<Recorder>();
+    }
+    void MoveIn() { mover->transform()->SetPosition({0.5f, 0.0f, 0.0f}); }
+    void MoveOut() { mover->transform()->SetPosition({10.0f, 0.0f, 0.0f}); }
+
+    GameObject* zone = nullptr;
+    GameObject* mover = nullptr;
+    Recorder* zoneLog = nullptr;
+    Recorder* moverLog = nullptr;
+};
+
+TEST_F(TriggerTest, KinematicBodyEnteringAStaticTriggerRaisesEnterThenExitOnBothSides) {
+    SetUpPair();
+    StepFixed();
+    MoveIn();
+    StepFixed(3);
+    EXPECT_EQ(zoneLog->events, Events{"Enter:mover"});
+    EXPECT_EQ(moverLog->events, Events{"Enter:zone"});
+    MoveOut();
+    StepFixed(2);
+    EXPECT_EQ(zoneLog->events, (Events{"Enter:mover", "Exit:mover"}));
+    EXPECT_EQ(moverLog->events, (Events{"Enter:zone", "Exit:zone"}));
+}
+
+TEST_F(TriggerTest, StayIsSentEachFixedStepWhileOverlapping) {
+    SetUpPair();
+    zoneLog->keepStay = true;
+    MoveIn();
+    StepFixed(3);
+    EXPECT_EQ(zoneLog->events, (Events{"Enter:mover", "Stay:mover", "Stay:mover"}));
+}
+
+TEST_F(TriggerTest, TwoStaticCollidersNeverTrigger) {
+    GameObject* zone = Box("zone", {0.0f, 0.0f, 0.0f}, Vector3(2.0f), true);
+    auto* log = zone->AddComponent<Recorder>();
+    Box("wall", {0.5f, 0.0f, 0.0f});
+    StepFixed(3);
+    EXPECT_TRUE(log->events.empty());
+}
+
+TEST_F(TriggerTest, DisabledComponentsStillReceiveTriggerCallbacks) {
+    SetUpPair();
+    zoneLog->SetEnabled(false);
+    MoveIn();
+    StepFixed(2);
+    EXPECT_EQ(zoneLog->events, Events{"Enter:mover"});
+}
+
+TEST_F(TriggerTest, BodyObjectHearsTheTriggersOfItsChildColliders) {
+    GameObject* zone = Box("zone", {0.0f, 0.0f, 0.0f}, Vector3(2.0f), true);
+    GameObject* root = GameObject::Create("brick");
+    root->transform()->SetPosition({0.0f, 5.0f, 0.0f});
+    AddBody(root, true);
+    auto* rootLog = root->AddComponent<Recorder>();
+    GameObject* box = GameObject::Create("box", root->transform());
+    box->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* boxLog = box->AddComponent<Recorder>();
+    root->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    StepFixed(2);
+    EXPECT_EQ(boxLog->events, Events{"Enter:zone"});
+    EXPECT_EQ(rootLog->events, Events{"Enter:zone"});
+    (void)zone;
+}
+
+TEST_F(TriggerTest, DeactivatingRaisesExitAndReactivatingRaisesEnterAgain) {
+    SetUpPair();
+    MoveIn();
+    StepFixed(2);
+    // Off and on again in the same frame, as the build does with contact boxes.
+    mover->SetActive(false);
+    mover->SetActive(true);
+    StepFixed(2);
+    EXPECT_EQ(zoneLog->events, (Events{"Enter:mover", "Exit:mover", "Enter:mover"}));
+    EXPECT_EQ(moverLog->events, (Events{"Enter:zone", "Enter:zone"}));
+}
+
+TEST_F(TriggerTest, DisablingTheColliderRaisesExitOnBothActiveSides) {
+    SetUpPair();
+    MoveIn();
+    StepFixed(2);
+    mover->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(zoneLog->events, (Events{"Enter:mover", "Exit:mover"}));
+    EXPECT_EQ(moverLog->events, (Events{"Enter:zone", "Exit:zone"}));
+    StepFixed(2);
+    EXPECT_EQ(zoneLog->events.size(), 2u);
+}
+
+TEST_F(TriggerTest, DestroyingTheColliderRaisesExitOnTheOtherSide) {
+    SetUpPair();
+    MoveIn();
+    StepFixed(2);
+    Object::Destroy(mover);
+    StepFixed(2);
+    EXPECT_EQ(zoneLog->events, (Events{"Enter:mover", "Exit:mover"}));
+}
+
+TEST_F(TriggerTest, IgnoredLayerPairsDoNotTrigger) {
+    SetUpPair();
+    mover->layer = 8;
+    Physics::IgnoreLayerCollision(0, 8);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 0));
+    MoveIn();
+    StepFixed(2);
+    EXPECT_TRUE(zoneLog->events.empty());
+    Physics::IgnoreLayerCollision(0, 8, false);
+    StepFixed(2);
+    EXPECT_EQ(zoneLog->events, Events{"Enter:mover"});
+}
+
+TEST_F(TriggerTest, TwoKinematicTriggersOverlap) {
+    GameObject* a = Box("a", {0.0f, 0.0f, 0.0f}, Vector3(1.0f), true);
+    AddBody(a, true);
+    auto* log = a->AddComponent<Recorder>();
+    GameObject* b = Box("b", {0.5f, 0.0f, 0.0f}, Vector3(1.0f), true);
+    AddBody(b, true);
+    StepFixed(2);
+    EXPECT_EQ(log->events, Events{"Enter:b"});
+}
+
+TEST_F(PhysicsTest, DynamicBodyLandingOnGroundRaisesCollisionEnterWithContacts) {
+    GameObject* ground = Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    auto* groundLog = ground->AddComponent<Recorder>();
+    GameObject* box = Box("box", {0.0f, 1.0f, 0.0f});
+    AddBody(box);
+    struct Keeper : MonoBehaviour {
+        Collision first;
+        bool seen = false;
+        void OnCollisionEnter(const Collision& collision) override {
+            if (seen) return;
+            seen = true;
+            first = collision;
+        }
+    };
+    auto* keeper = box->AddComponent<Keeper>();
+    StepFixed(60);
+    ASSERT_TRUE(keeper->seen);
+    EXPECT_EQ(keeper->first.gameObject(), ground);
+    ASSERT_GT(keeper->first.contactCount(), 0);
+    EXPECT_GT(keeper->first.GetContact(0).normal.y, 0.9f);
+    EXPECT_GT(keeper->first.relativeVelocity.y, 1.0f);
+    EXPECT_EQ(groundLog->events, Events{"CollisionEnter:box"});
+    box->transform()->SetPosition({0.0f, 10.0f, 0.0f});
+    StepFixed(2);
+    EXPECT_EQ(groundLog->events, (Events{"CollisionEnter:box", "CollisionExit:box"}));
+}
+
+} // namespace engine::physics_test
