@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/ui/ExecuteEvents.h"
@@ -44,8 +46,7 @@ void EventSystem::Down(PointerEventData& data, const Vector2& position) {
     data.delta = Vector2(0.0f);
     data.dragging = false;
     data.clickCount = 0;
-    GameObject* hit = UISystem::Raycast(position);
-    data.pointerEnter = hit;
+    GameObject* hit = Raycast(data, position);
     data.rawPointerPress = hit;
     data.eligibleForClick = true;
     GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
@@ -58,7 +59,7 @@ void EventSystem::Down(PointerEventData& data, const Vector2& position) {
 void EventSystem::Move(PointerEventData& data, const Vector2& position) {
     data.delta = position - data.position;
     data.position = position;
-    data.pointerEnter = UISystem::Raycast(position);
+    Raycast(data, position);
     GameObject* drag = data.pointerDrag.get();
     if (!drag) return;
     if (!data.dragging && glm::length(position - data.pressPosition) >= dragThreshold) {
@@ -76,8 +77,7 @@ void EventSystem::Move(PointerEventData& data, const Vector2& position) {
 void EventSystem::Up(PointerEventData& data, const Vector2& position, bool canceled) {
     data.delta = position - data.position;
     data.position = position;
-    GameObject* hit = UISystem::Raycast(position);
-    data.pointerEnter = hit;
+    GameObject* hit = Raycast(data, position);
     GameObject* press = data.pointerPress.get();
     ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
@@ -94,7 +94,31 @@ void EventSystem::Up(PointerEventData& data, const Vector2& position, bool cance
     data.eligibleForClick = false;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const { return CurrentHit(pointerId) != nullptr; }
+GameObject* EventSystem::Raycast(PointerEventData& data, const Vector2& position) const {
+    GameObject* hit = UISystem::Raycast(position);
+    data.pointerOverUI = hit != nullptr;
+    if (!hit && !raycasters_.empty()) {
+        std::vector<PointerRaycaster*> ordered = raycasters_;
+        std::stable_sort(ordered.begin(), ordered.end(), [](const PointerRaycaster* a, const PointerRaycaster* b) {
+            return a->sortOrder() > b->sortOrder();
+        });
+        for (auto it = ordered.begin(); !hit && it != ordered.end(); ++it) hit = (*it)->RaycastPointer(position);
+    }
+    data.pointerEnter = hit;
+    return hit;
+}
+
+void EventSystem::AddRaycaster(PointerRaycaster* raycaster) {
+    RemoveRaycaster(raycaster);
+    raycasters_.push_back(raycaster);
+}
+
+void EventSystem::RemoveRaycaster(PointerRaycaster* raycaster) { std::erase(raycasters_, raycaster); }
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.pointerEnter && it->second.pointerOverUI;
+}
 
 GameObject* EventSystem::CurrentHit(int pointerId) const {
     auto it = pointers_.find(pointerId);

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/PointerRaycaster.h"
 
 namespace engine::ui {
 
@@ -24,7 +26,8 @@ public:
     // Handles the frame's pointer events (run at the input step).
     void Process();
     void HandleEvent(const PointerEvent& event);
-    // Whether the pointer (-1 mouse, 0.. fingers) is over a raycast-target UI graphic.
+    // Whether the pointer (-1 mouse, 0.. fingers) is over a raycast-target UI graphic
+    // (objects found by pointer raycasters do not count).
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // The object under the pointer at its last event, or none.
     GameObject* CurrentHit(int pointerId = -1) const;
@@ -36,13 +39,20 @@ public:
     bool Click(GameObject* target);
     void Reset();
 
+    // Adds or removes a source of 3D pointer targets (kept until removed).
+    void AddRaycaster(PointerRaycaster* raycaster);
+    void RemoveRaycaster(PointerRaycaster* raycaster);
+
 private:
     void Down(PointerEventData& data, const Vector2& position);
     void Move(PointerEventData& data, const Vector2& position);
     void Up(PointerEventData& data, const Vector2& position, bool canceled);
+    // The UI graphic under the point, else the first raycaster's hit; sets the data's hit fields.
+    GameObject* Raycast(PointerEventData& data, const Vector2& position) const;
 
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> lastClicked_;
+    std::vector<PointerRaycaster*> raycasters_;
 };
 
 } // namespace engine::ui
