@@ -39,6 +39,8 @@ public:
         clock_.SetOffsetSeconds(options.clockOffsetSeconds);
         http_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
         http_.set_keep_alive_max_count(kKeepAliveRequests);
+        // Idle connections close soon, so that Stop does not wait long for them.
+        http_.set_keep_alive_timeout(1);
         http_.set_payload_max_length(kMaxBodyBytes);
         http_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
             if (!faults_.Strike()) return httplib::Server::HandlerResponse::Unhandled;

@@ -10,6 +10,7 @@
 #include "game/core/ModuleRegistry.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/TypeName.h"
+#include "game/net/ServerUrls.h"
 #include "game/core/boot/GameScenes.h"
 
 #include <charconv>
@@ -32,13 +33,15 @@ struct Options {
     int frames = kDefaultFrames;
     bool framesGiven = false;
     std::string dataPath;
+    std::string serverOrigin;
     bool help = false;
 };
 
 void PrintUsage() {
-    std::puts("Usage: brickyard [--frames N] [--data DIR] [--window] [--size WxH] [--fullscreen] [--screenshot FILE] [--help]\n"
+    std::puts("Usage: brickyard [--frames N] [--data DIR] [--server URL] [--window] [--size WxH] [--fullscreen] [--screenshot FILE] [--help]\n"
               "  --frames N   run N frames headless, then quit (default 180); in a window, quit after N frames\n"
               "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
+              "  --server URL game and time server, e.g. http://127.0.0.1:9000 (default: the build settings' addresses)\n"
               "  --help       show this text");
     std::fputs(engine::gl::AppDisplay::Usage(), stdout);
 }
@@ -75,6 +78,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
         } else if (arg == "--data" && hasValue) {
             options.dataPath = argv[++i];
             if (options.dataPath.empty()) return BadValue("--data", argv[i], "a folder name");
+        } else if (arg == "--server" && hasValue) {
+            options.serverOrigin = argv[++i];
+            if (!options.serverOrigin.starts_with("http://")) return BadValue("--server", argv[i], "an http:// address");
         } else {
             std::fprintf(stderr, "brickyard: unknown or incomplete option '%s'\n", argv[i]);
             return std::nullopt;
@@ -168,6 +174,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataPath.empty()) engine::Application::SetPersistentDataPath(options->dataPath);
+    if (!options->serverOrigin.empty()) Game::ServerUrls::UseServerOrigin(options->serverOrigin);
     const std::string& dataFolder = engine::Application::persistentDataPath();
     const engine::DataFolderLock folderLock(dataFolder);
     if (folderLock.busy()) {

@@ -166,6 +166,8 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
         (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerMillisecond;
     request->SetRequestHeader("timestamp", std::to_string(nowMs));
     request->SetRequestHeader("uuid", record->uuid);
+    // The login token proves the user id to the game server.
+    request->SetRequestHeader("token", player ? player->playerInfo.playerToken : std::string());
     request->SetTimeout(record->timeout > 0 ? record->timeout : kDefaultTimeout);
     co_await request->SendWebRequest();
 

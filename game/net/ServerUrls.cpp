@@ -21,6 +21,16 @@ std::string ServerUrls::GetTimeZoneApiUrl() {
     return timeZoneOverride_ ? *timeZoneOverride_ : Setting("timeZoneApiUrl");
 }
 
+void ServerUrls::UseServerOrigin(const std::string& origin) {
+    const auto pathOf = [](const std::string& url) {
+        const std::size_t host = url.find("://");
+        const std::size_t path = url.find('/', host == std::string::npos ? 0 : host + 3);
+        return path == std::string::npos ? std::string("/") : url.substr(path);
+    };
+    apiBaseOverride_ = origin + pathOf(Setting("apiBaseUrl"));
+    timeZoneOverride_ = origin + pathOf(Setting("timeZoneApiUrl"));
+}
+
 std::string ServerUrls::GetPrivacyPolicyUrl() { return Setting("websiteUrl") + "policy.html"; }
 
 std::string ServerUrls::GetServiceTermsUrl() { return Setting("websiteUrl") + "service.html"; }

@@ -28,6 +28,9 @@ public:
     // goes back to the settings.
     static void OverrideApiBaseUrl(std::optional<std::string> url) { apiBaseOverride_ = std::move(url); }
     static void OverrideTimeZoneApiUrl(std::optional<std::string> url) { timeZoneOverride_ = std::move(url); }
+    // Sends the game API and time requests to the same paths on another server
+    // ("http://127.0.0.1:9000").
+    static void UseServerOrigin(const std::string& origin);
 
 private:
     // The build setting `key`; empty (after logging the failure) when it is missing.

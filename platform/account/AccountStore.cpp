@@ -120,6 +120,25 @@ void AccountStore::LinkIdentity(int loginKind, const std::string& externalId, st
         .Run();
 }
 
+void AccountStore::AdoptAccount(int loginKind, const std::string& externalId, std::int64_t userId) {
+    const std::optional<std::int64_t> local = FindAccount(loginKind, externalId);
+    if (local == userId) return;
+    if (!Account(userId)) {
+        if (local) {
+            for (const char* sql : {"UPDATE accounts SET user_id = ?2 WHERE user_id = ?1",
+                                    "UPDATE identities SET user_id = ?2 WHERE user_id = ?1",
+                                    "UPDATE account_values SET user_id = ?2 WHERE user_id = ?1",
+                                    "UPDATE user_defined SET user_id = ?2 WHERE user_id = ?1",
+                                    "UPDATE login SET user_id = ?2 WHERE user_id = ?1"}) {
+                Prepare(sql).Bind(1, *local).Bind(2, userId).Run();
+            }
+            return;
+        }
+        Prepare("INSERT INTO accounts (user_id) VALUES (?1)").Bind(1, userId).Run();
+    }
+    LinkIdentity(loginKind, externalId, userId);
+}
+
 bool AccountStore::UnlinkIdentity(int loginKind, const std::string& externalId) {
     Prepare("DELETE FROM identities WHERE login_kind = ?1 AND external_id = ?2").Bind(1, loginKind).Bind(2, externalId).Run();
     return sqlite3_changes(db_) > 0;

@@ -41,6 +41,9 @@ public:
     void SetSession(std::int64_t userId, const std::string& sceneId, const std::string& token);
     // Links an identity to an account (replacing its earlier owner).
     void LinkIdentity(int loginKind, const std::string& externalId, std::int64_t userId);
+    // Makes `userId` (an id the game server gave) the account of the identity; the identity's
+    // earlier account on this device, with its data, moves to that id when the id is still free.
+    void AdoptAccount(int loginKind, const std::string& externalId, std::int64_t userId);
     bool UnlinkIdentity(int loginKind, const std::string& externalId);
     void DeleteAccount(std::int64_t userId);
 

@@ -1,6 +1,7 @@
 #include "platform/account/LocalAccountLibrary.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/Crypto.h"
@@ -16,6 +17,8 @@ constexpr std::int32_t kLoadOperation = -1;
 constexpr std::int32_t kStoreOperation = 32760;
 constexpr std::size_t kTokenBytes = 16;
 constexpr std::size_t kSceneBytes = 5;
+constexpr const char* kServerLoginPath = "user/scoialLogin";
+constexpr int kServerLoginTimeout = 10;
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
 
@@ -125,15 +128,60 @@ bool LocalAccountLibrary::init(std::int32_t loginKind, const char* dataFolder, s
         QueueResult("init", kLoginEvent, kAccountInvalidArgument, "", "Empty login id");
         return false;
     }
-    auto& accounts = store();
-    const std::int64_t userId = accounts.FindAccount(loginKind, identity).value_or(0);
-    EmitLogin("init", userId != 0 ? userId : accounts.CreateAccount(loginKind, identity), true);
+    if (Text(apiBaseUrl).empty()) LogInOnDevice(loginKind, identity);
+    else LogInAtServer(loginKind, gameId, identity, Text(apiBaseUrl));
     return true;
 }
 
-void LocalAccountLibrary::EmitLogin(std::string_view function, std::int64_t userId, bool newSession) {
+void LocalAccountLibrary::LogInOnDevice(std::int32_t loginKind, const std::string& identity) {
     auto& accounts = store();
-    if (newSession) accounts.SetSession(userId, RandomHex(kSceneBytes), RandomHex(kTokenBytes));
+    const std::int64_t userId = accounts.FindAccount(loginKind, identity).value_or(0);
+    EmitLogin("init", userId != 0 ? userId : accounts.CreateAccount(loginKind, identity), RandomHex(kTokenBytes));
+}
+
+// The game server at the API base keeps the accounts and issues the token; when it cannot be
+// reached the login is made on this device (offline play).
+void LocalAccountLibrary::LogInAtServer(std::int32_t loginKind, std::int64_t gameId, const std::string& identity,
+                                        const std::string& apiBaseUrl) {
+    const engine::Json body = {{"regType", loginKind}, {"socialId", identity}, {"name", ""}, {"icon", 0}};
+    auto request = engine::WebRequest::Post(apiBaseUrl + kServerLoginPath, engine::WriteJson(body));
+    request->SetRequestHeader("gameid", Number(gameId));
+    request->SetRequestHeader("Content-type", "application/json; charset=utf-8");
+    request->SetTimeout(kServerLoginTimeout);
+    auto operation = request->SendWebRequest();
+    httpTasks_.push_back(operation);
+    operation->AddCompleted([this, loginKind, identity](engine::AsyncOperation& done) {
+        OnServerLogin(loginKind, identity, *static_cast<engine::WebRequestAsyncOperation&>(done).webRequest);
+        std::erase_if(httpTasks_, [&done](const auto& task) { return task.get() == &done; });
+    });
+}
+
+void LocalAccountLibrary::OnServerLogin(std::int32_t loginKind, const std::string& identity,
+                                        const engine::WebRequest& reply) {
+    if (reply.result() != engine::WebRequestResult::Success) {
+        engine::Debug::LogWarning("account library: no game server (" + reply.error() + "), logging in on this device");
+        LogInOnDevice(loginKind, identity);
+        return;
+    }
+    const engine::Result<engine::Json> parsed = engine::ParseJson(reply.downloadHandler().text());
+    const engine::Json* code = parsed ? engine::FindMember(parsed.Value(), "code") : nullptr;
+    const engine::Json* data = parsed ? engine::FindMember(parsed.Value(), "data") : nullptr;
+    const engine::Json* userId = data ? engine::FindMember(*data, "userId") : nullptr;
+    const engine::Json* token = data ? engine::FindMember(*data, "token") : nullptr;
+    if (!code || !code->is_number_integer() || *code != 0 || !userId || !userId->is_number_integer() || !token ||
+        !token->is_string()) {
+        const bool coded = code && code->is_number_integer() && *code != 0;
+        QueueResult("init", kLoginEvent, coded ? code->get<std::int32_t>() : kAccountFailed, "", "Game server refused the login");
+        return;
+    }
+    store().AdoptAccount(loginKind, identity, userId->get<std::int64_t>());
+    engine::Debug::Log("account library: logged in at the game server as user " + Number(userId->get<std::int64_t>()));
+    EmitLogin("init", userId->get<std::int64_t>(), token->get<std::string>());
+}
+
+void LocalAccountLibrary::EmitLogin(std::string_view function, std::int64_t userId, std::optional<std::string> newToken) {
+    auto& accounts = store();
+    if (newToken) accounts.SetSession(userId, RandomHex(kSceneBytes), *newToken);
     accounts.SetLoggedIn(userId);
     QueueResult(function, kLoginEvent, kAccountOk, ValuesText(userId));
 }
@@ -142,7 +190,7 @@ void LocalAccountLibrary::EmitLogin(std::string_view function, std::int64_t user
 void LocalAccountLibrary::LogInAgain(std::string_view function, bool newSession) {
     Record(std::string(function), {});
     if (!QueueIfFailed(function, kLoginEvent)) return;
-    EmitLogin(function, *store().LoggedIn(), newSession);
+    EmitLogin(function, *store().LoggedIn(), newSession ? std::optional(RandomHex(kTokenBytes)) : std::nullopt);
 }
 
 void LocalAccountLibrary::loginGameBySelf() { LogInAgain("loginGameBySelf", true); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class WebRequest;
 class WebRequestAsyncOperation;
 }
 
@@ -27,8 +28,10 @@ struct AccountCall {
 
 // The account library of this machine. Accounts, the identities that log into them, the
 // logged-in account and each account's mirrored key/value data live in SQLite in the
-// persistent data folder (opened on first use) and survive restarts. A login creates the
-// account of an unknown identity and answers with the account's data; events are queued
+// persistent data folder (opened on first use) and survive restarts. A login with an API base
+// address logs in at that game server ("user/scoialLogin"), which gives the account's id and token;
+// without one, or when that server cannot be reached, the login creates the account of an unknown
+// identity on this device. It answers with the account's data; events are queued
 // and handed out one per getEvent call, in order, once their frame has come
 // (engine::Time::frameCount). Nothing secret is written to the log.
 class LocalAccountLibrary : public AccountLibrary {
@@ -97,7 +100,12 @@ private:
     void Queue(std::string_view function, std::string text);
     void QueueResult(std::string_view function, std::int32_t eventId, std::int32_t code, std::string data = "",
                      std::string message = "");
-    void EmitLogin(std::string_view function, std::int64_t userId, bool newSession);
+    void LogInOnDevice(std::int32_t loginKind, const std::string& identity);
+    void LogInAtServer(std::int32_t loginKind, std::int64_t gameId, const std::string& identity,
+                       const std::string& apiBaseUrl);
+    void OnServerLogin(std::int32_t loginKind, const std::string& identity, const engine::WebRequest& reply);
+    // Queues the login event of the account; a new token starts a new session.
+    void EmitLogin(std::string_view function, std::int64_t userId, std::optional<std::string> newToken);
     bool Bind(std::string_view function, std::optional<std::int64_t> userId, std::int32_t loginKind,
               const std::string& externalId);
     void LookUpIdentity(std::string_view function, std::int32_t eventId, std::int32_t loginKind, const std::string& id);

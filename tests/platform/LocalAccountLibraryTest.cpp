@@ -32,7 +32,7 @@ public:
     engine::Json NextEvent() { return Parse(Take(library_->getEvent())); }
 
     void Login(const char* id, std::int32_t kind = kDevice) {
-        library_->init(kind, engine_.dataPath().c_str(), 1084, id, 11, 0, 3, "https://api.example/");
+        library_->init(kind, engine_.dataPath().c_str(), 1084, id, 11, 0, 3, "");
     }
     // Logs in and takes the login event.
     engine::Json LoginEvent(const char* id, std::int32_t kind = kDevice) {
@@ -304,7 +304,7 @@ TEST_F(LocalAccountLibraryTest, RecordsCallsWhenAskedAndLogsNoSecrets) {
     const auto& init = library_->calls()[0];
     EXPECT_EQ(init.function, "init");
     EXPECT_EQ(init.arguments, (std::vector<std::string>{"1", engine_.dataPath(), "1084", "device-secret-1", "11", "0", "3",
-                                                        "https://api.example/"}));
+                                                        ""}));
     for (const auto& entry : engine_.log().entries()) {
         EXPECT_EQ(entry.message.find("device-secret-1"), std::string::npos);
         EXPECT_EQ(entry.message.find(token), std::string::npos);

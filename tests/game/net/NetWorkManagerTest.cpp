@@ -45,6 +45,7 @@ protected:
 
 TEST_F(NetWorkManagerTest, ASuccessHandsBackTheReplyWithTheFixedHeaders) {
     Profile().playerUserID = 321;
+    Profile().playerToken = "5f0c";
     server.SetReply("/game/user/updateInfo", {200, R"({"code":0,"data":"x","message":"ok"})", {}});
     auto record = Record();
     const std::string uuid = record->uuid;
@@ -58,7 +59,7 @@ TEST_F(NetWorkManagerTest, ASuccessHandsBackTheReplyWithTheFixedHeaders) {
     EXPECT_EQ(request.body, R"({"userName":"a"})");
     std::vector<std::string> names;
     for (const auto& [name, value] : request.headers) names.push_back(name);
-    const std::vector<std::string> fixed = {"gameid", "userid", "channel", "svrversion", "Content-type", "timestamp", "uuid"};
+    const std::vector<std::string> fixed = {"gameid", "userid", "channel", "svrversion", "Content-type", "timestamp", "uuid", "token"};
     std::vector<std::string> sent;
     for (const std::string& name : names)
         if (std::find(fixed.begin(), fixed.end(), name) != fixed.end()) sent.push_back(name);
@@ -69,6 +70,7 @@ TEST_F(NetWorkManagerTest, ASuccessHandsBackTheReplyWithTheFixedHeaders) {
     EXPECT_EQ(request.Header("svrversion"), "1");
     EXPECT_EQ(request.Header("Content-type"), "application/json; charset=utf-8");
     EXPECT_EQ(request.Header("uuid"), uuid);
+    EXPECT_EQ(request.Header("token"), "5f0c");
     const std::int64_t nowMs = (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / 10000;
     EXPECT_EQ(request.Header("timestamp"), std::to_string(nowMs));
 
