@@ -6,6 +6,7 @@
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/boot/GameScenes.h"
+#include "game/net/ServerUrls.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,25 @@
 
 namespace Game::Testing {
 
-// A fresh engine with the game's scenes registered and the boot scene loaded.
+// A fresh engine with the game's scenes registered and the boot scene loaded, and no game
+// server: the login is made on this device and no request leaves the process.
 // With `autoStart` off the content-update stand-in does not start the game.
 class BootFixture : public ::testing::Test {
 protected:
     void Boot(bool autoStart) {
+        ServerUrls::OverrideApiBaseUrl("");
+        ServerUrls::OverrideTimeZoneApiUrl("");
         HotUpdateConfig::hotUpdate = !autoStart;
         PlaceholderCalls::StartRecording();
         GameScenes::RegisterAll();
         engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene);
         engine.Step(2); // loaded at the end of the first frame, started in the second
     }
-    void TearDown() override { HotUpdateConfig::hotUpdate = false; }
+    void TearDown() override {
+        HotUpdateConfig::hotUpdate = false;
+        ServerUrls::OverrideApiBaseUrl(std::nullopt);
+        ServerUrls::OverrideTimeZoneApiUrl(std::nullopt);
+    }
 
     static std::vector<std::string> CallsEndingWith(const std::string& suffix) {
         std::vector<std::string> found;
