@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SqliteFile.h"
 
 #include <sqlite3.h>
 
@@ -30,40 +31,22 @@ struct StringHash {
 
 using ValueMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-class SqliteFailure : public std::runtime_error {
-public:
-    SqliteFailure(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
-    // Busy, out of memory or disk full say nothing about the file itself.
-    bool fileDamaged() const {
-        int primary = code_ & 0xff;
-        return primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM &&
-               primary != SQLITE_FULL;
-    }
-
-private:
-    int code_;
-};
-
-// The open preferences file of one data folder and its in-memory copy.
-// Without a usable file the values live in memory only.
+// The open preferences file of one data folder and its in-memory copy. Without a usable
+// file the values live in memory only; a write that does not reach the file (full disk,
+// I/O error) is kept in memory and written again with the next write that succeeds.
 class PrefsStore {
 public:
     explicit PrefsStore(std::string folder)
-        : folder_(std::move(folder)), file_(fs::path(folder_) / PlayerPrefs::fileName) {
-        if (TryConnect() || (MoveDamagedFileAside() && TryConnect()))
-            return;
-        Debug::LogError("PlayerPrefs: preferences are kept in memory only");
-    }
+        : folder_(std::move(folder)),
+          file_((fs::path(folder_) / PlayerPrefs::fileName).string(), [this](sqlite3* db) { Connect(db); },
+                [this] { Disconnect(); }) {}
 
     const std::string& folder() const { return folder_; }
 
@@ -80,22 +63,19 @@ public:
             return;  // same type and value: already committed
         else
             found->second = std::move(value);
-        if (!db_)
+        if (!db())
             return;
-        sqlite3_stmt* statement = upsert_.get();
-        BindText(statement, 1, key);
-        sqlite3_bind_int(statement, 2, static_cast<int>(found->second.index()));
-        std::visit([&](const auto& v) { BindValue(statement, 3, v); }, found->second);
-        if (Run(statement, "write", key))
-            failedWrites_.erase(found->first);
-        else
-            failedWrites_.insert(found->first);
+        if (!Write(found->first, found->second))
+            return;
+        RetryFailedWrites();
     }
 
     void Erase(std::string_view key) {
         if (auto found = values_.find(key); found != values_.end())
             values_.erase(found);
-        if (!db_)
+        if (auto failed = failedWrites_.find(key); failed != failedWrites_.end())
+            failedWrites_.erase(failed);
+        if (!db())
             return;
         BindText(remove_.get(), 1, key);
         Run(remove_.get(), "delete", key);
@@ -103,68 +83,65 @@ public:
 
     void Clear() {
         values_.clear();
-        if (db_)
+        failedWrites_.clear();
+        if (db())
             Run(removeAll_.get(), "delete", "every key");
     }
 
     void Checkpoint() {
-        if (db_ && sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                             nullptr) != SQLITE_OK)
-            Debug::LogError(std::string("PlayerPrefs: cannot save: ") + sqlite3_errmsg(db_.get()));
+        if (db() && sqlite3_wal_checkpoint_v2(db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+            Debug::LogError(std::string("PlayerPrefs: cannot save: ") + sqlite3_errmsg(db()));
     }
+
+    void BeginBatch() {
+        if (batchDepth_++ == 0 && db())
+            Exec("BEGIN");
+    }
+
+    void EndBatch() {
+        if (batchDepth_ == 0 || --batchDepth_ > 0 || !db())
+            return;
+        if (!sqlite3_get_autocommit(db()) && Exec("COMMIT")) {
+            batchKeys_.clear();
+            return;
+        }
+        if (!sqlite3_get_autocommit(db()))
+            Exec("ROLLBACK");
+        for (const std::string& key : batchKeys_)
+            failedWrites_.insert(key);
+        batchKeys_.clear();
+        PlayerPrefs::WriteFailed.Raise();
+    }
+
+    bool pendingWrites() const { return !failedWrites_.empty(); }
 
 private:
-    bool TryConnect() {
-        try {
-            Connect();
-            return true;
-        } catch (const SqliteFailure& failure) {
-            Disconnect();
-            Debug::LogError("PlayerPrefs: cannot open " + file_.string() + ": " + failure.what());
-            damaged_ = failure.fileDamaged();
-            return false;
-        }
-    }
+    sqlite3* db() const { return file_.db(); }
 
-    void Connect() {
-        sqlite3* raw = nullptr;
-        int code = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
-        db_.reset(raw);
-        Check(code);
-        sqlite3_busy_timeout(db_.get(), 2000);
-        Execute("PRAGMA journal_mode=WAL");
-        Execute("PRAGMA synchronous=NORMAL");
-        CheckIntegrity();
-        Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                "kind INTEGER NOT NULL, value) WITHOUT ROWID");
-        upsert_ = Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
-        remove_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-        removeAll_ = Prepare("DELETE FROM prefs");
-        Load();
+    void Connect(sqlite3* db) {
+        sqlite3_busy_timeout(db, 2000);
+        SqliteFile::Check(db, sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr));
+        SqliteFile::Check(db, sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr));
+        SqliteFile::CheckIntegrity(db);
+        SqliteFile::Check(db, sqlite3_exec(db,
+                                           "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                                           "kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                                           nullptr, nullptr, nullptr));
+        upsert_ = Prepare(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+        remove_ = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+        removeAll_ = Prepare(db, "DELETE FROM prefs");
+        Load(db);
     }
 
     void Disconnect() {
         upsert_.reset();
         remove_.reset();
         removeAll_.reset();
-        db_.reset();
         values_.clear();
     }
 
-    void CheckIntegrity() {
-        Statement check = Prepare("PRAGMA quick_check");
-        int code = sqlite3_step(check.get());
-        if (code != SQLITE_ROW)
-            Check(code);
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        std::string verdict = text ? text : "";
-        if (verdict != "ok")
-            throw SqliteFailure(SQLITE_CORRUPT, "integrity check failed: " + verdict);
-    }
-
-    void Load() {
-        Statement select = Prepare("SELECT key, kind, value FROM prefs");
+    void Load(sqlite3* db) {
+        Statement select = Prepare(db, "SELECT key, kind, value FROM prefs");
         int code;
         while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
             sqlite3_stmt* row = select.get();
@@ -177,50 +154,51 @@ private:
             default: break;
             }
         }
-        Check(code == SQLITE_DONE ? SQLITE_OK : code);
+        SqliteFile::Check(db, code == SQLITE_DONE ? SQLITE_OK : code);
     }
 
-    bool MoveDamagedFileAside() {
-        std::error_code error;
-        if (!damaged_ || !fs::exists(fs::symlink_status(file_, error)))
-            return false;
-        fs::path aside = FreeAsideName();
-        fs::rename(file_, aside, error);
-        if (error) {
-            Debug::LogError("PlayerPrefs: cannot move " + file_.string() + " aside: " +
-                            error.message());
+    // Writes one value; a failure keeps the key for a later retry and is reported.
+    bool Write(const std::string& key, const Value& value) {
+        sqlite3_stmt* statement = upsert_.get();
+        BindText(statement, 1, key);
+        sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
+        std::visit([&](const auto& v) { BindValue(statement, 3, v); }, value);
+        if (!Run(statement, "write", key)) {
+            failedWrites_.insert(key);
+            PlayerPrefs::WriteFailed.Raise();
             return false;
         }
-        for (const char* sidecar : {"-wal", "-shm"}) {
-            fs::path from = file_.string() + sidecar;
-            if (fs::exists(from, error))
-                fs::rename(from, aside.string() + sidecar, error);
-        }
-        Debug::LogError("PlayerPrefs: damaged preferences moved to " + aside.string() +
-                        "; starting empty");
+        if (auto failed = failedWrites_.find(key); failed != failedWrites_.end())
+            failedWrites_.erase(failed);
+        if (batchDepth_ > 0)
+            batchKeys_.insert(key);
         return true;
     }
 
-    fs::path FreeAsideName() const {
-        for (int n = 1;; ++n) {
-            fs::path candidate = file_.string() + ".damaged-" + std::to_string(n);
-            std::error_code error;
-            if (!fs::exists(fs::symlink_status(candidate, error)))
-                return candidate;
+    void RetryFailedWrites() {
+        while (!failedWrites_.empty()) {
+            const std::string key = *failedWrites_.begin();
+            auto found = values_.find(key);
+            if (found == values_.end()) {
+                failedWrites_.erase(key);
+                continue;
+            }
+            if (!Write(found->first, found->second))
+                return;
         }
     }
 
-    Statement Prepare(const char* sql) {
+    static Statement Prepare(sqlite3* db, const char* sql) {
         sqlite3_stmt* raw = nullptr;
-        Check(sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr));
+        SqliteFile::Check(db, sqlite3_prepare_v2(db, sql, -1, &raw, nullptr));
         return Statement(raw);
     }
 
-    void Execute(const char* sql) { Check(sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr)); }
-
-    void Check(int code) const {
-        if (code != SQLITE_OK)
-            throw SqliteFailure(code, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
+    bool Exec(const char* sql) {
+        if (sqlite3_exec(db(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+            return true;
+        Debug::LogError(std::string("PlayerPrefs: ") + sql + " failed: " + sqlite3_errmsg(db()));
+        return false;
     }
 
     // Steps a bound statement; false (logged) when it failed.
@@ -231,7 +209,7 @@ private:
         if (code == SQLITE_DONE)
             return true;
         Debug::LogError("PlayerPrefs: cannot " + std::string(action) + " \"" + std::string(key) +
-                        "\": " + sqlite3_errmsg(db_.get()));
+                        "\": " + sqlite3_errmsg(db()));
         return false;
     }
 
@@ -261,15 +239,17 @@ private:
     }
 
     std::string folder_;
-    fs::path file_;
-    Database db_;
     Statement upsert_;
     Statement remove_;
     Statement removeAll_;
     ValueMap values_;
     // Keys whose last write did not reach the file; written again even when unchanged.
-    std::unordered_set<std::string, StringHash, std::equal_to<>> failedWrites_;
-    bool damaged_ = false;
+    KeySet failedWrites_;
+    // Keys written in the open batch, failed as a whole when it does not commit.
+    KeySet batchKeys_;
+    int batchDepth_ = 0;
+    // Last, so that it closes first, while the statements it drops still exist.
+    SqliteFile file_;
 };
 
 std::unique_ptr<PrefsStore>& openStore() {
@@ -317,5 +297,10 @@ void PlayerPrefs::DeleteAll() { store().Clear(); }
 void PlayerPrefs::Save() { store().Checkpoint(); }
 
 void PlayerPrefs::Reset() { openStore().reset(); }
+
+bool PlayerPrefs::HasUnsavedWrites() { return store().pendingWrites(); }
+
+PlayerPrefs::Batch::Batch() { store().BeginBatch(); }
+PlayerPrefs::Batch::~Batch() { store().EndBatch(); }
 
 } // namespace engine

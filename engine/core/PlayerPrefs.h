@@ -1,17 +1,34 @@
 #pragma once
 
+#include "engine/text/Event.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 // Key/value preferences kept in SQLite in Application::persistentDataPath().
-// Every write is committed at once; reads come from memory. A value read as
-// another type than it was written gives the default. The store follows the
-// data folder: when it changes, the next call opens the store found there.
+// Every write is committed at once (inside a Batch, when the batch ends); reads
+// come from memory. A value read as another type than it was written gives the
+// default. The store follows the data folder: when it changes, the next call
+// opens the store found there. A write that does not reach the file (full disk,
+// I/O error) stays in memory, raises WriteFailed and is written again with the
+// next write that succeeds.
 class PlayerPrefs {
 public:
     static constexpr std::string_view fileName = "prefs.sqlite";
+
+    // Raised for every write that did not reach the file.
+    static inline Event<> WriteFailed;
+
+    // Groups the writes made while it lives into one commit (nesting allowed).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -31,6 +48,9 @@ public:
 
     // Closes the store; the next call opens it again from the data folder.
     static void Reset();
+
+    // Whether some written value has not reached the file yet.
+    static bool HasUnsavedWrites();
 };
 
 } // namespace engine

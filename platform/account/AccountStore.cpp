@@ -1,6 +1,7 @@
 #include "platform/account/AccountStore.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/SqliteFile.h"
 
 #include <sqlite3.h>
 
@@ -34,10 +35,15 @@ public:
     bool Step() {
         const int code = sqlite3_step(statement_);
         if (code == SQLITE_ROW) return true;
-        if (code != SQLITE_DONE) engine::Debug::LogError(std::string("account store: ") + sqlite3_errmsg(db_));
+        failed_ = code != SQLITE_DONE;
+        if (failed_) engine::Debug::LogError(std::string("account store: ") + sqlite3_errmsg(db_));
         return false;
     }
-    void Run() { Step(); }
+    // True when the statement ran to its end.
+    bool Run() {
+        Step();
+        return !failed_;
+    }
 
     std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
     std::string Text(int column) const {
@@ -48,6 +54,7 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
+    bool failed_ = false;
 };
 
 namespace {
@@ -66,23 +73,32 @@ CREATE TABLE IF NOT EXISTS user_defined (user_id INTEGER NOT NULL, key TEXT NOT 
 
 } // namespace
 
-AccountStore::AccountStore(const std::string& folder) {
-    const std::string path = (std::filesystem::path(folder) / fileName).string();
-    persistent_ = Open(path);
-    if (!persistent_) {
-        engine::Debug::LogError("account store: cannot use " + path + "; accounts are kept in memory only");
-        Open(":memory:");
-    }
+AccountStore::AccountStore(const std::string& folder)
+    : file_(std::make_unique<engine::SqliteFile>(
+          (std::filesystem::path(folder) / fileName).string(), [](sqlite3* db) { SetUp(db); }, nullptr)) {
+    db_ = file_->db();
+    if (db_) return;
+    engine::Debug::LogError("account store: accounts are kept in memory only");
+    sqlite3_open(":memory:", &memory_);
+    SetUp(memory_);
+    db_ = memory_;
 }
 
-AccountStore::~AccountStore() { sqlite3_close(db_); }
+AccountStore::~AccountStore() {
+    file_.reset();
+    sqlite3_close(memory_);
+}
 
-bool AccountStore::Open(const std::string& path) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db_, 1000);
-    return sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+bool AccountStore::persistent() const { return file_->db() != nullptr; }
+
+const std::string& AccountStore::setAsideTo() const { return file_->setAsideTo(); }
+
+void AccountStore::SetUp(sqlite3* db) {
+    sqlite3_busy_timeout(db, 1000);
+    engine::SqliteFile::Check(db, sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr));
+    engine::SqliteFile::Check(db, sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr));
+    engine::SqliteFile::CheckIntegrity(db);
+    engine::SqliteFile::Check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr));
 }
 
 AccountStore::Statement AccountStore::Prepare(const char* sql) { return Statement(db_, sql); }
@@ -167,8 +183,8 @@ void AccountStore::SetLoggedIn(std::optional<std::int64_t> userId) {
 }
 
 // A key keeps the position of its first write, so the data reads back in writing order.
-void AccountStore::PutValue(std::int64_t userId, const std::string& key, const std::string& value) {
-    Prepare("INSERT INTO account_values (user_id, key, value, position) "
+bool AccountStore::PutValue(std::int64_t userId, const std::string& key, const std::string& value) {
+    return Prepare("INSERT INTO account_values (user_id, key, value, position) "
             "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(position), 0) + 1 FROM account_values WHERE user_id = ?1)) "
             "ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value")
         .Bind(1, userId)

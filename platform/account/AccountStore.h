@@ -9,6 +9,10 @@
 
 struct sqlite3;
 
+namespace engine {
+class SqliteFile;
+}
+
 namespace platform {
 
 // One account as the store keeps it.
@@ -21,7 +25,8 @@ struct AccountRecord {
 // The account library's persistent state in SQLite: accounts, the identities (login kind and
 // external id) that log into them, the account that is logged in, and each account's mirrored
 // key/value data and user-defined data. Every write is committed at once. All queries are
-// prepared statements. Without a usable file the state lives in memory for the run.
+// prepared statements. A damaged file is set aside and a new one started (engine::SqliteFile);
+// without a usable file the state lives in memory for the run.
 class AccountStore {
 public:
     static constexpr const char* fileName = "account.sqlite";
@@ -31,7 +36,9 @@ public:
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
-    bool persistent() const { return persistent_; }
+    bool persistent() const;
+    // Where the damaged file went when this open set it aside; empty otherwise.
+    const std::string& setAsideTo() const;
 
     // The account of an identity, if any.
     std::optional<std::int64_t> FindAccount(int loginKind, const std::string& externalId);
@@ -50,7 +57,8 @@ public:
     std::optional<std::int64_t> LoggedIn();
     void SetLoggedIn(std::optional<std::int64_t> userId);
 
-    void PutValue(std::int64_t userId, const std::string& key, const std::string& value);
+    // False when the value did not reach the store.
+    bool PutValue(std::int64_t userId, const std::string& key, const std::string& value);
     std::vector<std::pair<std::string, std::string>> Values(std::int64_t userId);
     void ClearValues(std::int64_t userId);
 
@@ -60,11 +68,12 @@ public:
 private:
     class Statement;
 
-    bool Open(const std::string& path);
+    static void SetUp(sqlite3* db);
     Statement Prepare(const char* sql);
 
+    std::unique_ptr<engine::SqliteFile> file_;
+    sqlite3* memory_ = nullptr;
     sqlite3* db_ = nullptr;
-    bool persistent_ = false;
 };
 
 } // namespace platform

@@ -282,7 +282,8 @@ char* LocalAccountLibrary::doOfflineOperationByKey(const char* key, const char* 
         return Give(GameDataText(0, failure->code, "", failure->message));
     }
     if (Text(key).empty()) return Give(GameDataText(0, kAccountInvalidArgument, "", "Empty key"));
-    store().PutValue(*store().LoggedIn(), Text(key), Text(value));
+    if (!store().PutValue(*store().LoggedIn(), Text(key), Text(value)))
+        return Give(GameDataText(0, kAccountFailed, "", "Value not stored"));
     return Give(GameDataText(0, kAccountOk, "", ""));
 }
 
@@ -302,10 +303,12 @@ std::int32_t LocalAccountLibrary::StoreValues(std::int64_t userId, const char* k
     if (count < 0 || !keyList || !valueList) return kAccountInvalidArgument;
     const auto size = static_cast<std::size_t>(count);
     if (!StringArray(keyList.Value(), size) || !StringArray(valueList.Value(), size)) return kAccountInvalidArgument;
+    bool stored = true;
     for (std::size_t i = 0; i < size; ++i) {
-        store().PutValue(userId, engine::AsString(keyList.Value()[i]), engine::AsString(valueList.Value()[i]));
+        stored = store().PutValue(userId, engine::AsString(keyList.Value()[i]), engine::AsString(valueList.Value()[i])) &&
+                 stored;
     }
-    return kAccountOk;
+    return stored ? kAccountOk : kAccountFailed;
 }
 
 char* LocalAccountLibrary::doOfflineOperation(std::int32_t operation, std::uint8_t* buffer, std::int32_t length) {

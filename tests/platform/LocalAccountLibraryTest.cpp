@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/SqliteFaults.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/text/Json.h"
 
@@ -9,7 +10,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+
+#include <sqlite3.h>
 #include <thread>
 
 namespace platform {
@@ -146,6 +151,41 @@ TEST_F(LocalAccountLibraryTest, FailedLoginAndFailedWriteChangeNothing) {
     EXPECT_EQ(engine::AsString(failed["data"]), "");
     EXPECT_EQ(engine::AsString(Identity()["userId"]), "1");
     EXPECT_EQ(engine::AsString(Data(LoginEvent("device-1"))["0_COIN"]), "1");
+}
+
+TEST_F(LocalAccountLibraryTest, WriteThatDoesNotReachTheStoreIsReportedAsFailed) {
+    LoginEvent("device-1");
+    ASSERT_EQ(Put("0_currency_coin", "5"), 0);
+    Restart();
+    {
+        engine::testing::SqliteFaults faults;
+        LoginEvent("device-1");
+        faults.FailWrites(SQLITE_FULL);
+        EXPECT_EQ(Put("0_currency_coin", "9"), kAccountFailed);
+        faults.FailWrites(SQLITE_OK);
+        EXPECT_EQ(Put("0_currency_key", "1"), 0);
+        Restart();
+    }
+    auto values = Parse(engine::AsString(LoginEvent("device-1")["data"]));
+    EXPECT_EQ(engine::AsString(values["0_currency_coin"]), "5");
+    EXPECT_EQ(engine::AsString(values["0_currency_key"]), "1");
+}
+
+TEST_F(LocalAccountLibraryTest, DamagedStoreIsSetAsideAndANewOneStarted) {
+    LoginEvent("device-1");
+    ASSERT_EQ(Put("0_currency_coin", "5"), 0);
+    library_.reset();
+    const std::filesystem::path file = std::filesystem::path(engine_.dataPath()) / AccountStore::fileName;
+    std::filesystem::resize_file(file, 100);
+    library_ = std::make_unique<LocalAccountLibrary>();
+
+    auto login = LoginEvent("device-1");
+    EXPECT_EQ(engine::AsInt(login["code"]), 0);
+    EXPECT_EQ(engine::AsString(login["data"]), "{}");
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+    ASSERT_EQ(Put("0_currency_coin", "7"), 0);
+    Restart();
+    EXPECT_EQ(engine::AsString(Parse(engine::AsString(LoginEvent("device-1")["data"]))["0_currency_coin"]), "7");
 }
 
 TEST_F(LocalAccountLibraryTest, EventsWaitTheirScriptedFramesAndComeOneAtATimeInOrder) {

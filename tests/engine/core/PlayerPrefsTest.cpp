@@ -2,6 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/testing/SqliteFaults.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,76 @@ TEST_F(PlayerPrefsTest, UnusableFolderKeepsValuesInMemory) {
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
     EXPECT_TRUE(capture.Contains(LogType::Error, "memory only"));
+}
+
+TEST_F(PlayerPrefsTest, BatchCommitsTogetherAndAKillInsideItKeepsTheLastCommit) {
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("coins", 1);
+        PlayerPrefs::SetString("name", "Ann");
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+    }
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("coins", 2);
+        PlayerPrefs::SetString("name", "Bob");
+        ::kill(::getpid(), SIGKILL);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ann");
+}
+
+TEST_F(PlayerPrefsTest, FullDiskKeepsTheFileAndTheSessionAndWritesLater) {
+    PlayerPrefs::SetInt("kept", 1);
+    PlayerPrefs::Reset();
+    testing::SqliteFaults faults;
+    int failures = 0;
+    const auto counter = PlayerPrefs::WriteFailed.Add([&] { ++failures; });
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+
+    faults.FailWrites(SQLITE_FULL);
+    PlayerPrefs::SetInt("coins", 5);
+    faults.FailWrites(SQLITE_IOERR_WRITE);
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("level", 6);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 6);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedWrites());
+    EXPECT_GE(failures, 2);
+
+    faults.FailWrites(SQLITE_OK);
+    PlayerPrefs::SetInt("later", 7);
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedWrites());
+    PlayerPrefs::WriteFailed.Remove(counter);
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("later"), 7);
+    EXPECT_FALSE(fs::exists(file().string() + ".damaged-1"));
+}
+
+TEST_F(PlayerPrefsTest, FileThatCannotBeOpenedForAnIoReasonIsKept) {
+    PlayerPrefs::SetInt("kept", 1);
+    PlayerPrefs::Reset();
+    {
+        testing::SqliteFaults faults;
+        faults.FailOpens(SQLITE_IOERR);
+        Debug::LogCapture capture;
+        EXPECT_EQ(PlayerPrefs::GetInt("kept", -1), -1);
+        EXPECT_TRUE(capture.Contains(LogType::Error, "memory only"));
+        PlayerPrefs::Reset();
+    }
+    EXPECT_FALSE(fs::exists(file().string() + ".damaged-1"));
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
 }
 
 struct Damage {
