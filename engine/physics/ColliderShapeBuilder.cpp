@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,8 @@ namespace {
 
 constexpr float kSmallestExtent = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
-constexpr float kHullMargin = 0.005f;
+constexpr float kHullMargin = 0.01f;
+constexpr int kMostHullPoints = 48;
 
 btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
 
@@ -43,11 +45,47 @@ float BoxVolume(const btVector3& low, const btVector3& high) {
     return std::max(size.x() * size.y() * size.z(), 0.0f);
 }
 
-BuiltShape BuildHull(const Mesh& mesh, const Vector3& scale) {
+// The hull of the mesh's points; a detailed one is cut down to its support points in a fixed
+// set of directions, which keeps contacts cheap.
+std::unique_ptr<btConvexHullShape> HullOf(const Mesh& mesh, const Vector3& scale) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vector3& vertex : mesh.vertices()) hull->addPoint(ToBullet(vertex * scale), false);
     hull->recalcLocalAabb();
-    hull->setMargin(kHullMargin);
+    hull->optimizeConvexHull();
+    if (hull->getNumPoints() <= kMostHullPoints) return hull;
+    btShapeHull reduced(hull.get());
+    reduced.buildHull(0.0f);
+    auto simple = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < reduced.numVertices(); ++i) simple->addPoint(reduced.getVertexPointer()[i], false);
+    simple->recalcLocalAabb();
+    return simple;
+}
+
+// The margin lies outside the points, so the points move in by it (along each axis, about
+// the middle of their box) to keep the outer surface where the mesh is.
+std::unique_ptr<btConvexHullShape> InsetForMargin(const btConvexHullShape& hull) {
+    btVector3 low = hull.getUnscaledPoints()[0], high = low;
+    for (int i = 0; i < hull.getNumPoints(); ++i) {
+        low.setMin(hull.getUnscaledPoints()[i]);
+        high.setMax(hull.getUnscaledPoints()[i]);
+    }
+    const btVector3 middle = (low + high) * 0.5f;
+    const btVector3 half = (high - low) * 0.5f;
+    btVector3 factor;
+    for (int axis = 0; axis < 3; ++axis) {
+        factor[axis] = half[axis] > 2.0f * kHullMargin ? (half[axis] - kHullMargin) / half[axis] : 1.0f;
+    }
+    auto inset = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < hull.getNumPoints(); ++i) {
+        inset->addPoint(middle + (hull.getUnscaledPoints()[i] - middle) * factor, false);
+    }
+    inset->recalcLocalAabb();
+    inset->setMargin(kHullMargin);
+    return inset;
+}
+
+BuiltShape BuildHull(const Mesh& mesh, const Vector3& scale) {
+    std::unique_ptr<btConvexHullShape> hull = InsetForMargin(*HullOf(mesh, scale));
     btVector3 low, high;
     hull->getAabb(btTransform::getIdentity(), low, high);
     BuiltShape built;

@@ -161,7 +161,6 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     colliders_.push_back(std::move(entry));
     ColliderEntry& added = *colliders_.back();
     structureDirty_ = true;
-    ReadPose(added);
     Place(added, FindAttachedBody(collider));
 }
 
@@ -240,6 +239,7 @@ bool PhysicsWorld::ReadPose(ColliderEntry& entry) const {
 }
 
 void PhysicsWorld::Place(ColliderEntry& entry, BodyEntry* body) {
+    ReadPose(entry);
     entry.built = ColliderShapeBuilder::Build(entry.described, entry.scale);
     entry.trigger = entry.collider->isTrigger;
     entry.body = body;
@@ -338,6 +338,9 @@ void PhysicsWorld::LocalPose(const BodyEntry& body, const ColliderEntry& child, 
 
 void PhysicsWorld::SyncBody(BodyEntry& body) {
     if (body.compoundDirty) RebuildCompound(body);
+    ApplySettings(body);
+    body.layers = 0;
+    for (const ColliderEntry* child : body.children) body.layers |= LayerBit(*child->collider);
     if (!body.inWorld) AddBodyToWorld(body);
     Transform* transform = body.rigidbody->transform();
     const Vector3 position = transform->position();
@@ -388,6 +391,10 @@ void PhysicsWorld::RebuildCompound(BodyEntry& body) {
         body.compound->addChildShape(MakeTransform(child->local, child->localRotation), child->built.shape.get());
         body.layers |= LayerBit(*child->collider);
     }
+    // A lone child at the centre of mass is the body's shape itself (cheaper contacts).
+    const bool lone = body.children.size() == 1 && Near(body.children[0]->local, Vector3(0.0f)) &&
+                      Near(body.children[0]->localRotation, QuaternionUtil::identity());
+    body.body->setCollisionShape(lone ? body.children[0]->built.shape.get() : body.compound.get());
     body.compoundDirty = false;
     body.applied.mass = -1.0f;  // mass and inertia depend on the shapes
     ApplySettings(body);
@@ -404,7 +411,7 @@ void PhysicsWorld::ApplySettings(BodyEntry& body) {
     if (wasInWorld) RemoveBodyFromWorld(body);
     btRigidBody& bullet = *body.body;
     btVector3 inertia(0.0f, 0.0f, 0.0f);
-    if (!wanted.isKinematic && body.compound->getNumChildShapes() > 0) body.compound->calculateLocalInertia(wanted.mass, inertia);
+    if (!wanted.isKinematic && !body.children.empty()) body.body->getCollisionShape()->calculateLocalInertia(wanted.mass, inertia);
     bullet.setMassProps(wanted.isKinematic ? 0.0f : wanted.mass, inertia);
     int flags = bullet.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (wanted.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -420,7 +427,7 @@ void PhysicsWorld::ApplySettings(BodyEntry& body) {
                              axis(RigidbodyConstraints::FreezeRotationZ)});
     const bool continuous = wanted.detection != CollisionDetectionMode::Discrete && !wanted.isKinematic;
     btVector3 low, high;
-    body.compound->getAabb(btTransform::getIdentity(), low, high);
+    body.body->getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 size = high - low;
     const float smallest = body.children.empty() ? 0.0f : std::max(std::min({size.x(), size.y(), size.z()}), 0.0f);
     bullet.setCcdMotionThreshold(continuous ? smallest * 0.5f : 0.0f);
@@ -570,13 +577,7 @@ std::uint32_t PhysicsWorld::LayersOf(const btCollisionObject* object) const {
     if (object->getUserIndex() == kColliderTag) {
         return LayerBit(*static_cast<ColliderEntry*>(object->getUserPointer())->collider);
     }
-    if (object->getUserIndex() == kBodyTag) {
-        std::uint32_t layers = 0;
-        for (const ColliderEntry* child : static_cast<BodyEntry*>(object->getUserPointer())->children) {
-            layers |= LayerBit(*child->collider);
-        }
-        return layers;
-    }
+    if (object->getUserIndex() == kBodyTag) return static_cast<BodyEntry*>(object->getUserPointer())->layers;
     return ~0u;
 }
 

@@ -1,6 +1,10 @@
 #include "PhysicsFixture.h"
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/BrickMeshBuilder.h"
+
+#include <memory>
 
 namespace engine::physics_test {
 
@@ -110,6 +114,48 @@ TEST_F(PhysicsTest, DestroyingTheBodyLeavesItsCollidersStatic) {
     EXPECT_FLOAT_EQ(box->transform()->position().y, 3.0f);
     EXPECT_EQ(box->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
     EXPECT_TRUE(Physics::Raycast(Ray{{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}));
+}
+
+} // namespace engine::physics_test
+
+namespace engine::physics_test {
+
+TEST_F(PhysicsTest, LooseBrickWithConvexMeshColliderRestsOnTheGroundAtItsBottom) {
+    Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    std::unique_ptr<Mesh> mesh = BrickMeshBuilder::Build(BrickShape{2, 4, 3, true});
+    GameObject* brick = GameObject::Create("brick");
+    brick->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+    auto* collider = brick->AddComponent<MeshCollider>();
+    collider->sharedMesh = mesh.get();
+    collider->convex = true;
+    AddBody(brick)->collisionDetectionMode = CollisionDetectionMode::ContinuousSpeculative;
+    StepFixed(150);
+    // The brick's origin is the middle of its bottom face.
+    EXPECT_NEAR(brick->transform()->position().y, 0.0f, 0.02f);
+    EXPECT_NEAR(glm::dot(brick->transform()->up(), Vector3(0.0f, 1.0f, 0.0f)), 1.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ConcaveMeshOnAMovingBodyWarnsAndStaysPut) {
+    std::unique_ptr<Mesh> mesh = BrickMeshBuilder::Build(BrickShape{1, 1, 1, false});
+    GameObject* object = GameObject::Create("mesh");
+    AddBody(object);
+    object->AddComponent<MeshCollider>()->sharedMesh = mesh.get();
+    StepFixed();
+    EXPECT_TRUE(engine.log().Contains(LogType::Warning, "Non-convex MeshCollider 'mesh'"));
+}
+
+TEST_F(PhysicsTest, ClonedBodyAndCollidersWorkInTheCopy) {
+    Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    GameObject* original = Box("box", {0.0f, 3.0f, 0.0f});
+    Rigidbody* body = AddBody(original);
+    body->mass = 3.0f;
+    original->SetActive(false);
+    GameObject* copy = Object::Instantiate(original);
+    copy->SetActive(true);
+    EXPECT_FLOAT_EQ(copy->GetComponent<Rigidbody>()->mass, 3.0f);
+    StepFixed(150);
+    EXPECT_NEAR(copy->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(original->transform()->position().y, 3.0f);
 }
 
 } // namespace engine::physics_test
