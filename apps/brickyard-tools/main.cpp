@@ -1,4 +1,6 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "game/tools/ModelImporter.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,9 +18,30 @@ struct Command {
 
 int RunHelp(const Args& args);
 
+int RunImport(const Args& args) {
+    if (args.size() != 2) {
+        std::fputs("Usage: brickyard-tools import FILE.lxfml OUT\n", stderr);
+        return 2;
+    }
+    return Game::ModelImporter::Import(args[0], args[1], {}) ? 0 : 1;
+}
+
+int RunImportAll(const Args& args) {
+    if (!args.empty()) {
+        std::fputs("Usage: brickyard-tools import-all\n", stderr);
+        return 2;
+    }
+    const int failures = Game::ModelImporter::ImportAll();
+    if (failures > 0) std::fprintf(stderr, "brickyard-tools: %d models failed\n", failures);
+    return failures > 0 ? 1 : 0;
+}
+
 // One row per command; the first word on the command line picks the row.
 constexpr Command kCommands[] = {
     {"help", "help                      list the commands", &RunHelp},
+    {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
+     &RunImport},
+    {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
 };
 
 int RunHelp(const Args&) {

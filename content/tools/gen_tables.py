@@ -4,7 +4,11 @@
 Each table is three header lines (column names, type words, notes) and its rows,
 tab-separated, every line ended by LF. Run from anywhere; the output is committed.
 """
+import json
 import os
+
+import gen_models
+from gen_models import BRICKS, COLOURS
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Table")
 
@@ -40,23 +44,31 @@ def text(table, key, en, **others):
 
 
 # ---- Bricks and colours -----------------------------------------------------------
-BRICKS = [  # design id, name, big, weight
-    ("3001", "Brick 2x4", 0, 2), ("3003", "Brick 2x2", 0, 2), ("3004", "Brick 1x2", 0, 1),
-    ("3005", "Brick 1x1", 0, 1), ("3010", "Brick 1x4", 0, 2), ("3009", "Brick 1x6", 0, 2),
-    ("3020", "Plate 2x4", 0, 1), ("3022", "Plate 2x2", 0, 1), ("3023", "Plate 1x2", 0, 1),
-    ("3024", "Plate 1x1", 0, 1), ("3710", "Plate 1x4", 0, 1), ("3034", "Plate 2x8", 1, 3),
-    ("3068", "Tile 2x2", 0, 1), ("3069", "Tile 1x2", 0, 1), ("3070", "Tile 1x1", 0, 1),
-    ("3039", "Slope 45 2x2", 0, 2), ("3040", "Slope 45 2x1", 0, 2), ("3298", "Slope 33 3x2", 0, 2),
-    ("3660", "Slope Inverted 45 2x2", 0, 2), ("3811", "Baseplate 32x32", 2, 5),
-]
-write("Bricks", cols("id:s:design id, name:s, prefab:s:template path, big:i:0 normal 2 half scale, weight:i:step weight"),
-      [(b, n, "Bricks/" + b, big, w) for b, n, big, w in BRICKS])
+write("Bricks", cols("id:s:design id, name:s, prefab:s:template path, big:i:0 normal 2 half scale, weight:i:step weight, "
+                     "width:i:studs along x, length:i:studs along z, height:i:plates, studs:i:1 studs on top"),
+      [(b.id, b.name, "Bricks/" + b.id, b.big, b.weight, b.width, b.length, b.height, 1 if b.studs else 0) for b in BRICKS])
 
-MATERIALS = [(1, "White"), (5, "Brick Yellow"), (21, "Bright Red"), (23, "Bright Blue"), (24, "Bright Yellow"),
-             (26, "Black"), (28, "Dark Green"), (106, "Bright Orange"), (192, "Reddish Brown"),
-             (194, "Medium Stone Grey"), (199, "Dark Stone Grey"), (222, "Light Purple")]
 write("Materials", cols("id:i, name:s, prefab:s:material path"),
-      [(i, n, "Materials/Color_%d" % i) for i, n in MATERIALS])
+      [(i, n, "Materials/Color_%d" % i) for i, n, _, _ in COLOURS])
+
+MATERIALS_DIR = os.path.join(os.path.dirname(OUT), "Materials")
+
+
+def write_material(name, form):
+    with open(os.path.join(MATERIALS_DIR, name + ".json"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(form, separators=(",", ":")) + "\n")
+
+
+os.makedirs(MATERIALS_DIR, exist_ok=True)
+for i, _, rgb, transparent in COLOURS:
+    colour = [round(c / 255.0, 4) for c in rgb] + [0.6 if transparent else 1]
+    write_material("Color_%d" % i, {"shader": "Standard/Transparent" if transparent else "Standard", "color": colour,
+                                    "floats": {"_Glossiness": 0.4}})
+# Ghost targets, closed steps, the landing shine and the print of the sticker tile.
+write_material("PexoTrans", {"shader": "Standard/Transparent", "color": [1, 1, 1, 0.3]})
+write_material("CloseMat", {"shader": "Unlit/Color", "color": [0.78, 0.78, 0.78, 1]})
+write_material("Transparent", {"shader": "Unlit/Transparent", "color": [1, 1, 1, 1], "floats": {"_Alpha": 0}})
+write_material("Sticker_3068bp01", {"shader": "Unlit/Transparent", "color": [0.55, 0.8, 1, 0.9]})
 
 # ---- Themes, sets and models ------------------------------------------------------
 # theme id -> (chapter, themeType, season, English name, sets)
@@ -71,11 +83,6 @@ THEMES = {
 SET_NAMES = {1001: "Corner Cafe", 1002: "Fire Station", 1003: "Lighthouse", 1004: "Fishing Boat",
              2001: "Rocket", 2002: "Moon Rover", 2003: "Gatehouse", 2004: "Dragon Tower",
              5001: "Beach Hut", 5002: "Surf Van", 6001: "Fortune Booth"}
-PARTS = {1001: 2, 1002: 3, 1003: 2, 1004: 3, 2001: 3, 2002: 4, 2003: 3, 2004: 4, 5001: 2, 5002: 3, 6001: 2}
-BRICKS_OF = {1001: "3001,3003,3020,3068", 1002: "3001,3004,3022,3039", 1003: "3003,3005,3024,3070",
-             1004: "3020,3023,3040,3069", 2001: "3003,3005,3039,3298", 2002: "3020,3022,3069,3660",
-             2003: "3001,3010,3009,3068", 2004: "3001,3003,3040,3298,3660", 5001: "3004,3023,3069",
-             5002: "3020,3022,3039,3070", 6001: "3001,3024,3068"}
 themes, sets, models, stage_cfg = [], [], [], []
 for tid, (chapter, kind, season, en, members) in THEMES.items():
     key = "theme_name_%d" % tid
@@ -83,15 +90,14 @@ for tid, (chapter, kind, season, en, members) in THEMES.items():
     reward = "2_50|3_500" if kind == 0 else "2_20"
     themes.append((tid, key, en, reward, chapter, kind, "", season))
     for sid in members:
-        parts = PARTS[sid]
-        count = parts * 9 + sid % 7          # piece count
+        model = gen_models.MODELS[sid]
         nkey, dkey = "model_name_%d" % sid, "model_desc_%d" % sid
         text(name_texts, nkey, SET_NAMES[sid])
         text(desc_texts, dkey, "Build the %s piece by piece." % SET_NAMES[sid])
         sets.append((sid, SET_NAMES[sid], sid, "Boxes/Box_%d" % sid))
         models.append((sid, nkey, dkey, "Models/Model_%d" % sid, "Covers/Cover_%d" % sid, "Finish/Finish_%d" % sid,
-                       count, parts * 3, 1.0, 1.0, parts, tid, 1 + sid % 3))
-        stage_cfg.append((sid, parts, "Model_%d" % sid, BRICKS_OF[sid]))
+                       model.piece_count(), model.step_count(), 1.0, 1.0, model.part_count(), tid, 1 + sid % 3))
+        stage_cfg.append((sid, model.part_count(), "Model_%d" % sid, ",".join(model.design_ids())))
 write("Theme", cols("id:i, tid_name:s:LanguageTheme key, name:s, reward:s:type_count|..., chapter:i:0 activity, "
                     "themeType:i:0 chapter theme, rewardSeason:s, season:i"), themes)
 write("Set", cols("id:i:same as model id, name:s, model:i, box:s:box model path"), sets)

@@ -14,6 +14,7 @@
 #include "game/ads/AdStrategyModule.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
+#include "game/build/BrickTemplates.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResPackageMgr.h"
@@ -161,7 +162,10 @@ void GameMain::StartGame() {
 
 void GameMain::InitModules() {
     WithModule<ResPackageMgr>([](ResPackageMgr& packages) { packages.UseTablePackage(); });
-    WithModule<TableMgr>([](TableMgr& tables) { tables.LoadTables(tables.GetTableList()); });
+    WithModule<TableMgr>([](TableMgr& tables) {
+        tables.LoadTables(tables.GetTableList());
+        BrickTemplates::RegisterAll(tables);
+    });
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();

@@ -1,0 +1,130 @@
+#include "game/build/BrickTemplates.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/BrickShapes.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/build/BuildStage.h"
+#include "game/build/Bricks.h"
+#include "game/build/Building.h"
+#include "game/build/BuildingBox.h"
+#include "game/build/GroupRoot.h"
+#include "game/build/ModelTemplateTypes.h"
+#include "game/build/StageRoot.h"
+#include "game/tables/TableMgr.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kDefaultMaterial = "Materials/Color_194";
+constexpr const char* kLandState = "correctpoint";
+
+engine::BrickShape ShapeOf(const Bricks_TableItem& row) {
+    return {row.width, row.length, row.height, row.studs != 0};
+}
+
+engine::Vector3 SizeOf(const engine::BrickShape& shape) {
+    return {shape.widthStuds * BrickTemplates::kStudSize, shape.heightPlates * BrickTemplates::kPlateSize,
+            shape.lengthStuds * BrickTemplates::kStudSize};
+}
+
+// A short press of the brick into place, back to full size.
+engine::AnimatorControllerPtr LandController() {
+    static const engine::AnimatorControllerPtr controller = [] {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = kLandState;
+        clip->length = 0.3f;
+        for (auto axis : {engine::AnimatedProperty::LocalScaleX, engine::AnimatedProperty::LocalScaleY,
+                          engine::AnimatedProperty::LocalScaleZ}) {
+            engine::AnimationCurve curve;
+            curve.AddKey(0.0f, 1.0f);
+            curve.AddKey(0.1f, 0.92f);
+            curve.AddKey(0.3f, 1.0f);
+            clip->curves.push_back({"", axis, curve});
+        }
+        auto built = std::make_shared<engine::AnimatorController>();
+        built->name = "Brick";
+        engine::AnimatorState state;
+        state.name = kLandState;
+        state.clip = clip;
+        built->states.push_back(state);
+        return built;
+    }();
+    return controller;
+}
+
+engine::GameObject* Child(engine::GameObject& parent, const char* name, const engine::Vector3& position) {
+    engine::GameObject* child = engine::GameObject::Create(name, parent.transform());
+    child->transform()->SetLocalPosition(position);
+    return child;
+}
+
+engine::GameObject* Effect(engine::GameObject& parent, const char* name, const engine::Vector3& position) {
+    engine::GameObject* effect = Child(parent, name, position);
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    particles->loop = false;
+    particles->duration = 0.5f;
+    particles->playOnAwake = true;
+    effect->SetActive(false);
+    return effect;
+}
+
+void RegisterBrick(const Bricks_TableItem& row) {
+    const engine::BrickShape shape = ShapeOf(row);
+    engine::BrickShapes::Register(row.id, shape);
+    if (row.prefab.empty() || engine::Resources::HasTemplate(row.prefab)) return;
+    engine::Resources::RegisterTemplate(row.prefab, [id = row.id, shape](engine::GameObject& root) {
+        BrickTemplates::BuildBrick(root, id, shape);
+    });
+}
+
+template <class T> void RegisterMarker(const char* path) {
+    if (!engine::Resources::HasTemplate(path))
+        engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) { root.AddComponent<T>(); });
+}
+
+} // namespace
+
+void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& designId, const engine::BrickShape& shape) {
+    const engine::Vector3 size = SizeOf(shape);
+    const engine::Vector3 middle(0.0f, size.y / 2.0f, 0.0f);
+    auto* brick = root.AddComponent<BE::Building>();
+    brick->stickerMat = engine::Resources::Load<engine::Material>("Materials/Sticker_" + designId);
+
+    engine::GameObject* centre = Child(root, "goCenter", {});
+    centre->transform()->SetLocalScale(engine::Vector3(kStudSize / engine::BrickMeshBuilder::kPitch));
+    engine::GameObject* mesh = Child(*centre, "mesh", {});
+    mesh->AddComponent<engine::MeshFilter>()->sharedMesh =
+        engine::Resources::Load<engine::Mesh>(engine::BrickShapes::MeshPath(designId));
+    mesh->AddComponent<engine::MeshRenderer>()->sharedMaterials = {engine::Resources::Load<engine::Material>(kDefaultMaterial)};
+
+    engine::GameObject* point = Child(root, "modelPoint", middle);
+    engine::GameObject* boxes = Child(root, "boxRoot", {});
+    engine::GameObject* box = Child(*boxes, "box", middle);
+    box->AddComponent<BuildingBox>()->building = brick;
+
+    brick->goCenter = centre;
+    brick->modelPoint = point;
+    brick->boxRoot = boxes;
+    brick->pushEff = Effect(root, "pushEff", middle);
+    brick->correctEff = Effect(root, "correctEff", middle + engine::Vector3(0.0f, 0.5f, 0.0f));
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = LandController();
+    animator->SetEnabled(false);
+    brick->buildAnim = animator;
+}
+
+void BrickTemplates::RegisterAll(TableMgr& tables) {
+    ModelTemplateTypes::Register();
+    for (const Bricks_TableItem* row : tables.bricksTable.Items()) RegisterBrick(*row);
+    RegisterMarker<Bricks>("Buildings/Bricks");
+    RegisterMarker<GroupRoot>("Prefabs/Buildings/GroupRoot");
+    RegisterMarker<StageRoot>("Prefabs/Buildings/StageRoot");
+    RegisterMarker<BE::BuildStage>("Prefabs/Buildings/StepRoot");
+}
+
+} // namespace Game

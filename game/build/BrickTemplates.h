@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/render/BrickMeshBuilder.h"
+
+#include <string>
+
+namespace Game {
+
+class TableMgr;
+
+// The brick assets of the Bricks table (one template per row's path) and the templates of the
+// model hierarchy: "Buildings/Bricks", "Prefabs/Buildings/GroupRoot", "Prefabs/Buildings/StageRoot"
+// and "Prefabs/Buildings/StepRoot".
+class BrickTemplates {
+public:
+    static constexpr float kStudSize = 1.0f;     // a stud pitch in model space
+    static constexpr float kPlateSize = 0.4f;    // a plate height in model space
+    static constexpr float kBoxOverlap = 0.05f;  // a contact box reaches this far past the brick
+
+    // Registers each row's brick shape and its template, then the hierarchy templates.
+    static void RegisterAll(TableMgr& tables);
+    // Builds the brick asset of a design under `root`: goCenter/mesh (mesh, renderer), modelPoint,
+    // boxRoot/box (contact box), pushEff, correctEff, the "correctpoint" animator state.
+    static void BuildBrick(engine::GameObject& root, const std::string& designId, const engine::BrickShape& shape);
+};
+
+} // namespace Game
