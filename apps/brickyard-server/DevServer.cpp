@@ -3,6 +3,7 @@
 #include "apps/brickyard-server/AccountService.h"
 #include "apps/brickyard-server/FaultInjector.h"
 #include "apps/brickyard-server/ProfileBook.h"
+#include "apps/brickyard-server/RankingService.h"
 #include "apps/brickyard-server/RequestGuard.h"
 #include "apps/brickyard-server/ServerClock.h"
 #include "apps/brickyard-server/ServerReply.h"
@@ -35,7 +36,8 @@ public:
           profiles_(store_),
           guard_(tokens_),
           faults_(options.delayMillis, options.failureRate, options.seed),
-          accounts_({store_, tokens_, profiles_, guard_, clock_}, settings) {
+          accounts_({store_, tokens_, profiles_, guard_, clock_}, settings),
+          ranking_({store_, profiles_, guard_, clock_}) {
         clock_.SetOffsetSeconds(options.clockOffsetSeconds);
         http_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
         http_.set_keep_alive_max_count(kKeepAliveRequests);
@@ -72,9 +74,11 @@ public:
     int port() const { return port_; }
     ServerClock& clock() { return clock_; }
     ServerStore& store() { return store_; }
+    RankingService& ranking() { return ranking_; }
 
 private:
-    using Handler = void (AccountService::*)(const httplib::Request&, httplib::Response&);
+    template <class Service>
+    using Handler = void (Service::*)(const httplib::Request&, httplib::Response&);
 
     static std::string What(std::exception_ptr error) {
         try {
@@ -99,19 +103,23 @@ private:
             ServerReply::Text(response, clock_.NowText());
         });
         const std::string api = settings_.apiPrefix;
-        Post(api + "user/scoialLogin", &AccountService::Login);
-        Post(api + "api/initUserData", &AccountService::InitUserData);
-        Post(api + "user/resetUserData", &AccountService::ResetUserData);
-        Post(api + "user/updateInfo", &AccountService::UpdateInfo);
-        Post(api + "fenbrask/user/getSocialUserData", &AccountService::SocialUserData);
+        Post(api + "user/scoialLogin", accounts_, &AccountService::Login);
+        Post(api + "api/initUserData", accounts_, &AccountService::InitUserData);
+        Post(api + "user/resetUserData", accounts_, &AccountService::ResetUserData);
+        Post(api + "user/updateInfo", accounts_, &AccountService::UpdateInfo);
+        Post(api + "fenbrask/user/getSocialUserData", accounts_, &AccountService::SocialUserData);
+        Post(api + "rank/addRank", ranking_, &RankingService::AddRank);
+        Post(api + "rank/selectRankDay", ranking_, &RankingService::SelectRankDay);
+        Post(api + "user/queryRankData", ranking_, &RankingService::QueryRankData);
         std::filesystem::create_directories(options_.filesDir);
         if (!http_.set_mount_point(settings_.downloadPrefix, options_.filesDir))
             throw std::runtime_error("cannot serve the folder " + options_.filesDir);
     }
 
-    void Post(const std::string& path, Handler handler) {
-        http_.Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
-            (accounts_.*handler)(request, response);
+    template <class Service>
+    void Post(const std::string& path, Service& service, Handler<Service> handler) {
+        http_.Post(path, [&service, handler](const httplib::Request& request, httplib::Response& response) {
+            (service.*handler)(request, response);
         });
     }
 
@@ -124,6 +132,7 @@ private:
     RequestGuard guard_;
     FaultInjector faults_;
     AccountService accounts_;
+    RankingService ranking_;
     httplib::Server http_;
     std::thread thread_;
     int port_ = 0;
@@ -143,5 +152,7 @@ std::string DevServer::Origin() const { return "http://127.0.0.1:" + std::to_str
 ServerClock& DevServer::clock() { return impl_->clock(); }
 
 ServerStore& DevServer::store() { return impl_->store(); }
+
+RankingService& DevServer::ranking() { return impl_->ranking(); }
 
 } // namespace server

@@ -8,6 +8,7 @@
 
 namespace server {
 
+class RankingService;
 class ServerClock;
 class ServerStore;
 
@@ -31,6 +32,7 @@ public:
     std::string Origin() const;
     ServerClock& clock();
     ServerStore& store();
+    RankingService& ranking();
 
 private:
     class Impl;

@@ -2,9 +2,11 @@
 
 #include "engine/text/Json.h"
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Game {
 
@@ -13,6 +15,11 @@ namespace Game {
 // calling visit("name", self.member) for each member in order.
 template <class T>
 concept JsonRecordType = requires { T::kJsonRecord; };
+
+// A list of records, written as a JSON array of objects.
+template <class T>
+concept JsonRecordList = requires { typename T::value_type; } && JsonRecordType<typename T::value_type> &&
+                         std::same_as<T, std::vector<typename T::value_type>>;
 
 // Writes and reads records through their member lists. Reading needs a JSON object; a
 // member that is missing or of another kind keeps the record's default.
@@ -54,10 +61,16 @@ public:
 private:
     template <class F>
     static engine::Json FieldToJson(const F& field) {
-        if constexpr (JsonRecordType<F>)
+        if constexpr (JsonRecordType<F>) {
             return ToJson(field);
-        else
+        } else if constexpr (JsonRecordList<F>) {
+            engine::Json array = engine::Json::array();
+            for (const auto& item : field)
+                array.push_back(ToJson(item));
+            return array;
+        } else {
             return engine::Json(field);
+        }
     }
 
     template <class F>
@@ -65,6 +78,13 @@ private:
         if constexpr (JsonRecordType<F>) {
             if (std::optional<F> nested = FromJson<F>(member))
                 field = std::move(*nested);
+        } else if constexpr (JsonRecordList<F>) {
+            if (!member.is_array())
+                return;
+            field.clear();
+            for (const engine::Json& item : member)
+                if (auto record = FromJson<typename F::value_type>(item))
+                    field.push_back(std::move(*record));
         } else {
             try {
                 field = member.template get<F>();

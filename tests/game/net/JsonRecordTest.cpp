@@ -34,6 +34,30 @@ TEST(JsonRecordTest, MissingOrMistypedMembersKeepTheirDefaults) {
     EXPECT_FALSE(JsonRecord::Parse<GameDataResponse>("").has_value());
 }
 
+struct ListedItem {
+    int id = 0;
+    static constexpr bool kJsonRecord = true;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) { visit("id", self.id); }
+};
+
+struct ItemList {
+    std::vector<ListedItem> items;
+    static constexpr bool kJsonRecord = true;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) { visit("items", self.items); }
+};
+
+TEST(JsonRecordTest, ListsOfRecordsAreArraysOfObjects) {
+    EXPECT_EQ(JsonRecord::Write(ItemList{{{1}, {2}}}), R"({"items":[{"id":1},{"id":2}]})");
+    EXPECT_EQ(JsonRecord::Write(ItemList{}), R"({"items":[]})");
+    const auto read = JsonRecord::Parse<ItemList>(R"({"items":[{"id":4},7,{"id":5}]})");
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->items.size(), 2u); // an entry that is not an object is left out
+    EXPECT_EQ(read->items[1].id, 5);
+    EXPECT_TRUE(JsonRecord::Parse<ItemList>(R"({"items":{"id":4}})")->items.empty());
+}
+
 TEST(JsonRecordTest, ReplyEnvelopes) {
     EXPECT_EQ(NetMessageResultData{}.code, -10000);
     const auto result = JsonRecord::Parse<NetMessageResultData>(R"({"code":3,"data":"x","message":"m"})");

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "apps/brickyard-server/RankingBoard.h"
+#include "apps/brickyard-server/RankingRecords.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <shared_mutex>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+}
+
+namespace server {
+
+class ProfileBook;
+class RequestGuard;
+class ServerClock;
+
+// The likes ranking: each reported gain counts on the board of its UTC day, of its week (from
+// Monday) and of all time. "rank/addRank" adds the gains of the logged-in user, "rank/selectRankDay"
+// answers pages of 50 places of the first 5000 with the asker's own row, "user/queryRankData" a
+// player's public figures. Boards live in memory once read and are written through to the store.
+class RankingService {
+public:
+    static constexpr std::size_t kPageSize = 50;
+    static constexpr std::size_t kListedPlaces = 5000;
+
+    struct Parts {
+        ServerStore& store;
+        ProfileBook& profiles;
+        const RequestGuard& guard;
+        const ServerClock& clock;
+    };
+
+    explicit RankingService(Parts parts) : parts_(parts) {}
+
+    void AddRank(const httplib::Request& request, httplib::Response& response);
+    void SelectRankDay(const httplib::Request& request, httplib::Response& response);
+    void QueryRankData(const httplib::Request& request, httplib::Response& response);
+
+    // Adds the gains (of any users) to their boards.
+    void AddGains(const std::vector<LikeGain>& gains);
+    // The likes of a user gained at `atMillis` as gains on its day, week and all-time boards.
+    static std::vector<LikeGain> GainsOf(std::int64_t userId, std::int64_t likes, std::int64_t atMillis);
+    // One page (1-based) of the board of a period as seen at `nowMillis`, with the asker's row;
+    // none for a period that has no board.
+    std::optional<RankingData> Page(RankPeriod period, std::int32_t page, std::int64_t askerId, std::int64_t nowMillis);
+
+private:
+    using BoardKey = std::pair<int, std::int64_t>;
+
+    static std::optional<BoardKey> KeyOf(RankPeriod period, std::int64_t nowMillis);
+    // The board, read from the store on first use; the caller holds the lock exclusively.
+    RankingBoard& Board(const BoardKey& key);
+    RankingPlayerData Row(const BoardEntry& entry, std::int64_t place) const;
+
+    Parts parts_;
+    std::shared_mutex mutex_;
+    std::map<BoardKey, RankingBoard> boards_;
+};
+
+} // namespace server

@@ -1,0 +1,138 @@
+#include "tests/server/ServerFixture.h"
+
+#include "apps/brickyard-server/RankingService.h"
+
+#include <vector>
+
+namespace server::testing {
+namespace {
+
+constexpr std::int64_t kDayMillis = 86'400'000;
+
+class RankingServiceTest : public ServerFixture {
+protected:
+    engine::Json Report(const TestUser& user, int like, engine::Json rankList = engine::Json::array(),
+                        const std::string& name = "") {
+        engine::Json body{{"userId", user.userId}, {"name", name}, {"icon", 1}, {"frame", 2}, {"like", like},
+                          {"level", 3}, {"vip", 0}, {"levelId", 1001}, {"md5", ""},
+                          {"rankData", {{"userId", user.userId}, {"name", name}, {"icon", 1}, {"frame", 2}, {"level", 3}}},
+                          {"rankList", std::move(rankList)}};
+        return Body(Message("rank/addRank", user, body));
+    }
+    engine::Json Page(const TestUser& user, int type, int page = 1) {
+        return Body(Message("rank/selectRankDay", user, engine::Json{{"type", type}, {"page", page}}));
+    }
+    static std::vector<std::int64_t> Users(const engine::Json& page) {
+        std::vector<std::int64_t> users;
+        for (const engine::Json& row : page["data"]["rankUserList"]) users.push_back(row["userId"].get<std::int64_t>());
+        return users;
+    }
+};
+
+TEST_F(RankingServiceTest, AReportIsAcceptedAndCountsOnTheDayWeekAndAllTimeBoards) {
+    const TestUser ann = Login("ann");
+    const engine::Json reply = Report(ann, 7, engine::Json::array(), "Ann");
+    EXPECT_EQ(reply["code"], 0);
+    EXPECT_EQ(engine::WriteJson(reply["data"]), R"({"type":1,"dayRank":0,"weekRank":0})");
+    for (int type : {1, 2, 3}) {
+        const engine::Json page = Page(ann, type);
+        ASSERT_EQ(page["code"], 0);
+        const engine::Json& row = page["data"]["rankUserList"][0];
+        EXPECT_EQ(engine::WriteJson(row),
+                  R"({"userId":)" + std::to_string(ann.userId) + R"(,"name":"Ann","icon":1,"frame":2,"like":7,"rankNo":1,"level":3,"vip":0})");
+        EXPECT_EQ(page["data"]["myRankUser"]["rankNo"], 1);
+        EXPECT_EQ(page["data"]["type"], type);
+        EXPECT_EQ(page["data"]["totalPage"], 1);
+    }
+}
+
+TEST_F(RankingServiceTest, PlacesGoByLikesThenByWhoReachedThemFirst) {
+    const TestUser ann = Login("ann"), bob = Login("bob"), cid = Login("cid");
+    Report(ann, 5);
+    nowMillis += 1000;
+    Report(bob, 9);
+    Report(cid, 5);
+    EXPECT_EQ(Users(Page(cid, 1)), (std::vector<std::int64_t>{bob.userId, ann.userId, cid.userId}));
+    const engine::Json own = Page(cid, 1)["data"]["myRankUser"];
+    EXPECT_EQ(own["rankNo"], 3);
+    EXPECT_EQ(own["like"], 5);
+}
+
+TEST_F(RankingServiceTest, BoardsTurnOverAtUtcMidnightAndOnMonday) {
+    const TestUser ann = Login("ann");
+    Report(ann, 4);  // Monday 2024-03-04
+    nowMillis += kDayMillis;
+    Report(ann, 6);  // Tuesday
+    struct PeriodCase {
+        int type;
+        int like;
+    };
+    for (const PeriodCase& period : {PeriodCase{1, 6}, PeriodCase{4, 4}, PeriodCase{2, 10}, PeriodCase{3, 10}})
+        EXPECT_EQ(Page(ann, period.type)["data"]["rankUserList"][0]["like"], period.like) << period.type;
+
+    nowMillis = kStartMillis + 7 * kDayMillis - 10 * 3600 * 1000;  // the next Monday, 00:00
+    EXPECT_TRUE(Page(ann, 1)["data"]["rankUserList"].empty());
+    EXPECT_TRUE(Page(ann, 2)["data"]["rankUserList"].empty());
+    EXPECT_EQ(Page(ann, 5)["data"]["rankUserList"][0]["like"], 10);
+    EXPECT_EQ(Page(ann, 3)["data"]["rankUserList"][0]["like"], 10);
+    EXPECT_EQ(Page(ann, 1)["data"]["myRankUser"]["rankNo"], -1);
+}
+
+TEST_F(RankingServiceTest, PendingGainsCountOnTheBoardsOfTheirOwnTime) {
+    const TestUser ann = Login("ann");
+    const engine::Json pending = engine::Json::array({{{"like", 3}, {"levelId", 1}, {"time", kStartMillis - kDayMillis}},
+                                                      {{"like", 2}, {"levelId", 2}, {"time", kStartMillis - 60000}},
+                                                      {{"like", -9}, {"levelId", 3}, {"time", kStartMillis}}});
+    EXPECT_EQ(Report(ann, 0, pending)["data"]["type"], 1);
+    EXPECT_EQ(Page(ann, 1)["data"]["rankUserList"][0]["like"], 2);  // today
+    EXPECT_EQ(Page(ann, 4)["data"]["rankUserList"][0]["like"], 3);  // yesterday, last week's Sunday
+    EXPECT_EQ(Page(ann, 5)["data"]["rankUserList"][0]["like"], 3);
+    EXPECT_EQ(Page(ann, 3)["data"]["rankUserList"][0]["like"], 5);
+}
+
+TEST_F(RankingServiceTest, AReportCountsForItsSenderWhateverItsBodySays) {
+    const TestUser ann = Login("ann"), bob = Login("bob");
+    engine::Json body{{"userId", bob.userId}, {"like", 8}, {"rankData", {{"userId", bob.userId}, {"name", "Bob?"}}}};
+    EXPECT_EQ(Body(Message("rank/addRank", ann, body))["code"], 0);
+    EXPECT_EQ(Users(Page(bob, 3)), std::vector<std::int64_t>{ann.userId});
+    EXPECT_EQ(Page(bob, 3)["data"]["myRankUser"]["rankNo"], -1);
+}
+
+TEST_F(RankingServiceTest, PagesHoldFiftyPlacesOfTheFirst5000) {
+    const TestUser ann = Login("ann");
+    std::vector<LikeGain> gains;
+    for (std::int64_t user = 1000; user < 1000 + 5001; ++user)
+        for (const LikeGain& gain : RankingService::GainsOf(user, 100000 - user, kStartMillis)) gains.push_back(gain);
+    server->ranking().AddGains(gains);
+    Report(ann, 1);
+    const engine::Json second = Page(ann, 1, 2);
+    EXPECT_EQ(second["data"]["totalPage"], 100);
+    ASSERT_EQ(second["data"]["rankUserList"].size(), 50u);
+    EXPECT_EQ(second["data"]["rankUserList"][0]["rankNo"], 51);
+    EXPECT_EQ(second["data"]["rankUserList"][0]["userId"], 1050);
+    EXPECT_EQ(second["data"]["myRankUser"]["rankNo"], 0);  // place 5002: "5000+"
+    EXPECT_EQ(Page(ann, 1, 100)["data"]["rankUserList"].size(), 50u);
+    EXPECT_TRUE(Page(ann, 1, 101)["data"]["rankUserList"].empty());
+}
+
+TEST_F(RankingServiceTest, UnknownPeriodsAndPagesAreRefused) {
+    const TestUser ann = Login("ann");
+    for (const auto& [type, page] : std::vector<std::pair<int, int>>{{0, 1}, {6, 1}, {-1, 1}, {1, 0}})
+        EXPECT_EQ(Page(ann, type, page)["code"], 5) << type << "/" << page;
+}
+
+TEST_F(RankingServiceTest, TheCardQueryAnswersAPlayersFiguresAndBoardsSurviveARestart) {
+    const TestUser ann = Login("ann");
+    Report(ann, 12, engine::Json::array(), "Ann");
+    RestartServer();
+    const TestUser asker = Login("bob");
+    const engine::Json card = Body(Message("user/queryRankData", asker, engine::Json{{"findUserId", ann.userId}}));
+    EXPECT_EQ(card["code"], 0);
+    EXPECT_EQ(card["data"]["name"], "Ann");
+    EXPECT_EQ(card["data"]["level"], 3);
+    EXPECT_EQ(Page(asker, 3)["data"]["rankUserList"][0]["like"], 12);
+    EXPECT_EQ(Body(Message("user/queryRankData", asker, engine::Json{{"findUserId", 424242}}))["code"], 20);
+}
+
+} // namespace
+} // namespace server::testing
