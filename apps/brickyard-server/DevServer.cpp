@@ -2,6 +2,7 @@
 
 #include "apps/brickyard-server/AccountService.h"
 #include "apps/brickyard-server/FaultInjector.h"
+#include "apps/brickyard-server/InboxService.h"
 #include "apps/brickyard-server/ProfileBook.h"
 #include "apps/brickyard-server/RankingService.h"
 #include "apps/brickyard-server/RequestGuard.h"
@@ -9,6 +10,7 @@
 #include "apps/brickyard-server/ServerReply.h"
 #include "apps/brickyard-server/ServerStore.h"
 #include "apps/brickyard-server/SessionTokens.h"
+#include "brickyard/ContentDir.h"
 
 #include <httplib.h>
 
@@ -37,7 +39,8 @@ public:
           guard_(tokens_),
           faults_(options.delayMillis, options.failureRate, options.seed),
           accounts_({store_, tokens_, profiles_, guard_, clock_}, settings),
-          ranking_({store_, profiles_, guard_, clock_}) {
+          ranking_({store_, profiles_, guard_, clock_}),
+          inbox_({store_, guard_, clock_}, options.messagesFile, std::string(BRICKYARD_CONTENT_DIR) + "/server/messages.json") {
         clock_.SetOffsetSeconds(options.clockOffsetSeconds);
         http_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
         http_.set_keep_alive_max_count(kKeepAliveRequests);
@@ -111,16 +114,26 @@ private:
         Post(api + "rank/addRank", ranking_, &RankingService::AddRank);
         Post(api + "rank/selectRankDay", ranking_, &RankingService::SelectRankDay);
         Post(api + "user/queryRankData", ranking_, &RankingService::QueryRankData);
+        for (const char* list : {"config/messageBox", "config/messageBox/"}) Get(api + list, inbox_, &InboxService::MessageBox);
+        Get(api + "config/messageBox/messageBoxStatus", inbox_, &InboxService::MessageBoxStatus);
         std::filesystem::create_directories(options_.filesDir);
         if (!http_.set_mount_point(settings_.downloadPrefix, options_.filesDir))
             throw std::runtime_error("cannot serve the folder " + options_.filesDir);
     }
 
     template <class Service>
-    void Post(const std::string& path, Service& service, Handler<Service> handler) {
-        http_.Post(path, [&service, handler](const httplib::Request& request, httplib::Response& response) {
+    static httplib::Server::Handler Bound(Service& service, Handler<Service> handler) {
+        return [&service, handler](const httplib::Request& request, httplib::Response& response) {
             (service.*handler)(request, response);
-        });
+        };
+    }
+    template <class Service>
+    void Post(const std::string& path, Service& service, Handler<Service> handler) {
+        http_.Post(path, Bound(service, handler));
+    }
+    template <class Service>
+    void Get(const std::string& path, Service& service, Handler<Service> handler) {
+        http_.Get(path, Bound(service, handler));
     }
 
     ServerOptions options_;
@@ -133,6 +146,7 @@ private:
     FaultInjector faults_;
     AccountService accounts_;
     RankingService ranking_;
+    InboxService inbox_;
     httplib::Server http_;
     std::thread thread_;
     int port_ = 0;

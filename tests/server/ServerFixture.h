@@ -36,6 +36,7 @@ protected:
         options.dataDir = dataDir_.string();
         options.filesDir = (dataDir_ / "files").string();
         options.messagesFile = (dataDir_ / "messages.json").string();
+        std::filesystem::create_directories(dataDir_);
     }
     ~ServerFixture() override {
         StopServer();
