@@ -376,6 +376,7 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
 }
 
 bool UserDataManager::LoadServerData(const std::string& gameData, const std::string& identity) {
+    isAccountDataReceived = true;
     AccountMap loaded;
     if (!IsBlank(gameData)) {
         engine::Result<engine::Json> parsed = engine::ParseJson(gameData);

@@ -117,6 +117,8 @@ public:
 
     std::optional<AccountMap> userData;
     bool isFirstRun = false;
+    // Set once the account login data has arrived and been read, valid or not.
+    bool isAccountDataReceived = false;
     std::map<StatKey, bool> changedStatKeys;
     bool isSynced = false;
     bool isInitialFill = false;

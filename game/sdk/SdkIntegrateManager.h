@@ -8,6 +8,8 @@ namespace Game {
 class SdkIntegrateManager {
 public:
     static void Initialize() { PlaceholderCalls::Record("SdkIntegrateManager.Initialize"); }
+    // Whether the SDK services have started; the stand-ins have nothing to wait for.
+    static bool AreServicesReady() { return true; }
 };
 
 } // namespace Game
