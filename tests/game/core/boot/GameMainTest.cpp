@@ -159,6 +159,7 @@ TEST_F(GameMainTest, StartGameRunsStartUpStepsAndLogsInWhenNoLocalSaveIsImported
     engine::PlayerPrefs::SetInt("Music", 0);
     engine::PlayerPrefs::SetInt("Sound", 1);
     Boot(true);
+    engine.Step(2);  // the account data arrive, the launch step runs and the home scene is entered
     EXPECT_FALSE(engine::Debug::logEnabled());
     EXPECT_EQ(ResPackageMgr::Instance()->currentPackageName, "InitialResScene"); // table package, then home entry
     EXPECT_NE(TableMgr::Instance()->themeTable.GetItemByID(1), nullptr);
