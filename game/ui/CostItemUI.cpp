@@ -20,7 +20,9 @@ void CostItemUI::Init(ItemType type, const engine::Vector3& burstPoint, engine::
     auto burst = engine::tween::Move(transform(), burstPoint, 0.25f);
     burst->SetEase(engine::tween::Ease::OutCubic);
     flight->Append(burst);
-    flight->Append(engine::tween::Move(transform(), targetPosition, 0.8f));
+    auto leg = engine::tween::Move(transform(), targetPosition, 0.8f);
+    leg->SetEase(engine::tween::Ease::Linear);
+    flight->Append(leg);
     flight->OnComplete([this] { OnArrive(); });
 }
 

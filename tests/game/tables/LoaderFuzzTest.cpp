@@ -8,22 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
-// Bad input must only ever give messages and a false result, never a crash.
+// Bad input must only ever give messages and a false result, never a crash. Whether each
+// table read the text.
 template <class TableType>
-void feed(const std::string& text) {
+bool feed(const std::string& text) {
     TableType table;
-    table.ReadFromString("Table/Fuzz", text, true);
+    const bool read = table.ReadFromString("Table/Fuzz", text, true);
     for (auto* row : table.getEnumerator()) (void)row;
     table.GetItemByID("1");
+    return read;
 }
 
-void feedAll(const std::string& text) {
-    feed<Game::Table<Game::Model_TableItem>>(text);
-    feed<Game::Table<Game::SevenDayReward_TableItem>>(text);
-    feed<Game::Value_Table>(text);
+std::vector<bool> feedAll(const std::string& text) {
+    return {feed<Game::Table<Game::Model_TableItem>>(text), feed<Game::Table<Game::SevenDayReward_TableItem>>(text),
+            feed<Game::Value_Table>(text)};
 }
 
 TEST(LoaderFuzz, RandomBytes) {
@@ -35,7 +37,9 @@ TEST(LoaderFuzz, RandomBytes) {
         std::size_t length = rng() % 300;
         for (std::size_t i = 0; i < length; ++i)
             text += (rng() % 2) ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng() % 256);
-        feedAll(text);
+        // A text without tabs or line ends is an empty table; every other one is bad.
+        const bool empty = text.find_first_of("\t\r\n") == std::string::npos;
+        EXPECT_EQ(feedAll(text), std::vector<bool>(3, empty)) << "round " << round;
         quiet.Clear();
     }
 }

@@ -117,4 +117,12 @@ TEST_F(LocalizeTree, ImagesTakeTheLanguagePictureAtItsNativeSize) {
     EXPECT_EQ(banner->sprite.get(), engine::Resources::Load<engine::Sprite>("Language/KR/banner"));
 }
 
-TEST_F(LocalizeTree, NoObjectDoesNothing) { LocalizationMgr::LocalizeTree(nullptr); }
+TEST_F(LocalizeTree, NoObjectDoesNothing) {
+    engine::GameObject* screen = engine::GameObject::Create("Screen");
+    auto* label = MakeElement<engine::ui::Text>("Label", screen->transform(), "title");
+    label->SetText("as placed");
+    engine::Debug::LogCapture log;
+    LocalizationMgr::LocalizeTree(nullptr);
+    EXPECT_EQ(label->text(), "as placed");
+    EXPECT_TRUE(log.entries().empty());
+}

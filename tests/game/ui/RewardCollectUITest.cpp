@@ -138,7 +138,9 @@ TEST_F(RewardCollectUITest, ACostIconFliesOutThenToItsTargetAndRunsItsCallback) 
     EXPECT_FALSE(cost->wTaskScoreObj->activeSelf());
     Frames(15);  // 0.25 s: at the burst point
     EXPECT_LT(glm::distance(cost->transform()->position(), engine::Vector3(0, 100, 0)), 1.0f);
-    Frames(45);
+    Frames(24);  // half of the 0.8 s second leg, flown at even speed: half way to the target
+    EXPECT_LT(glm::distance(cost->transform()->position(), engine::Vector3(150, -200, 0)), 15.0f);  // one frame moves 14
+    Frames(21);
     EXPECT_EQ(ended, 0);
     Frames(6);
     EXPECT_EQ(ended, 1);
