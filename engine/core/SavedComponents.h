@@ -20,10 +20,13 @@ public:
         std::vector<std::unique_ptr<SavedField>> fields;
     };
 
-    // Registers T under `name`; a second registration of the same name replaces the first.
-    template <class T> static bool Register(const std::string& name) {
+    // Registers T under `name` with the fields T::DeclareSavedFields declares; a second
+    // registration of the same name replaces the first.
+    template <class T> static bool Register(const std::string& name) { return Register<T>(name, &T::DeclareSavedFields); }
+    // Registers T under `name` with the fields `declare` declares.
+    template <class T> static bool Register(const std::string& name, void (*declare)(SavedFieldList<T>&)) {
         SavedFieldList<T> list;
-        T::DeclareSavedFields(list);
+        declare(list);
         Add(Type{name, typeid(T), [](GameObject& object) -> Component* { return object.AddComponent<T>(); },
                  std::move(list.fields)});
         return true;

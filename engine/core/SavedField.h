@@ -52,6 +52,17 @@ void Read(const Json& in, Vector3& out, const SavedRefs&);
 void Read(const Json& in, Quaternion& out, const SavedRefs&);
 void Read(const Json& in, Color& out, const SavedRefs&);
 
+template <class E>
+    requires std::is_enum_v<E>
+Json Write(E value, const SavedRefs&) {
+    return static_cast<long long>(value);
+}
+template <class E>
+    requires std::is_enum_v<E>
+void Read(const Json& in, E& out, const SavedRefs&) {
+    out = static_cast<E>(AsInt(in));
+}
+
 // Objects and components are kept in the file; anything else is an asset.
 template <class T>
 constexpr bool isLocal = std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>;

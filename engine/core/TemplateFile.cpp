@@ -24,9 +24,13 @@ const Vector3 kOne(1.0f);
 // Ids of the objects and components of the tree being written.
 class WriteRefs final : public SavedRefs {
 public:
+    // Pre-order ids of the objects, their transforms and their components of saved types.
     void Number(const GameObject& object) {
         ids_[&object] = next_++;
-        for (const auto& component : object.components()) ids_[component.get()] = next_++;
+        for (const auto& component : object.components()) {
+            const auto& held = *component;
+            if (component.get() == object.transform() || SavedComponents::Find(typeid(held))) ids_[component.get()] = next_++;
+        }
         for (const Transform* child : object.transform()->children()) Number(*child->gameObject());
     }
     int IdOf(const Object* object) const override {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsQuery.h"
+#include "engine/physics/PhysicsSavedTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 
@@ -11,6 +12,8 @@
 namespace engine {
 
 namespace {
+
+const bool kSavedTypesRegistered = PhysicsSavedTypes::Register();
 
 Bounds BoundsOfPoints(const std::vector<Vector3>& points) {
     Bounds box;

@@ -4,6 +4,9 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/BrickShapes.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -98,13 +101,19 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
     engine::GameObject* centre = Child(root, "goCenter", {});
     centre->transform()->SetLocalScale(engine::Vector3(kStudSize / engine::BrickMeshBuilder::kPitch));
     engine::GameObject* mesh = Child(*centre, "mesh", {});
-    mesh->AddComponent<engine::MeshFilter>()->sharedMesh =
-        engine::Resources::Load<engine::Mesh>(engine::BrickShapes::MeshPath(designId));
+    engine::Mesh* brickMesh = engine::Resources::Load<engine::Mesh>(engine::BrickShapes::MeshPath(designId));
+    mesh->AddComponent<engine::MeshFilter>()->sharedMesh = brickMesh;
     mesh->AddComponent<engine::MeshRenderer>()->sharedMaterials = {engine::Resources::Load<engine::Material>(kDefaultMaterial)};
+    auto* collider = mesh->AddComponent<engine::MeshCollider>();
+    collider->sharedMesh = brickMesh;
+    collider->convex = true;
 
     engine::GameObject* point = Child(root, "modelPoint", middle);
     engine::GameObject* boxes = Child(root, "boxRoot", {});
     engine::GameObject* box = Child(*boxes, "box", middle);
+    auto* contact = box->AddComponent<engine::BoxCollider>();
+    contact->isTrigger = true;
+    contact->size = engine::Vector3(size.x - kBoxInset, size.y + 2.0f * kBoxOverlap, size.z - kBoxInset);
     box->AddComponent<BuildingBox>()->building = brick;
 
     brick->goCenter = centre;
@@ -112,6 +121,9 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
     brick->boxRoot = boxes;
     brick->pushEff = Effect(root, "pushEff", middle);
     brick->correctEff = Effect(root, "correctEff", middle + engine::Vector3(0.0f, 0.5f, 0.0f));
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
     auto* animator = root.AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = LandController();
     animator->SetEnabled(false);

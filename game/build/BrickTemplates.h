@@ -16,12 +16,14 @@ class BrickTemplates {
 public:
     static constexpr float kStudSize = 1.0f;     // a stud pitch in model space
     static constexpr float kPlateSize = 0.4f;    // a plate height in model space
-    static constexpr float kBoxOverlap = 0.05f;  // a contact box reaches this far past the brick
+    static constexpr float kBoxOverlap = 0.05f;  // a contact box reaches this far above and below the brick
+    static constexpr float kBoxInset = 0.1f;     // and is this much narrower, so side neighbours do not touch
 
     // Registers each row's brick shape and its template, then the hierarchy templates.
     static void RegisterAll(TableMgr& tables);
-    // Builds the brick asset of a design under `root`: goCenter/mesh (mesh, renderer), modelPoint,
-    // boxRoot/box (contact box), pushEff, correctEff, the "correctpoint" animator state.
+    // Builds the brick asset of a design under `root`: a kinematic body, goCenter/mesh (mesh, renderer,
+    // convex mesh collider), modelPoint, boxRoot/box (trigger contact box), pushEff, correctEff and
+    // the "correctpoint" animator state.
     static void BuildBrick(engine::GameObject& root, const std::string& designId, const engine::BrickShape& shape);
 };
 

@@ -12,6 +12,7 @@
 #include "game/build/StageRoot.h"
 #include "game/core/cipher/BEUtil.h"
 #include "game/tables/TableMgr.h"
+#include "game/tools/BrickPlaceholders.h"
 #include "game/tools/ImportError.h"
 #include "game/tools/LxfmlTransform.h"
 #include "game/tools/ToolModules.h"
@@ -31,7 +32,6 @@ namespace fs = std::filesystem;
 constexpr const char* kGroupTemplate = "Prefabs/Buildings/GroupRoot";
 constexpr const char* kStageTemplate = "Prefabs/Buildings/StageRoot";
 constexpr const char* kStepTemplate = "Prefabs/Buildings/StepRoot";
-constexpr const char* kPlaceholderTemplate = "Buildings/Bricks";
 constexpr float kFileToModel = 0.5f / 0.4f;
 constexpr float kSameSpot = 1e-10f;
 
@@ -349,20 +349,7 @@ void LoadXML::SplitLongStage(engine::Transform& stage, engine::Transform& parent
 }
 
 void LoadXML::Drawing() {
-    engine::GameObject* placeholder = engine::Resources::Load<engine::GameObject>(kPlaceholderTemplate);
-    for (BE::Building* brick : GetComponentsInChildren<BE::Building>(true)) {
-        if (!placeholder || !brick->gameObject()->alive()) continue;
-        engine::Transform* place = brick->transform();
-        engine::GameObject* copy = engine::Instantiate(placeholder, place->parent());
-        copy->name = brick->BricksID;
-        copy->transform()->SetLocalPosition(place->localPosition());
-        copy->transform()->SetLocalRotation(place->localRotation());
-        copy->transform()->SetLocalScale(place->localScale());
-        auto* marker = copy->GetComponent<Bricks>();
-        marker->matID = brick->matID;
-        marker->stickerMat = brick->stickerMat;
-        engine::Object::Destroy(brick->gameObject());
-    }
+    BrickPlaceholders::ToPlaceholders(*gameObject());
     int number = 0;
     for (GroupRoot* group : GetComponentsInChildren<GroupRoot>(true)) {
         for (StageRoot* stage : group->GetComponentsInChildren<StageRoot>(true)) {

@@ -1,0 +1,66 @@
+#include "game/tools/BrickPlaceholders.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "game/tables/TableMgr.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kPlaceholderTemplate = "Buildings/Bricks";
+
+void CopyLocalPose(const engine::Transform& from, engine::Transform& to) {
+    to.SetLocalPosition(from.localPosition());
+    to.SetLocalRotation(from.localRotation());
+    to.SetLocalScale(from.localScale());
+}
+
+} // namespace
+
+void BrickPlaceholders::ToPlaceholders(engine::GameObject& root) {
+    engine::GameObject* placeholder = engine::Resources::Load<engine::GameObject>(kPlaceholderTemplate);
+    if (!placeholder) return;
+    for (BE::Building* brick : root.GetComponentsInChildren<BE::Building>(true)) {
+        engine::GameObject* copy = engine::Instantiate(placeholder, brick->transform()->parent());
+        copy->name = brick->BricksID;
+        CopyLocalPose(*brick->transform(), *copy->transform());
+        auto* marker = copy->GetComponent<Bricks>();
+        marker->matID = brick->matID;
+        marker->stickerMat = brick->stickerMat;
+        engine::Object::Destroy(brick->gameObject());
+    }
+}
+
+BE::Building* BrickPlaceholders::BrickFor(Bricks& placeholder) {
+    const std::string& designId = placeholder.gameObject()->name;
+    Bricks_TableItem* row = TableMgr::Instance()->bricksTable.GetItemByID(designId);
+    if (!row) {
+        engine::Debug::LogError("designID " + designId + " not found");
+        return nullptr;
+    }
+    engine::GameObject* source = engine::Resources::Load<engine::GameObject>(row->prefab);
+    engine::GameObject* made = source ? engine::Instantiate(source, placeholder.transform()->parent()) : nullptr;
+    auto* brick = made ? made->GetComponent<BE::Building>() : nullptr;
+    if (!brick) {
+        if (made) engine::Object::DestroyImmediate(made);
+        engine::Debug::LogError("缺少块 prefab： " + row->prefab);
+        return nullptr;
+    }
+    CopyLocalPose(*placeholder.transform(), *made->transform());
+    brick->bricks = &placeholder;
+    return brick;
+}
+
+engine::Material* BrickPlaceholders::TableMaterial(int matId) {
+    Materials_TableItem* row = TableMgr::Instance()->materialsTable.GetItemByID(matId);
+    if (!row) {
+        engine::Debug::LogError("matID " + std::to_string(matId) + " not found");
+        return nullptr;
+    }
+    return engine::Resources::Load<engine::Material>(row->prefab);
+}
+
+} // namespace Game
