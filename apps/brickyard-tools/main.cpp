@@ -1,5 +1,10 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "game/build/ModelTemplateTypes.h"
+#include "game/tools/LoadStick.h"
 #include "game/tools/ModelImporter.h"
+#include "game/tools/ToolModules.h"
 
 #include <cstdio>
 #include <string>
@@ -36,12 +41,31 @@ int RunImportAll(const Args& args) {
     return failures > 0 ? 1 : 0;
 }
 
+int RunStick(const Args& args) {
+    if (args.size() != 1) {
+        std::fputs("Usage: brickyard-tools stick TEMPLATE\n", stderr);
+        return 2;
+    }
+    Game::ModelTemplateTypes::Register();
+    const engine::GameObject* model = engine::Resources::Load<engine::GameObject>(args[0]);
+    if (!model) {
+        std::fprintf(stderr, "brickyard-tools: no template %s\n", args[0].c_str());
+        return 1;
+    }
+    auto* stick = engine::GameObject::Create("LoadStick")->AddComponent<Game::LoadStick>();
+    stick->modelRoot = engine::Instantiate(model)->transform();
+    stick->Load();
+    Game::ToolModules::Shutdown();
+    return 0;
+}
+
 // One row per command; the first word on the command line picks the row.
 constexpr Command kCommands[] = {
     {"help", "help                      list the commands", &RunHelp},
     {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
+    {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
 };
 
 int RunHelp(const Args&) {
