@@ -1,0 +1,10 @@
+# Runs `brickyard-tools import SOURCE OUT` and checks it wrote exactly EXPECTED.
+execute_process(COMMAND "${TOOL}" import "${SOURCE}" "${OUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "brickyard-tools import exited with ${result}")
+endif()
+get_filename_component(name "${SOURCE}" NAME_WE)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${name}.json" "${EXPECTED}" RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  message(FATAL_ERROR "${OUT}/${name}.json differs from ${EXPECTED}")
+endif()
