@@ -320,6 +320,17 @@ for key, en in GENERAL.items():
     extra = {lang: table[key] for lang, table in (("CN", CN), ("DE", DE), ("JP", JP), ("KR", KR), ("TW", TW)) if key in table}
     text(language, key, en, **extra)
 
+text(language, "save_failed_tips", "Your progress cannot be saved right now. The game keeps it and tries again.",
+     CN="暂时无法保存你的进度。游戏会保留进度并稍后重试。", ID="Progresmu tidak dapat disimpan saat ini. Game menyimpannya dan mencoba lagi.",
+     JP="現在、進行状況を保存できません。ゲームは進行状況を保持し、再試行します。", TW="暫時無法儲存你的進度。遊戲會保留進度並稍後重試。",
+     KR="지금은 진행 상황을 저장할 수 없습니다. 게임이 보관하고 다시 시도합니다.",
+     DE="Dein Fortschritt kann gerade nicht gespeichert werden. Das Spiel behält ihn und versucht es erneut.")
+text(language, "save_lost_tips", "Your saved progress could not be read. What could be recovered has been restored.",
+     CN="无法读取你保存的进度。已恢复可以找回的内容。", ID="Progres tersimpanmu tidak dapat dibaca. Apa yang dapat dipulihkan telah dikembalikan.",
+     JP="保存された進行状況を読み込めませんでした。復元できる内容は復元されました。", TW="無法讀取你儲存的進度。已恢復可以找回的內容。",
+     KR="저장된 진행 상황을 읽을 수 없습니다. 복구할 수 있는 내용은 복원되었습니다.",
+     DE="Dein gespeicherter Fortschritt konnte nicht gelesen werden. Was sich retten ließ, wurde wiederhergestellt.")
+
 LANG_COLS = cols("TID:s:key, CN:s, ID:s, EN:s, JP:s, TW:s, KR:s, DE:s")
 
 

@@ -13,6 +13,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/cipher/DesTextCipher.h"
+#include "game/net/DeviceLink.h"
 #include "game/net/GetSocialUserDataReq.h"
 #include "game/net/GetSocialUserDataRes.h"
 #include "game/net/InitUserDataRes.h"
@@ -30,6 +31,7 @@
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/ui/UIMgr.h"
+#include "platform/account/AccountLibrary.h"
 
 #include <filesystem>
 #include <vector>
@@ -41,7 +43,6 @@ namespace {
 constexpr const char* kLastLoginTypeKey = "lastLoginType";
 constexpr const char* kInitUserDataFlagKey = "InitUserDataFlag";
 constexpr const char* kPolicyFlagKey = "AccountPolicyFlagStr";
-constexpr const char* kDeviceIdKey = "deviceUniqueIdentifier";
 constexpr int kDevicePlatformId = 11;
 constexpr int kAccountLibraryVersion = 3;
 constexpr int kUploadTimeout = 15;
@@ -49,6 +50,8 @@ constexpr int kInitUserDataMessage = 1005;
 constexpr int kSocialUserDataMessage = 1007;
 constexpr int kUploadAccepted = 0;
 constexpr int kUploadAlreadyDone = 63;
+// A player model stored on the device holds its current set.
+constexpr const char* kCurrentSetKey = "curSetID";
 
 std::string TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -97,14 +100,7 @@ engine::Json UserDataManager::ToJsonObject(const AccountMap& map) {
     return object;
 }
 
-std::string UserDataManager::DeviceUniqueIdentifier() {
-    std::string id = engine::PlayerPrefs::GetString(kDeviceIdKey);
-    if (id.empty()) {
-        id = engine::Guid::NewGuid().ToString();
-        engine::PlayerPrefs::SetString(kDeviceIdKey, id);
-    }
-    return id;
-}
+std::string UserDataManager::DeviceUniqueIdentifier() { return DeviceLink::DeviceId(); }
 
 // ---- set and get paths
 
@@ -127,7 +123,7 @@ void UserDataManager::SetString(const std::string& key, const std::optional<std:
             else
                 stored->second = text;
         }
-        KeepAccountUtils::Instance()->DoOfflineOperationByKey(accountKey, text);
+        Mirror(accountKey, text);
     } else {
         engine::PlayerPrefs::SetString(key, text);
     }
@@ -273,9 +269,41 @@ float UserDataManager::GetStatFloat(StatKey key, bool localOnly, int category) c
 
 // ---- account operations
 
+void UserDataManager::Mirror(const std::string& accountKey, const std::string& text) {
+    if (!MirrorReached(accountKey, text)) {
+        unsavedMirrors.insert(accountKey);
+        ShowSaveFailed();
+        return;
+    }
+    unsavedMirrors.erase(accountKey);
+    while (!unsavedMirrors.empty() && userData) {
+        const std::string key = *unsavedMirrors.begin();
+        const auto stored = userData->Find(key);
+        if (stored != userData->end() && !MirrorReached(key, ValueText(stored->second)))
+            return;
+        unsavedMirrors.erase(key);
+    }
+}
+
+bool UserDataManager::MirrorReached(const std::string& accountKey, const std::string& text) {
+    const std::optional<GameDataResponse> reply = KeepAccountUtils::Instance()->DoOfflineOperationByKey(accountKey, text);
+    return !reply || reply->code != platform::kAccountFailed;
+}
+
+void UserDataManager::ShowSaveFailed() {
+    if (saveFailureShown)
+        return;
+    saveFailureShown = true;
+    engine::Debug::LogError("UserDataManager: progress cannot be saved now; kept in memory and written again later");
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_failed_tips"));
+}
+
 void UserDataManager::Init() {
     if (!userData)
         userData.emplace();
+    engine::PlayerPrefs::WriteFailed.Remove(this, &UserDataManager::ShowSaveFailed);
+    engine::PlayerPrefs::WriteFailed.Add(this, &UserDataManager::ShowSaveFailed);
     KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::loginDataAct.Add(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::conflictDataAct.Remove(this, &UserDataManager::OnConflictData);
@@ -287,6 +315,7 @@ void UserDataManager::Init() {
 }
 
 UserDataManager::~UserDataManager() {
+    engine::PlayerPrefs::WriteFailed.Remove(this, &UserDataManager::ShowSaveFailed);
     KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::conflictDataAct.Remove(this, &UserDataManager::OnConflictData);
     KeepAccountUtils::BindAct.Remove(this, &UserDataManager::OnBindStatus);
@@ -359,8 +388,12 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
         return;
     }
     const bool emptyAccount = IsBlank(result.gameData) || result.gameData == "{}";
-    if (emptyAccount && !LocalSave::Instance().loaded)
+    if (emptyAccount && !fillAccount && DeviceLink::LinkedUserId() != 0)
+        RecoverLostAccount();
+    if (emptyAccount && !fillAccount && !LocalSave::Instance().loaded)
         isFirstRun = true;
+    if (!emptyAccount && fillAccount)
+        DropImport();
     if (!LoadServerData(result.gameData, result.data)) {
         isFirstRun = false;
         ShowLoginError();
@@ -393,6 +426,10 @@ bool UserDataManager::LoadServerData(const std::string& gameData, const std::str
     }
     userData = std::move(loaded);
     isSynced = true;
+    if (fillAccount) {
+        fillAccount = false;
+        CopyPlayerIntoStore();
+    }
     OnUserDataLoaded();
     SetUserIdentity(identity);
     return true;
@@ -421,6 +458,7 @@ void UserDataManager::SetUserIdentity(const std::string& identity) {
         engine::Debug::LogError("[UserDataManager] id is not a number");
         return;
     }
+    DeviceLink::LinkUser(id);
     PlayerData* player = PlayerDataAccess::Data();
     if (player == nullptr)
         return;
@@ -446,6 +484,18 @@ void UserDataManager::InitUserData() {
     const std::string token = player->playerInfo.playerToken;
     engine::Debug::Log("InitUserData userId = " + userId);
     isInitialFill = true;
+    CopyPlayerIntoStore();
+    UploadUserData(userId, token);
+    isInitialFill = false;
+    // The imported player goes into the account at the login, without waiting for the server.
+    fillAccount = true;
+    DeviceLogin();
+}
+
+void UserDataManager::CopyPlayerIntoStore() {
+    PlayerData* player = PlayerDataAccess::Data();
+    if (player == nullptr)
+        return;
     player->SaveAll();
     player->ResaveStatCounters();
     WithModule<CheckInModule>([](CheckInModule& module) { module.ResaveKeys(); });
@@ -453,8 +503,31 @@ void UserDataManager::InitUserData() {
     WithModule<DailyAdSetMgr>([](DailyAdSetMgr& module) { module.SyncUserData(); });
     WithModule<PowerMgr>([](PowerMgr& module) { module.ResaveDailyKeys(); });
     WithModule<AdsConditionMgr>([](AdsConditionMgr& module) { module.MoveAdChoiceKeys(); });
-    UploadUserData(userId, token);
-    isInitialFill = false;
+}
+
+void UserDataManager::DropImport() {
+    fillAccount = false;
+    LocalSave::Instance().Init();
+}
+
+void UserDataManager::RecoverLostAccount() {
+    engine::Debug::LogError("UserDataManager: the account's saved data could not be read; recovering what the device holds");
+    fillAccount = RecoverPlayer();
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_lost_tips"));
+}
+
+bool UserDataManager::RecoverPlayer() {
+    LocalSave& save = LocalSave::Instance();
+    save.LoadAndRemember();
+    if (save.loaded)
+        return true;
+    save.Init();
+    if (!engine::PlayerPrefs::HasKey(kCurrentSetKey))
+        return false;
+    if (PlayerData* player = PlayerDataAccess::Data())
+        player->LoadAll();
+    return true;
 }
 
 void UserDataManager::UploadUserData(const std::string& userId, const std::string& token) {
@@ -517,7 +590,6 @@ void UserDataManager::OnUploadReply(const std::string& reply, bool flag) {
     const std::optional<InitUserDataRes> result =
         reply.find("code") == std::string::npos ? std::nullopt : JsonRecord::Parse<InitUserDataRes>(reply);
     if (result && (result->code == kUploadAccepted || result->code == kUploadAlreadyDone)) {
-        DeviceLogin();
         engine::PlayerPrefs::SetInt(kInitUserDataFlagKey, 1);
         return;
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Game {
@@ -127,8 +128,26 @@ public:
     std::string socialId;
     std::string socialInfo;
     bool checkSocialData = false;
+    // A player model (imported or recovered) waits to be written into the account at the login.
+    bool fillAccount = false;
+    // Account keys whose last mirror did not reach the account library; mirrored again later.
+    std::set<std::string> unsavedMirrors;
+    bool saveFailureShown = false;
 
 private:
+    // Mirrors a pair; a pair the library could not store is kept for the next mirror.
+    void Mirror(const std::string& accountKey, const std::string& text);
+    static bool MirrorReached(const std::string& accountKey, const std::string& text);
+    // Tells the player once per run that progress cannot be saved now.
+    void ShowSaveFailed();
+    // The whole player model, the counters and the modules' keys into the store.
+    void CopyPlayerIntoStore();
+    // An account that already has data keeps it: the imported model is dropped.
+    void DropImport();
+    // The account this device was linked to came back empty: recovers and tells the player.
+    void RecoverLostAccount();
+    // The earlier save file, else the values the preferences hold; false when neither has a player.
+    static bool RecoverPlayer();
     void MarkStat(StatKey key) { changedStatKeys[key] = true; }
     void ShowLoginError();
     static engine::Routine UploadRoutine(std::string url, std::string userId, std::string userToken,

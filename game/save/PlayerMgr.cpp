@@ -217,7 +217,9 @@ bool PlayerMgr::DeleteSave() {
 bool PlayerMgr::ImportLocalSave() {
     UserDataManager* store = Store();
     if (store && store->IsUserDataInitialized()) return false;
-    if (!LocalSave::Instance().Load()) return false;
+    LocalSave& save = LocalSave::Instance();
+    save.LoadAndRemember();
+    if (!save.loaded) return false;
     if (store) store->InitUserData();
     return true;
 }

@@ -26,7 +26,14 @@ protected:
         result.gameData = std::move(gameData);
         return result;
     }
-    std::size_t UploadCount() const { return server.RequestCount(); }
+    // The first-run uploads the server received (the login's modules send other requests too).
+    std::vector<engine::testing::LoopbackRequest> Uploads() const {
+        std::vector<engine::testing::LoopbackRequest> uploads;
+        for (const auto& request : server.Requests())
+            if (request.path == "/game/api/initUserData") uploads.push_back(request);
+        return uploads;
+    }
+    std::size_t UploadCount() const { return Uploads().size(); }
     bool LoginStarted() const {
         return std::any_of(library->calls().begin(), library->calls().end(),
                            [](const platform::AccountCall& call) { return call.function == "init"; });
@@ -123,7 +130,7 @@ protected:
     }
     // The uploaded account map.
     engine::Json Uploaded(std::size_t index) const {
-        return engine::ParseJson(DesTextCipher::DecryptFromBase64(server.Requests().at(index).body).Value()).Value();
+        return engine::ParseJson(DesTextCipher::DecryptFromBase64(Uploads().at(index).body).Value()).Value();
     }
     void Reply(LoopbackReply reply) { server.SetReply("/game/api/initUserData", std::move(reply)); }
 };
@@ -132,11 +139,12 @@ TEST_F(FirstRunUploadTest, TheFillUploadsTheEncipheredMapWithTheFixedHeaders) {
     Reply({200, R"({"code":0,"message":"ok"})", {}});
     store.InitUserData();
     EXPECT_FALSE(store.isInitialFill);
-    ASSERT_TRUE(StepUntil([&] { return LoginStarted(); }));
+    EXPECT_TRUE(LoginStarted());  // the login does not wait for the server
+    ASSERT_TRUE(StepUntil([&] { return store.IsUserDataInitialized(); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("InitUserDataFlag"), 1);
     EXPECT_TRUE(store.IsUserDataInitialized());
 
-    const engine::testing::LoopbackRequest request = server.Requests().front();
+    const engine::testing::LoopbackRequest request = Uploads().front();
     EXPECT_EQ(request.method, "POST");
     const std::vector<std::string> names = {"gameid", "userid", "token", "deviceId", "Content-Type", "Accept"};
     std::vector<std::string> sent;
@@ -180,8 +188,7 @@ TEST_F(FirstRunUploadTest, TheFeatureModulesMoveTheirKeysInOrder) {
 TEST_F(FirstRunUploadTest, CodeSixtyThreeCountsAsAccepted) {
     Reply({200, R"({"code":63})", {}});
     store.InitUserData();
-    ASSERT_TRUE(StepUntil([&] { return LoginStarted(); }));
-    EXPECT_TRUE(store.IsUserDataInitialized());
+    ASSERT_TRUE(StepUntil([&] { return store.IsUserDataInitialized(); }));
 }
 
 TEST_F(FirstRunUploadTest, AnInitialisedInstallUploadsNothing) {
@@ -199,14 +206,13 @@ TEST_P(FailedUploadTest, OffersTheRetryWhichUploadsTheSameMapAgain) {
     store.InitUserData();
     ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));
     EXPECT_FALSE(store.IsUserDataInitialized());
-    EXPECT_FALSE(LoginStarted());
+    EXPECT_TRUE(LoginStarted());  // the imported player is played and stored meanwhile
 
     Reply({200, R"({"code":0})", {}});
     RetryDialog()->OnOKBtnClick();
     ASSERT_TRUE(StepUntil([&] { return store.IsUserDataInitialized(); }));
     EXPECT_EQ(UploadCount(), 2u);
-    EXPECT_EQ(Uploaded(1), Uploaded(0));
-    EXPECT_TRUE(LoginStarted());
+    EXPECT_NE(engine::FindMember(Uploaded(1), "5_playerInfo"), nullptr);  // the account map as it is now
 }
 
 // Refused, empty, not JSON, broken JSON, HTTP error.

@@ -1,0 +1,158 @@
+#include "NetFixture.h"
+
+#include "engine/testing/SqliteFaults.h"
+#include "game/net/DeviceLink.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace Game::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs of the game on one data folder: each run a new store and account library, the
+// player model empty until the login.
+class SaveSafetyTest : public NetFixture {
+protected:
+    SaveSafetyTest() { store = std::make_unique<UserDataManager>(); }
+
+    void Restart() {
+        store.reset();
+        engine::PlayerPrefs::Reset();
+        LocalSave::Instance().Init();
+        UseNewLibrary();
+        store = std::make_unique<UserDataManager>();
+    }
+    std::int32_t Coins() { return store->GetInt("currency_coin", -1, false, 0); }
+    bool HintOpen() { return ui.FindEntry("GameHintOneBtnUI") != nullptr; }
+    fs::path File(const char* name) const { return fs::path(engine.dataPath()) / name; }
+
+    std::unique_ptr<UserDataManager> store;
+};
+
+TEST_F(SaveSafetyTest, DamagedOrEmptyPreferencesKeepTheDevicesAccount) {
+    for (std::uintmax_t size : {100u, 0u}) {
+        SCOPED_TRACE(size);
+        LogIn(*store);
+        store->SetInt("currency_coin", 40, false, 0);
+        const std::int32_t userId = Profile().playerUserID;
+        ASSERT_NE(userId, 0);
+
+        store.reset();
+        engine::PlayerPrefs::Reset();
+        fs::resize_file(File("prefs.sqlite"), size);
+        Restart();
+        LogIn(*store);
+        EXPECT_EQ(Profile().playerUserID, userId);
+        EXPECT_EQ(Coins(), 40);
+        EXPECT_FALSE(store->isFirstRun);
+        EXPECT_EQ(DeviceLink::LinkedUserId(), userId);
+        Restart();
+    }
+}
+
+TEST_F(SaveSafetyTest, LostDeviceFileIsWrittenAgainFromThePreferences) {
+    const std::string device = DeviceLink::DeviceId();
+    fs::remove(File(DeviceLink::fileName));
+    EXPECT_EQ(DeviceLink::DeviceId(), device);
+    EXPECT_TRUE(fs::exists(File(DeviceLink::fileName)));
+}
+
+TEST_F(SaveSafetyTest, DamagedAccountStoreIsSetAsideRecoveredFromTheSaveFileAndThePlayerIsTold) {
+    LogIn(*store);
+    store->SetInt("currency_coin", 40, false, 0);
+    PlayerData& earlier = *LocalSave::Instance().GetPlayerData();
+    earlier.currencys[CurrencyType::COIN] = 25;
+    earlier.curSetID = 1002;
+    ASSERT_TRUE(LocalSave::Instance().Save(true));
+
+    library.reset();
+    KeepAccountUtils::SetLibrary(nullptr);
+    fs::resize_file(File("account.sqlite"), 100);
+    Restart();
+    LogIn(*store);
+    EXPECT_TRUE(fs::exists(File("account.sqlite.damaged-1")));
+    EXPECT_FALSE(store->isFirstRun);
+    EXPECT_EQ(Coins(), 25);
+    EXPECT_EQ(store->GetInt("curSetID", 0, false, 2), 1002);
+    EXPECT_TRUE(HintOpen());
+
+    Restart();  // the recovered player was stored in the new account
+    LogIn(*store);
+    EXPECT_EQ(Coins(), 25);
+}
+
+TEST_F(SaveSafetyTest, DamagedAccountStoreWithNothingToRecoverStartsANewPlayerAndTellsThePlayer) {
+    LogIn(*store);
+    library.reset();
+    KeepAccountUtils::SetLibrary(nullptr);
+    fs::resize_file(File("account.sqlite"), 100);
+    Restart();
+    LogIn(*store);
+    EXPECT_TRUE(store->isFirstRun);
+    EXPECT_TRUE(HintOpen());
+}
+
+TEST_F(SaveSafetyTest, ImportedSaveIsStoredAtTheLoginWithoutTheServerAndNeverOverwritesLaterProgress) {
+    server.SetReply("/game/api/initUserData", {500, "", {}});
+    PlayerData& earlier = *LocalSave::Instance().GetPlayerData();
+    earlier.currencys[CurrencyType::COIN] = 25;
+    earlier.curSetID = 1002;
+    ASSERT_TRUE(LocalSave::Instance().Save(true));
+    LocalSave::Instance().Init();
+
+    store->Init();
+    ASSERT_TRUE(player.ImportLocalSave());
+    ASSERT_TRUE(StepUntil([&] { return store->isSynced; }));
+    EXPECT_FALSE(store->isFirstRun);
+    EXPECT_EQ(Coins(), 25);
+    store->SetInt("currency_coin", 60, false, 0);  // progress on top of the import
+    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));  // the upload has failed meanwhile
+
+    Restart();
+    store->Init();
+    EXPECT_FALSE(store->IsUserDataInitialized());
+    ASSERT_TRUE(player.ImportLocalSave());  // the server has not taken it yet
+    ASSERT_TRUE(StepUntil([&] { return store->isSynced; }));
+    EXPECT_EQ(Coins(), 60);
+    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));
+}
+
+TEST_F(SaveSafetyTest, AccountWriteThatFailsIsWrittenAgainLaterAndThePlayerIsToldOnce) {
+    LogIn(*store);
+    library->script().Fail("doOfflineOperationByKey", platform::kAccountFailed, "disk full", 2);
+    store->SetInt("currency_coin", 40, false, 0);
+    store->SetInt("currency_key", 3, false, 0);
+    EXPECT_TRUE(HintOpen());
+    EXPECT_EQ(store->unsavedMirrors.size(), 2u);
+    ui.Close("GameHintOneBtnUI");
+    engine.Step(2);
+    store->SetInt("currency_diamond", 1, false, 0);
+    EXPECT_TRUE(store->unsavedMirrors.empty());
+    EXPECT_FALSE(HintOpen());
+
+    Restart();
+    LogIn(*store);
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(store->GetInt("currency_key", 0, false, 0), 3);
+}
+
+TEST_F(SaveSafetyTest, PreferenceWriteThatFailsTellsThePlayerOnce) {
+    store->Init();
+    engine::testing::SqliteFaults faults;
+    engine::PlayerPrefs::Reset();
+    store->SetInt("currency_coin", 1, false, 0);
+    faults.FailWrites(SQLITE_FULL);
+    store->SetInt("currency_coin", 2, false, 0);
+    store->SetInt("currency_coin", 3, false, 0);
+    EXPECT_TRUE(HintOpen());
+    EXPECT_TRUE(store->saveFailureShown);
+    EXPECT_EQ(store->GetInt("currency_coin", 0, false, 0), 3);
+    faults.FailWrites(SQLITE_OK);
+    engine::PlayerPrefs::Reset();
+}
+
+} // namespace
+} // namespace Game::Testing
