@@ -46,6 +46,8 @@ public:
         http_.set_keep_alive_max_count(kKeepAliveRequests);
         // Idle connections close soon, so that Stop does not wait long for them.
         http_.set_keep_alive_timeout(1);
+        // Headers and body go out as separate writes; without this each answer waits for a delayed ACK.
+        http_.set_tcp_nodelay(true);
         http_.set_payload_max_length(kMaxBodyBytes);
         http_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
             if (!faults_.Strike()) return httplib::Server::HandlerResponse::Unhandled;

@@ -32,9 +32,10 @@ int ExitCode(int status) {
 
 } // namespace
 
-GameProcess::GameProcess(const std::string& folder, const std::vector<std::string>& arguments)
+GameProcess::GameProcess(const std::string& folder, const std::vector<std::string>& arguments,
+                         const std::string& program)
     : outPath_(folder + ".out"), errPath_(folder + ".err") {
-    std::vector<std::string> words = {BRICKYARD_GAME_PATH, "--data", folder};
+    std::vector<std::string> words = {program, "--data", folder};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

@@ -7,12 +7,13 @@
 
 namespace Game::Testing {
 
-// The game program (apps/brickyard) run as a child process on a data folder, its output
-// kept in files next to that folder.
+// The game program (apps/brickyard), or another program of ours that takes `--data`, run as a
+// child process on a data folder, its output kept in files next to that folder.
 class GameProcess {
 public:
-    // Starts the game with `--data folder` and the extra arguments.
-    GameProcess(const std::string& folder, const std::vector<std::string>& arguments);
+    // Starts the program with `--data folder` and the extra arguments.
+    GameProcess(const std::string& folder, const std::vector<std::string>& arguments,
+                const std::string& program = BRICKYARD_GAME_PATH);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
