@@ -203,6 +203,7 @@ void PlayerMgr::Tick() {
     // next tick instead of being dropped with the list.
     std::vector<SyncDataKind> parts;
     parts.swap(dirtyParts);
+    const engine::PlayerPrefs::Batch oneCommit;  // the tick's device writes land together or not at all
     if (PlayerData* data = GetPlayerData())
         for (SyncDataKind kind : parts) data->SavePart(kind);
     isDirty = !dirtyParts.empty();

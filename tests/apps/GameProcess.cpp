@@ -1,5 +1,6 @@
 #include "tests/apps/GameProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -67,11 +68,19 @@ void GameProcess::Kill() {
 }
 
 bool GameProcess::WaitForOutput(const std::string& text, double seconds) {
+    return WaitFor([&](const std::string& out) { return out.find(text) != std::string::npos; }, seconds);
+}
+
+bool GameProcess::WaitForLines(int lines, double seconds) {
+    return WaitFor([&](const std::string& out) { return std::count(out.begin(), out.end(), '\n') >= lines; }, seconds);
+}
+
+bool GameProcess::WaitFor(const std::function<bool(const std::string&)>& seen, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (out().find(text) == std::string::npos) {
+    while (!seen(out())) {
         if (status_ >= 0 || ::waitpid(pid_, &status_, WNOHANG) == pid_ || std::chrono::steady_clock::now() > end)
-            return out().find(text) != std::string::npos;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return seen(out());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void Kill();
     // Waits (up to `seconds`) until the output holds `text`; false when the process ended first.
     bool WaitForOutput(const std::string& text, double seconds = 60.0);
+    // Waits (up to `seconds`) until the output has `lines` lines; false when the process ended first.
+    bool WaitForLines(int lines, double seconds = 60.0);
 
     std::string out() const;
     std::string err() const;
@@ -32,6 +35,8 @@ public:
                    std::string* err = nullptr);
 
 private:
+    bool WaitFor(const std::function<bool(const std::string&)>& seen, double seconds);
+
     pid_t pid_ = -1;
     int status_ = -1;
     std::string outPath_;

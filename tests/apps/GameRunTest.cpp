@@ -1,10 +1,13 @@
 #include "tests/apps/GameProcess.h"
 
+#include "platform/account/AccountStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -68,6 +71,42 @@ TEST_F(GameRunTest, SecondInstanceOnOneDataFolderSaysSoAndExits) {
     first.Kill();
     first.Wait();
     EXPECT_EQ(GameProcess::Run(folder_, {"--frames", "5"}, nullptr, &err), 0) << err;
+}
+
+TEST_F(GameRunTest, KilledAtRandomPointsTheGameKeepsItsPlayerAndAccount) {
+    std::string out;
+    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out), 0);
+    ASSERT_NE(out.find("InitDefaultPlayerData"), std::string::npos);
+    std::mt19937 random(15);
+    for (int kill = 0; kill < 6; ++kill) {
+        GameProcess game(folder_, {"--frames", "100000000"});
+        const int lines = std::uniform_int_distribution<int>(1, 40)(random);
+        game.WaitForLines(lines);
+        game.Kill();
+        game.Wait();
+    }
+    std::string err;
+    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out, &err), 0) << err;
+    EXPECT_EQ(out.find("InitDefaultPlayerData"), std::string::npos) << out;  // the player was loaded
+    EXPECT_NE(out.find("SetUserId userId = 1\n"), std::string::npos) << out;  // the same account
+    EXPECT_EQ(out.find("damaged"), std::string::npos) << out;
+
+    platform::AccountStore accounts(folder_);
+    std::map<std::string, std::string> values;
+    for (auto& [key, value] : accounts.Values(1)) values[key] = value;
+    EXPECT_NE(values["2_curSetID"], "");
+    EXPECT_NE(values["2_curSetID"], "0");
+    EXPECT_FALSE(accounts.FindAccount(1, "missing").has_value());
+    EXPECT_FALSE(accounts.Account(2).has_value());  // no second account was made
+}
+
+TEST_F(GameRunTest, DamagedPreferencesKeepThePlayersAccount) {
+    std::string out;
+    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out), 0);
+    fs::resize_file(fs::path(folder_) / "prefs.sqlite", 100);
+    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out), 0);
+    EXPECT_EQ(out.find("InitDefaultPlayerData"), std::string::npos) << out;
+    EXPECT_NE(out.find("SetUserId userId = 1\n"), std::string::npos) << out;
 }
 
 } // namespace
