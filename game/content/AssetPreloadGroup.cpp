@@ -1,22 +1,24 @@
 #include "game/content/AssetPreloadGroup.h"
 
-#include "game/content/ResourceMgr.h"
-
 namespace Game {
 
-engine::Routine AssetPreloadGroup::Load(std::function<void(float)>) {
-    for (const std::string& path : paths) {
-        if (loaded_.contains(path))
-            continue;
+void AssetPreloadGroup::Add(const std::string& path) {
+    if (!path.empty()) paths_.insert(path);
+}
+
+engine::Routine AssetPreloadGroup::LoadAll(std::function<void(float)>) {
+    for (const std::string& path : paths_) {
+        if (loaded_.contains(path)) continue;
         ResourceMgr* resources = ResourceMgr::Instance();
-        if (engine::Object* asset = resources ? resources->LoadAsset(path) : nullptr)
-            loaded_[path] = asset;
+        if (!resources) co_return;
+        loaded_[path] = resources->LoadAssetAsync<engine::GameObject>(path);
         co_await engine::WaitForEndOfFrame();
     }
 }
 
 void AssetPreloadGroup::ReleaseAll() {
-    PlaceholderCalls::Record("AssetPreloadGroup.ReleaseAll");
+    if (ResourceMgr* resources = ResourceMgr::Instance())
+        for (const auto& [path, handle] : loaded_) resources->ReleaseAsset(handle);
     loaded_.clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/content/ResourceMgr.h"
 
 #include <functional>
 #include <map>
@@ -10,17 +10,21 @@
 
 namespace Game {
 
-// Stand-in for a scene logic's set of assets to preload until its subsystem is built.
+// A scene logic's asset paths, loaded before its scene and released with the logic.
 class AssetPreloadGroup {
 public:
-    // Loads each path not yet loaded, one per frame.
-    engine::Routine Load(std::function<void(float)> progress);
+    // Adds a path; an empty or known path is ignored.
+    void Add(const std::string& path);
+    // Starts the load of each path not yet loaded, one per frame end; the progress callback is not called.
+    engine::Routine LoadAll(std::function<void(float)> progress);
+    // Gives every loaded handle back; the paths stay for a later LoadAll.
     void ReleaseAll();
 
-    std::set<std::string> paths;
+    const std::set<std::string>& Paths() const { return paths_; }
 
 private:
-    std::map<std::string, engine::Object*> loaded_;
+    std::set<std::string> paths_;
+    std::map<std::string, ResourceMgr::AssetRefPtr> loaded_;
 };
 
 } // namespace Game

@@ -2,18 +2,50 @@
 
 #include "game/core/Singleton.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Game {
 
-// Stand-in for the asset package selection until its subsystem is built.
+class IAssetPackage;
+
+// Names of the asset packages, which one is current, and on-demand downloads of a theme's or model's files.
 class ResPackageMgr : public Singleton<ResPackageMgr> {
 public:
+    using DownloadCallback = std::function<void()>;
+
+    static std::string GetTemplatePackageName() { return "GamePrefabs"; }
+    static std::string GetTexturePackageName() { return "GameTextures"; }
+    static std::string GetChapterPackageName(int chapter);
+    // "Chapter{n}" for a chapter theme, "ActivityRes" for an activity theme, else "".
+    static std::string GetThemePackageName(int themeId);
+    // The package of the model's theme, "" without a Model row.
+    static std::string GetModelPackageName(int modelId);
+
+    // Each makes its package current.
     void UseTablePackage() { currentPackageName = "InitialResTable"; }
     void UseScenePackage() { currentPackageName = "InitialResScene"; }
-    void UseThemePackage(int themeId) { currentPackageName = "Theme" + std::to_string(themeId); }
+    void UseTemplatePackage() { currentPackageName = GetTemplatePackageName(); }
+    void UseThemePackage(int themeId) { currentPackageName = GetThemePackageName(themeId); }
+    void UseModelPackage(int modelId) { currentPackageName = GetModelPackageName(modelId); }
+    // The library's package of the current name, or none.
+    IAssetPackage* GetCurrentPackage() const;
+
+    // Downloads the theme's scene, model roots and brick templates still missing, then calls back.
+    void DownloadThemeRes(int themeId, DownloadCallback callback = {});
+    // Downloads the model's root and brick templates still missing, then calls back.
+    void DownloadModelRes(int modelId, DownloadCallback callback = {});
+
+    // Locations of the theme (or model) whose files must still be downloaded from the package.
+    static std::vector<std::string> ThemeLocationsToDownload(int themeId, const std::string& packageName);
+    static std::vector<std::string> ModelLocationsToDownload(int modelId, const std::string& packageName);
 
     std::string currentPackageName;
+
+private:
+    static void DownloadList(std::vector<std::string> locations, std::string packageName, DownloadCallback callback);
+    static void ShowRetryHint(std::vector<std::string> locations, std::string packageName, DownloadCallback callback);
 };
 
 } // namespace Game

@@ -5,15 +5,18 @@
 
 namespace Game {
 
-// The resource manager instance every caller reaches through ResourceMgr::Instance.
+// The resource manager module: its constructor makes it the instance every caller reaches.
 class ResourceLoader : public ResourceMgr, public IModule {
 public:
     ResourceLoader() { instance_ = this; }
     ~ResourceLoader() override {
-        if (instance_ == this)
-            instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
-    void ClearSingleton() override { instance_ = nullptr; }
+    // Forgets the instance, then releases everything it holds.
+    void ClearSingleton() override {
+        instance_ = nullptr;
+        ReleaseAll();
+    }
 };
 
 } // namespace Game

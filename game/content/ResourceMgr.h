@@ -1,24 +1,129 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "game/core/PlaceholderCalls.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
+#include "game/content/ResLoadOp.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Transform;
+} // namespace engine
 
 namespace Game {
 
-// Stand-in for the resource manager until its subsystem is built: loads nothing.
+// Loads assets by path with reference-counted handles, and makes and destroys tracked
+// instances of asset templates.
 class ResourceMgr {
 public:
+    // A held asset: its load operation and how many holders it has.
+    class AssetRef {
+    public:
+        explicit AssetRef(std::shared_ptr<ResLoadOp> op) : op_(std::move(op)) {}
+        const std::shared_ptr<ResLoadOp>& Op() const { return op_; }
+        std::int32_t Count() const { return count_; }
+        engine::Object* Asset() const { return op_->Asset(); }
+        const std::string& Path() const { return op_->Path(); }
+
+    private:
+        friend class ResourceMgr;
+        std::shared_ptr<ResLoadOp> op_;
+        std::int32_t count_ = 1;
+    };
+    using AssetRefPtr = std::shared_ptr<AssetRef>;
+
+    // One instance made by the manager and the operation of its template.
+    struct InstanceRecord {
+        engine::Ref<engine::GameObject> instance;
+        std::shared_ptr<ResLoadOp> op;
+    };
+
+    using AssetLoadedHandler = std::function<void(const AssetRefPtr&)>;
+    using InstanceLoadedHandler = std::function<void(engine::GameObject*)>;
+    using ModelLoadedHandler = std::function<void(engine::GameObject*)>;
+
+    ResourceMgr() = default;
+    ResourceMgr(const ResourceMgr&) = delete;
+    ResourceMgr& operator=(const ResourceMgr&) = delete;
     virtual ~ResourceMgr() = default;
 
     static ResourceMgr* Instance() { return instance_; }
 
-    engine::Object* LoadAsset(const std::string& path) { return nullptr; }
-    void ReleaseAll() { PlaceholderCalls::Record("ResourceMgr.ReleaseAll"); }
+    // The stored handle, or none; takes no reference.
+    AssetRefPtr FindAsset(const std::string& path, const AssetType& type) const;
+    // The stored handle with one more reference, or a new handle over the operation.
+    AssetRefPtr AddAssetRef(const std::string& path, std::shared_ptr<ResLoadOp> op);
+    // The handle with one more reference, loading the asset now; none (with a warning) when it is missing.
+    AssetRefPtr AcquireAsset(const std::string& path, const AssetType& type);
+    // The asset, holding one more reference; none for an empty path or a missing asset.
+    template <class T> T* LoadAsset(const std::string& path) { return dynamic_cast<T*>(LoadAsset(path, AssetType::Of<T>())); }
+    engine::Object* LoadAsset(const std::string& path, const AssetType& type);
+    // Gives one reference back; the last one drops the handle and releases its load.
+    void ReleaseAsset(const AssetRefPtr& handle);
+    template <class T> void ReleaseAsset(const std::string& path) { ReleaseAsset(path, AssetType::Of<T>()); }
+    void ReleaseAsset(const std::string& path, const AssetType& type);
+    // The handle with one more reference; the handler gets it when the load ends (at once if it has).
+    template <class T> AssetRefPtr LoadAssetAsync(const std::string& path, AssetLoadedHandler handler = {}) {
+        return LoadAssetAsync(path, AssetType::Of<T>(), std::move(handler));
+    }
+    AssetRefPtr LoadAssetAsync(const std::string& path, const AssetType& type, AssetLoadedHandler handler);
+    // The sprite of the atlas "Atlas/{atlas}", or none; every call holds one more reference on the atlas.
+    engine::Sprite* GetAtlasSprite(const std::string& atlas, const std::string& sprite);
+
+    // A tracked copy of the template at `path`, or none (with a warning) when it is missing.
+    engine::GameObject* Instantiate(const std::string& path);
+    engine::GameObject* Instantiate(const std::string& path, const engine::Vector3& position,
+                                    const engine::Quaternion& rotation);
+    // A tracked copy under `parent` with the template's own local pose.
+    engine::GameObject* InstantiateUnder(const std::string& path, engine::Transform* parent);
+    // Loads in a later frame, then hands a tracked copy (none when the template is missing) to the handler.
+    std::shared_ptr<ResLoadOp> InstantiateAsync(const std::string& path, InstanceLoadedHandler handler);
+    std::shared_ptr<ResLoadOp> InstantiateAsync(const std::string& path, const engine::Vector3& position,
+                                                const engine::Quaternion& rotation, InstanceLoadedHandler handler);
+    // As InstantiateAsync, placed under `parent`; the copy is destroyed when the parent went meanwhile.
+    std::shared_ptr<ResLoadOp> InstantiateModelAsync(const std::string& path, engine::Transform* parent,
+                                                     ModelLoadedHandler handler);
+    // Destroys the object (now or at the end of the frame) and drops its record and the records under it;
+    // true when it was tracked. An untracked object is destroyed too, after a warning.
+    bool DestroyInstance(engine::GameObject* object, bool immediate = false);
+    // Destroys every tracked instance, releases every handle and silences later untracked destroys.
+    void ReleaseAll();
+
+    const std::vector<InstanceRecord>& InstanceRecords() const { return records_; }
+    std::vector<AssetRefPtr> HeldAssets() const;
 
 protected:
     static inline ResourceMgr* instance_ = nullptr;
+
+private:
+    struct WorldPose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    // Where a copy goes: at a world pose, else under the parent (or a scene root) with its local pose.
+    struct Placement {
+        std::optional<WorldPose> at;
+        engine::Transform* parent;
+    };
+    std::shared_ptr<ResLoadOp> LoadTemplate(const std::string& path);
+    engine::GameObject* InstantiateFrom(const std::shared_ptr<ResLoadOp>& op, const Placement& placement);
+    std::shared_ptr<ResLoadOp> InstantiateAsyncAt(const std::string& path, std::optional<WorldPose> pose,
+                                                  InstanceLoadedHandler handler);
+    void DropRecordsUnder(const engine::GameObject* destroyed);
+    void GiveBackLoad(const std::shared_ptr<ResLoadOp>& op) const;
+
+    std::vector<InstanceRecord> records_;
+    std::unordered_map<AssetKey, AssetRefPtr, AssetKeyHash> assets_;
+    bool quiet_ = false;
 };
 
 } // namespace Game

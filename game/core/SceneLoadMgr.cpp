@@ -170,7 +170,7 @@ engine::Routine SceneLoadMgr::SwitchRoutine(std::string loadingScene, std::strin
 
     LogNow("LoadSceneAsync!start {0}s");
     if (currentLogic_)
-        co_await currentLogic_->preloadGroup.Load([](float) {});
+        co_await currentLogic_->preloadGroup.LoadAll([](float) {});
 
     co_await LoadTargetScene(targetScene);
 

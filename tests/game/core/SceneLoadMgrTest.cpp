@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextAsset.h"
+#include "game/content/ResLoadMgr.h"
 #include "game/content/ResPackageMgr.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
@@ -93,19 +96,20 @@ TEST_F(SceneLoadMgrTest, LogicIsTickedOnlyOnceItsSceneHasLoaded) {
 }
 
 TEST_F(SceneLoadMgrTest, HomeFromUpdateSkipsClearingOtherSwitchesClear) {
-    PlaceholderCalls::StartRecording();
+    ResourceMgr& resources = *ResourceMgr::Instance();
+    ASSERT_NE(resources.LoadAsset<engine::TextAsset>("Table/Theme"), nullptr);
     scenes().EnterHomeScene(0, nullptr, true);
     RunSwitch();
     EXPECT_EQ(ActiveScene(), "HomeScene");
-    EXPECT_EQ(IndexOf("ResourceMgr.ReleaseAll"), -1);
+    EXPECT_EQ(resources.HeldAssets().size(), 1u);
     EXPECT_NE(dynamic_cast<MainLogicScene*>(scenes().CurrentLogic()), nullptr);
     EXPECT_FALSE(scenes().CurrentLogic()->IsStopped());
 
     scenes().EnterBuildStage(7);
     RunSwitch();
     EXPECT_EQ(ActiveScene(), "ScenePexo");
-    EXPECT_LT(IndexOf("AssetPreloadGroup.ReleaseAll"), IndexOf("ResourceMgr.ReleaseAll"));
-    EXPECT_LT(IndexOf("ResourceMgr.ReleaseAll"), IndexOf("ResLoadMgr.ReleaseAll"));
+    EXPECT_TRUE(resources.HeldAssets().empty());
+    EXPECT_EQ(ResLoadMgr::Instance()->Find("Table/Theme", AssetType::Of<engine::TextAsset>()), nullptr);
 }
 
 TEST_F(SceneLoadMgrTest, TwoEntersInOneFrameLoadOnlyTheSecondTarget) {
@@ -124,7 +128,7 @@ TEST_F(SceneLoadMgrTest, ThemeSceneNameCarriesTheIdAndAMissingRowStartsNoSwitch)
     scenes().EnterThemeScene(3, nullptr);
     RunSwitch();
     EXPECT_EQ(ActiveScene(), "ThemeScene3");
-    EXPECT_EQ(ResPackageMgr::Instance()->currentPackageName, "Theme3");
+    EXPECT_EQ(ResPackageMgr::Instance()->currentPackageName, "Chapter2");
 
     scenes().EnterThemeScene(999, nullptr);
     EXPECT_FALSE(scenes().IsSwitching());
