@@ -1,4 +1,4 @@
-#include "../core/BootFixture.h"
+#include "../core/boot/BootFixture.h"
 #include "ContentFixture.h"
 
 #include "game/activities/CardBoxMgr.h"
