@@ -92,6 +92,14 @@ void Resources::RegisterTemplate(const std::string& path, TemplateFactory factor
 
 bool Resources::HasTemplate(const std::string& path) { return TheStore().factories.count(path) != 0; }
 
+std::vector<std::string> Resources::TemplatePaths(const std::string& prefix) {
+    std::vector<std::string> paths;
+    for (const auto& [path, factory] : TheStore().factories)
+        if (path.starts_with(prefix)) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 void Resources::RegisterLoaderFor(std::type_index type, Loader load) { TheStore().loaders[type] = std::move(load); }
 
 Object* Resources::Load(std::type_index type, const std::string& path) { return LoadAs(type, path); }

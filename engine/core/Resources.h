@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
 
     static void RegisterTemplate(const std::string& path, TemplateFactory factory);
     static bool HasTemplate(const std::string& path);
+    // Registered template paths that start with `prefix`, sorted.
+    static std::vector<std::string> TemplatePaths(const std::string& prefix);
 
     template <class T> static void RegisterLoader(std::function<std::unique_ptr<T>(const std::string&)> load) {
         RegisterLoaderFor(typeid(T), [load = std::move(load)](const std::string& path) -> std::unique_ptr<Object> {

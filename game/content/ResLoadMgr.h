@@ -26,6 +26,13 @@ public:
     // Drops one reference; at zero unloads the operation and its path's entry. True when unloaded.
     bool Release(const OpPtr& op);
     bool Release(const std::string& path, const AssetType& type);
+    // Hands the asset (none when missing or without a loader cache) to `use`, then releases the load.
+    template <class T, class Use> static void LoadOnce(const std::string& path, Use&& use) {
+        ResLoadMgr* loads = Instance();
+        OpPtr op = loads ? loads->LoadSync<T>(path) : nullptr;
+        use(op ? dynamic_cast<T*>(op->Asset()) : nullptr);
+        if (loads) loads->Release(op);
+    }
     // Unloads and drops every cached operation whatever its count.
     void ReleaseAll();
     // Clears the instance, then releases everything.

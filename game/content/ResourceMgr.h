@@ -95,6 +95,8 @@ public:
     // Destroys the object (now or at the end of the frame) and drops its record and the records under it;
     // true when it was tracked. An untracked object is destroyed too, after a warning.
     bool DestroyInstance(engine::GameObject* object, bool immediate = false);
+    // DestroyInstance (at the end of the frame) through the instance, or a plain destroy without one.
+    static void DestroyTracked(engine::GameObject* object);
     // Destroys every tracked instance, releases every handle and silences later untracked destroys.
     void ReleaseAll();
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/ResLoadMgr.h"
 #include "game/core/TextAppend.h"
 #include "game/tables/TableMgr.h"
 
@@ -109,10 +109,11 @@ void LocalizationMgr::localizeImages(engine::GameObject& root) {
         const std::string key = appendKeyOf(*image);
         if (key.empty())
             continue;
-        if (engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(GetImagePath(key))) {
+        ResLoadMgr::LoadOnce<engine::Sprite>(GetImagePath(key), [image](engine::Sprite* sprite) {
+            if (!sprite) return;
             image->sprite = sprite;
             image->SetNativeSize();
-        }
+        });
     }
 }
 

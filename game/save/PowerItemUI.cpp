@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
 
@@ -20,6 +21,6 @@ void PowerItemUI::Init(engine::Transform* luckyBarSlider) {
     engine::tween::Move(transform(), luckyBarSlider->position(), 0.5f)->SetDelay(0.1f).OnComplete([this] { OnFlyEnd(); });
 }
 
-void PowerItemUI::OnFlyEnd() { engine::Destroy(gameObject()); }
+void PowerItemUI::OnFlyEnd() { ResourceMgr::DestroyTracked(gameObject()); }
 
 } // namespace Game

@@ -1,13 +1,16 @@
 #include "game/tables/TableTextSource.h"
 
-#include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
+#include "game/content/ResLoadMgr.h"
 
 namespace Game {
 
 std::string TableTextSource::Load(const std::string& path) {
-    const engine::TextAsset* asset = engine::Resources::Load<engine::TextAsset>(path);
-    return asset == nullptr ? std::string() : asset->text;
+    std::string text;
+    ResLoadMgr::LoadOnce<engine::TextAsset>(path, [&text](const engine::TextAsset* asset) {
+        if (asset) text = asset->text;
+    });
+    return text;
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -31,7 +32,7 @@ void CostItemUI::OnArrive() {
         if (auto* sounds = SoundEffectManager::Instance())
             sounds->Item("UI").Play("item_appear_" + std::to_string(engine::Random::Range(1, 6)));
     if (onEnd) onEnd();
-    engine::Destroy(gameObject());
+    ResourceMgr::DestroyTracked(gameObject());
 }
 
 void CostItemUI::BuildTemplate(engine::GameObject& root) {

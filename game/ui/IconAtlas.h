@@ -6,8 +6,8 @@
 
 namespace Game::UI {
 
-// Sprites of the built-in atlases: atlas "A", sprite "s" is the image file
-// Resources/Atlas/A/s.png. Sprites are kept until the engine resets.
+// Sprites of the atlases through the resource manager: atlas "A", sprite "s" is the image file
+// Resources/Atlas/A/s.png. Each lookup holds the atlas once more until the resources are released.
 class IconAtlas {
 public:
     static inline const std::string kIcon = "Icon";

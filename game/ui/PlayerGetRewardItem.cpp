@@ -1,8 +1,7 @@
 #include "game/ui/PlayerGetRewardItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
+#include "game/content/ResourceMgr.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
@@ -66,9 +65,8 @@ float PlayerGetRewardItem::CellScale(ItemType type) {
 }
 
 PlayerGetRewardItem* PlayerGetRewardItem::CreateCell(engine::Transform* parent, const RewardItem& reward) {
-    const auto* asset = engine::Resources::Load<engine::GameObject>(CellTemplate(reward.itemType));
-    if (!asset) return nullptr;
-    engine::GameObject* cell = engine::Instantiate(asset, parent);
+    ResourceMgr* resources = ResourceMgr::Instance();
+    engine::GameObject* cell = resources ? resources->InstantiateUnder(CellTemplate(reward.itemType), parent) : nullptr;
     auto* item = cell ? cell->GetComponent<PlayerGetRewardItem>() : nullptr;
     if (item) item->SetRewardItemInfo(reward.itemType, reward.count, CellScale(reward.itemType));
     return item;

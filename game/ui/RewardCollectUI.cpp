@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
+#include "game/content/ResourceMgr.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/UISystem.h"
 #include "game/save/PlayerMgr.h"
@@ -22,8 +21,8 @@ int Balance(CurrencyType currency) {
 }
 
 template <class T> T* InstantiateUnder(const std::string& path, engine::Transform* parent) {
-    const auto* asset = engine::Resources::Load<engine::GameObject>(path);
-    engine::GameObject* copy = asset ? engine::Instantiate(asset, parent) : nullptr;
+    ResourceMgr* resources = ResourceMgr::Instance();
+    engine::GameObject* copy = resources ? resources->InstantiateUnder(path, parent) : nullptr;
     return copy ? copy->GetComponent<T>() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/IconAtlas.h"
@@ -94,7 +95,7 @@ void RewardItemUI::OnArrive() {
             collect->RemoveItem(this);
         }
     }
-    engine::Destroy(gameObject());
+    ResourceMgr::DestroyTracked(gameObject());
     PlayUISound("add_gem");
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/boot/GameMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/UIObject.h"
@@ -23,9 +22,8 @@ UIObject* UIWindow::Open() {
     if (instance_) return instance_.get();
     engine::Transform* parent = parent_.get();
     if (!parent && GameMain::singleton()) parent = GameMain::singleton()->uiRoot.get();
-    const engine::GameObject* asset = engine::Resources::Load<engine::GameObject>(assetPath_);
-    if (!asset) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(asset, parent);
+    ResourceMgr* resources = ResourceMgr::Instance();
+    engine::GameObject* copy = resources ? resources->InstantiateUnder(assetPath_, parent) : nullptr;
     if (!copy) return nullptr;
     auto* window = copy->GetComponent<UIObject>();
     if (!window) {
@@ -49,7 +47,7 @@ void UIWindow::Release() {
     opened_ = false;
     if (UIObject* window = instance_.get()) {
         window->Destroy();
-        engine::Destroy(window->gameObject());
+        ResourceMgr::DestroyTracked(window->gameObject());
     }
     instance_ = nullptr;
 }

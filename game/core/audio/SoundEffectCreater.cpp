@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/pool/PoolRegistry.h"
 #include "game/tables/TableMgr.h"
 
@@ -84,7 +84,8 @@ engine::AudioSource* SoundEffectCreater::SpawnSource(const std::string& clipName
     auto* source = copy ? copy->GetComponent<engine::AudioSource>() : nullptr;
     if (!source) return nullptr;
     source->loop = loop;
-    source->clip = engine::Resources::Load<engine::AudioClip>(clipRootPath + clipName);
+    ResourceMgr* resources = ResourceMgr::Instance();
+    source->clip = resources ? resources->LoadAsset<engine::AudioClip>(clipRootPath + clipName) : nullptr;
     source->volume = sourceTemplate->volume;
     return source;
 }
@@ -92,6 +93,8 @@ engine::AudioSource* SoundEffectCreater::SpawnSource(const std::string& clipName
 void SoundEffectCreater::RecycleSource(engine::AudioSource* source) {
     if (!source) return;
     source->Stop();
+    ResourceMgr* resources = ResourceMgr::Instance();
+    if (resources && source->clip) resources->ReleaseAsset<engine::AudioClip>(clipRootPath + source->clip->name);
     source->clip = nullptr;
     if (sourceTemplate) source->volume = sourceTemplate->volume;
     if (spawnPool) spawnPool->Despawn(source->transform());

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/LayerMask.h"
-#include "engine/core/Resources.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/HotUpdateMgr.h"
+#include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
 #include "game/ui/CommonWindows.h"
@@ -33,12 +34,21 @@ engine::Ref<T> AddInactive(const char* name, engine::Transform* parent) {
     return component;
 }
 
+// A copy of a window template that belongs to the scene (not a tracked instance), named `name`.
+engine::GameObject* InstantiateSceneCopy(const char* path, const char* name, engine::Transform* parent) {
+    engine::GameObject* copy = nullptr;
+    ResLoadMgr::LoadOnce<engine::GameObject>(path, [&](const engine::GameObject* windowTemplate) {
+        if (windowTemplate) copy = engine::Instantiate(windowTemplate, parent);
+    });
+    if (copy) copy->name = name;
+    return copy;
+}
+
 // An inactive copy of a window template, as the scene's own overlay.
 template <class T>
 engine::Ref<T> InstantiateInactive(const char* path, const char* name, engine::Transform* parent) {
-    const auto* windowTemplate = engine::Resources::Load<engine::GameObject>(path);
-    engine::GameObject* copy = engine::Instantiate(windowTemplate, parent);
-    copy->name = name;
+    engine::GameObject* copy = InstantiateSceneCopy(path, name, parent);
+    if (!copy) return nullptr;
     copy->SetActive(false);
     return copy->GetComponent<T>();
 }
@@ -76,8 +86,7 @@ void BuildBootScene(engine::Scene&) {
 // The loading screen placed in the scene from its window template.
 void BuildLoadingScene(engine::Scene&) {
     UI::CommonWindows::RegisterTemplates();
-    const auto* screen = engine::Resources::Load<engine::GameObject>("UI/LoadingUI");
-    engine::Instantiate(screen)->name = "LoadingUI";
+    InstantiateSceneCopy("UI/LoadingUI", "LoadingUI", nullptr);
 }
 
 void BuildEmptyScene(engine::Scene&) {}

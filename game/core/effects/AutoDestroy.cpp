@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/content/ResourceMgr.h"
 
 namespace Game::Battles {
 
@@ -20,7 +21,7 @@ void AutoDestroy::Update() {
     remaining_ -= engine::Time::deltaTime();
     if (remaining_ > 0.0f) return;
     running_ = false;
-    engine::Object::Destroy(gameObject());
+    ResourceMgr::DestroyTracked(gameObject());
 }
 
 void AutoDestroy::OnDestroy() {

@@ -1,9 +1,9 @@
 #include "game/core/words/SensitiveWordFilter.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
 #include "engine/text/Utf16.h"
+#include "game/content/ResLoadMgr.h"
 
 #include <algorithm>
 
@@ -36,9 +36,10 @@ void SensitiveWordFilter::Init() {
 }
 
 void SensitiveWordFilter::LoadWords(const std::string& resourcePath) {
-    const engine::TextAsset* asset = engine::Resources::Load<engine::TextAsset>(resourcePath);
-    if (!asset) return;
-    const std::vector<std::u16string> words = SplitWords(asset->text);
+    std::vector<std::u16string> words;
+    ResLoadMgr::LoadOnce<engine::TextAsset>(resourcePath, [&words](const engine::TextAsset* asset) {
+        if (asset) words = SplitWords(asset->text);
+    });
     if (!words.empty()) root_ = BuildTrie(words);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/core/widgets/LuckyUI.h"
 #include "game/ui/UIMgr.h"
+#include "../LoaderModules.h"
 
 namespace Game::UI {
 namespace {
@@ -30,6 +31,7 @@ protected:
     std::string PanelState() const { return lucky->anim->GetCurrentAnimatorStateInfo().name; }
 
     engine::testing::TestEngine harness;
+    Game::Testing::LoaderModules loaders;
     UIMgr manager;
     LuckyUI* lucky = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
         engine::Resources::UnloadUnusedAssets();
         fs::remove_all(folder_);
     }
+    Game::Testing::LoaderModules loaders;
     void LoadList(const std::string& text) {
         std::ofstream(folder_ / "Resources" / "SensitiveWords" / "sensitivewords.txt", std::ios::binary) << text;
         engine::Resources::UnloadUnusedAssets();
@@ -180,6 +182,7 @@ namespace Game {
 namespace {
 
 TEST(SensitiveWordFilterShipped, InitLoadsTheBuiltInWordList) {
+    Game::Testing::LoaderModules loaders;
     engine::Resources::UnloadUnusedAssets();
     const std::string file = engine::Resources::FindFile("SensitiveWords/sensitivewords");
     ASSERT_FALSE(file.empty());

@@ -18,6 +18,7 @@
 #include "game/core/audio/AudioMixerVolumeManager.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     SoundEffectManagerTest() { engine::AudioSystem::SetBackend(std::make_unique<engine::NullAudioBackend>()); }
     ~SoundEffectManagerTest() override { engine::AudioSystem::SetBackend(nullptr); }
     engine::testing::TestEngine engine;
+    Game::Testing::LoaderModules loaders;
     SoundEffectCreater& ui = SoundEffectManager::Instance()->Item("UI");
 };
 
@@ -327,6 +329,7 @@ TEST_F(SoundEffectManagerTest, LowpassParametersReachTheMixerOfTheSources) {
 
 TEST(AudioMixerVolumeControllerTest, DecibelMappingAndMuting) {
     engine::testing::TestEngine engine;
+    Game::Testing::LoaderModules loaders;
     engine::AudioMixer mixer;
     mixer.ExposeParameter("MusicVolume", 0.0f);
     AudioMixerVolumeController controller;

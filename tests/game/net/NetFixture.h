@@ -14,6 +14,7 @@
 #include "game/net/UserDataManager.h"
 #include "game/ui/UIMgr.h"
 #include "platform/account/LocalAccountLibrary.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,7 @@ protected:
     static PlayerInfoData& Profile() { return LocalSave::Instance().GetPlayerData()->playerInfo; }
 
     engine::testing::TestEngine engine;
+    LoaderModules loaders;
     UIMgr ui;
     PlayerMgr player;
     engine::testing::LoopbackServer server;

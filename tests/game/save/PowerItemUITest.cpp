@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "game/save/PowerItemUI.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ namespace {
 
 TEST(PowerItemUITest, TheIconFliesToTheLuckyBarAfterATenthOfASecondAndIsDestroyed) {
     engine::testing::TestEngine harness;
+    Game::Testing::LoaderModules loaders;
     engine::GameObject* slider = engine::GameObject::Create("LuckySlider");
     slider->transform()->SetPosition({10, 20, 0});
     auto* icon = engine::GameObject::Create("PowerItem")->AddComponent<PowerItemUI>();

@@ -20,6 +20,7 @@
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/UIMgr.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ namespace Game::Testing {
 class SaveFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        LoaderModules suiteLoaders;
         tables = new TableMgr();
         tables->LoadTables(tables->GetTableList());
     }
@@ -103,6 +105,7 @@ protected:
 
     static inline TableMgr* tables = nullptr;
     engine::testing::TestEngine engine;
+    LoaderModules loaders;
     UIMgr ui;
     AnalyticsMgr analytics;
     AttributionMgr attribution;

@@ -4,6 +4,7 @@
 #include "game/tables/Table.h"
 #include "game/tables/TableTextSource.h"
 #include "game/tables/Value_Table.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ TEST(LoaderFuzz, RandomBytes) {
 }
 
 TEST(LoaderFuzz, TruncatedAndMutatedShippedTables) {
+    Game::Testing::LoaderModules loaders;
     engine::Debug::LogCapture quiet;
     std::mt19937 rng(777);
     for (const char* name : {"Table/Model", "Table/SevenDayReward", "Table/ConstValues"}) {

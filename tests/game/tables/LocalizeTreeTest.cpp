@@ -8,6 +8,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/TextAppend.h"
 #include "game/tables/TableMgr.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ protected:
     }
 
     engine::testing::TestEngine engine;
+    Game::Testing::LoaderModules loaders;
     Game::TableMgr tables;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,19 @@ class ShippedTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Debug::LogCapture log;
+        loaders = new Game::Testing::LoaderModules();
         tables = new TableMgr();
         loaded = tables->LoadTables(tables->GetTableList());
         loadMessages = log.entries();
     }
-    static void TearDownTestSuite() { delete tables; }
+    static void TearDownTestSuite() {
+        delete tables;
+        delete loaders;
+    }
 
     static inline std::vector<engine::LogEntry> loadMessages;
     static inline TableMgr* tables = nullptr;
+    static inline Game::Testing::LoaderModules* loaders = nullptr;
     static inline bool loaded = false;
 };
 

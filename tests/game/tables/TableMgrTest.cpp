@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "game/tables/TableMgr.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ protected:
         engine::Resources::SetContentDirectory(original);
         fs::remove_all(folder);
     }
+    Game::Testing::LoaderModules loaders;
 
     std::string original;
     fs::path folder;

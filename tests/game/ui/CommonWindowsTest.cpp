@@ -18,6 +18,7 @@
 #include "game/ui/SwitchUI.h"
 #include "game/ui/ToolTipsUI.h"
 #include "game/ui/UIMgr.h"
+#include "../LoaderModules.h"
 
 namespace Game::UI {
 namespace {
@@ -34,6 +35,7 @@ protected:
         }
     }
     engine::testing::TestEngine harness;
+    Game::Testing::LoaderModules loaders;
     UIMgr manager;
 };
 

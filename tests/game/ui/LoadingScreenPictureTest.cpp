@@ -16,6 +16,7 @@
 #include "game/ui/LoadingUI.h"
 #include "game/ui/UIMgr.h"
 #include "tests/engine/gl/GlFixture.h"
+#include "tests/game/LoaderModules.h"
 
 namespace Game::UI {
 namespace {
@@ -50,6 +51,8 @@ protected:
             }
         return {inside, outside};
     }
+    Game::Testing::LoaderModules loaders;
+
     static bool OnScreen(const engine::Rect& area, const engine::Texture2D& picture) {
         return area.x >= 0 && area.y >= 0 && area.xMax() <= static_cast<float>(picture.width()) &&
                area.yMax() <= static_cast<float>(picture.height());

@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/testing/TestEngine.h"
 #include "game/ui/UICardCollect.h"
+#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -11,6 +12,7 @@ namespace {
 
 TEST(UICardCollectTest, TheChosenTemplateFliesToTheEndRunsTheCallbackAndIsDestroyed) {
     engine::testing::TestEngine harness;
+    Game::Testing::LoaderModules loaders;
     engine::Random::InitState(14);
     engine::GameObject* root = engine::GameObject::Create("Root");
     auto* collect = root->AddComponent<UICardCollect>();

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
+#include "../LoaderModules.h"
 
 namespace Game {
 namespace {
@@ -65,6 +66,7 @@ protected:
         engine::Resources::RegisterTemplate("UI/NoWindowUI", [](engine::GameObject& r) { UI::WindowBuilder::MakeWindowRoot(r, 1, false); });
     }
     engine::testing::TestEngine harness;
+    Game::Testing::LoaderModules loaders;
     UIMgr manager;
 };
 
@@ -208,6 +210,7 @@ namespace {
 
 TEST(UIMgrTemplates, TheWindowManagerRegistersTheCommonAndTheRewardScreens) {
     engine::testing::TestEngine harness;
+    Game::Testing::LoaderModules loaders;
     UIMgr manager;
     for (const char* path : {"UI/GameTipsUI", "UI/PlayerLvUpUI", "UI/RewardCollectUI", "UI/AccountDeleteUI", "UI/LoginUI"})
         EXPECT_TRUE(engine::Resources::HasTemplate(path)) << path;

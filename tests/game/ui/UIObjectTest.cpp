@@ -9,6 +9,7 @@
 #include "game/core/boot/GameMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
+#include "../LoaderModules.h"
 
 namespace Game {
 namespace {
@@ -42,6 +43,7 @@ protected:
     }
 
     engine::testing::TestEngine harness;
+    Game::Testing::LoaderModules loaders;
     UIMgr manager;
 };
 

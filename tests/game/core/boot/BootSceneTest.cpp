@@ -66,6 +66,12 @@ TEST_F(BootSceneTest, WindowCanvasesAreSeenByTheUICameraInWorldUnits) {
     engine::Screen::SetResolution(800, 600, false);
     engine.StepSeconds(4.0);
     ASSERT_TRUE(boot.uiCamera);
+    // The clearing switch destroyed the window with every tracked instance; a new one follows.
+    hint = UIMgr::Instance()->Open("GameHintUI", std::string("text"));
+    ASSERT_NE(hint, nullptr);
+    engine.Step(1);
+    engine::ui::UISystem::UpdateLayout();
+    rect = hint->GetComponentInChildren<engine::ui::Canvas>()->rectTransform();
     const engine::Vector3 moved = rect->TransformPoint(engine::Vector3(rect->rect().center(), 0.0f));
     ExpectNear(GameUtils::WorldToScreenPoint(moved + engine::Vector3(0.0f, 1.0f, 0.0f)), engine::Vector2(400.0f, 360.0f));
 }

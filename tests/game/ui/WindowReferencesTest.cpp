@@ -1,0 +1,47 @@
+#include "ScreenFixture.h"
+
+#include "engine/core/Resources.h"
+#include "game/content/ResourceMgr.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/UIObject.h"
+
+namespace Game::Testing {
+namespace {
+
+class WindowReferencesTest : public ScreenFixture {
+protected:
+    static std::vector<std::string> WindowNames() {
+        std::vector<std::string> names;
+        for (const std::string& path : engine::Resources::TemplatePaths(UIMgr::kAssetPrefix)) {
+            const auto* root = engine::Resources::Load<engine::GameObject>(path);
+            if (root && root->GetComponent<UIObject>()) names.push_back(path.substr(UIMgr::kAssetPrefix.size()));
+        }
+        return names;
+    }
+};
+
+// Atlas handles stay: every atlas sprite lookup holds its atlas until the resources are released.
+TEST_F(WindowReferencesTest, ClosingEveryWindowLeavesOnlyAtlasesReferenced) {
+    const std::vector<std::string> names = WindowNames();
+    ASSERT_GT(names.size(), 20u);
+    ResourceMgr& resources = *ResourceMgr::Instance();
+    for (const std::string& name : names) {
+        ASSERT_NE(ui.Open(name), nullptr) << name;
+        Frames(2);
+        EXPECT_FALSE(resources.InstanceRecords().empty()) << name;
+        ui.CloseAll();
+        Frames(180);
+        EXPECT_TRUE(resources.InstanceRecords().empty()) << name;
+        std::size_t atlases = 0;
+        for (const ResourceMgr::AssetRefPtr& held : resources.HeldAssets()) {
+            if (held->Path().starts_with("Atlas/"))
+                ++atlases;
+            else
+                ADD_FAILURE() << name << " keeps " << held->Path() << " referenced";
+        }
+        EXPECT_EQ(loaders.loads.CachedCount(), atlases) << name;
+    }
+}
+
+} // namespace
+} // namespace Game::Testing
