@@ -21,6 +21,8 @@ protected:
         IAssetPackageLibrary::Install(library);
         CardBoxMgr::Instance()->themeSetIds.clear();
         CardBoxMgr::Instance()->AddThemeSets(1);
+        tables.modelStageBricksCfgTable.GetItemByID(1001)->bricks = "3001,3003,NoSuchBrick";
+        tables.modelStageBricksCfgTable.GetItemByID(1002)->bricks = "3004,3001";
     }
     void TearDown() override {
         IAssetPackageLibrary::Install(nullptr);
