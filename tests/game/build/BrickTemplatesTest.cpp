@@ -13,6 +13,7 @@
 #include "game/build/BuildingBox.h"
 #include "game/build/GroupRoot.h"
 #include "game/tables/TableMgr.h"
+#include "tests/game/LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ protected:
     }
 
     engine::testing::TestEngine harness_;
+    Testing::LoaderModules loaders_;
     TableMgr tables_;
 };
 
