@@ -23,6 +23,11 @@ bool DownloadHandler::Open() {
 bool DownloadHandler::Write(const char* bytes, std::size_t size) {
     if (!file_) {
         if (!filePath_.empty()) return false;
+        if (maxBytes_ > 0 && buffer_.size() + size > maxBytes_) {
+            overLimit_ = true;
+            buffer_.clear();
+            return false;
+        }
         buffer_.append(bytes, size);
         return true;
     }

@@ -21,6 +21,10 @@ public:
     const std::string& text() const { return buffer_; }
     std::span<const std::uint8_t> data() const;
 
+    // A body kept in memory longer than this fails the request (0: no limit).
+    void SetMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
+    bool overLimit() const { return overLimit_; }
+
     // Empty unless the body goes to a file.
     const std::string& filePath() const { return filePath_; }
     void SetFilePath(std::string path) { filePath_ = std::move(path); }
@@ -35,6 +39,8 @@ private:
     std::string buffer_;
     std::string filePath_;
     std::FILE* file_ = nullptr;
+    std::size_t maxBytes_ = 0;
+    bool overLimit_ = false;
 };
 
 } // namespace engine

@@ -162,7 +162,9 @@ void WebRequest::OnTransferEnded(int curlCode) {
     responseCode_ = status;
     const auto code = static_cast<CURLcode>(curlCode);
     ReleaseTransfer();
-    if (storeFailed_) {
+    if (storeFailed_ && downloadHandler_.overLimit()) {
+        Fail(WebRequestResult::DataProcessingError, "Reply body longer than the limit");
+    } else if (storeFailed_) {
         Fail(WebRequestResult::DataProcessingError, "Cannot write the download file " + downloadHandler_.filePath());
     } else if (code != CURLE_OK) {
         Fail(WebRequestResult::ConnectionError, errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code));

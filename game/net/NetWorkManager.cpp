@@ -169,6 +169,7 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
     // The login token proves the user id to the game server.
     request->SetRequestHeader("token", player ? player->playerInfo.playerToken : std::string());
     request->SetTimeout(record->timeout > 0 ? record->timeout : kDefaultTimeout);
+    request->SetMaxReplyBytes(kMaxReplyBytes);
     co_await request->SendWebRequest();
 
     if (record->closeConnecting && (windows = UIMgr::Instance()))
@@ -176,7 +177,7 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
     if (request->result() == engine::WebRequestResult::Success) {
         if (record->onSuccess) {
             engine::Debug::Log("<color=red>[NetWork] Recieve MessageId: </color>" + std::to_string(record->messageId) +
-                               request->downloadHandler().text());
+                               LogMask::Excerpt(request->downloadHandler().text()));
             record->onSuccess(request->downloadHandler().text(), record->callbackFlag);
         }
     } else if (record->showRetryDialog && ShowRetryDialog(record)) {

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "game/net/NetMessageData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@ class NetWorkManager : public engine::MonoBehaviour {
 public:
     static constexpr const char* kGuidKey = "GUIDKEY";
     static constexpr int kDefaultTimeout = 15;
+    // Longest reply body a game message may have; a longer one fails the request.
+    static constexpr std::size_t kMaxReplyBytes = 1 << 20;
 
     // Found in the loaded scenes or created on a persistent object "NetWorkManager".
     static NetWorkManager* Instance();

@@ -575,18 +575,19 @@ engine::Routine UserDataManager::UploadRoutine(std::string url, std::string user
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetRequestHeader("Accept", "application/json");
     request->SetTimeout(kUploadTimeout);
+    request->SetMaxReplyBytes(NetWorkManager::kMaxReplyBytes);
     co_await request->SendWebRequest();
     if (!request->isDone() || !request->error().empty()) {
         errorHandler(request->error(), false);
         co_return;
     }
     const std::string& reply = request->downloadHandler().text();
-    engine::Debug::LogWarning("<color=red>[NetWork] Recieve MessageId: </color>" + reply);
+    engine::Debug::LogWarning("<color=red>[NetWork] Recieve MessageId: </color>" + LogMask::Excerpt(reply));
     succesHandler(reply, true);
 }
 
 void UserDataManager::OnUploadReply(const std::string& reply, bool flag) {
-    engine::Debug::Log("RequestPlayerDataSync_CallBack_Success:" + reply);
+    engine::Debug::Log("RequestPlayerDataSync_CallBack_Success:" + LogMask::Excerpt(reply));
     const std::optional<InitUserDataRes> result =
         reply.find("code") == std::string::npos ? std::nullopt : JsonRecord::Parse<InitUserDataRes>(reply);
     if (result && (result->code == kUploadAccepted || result->code == kUploadAlreadyDone)) {
@@ -642,7 +643,7 @@ void UserDataManager::RequestSocialUserData(AccountLoginType kind, const std::st
 }
 
 void UserDataManager::OnSocialUserData(const std::string& reply, bool flag) {
-    engine::Debug::Log("RequestGetUserSocialData_CallBack_Success content:" + reply);
+    engine::Debug::Log("RequestGetUserSocialData_CallBack_Success content:" + LogMask::Excerpt(reply));
     const std::optional<GetSocialUserDataRes> result = JsonRecord::Parse<GetSocialUserDataRes>(reply);
     if (!result || result->code != 0)
         return;

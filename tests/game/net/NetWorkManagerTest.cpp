@@ -78,6 +78,29 @@ TEST_F(NetWorkManagerTest, ASuccessHandsBackTheReplyWithTheFixedHeaders) {
     EXPECT_EQ(NetMessageDataPool::Instance().Get(), record);
 }
 
+TEST_F(NetWorkManagerTest, AnOversizedReplyFailsAndRepliesAreLoggedShortWithControlBytesEscaped) {
+    server.SetReply("/game/user/updateInfo", {200, std::string(NetWorkManager::kMaxReplyBytes + 1, 'x'), {}});
+    client->Send(Record());
+    ASSERT_TRUE(StepUntil([&] { return Finished(); }));
+    EXPECT_TRUE(successes.empty());
+    ASSERT_EQ(failures.size(), 1u);
+
+    const std::string reply = "{\"code\":0}\n\x01" + std::string(500, 'y');
+    server.SetReply("/game/user/updateInfo", {200, reply, {}});
+    client->Send(Record());
+    ASSERT_TRUE(StepUntil([&] { return successes.size() == 1; }));
+    EXPECT_EQ(successes.front(), reply);
+    bool logged = false;
+    for (const auto& entry : engine.log().entries()) {
+        EXPECT_LT(entry.message.size(), 300u);
+        EXPECT_EQ(entry.message.find('\x01'), std::string::npos);
+        if (entry.message.find("Recieve MessageId") != std::string::npos)
+            logged = entry.message.find("{\"code\":0}\\n\\x01yyy") != std::string::npos &&
+                     entry.message.find("(512 bytes)") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(NetWorkManagerTest, AnUnknownIdGoesToTheBaseAndAnEmptyBodyIsStillAPost) {
     server.SetReply("/game/", {200, "base", {}});
     auto record = Record("");
