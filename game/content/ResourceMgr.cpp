@@ -64,6 +64,10 @@ ResourceMgr::AssetRefPtr ResourceMgr::AcquireAsset(const std::string& path, cons
 
 engine::Object* ResourceMgr::LoadAsset(const std::string& path, const AssetType& type) {
     if (path.empty()) return nullptr;
+    if (const auto held = assets_.find(AssetKey{path, type.type}); held != assets_.end()) {
+        ++held->second->count_;
+        return held->second->Asset();
+    }
     AssetRefPtr handle = AcquireAsset(path, type);
     return handle ? handle->Asset() : nullptr;
 }
