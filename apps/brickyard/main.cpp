@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gl/AppDisplay.h"
+#include "engine/net/WebRequest.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/TypeName.h"
@@ -14,6 +15,8 @@
 #include "game/core/boot/GameScenes.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,7 @@ namespace {
 
 constexpr int kDefaultFrames = 180;
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr std::chrono::milliseconds kHeadlessNetworkWait{1};
 
 struct Options {
     int frames = kDefaultFrames;
@@ -207,6 +211,9 @@ int main(int argc, char** argv) {
         ++frames;
         boot.PrintNew();
         if (!display.EndFrame(!untilClosed && frames == options->frames)) screenshotWritten = false;
+        // Headless frames take no time; waiting a little while a request runs lets a server's
+        // answers arrive within the frames of a run.
+        if (!display.windowed() && engine::WebRequest::InFlight() > 0) std::this_thread::sleep_for(kHeadlessNetworkWait);
     }
     engine::Engine::NotifyQuit();
     boot.PrintNew();

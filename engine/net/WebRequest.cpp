@@ -71,6 +71,8 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
     }
 }
 
+std::size_t WebRequest::InFlight() { return WebRequestScheduler::Get().activeCount(); }
+
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (sent_) throw std::logic_error("a web request is sent only once: " + url_);
     sent_ = true;

@@ -4,6 +4,7 @@
 #include "engine/net/WebRequestAsyncOperation.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,6 +58,8 @@ public:
 
     // Starts the transfer. Throws std::logic_error when sent before.
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
+    // How many transfers are running.
+    static std::size_t InFlight();
     // Stops a running transfer: ConnectionError "Request aborted", completed at once.
     void Abort();
 
