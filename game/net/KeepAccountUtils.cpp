@@ -7,7 +7,7 @@
 #include "game/net/EventResponse.h"
 #include "game/net/GameConstData.h"
 #include "game/net/HttpResponse.h"
-#include "game/net/JsonRecord.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/net/LogMask.h"
 #include "platform/account/LocalAccountLibrary.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/DateTime.h"
 #include "engine/text/Json.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/ModelDataBase.h"
 
 #include <cstdint>
 

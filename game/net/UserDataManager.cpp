@@ -17,7 +17,7 @@
 #include "game/net/GetSocialUserDataReq.h"
 #include "game/net/GetSocialUserDataRes.h"
 #include "game/net/InitUserDataRes.h"
-#include "game/net/JsonRecord.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/LogMask.h"
 #include "game/net/NetErrorBox.h"

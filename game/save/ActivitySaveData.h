@@ -2,7 +2,8 @@
 
 #include "game/save/BattlePassData.h"
 #include "game/save/DailyActivityData.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
+#include "game/save/ActivityDataKeys.h"
 #include "game/save/ModelTripSaveData.h"
 #include "game/save/SpinData.h"
 
@@ -11,11 +12,16 @@
 namespace Game {
 
 // Holder of the four activity states.
-class ActivitySaveData : public ModelDataBase {
+class ActivitySaveData : public JsonModelData<ActivitySaveData> {
 public:
-    engine::Json ToJson() const override;
-    // Fills the existing part of each key present; a missing key leaves its part unchanged.
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        using Keys = ActivityDataKeys;
+        visit(Keys::modelTripData, self.modelTripData, JsonRecord::Part{});
+        visit(Keys::DailyActivityData, self.dailyActivityData, JsonRecord::Part{});
+        visit(Keys::battlePassActivityData, self.battlePassData, JsonRecord::Part{});
+        visit(Keys::spinActivityData, self.spinData, JsonRecord::Part{});
+    }
 
     std::unique_ptr<ModelTripSaveData> modelTripData = std::make_unique<ModelTripSaveData>();
     std::unique_ptr<DailyActivityData> dailyActivityData = std::make_unique<DailyActivityData>();

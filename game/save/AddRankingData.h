@@ -1,16 +1,20 @@
 #pragma once
 
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
 
 #include <cstdint>
 
 namespace Game {
 
 // One ranking like not yet reported to the server.
-class AddRankingData : public ModelDataBase {
+class AddRankingData : public JsonModelData<AddRankingData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("like", self.like);
+        visit("levelId", self.levelId);
+        visit("addTime", self.time);
+    }
 
     std::int32_t like = 0;
     std::int32_t levelId = 0;

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
+#include "game/save/AvatarDataKeys.h"
 
 #include <cstdint>
 
 namespace Game {
 
 // One owned avatar or skin item.
-class AvatarData : public ModelDataBase {
+class AvatarData : public JsonModelData<AvatarData> {
 public:
     AvatarData() = default;
     AvatarData(std::int32_t id, bool isUse) : id(id), isUse(isUse) {}
 
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit(AvatarDataKeys::id, self.id);
+        visit(AvatarDataKeys::isUse, self.isUse, JsonRecord::WhenSet{});
+    }
 
     std::int32_t id = 0;
     bool isUse = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,10 +9,20 @@
 namespace Game {
 
 // Saved state of the battle pass.
-class BattlePassData : public ModelDataBase {
+class BattlePassData : public JsonModelData<BattlePassData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("id", self.id);
+        visit("level", self.level);
+        visit("exp", self.exp);
+        visit("getExp", self.getExp);
+        visit("endTime", self.endTime, JsonRecord::Seconds{});
+        visit("isFinish", self.isFinish);
+        visit("isBuy", self.isBuy);
+        visit("isOpen", self.isOpen);
+        visit("rewardLevelList", self.rewardLevelList);
+    }
 
     std::int32_t id = 0;
     std::int32_t level = 0;

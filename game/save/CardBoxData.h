@@ -1,16 +1,21 @@
 #pragma once
 
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
+#include "game/save/CardBoxKeys.h"
 
 #include <cstdint>
 
 namespace Game {
 
 // Progress of one card box toward its next level; kept in memory only.
-class CardBoxData : public ModelDataBase {
+class CardBoxData : public JsonModelData<CardBoxData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit(CardBoxKeys::cardBoxType, self.cardBoxType);
+        visit(CardBoxKeys::cardBoxLevel, self.cardBoxLevel);
+        visit(CardBoxKeys::cardBoxHaveCount, self.cardBoxHaveCount);
+    }
     // The collected cards reach the levelup count of the CardBox row of the current level.
     bool CanLevelUp() const;
     std::int32_t CompareTo(const CardBoxData&) const { return 0; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,10 +9,20 @@
 namespace Game {
 
 // Saved state of the daily activity.
-class DailyActivityData : public ModelDataBase {
+class DailyActivityData : public JsonModelData<DailyActivityData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("id", self.id);
+        visit("days", self.days);
+        visit("stageCount", self.stageCount);
+        visit("addCount", self.addCount);
+        visit("startTime", self.startTime, JsonRecord::Seconds{});
+        visit("endTime", self.endTime, JsonRecord::Seconds{});
+        visit("isFinish", self.isFinish);
+        visit("isOpen", self.isOpen);
+        visit("rewardPosList", self.rewardPosList);
+    }
 
     std::int32_t id = 0;
     std::int32_t days = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/ModelDataBase.h"
 #include "game/save/PlayerData.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,10 +9,18 @@
 namespace Game {
 
 // Saved state of the model-trip activity.
-class ModelTripSaveData : public ModelDataBase {
+class ModelTripSaveData : public JsonModelData<ModelTripSaveData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("id", self.id);
+        visit("modelCount", self.modelCount);
+        visit("addCount", self.addCount);
+        visit("endTime", self.endTime, JsonRecord::Seconds{});
+        visit("isFinish", self.isFinish);
+        visit("isOpen", self.isOpen);
+        visit("rewardPosList", self.rewardPosList);
+    }
 
     std::int32_t id = 0;
     std::int32_t modelCount = 0;

@@ -67,7 +67,7 @@ std::string ReadText(const std::string& key, int category) {
 }
 
 // Parses stored text and hands it to `read`; logs the prefix and the text when the text is
-// no JSON or a member has the wrong kind. False when nothing was read.
+// no JSON or `read` fails (returns false or meets a member of the wrong kind). False then.
 template <class Read>
 bool ReadStoredJson(const std::string& text, const std::string& errorPrefix, Read&& read) {
     engine::Result<engine::Json> parsed = engine::ParseJson(text);
@@ -76,24 +76,27 @@ bool ReadStoredJson(const std::string& text, const std::string& errorPrefix, Rea
         return false;
     }
     try {
-        read(parsed.Value());
-        return true;
+        if (read(parsed.Value()))
+            return true;
     } catch (const engine::JsonTypeError&) {
-        engine::Debug::LogError(errorPrefix + text);
-        return false;
     }
+    engine::Debug::LogError(errorPrefix + text);
+    return false;
 }
 
 void LoadList(const char* key, int category, const char* errorPrefix, std::vector<std::int32_t>& list) {
     const std::string text = ReadText(key, category);
     if (text.empty()) return;
-    ReadStoredJson(text, errorPrefix, [&list](const engine::Json& json) { list = RecordJson::ReadIntList(json); });
+    ReadStoredJson(text, errorPrefix, [&list](const engine::Json& json) {
+        list = json.get<std::vector<std::int32_t>>();
+        return true;
+    });
 }
 
 void LoadInto(const char* key, int category, const char* errorPrefix, ModelDataBase& record) {
     const std::string text = ReadText(key, category);
     if (text.empty()) return;
-    ReadStoredJson(text, errorPrefix, [&record](const engine::Json& json) { record.FromJson(json); });
+    ReadStoredJson(text, errorPrefix, [&record](const engine::Json& json) { return record.FromJson(json); });
 }
 
 Theme_TableItem* ThemeRow(std::int32_t themeId) {
@@ -255,7 +258,7 @@ Record* PlayerData::LoadRecord(RecordMap<Record>& records, const char* key, std:
     const std::string text = ReadText(RecordKey(key, id), category);
     if (text.empty()) return nullptr;
     auto record = std::make_unique<Record>();
-    if (!ReadStoredJson(text, errorPrefix, [&record](const engine::Json& json) { record->FromJson(json); }))
+    if (!ReadStoredJson(text, errorPrefix, [&record](const engine::Json& json) { return record->FromJson(json); }))
         return nullptr;
     // A record already held under the stored id stays: callers may keep pointers to it.
     const std::int32_t ownId = (*record).*keyField;
@@ -283,7 +286,7 @@ ThemeStateData* PlayerData::GetOrLoadThemeData(std::int32_t themeId) {
 // ---- Parts ----
 
 void PlayerData::SaveList(const char* key, const std::vector<std::int32_t>& list, int category) {
-    if (!list.empty()) PutText(key, engine::WriteJson(RecordJson::IntList(list)), category);
+    if (!list.empty()) PutText(key, engine::WriteJson(engine::Json(list)), category);
 }
 
 void PlayerData::SaveThemes() {
@@ -294,16 +297,16 @@ void PlayerData::SaveThemes() {
 void PlayerData::SaveActivityPart(SyncDataKind kind) {
     switch (kind) {
     case SyncDataKind::ModelTripData:
-        PutText(ActivityDataKeys::modelTripData, RecordJson::Text(*activityData.modelTripData), 6);
+        PutText(ActivityDataKeys::modelTripData, JsonRecord::Write(*activityData.modelTripData), 6);
         break;
     case SyncDataKind::DailyActivityData:
-        PutText(ActivityDataKeys::DailyActivityData, RecordJson::Text(*activityData.dailyActivityData), 6);
+        PutText(ActivityDataKeys::DailyActivityData, JsonRecord::Write(*activityData.dailyActivityData), 6);
         break;
     case SyncDataKind::BattlePassData:
-        PutText(ActivityDataKeys::battlePassActivityData, RecordJson::Text(*activityData.battlePassData), 6);
+        PutText(ActivityDataKeys::battlePassActivityData, JsonRecord::Write(*activityData.battlePassData), 6);
         break;
     case SyncDataKind::SpinData:
-        PutText(ActivityDataKeys::spinActivityData, RecordJson::Text(*activityData.spinData), 6);
+        PutText(ActivityDataKeys::spinActivityData, JsonRecord::Write(*activityData.spinData), 6);
         break;
     default: break;
     }
@@ -311,7 +314,7 @@ void PlayerData::SaveActivityPart(SyncDataKind kind) {
 
 void PlayerData::SavePart(SyncDataKind kind) {
     switch (kind) {
-    case SyncDataKind::PlayerInfo: PutText(Keys::playerInfo, RecordJson::Text(playerInfo), 5); break;
+    case SyncDataKind::PlayerInfo: PutText(Keys::playerInfo, JsonRecord::Write(playerInfo), 5); break;
     case SyncDataKind::ServerTime:
         if (serverTimeData) PutText(Keys::serverTimeData, engine::WriteJson(serverTimeData->ToJson()), 1);
         break;
@@ -319,8 +322,8 @@ void PlayerData::SavePart(SyncDataKind kind) {
     case SyncDataKind::OpenModule: SaveList(Keys::openModules, openModules, 8); break;
     case SyncDataKind::OpenSet: SaveList(Keys::openSets, openSets, 6); break;
     case SyncDataKind::ThemeData: SaveThemes(); break;
-    case SyncDataKind::Task: PutText(Keys::campTaskData, RecordJson::Text(taskData), 5); break;
-    case SyncDataKind::WeekTask: PutText(Keys::weekTaskData, RecordJson::Text(weekTaskData), 5); break;
+    case SyncDataKind::Task: PutText(Keys::campTaskData, JsonRecord::Write(taskData), 5); break;
+    case SyncDataKind::WeekTask: PutText(Keys::weekTaskData, JsonRecord::Write(weekTaskData), 5); break;
     case SyncDataKind::ModelTripData:
     case SyncDataKind::DailyActivityData:
     case SyncDataKind::BattlePassData:
@@ -402,7 +405,10 @@ void PlayerData::LoadRecords() {
     if (!serverTimeText.empty()) {
         auto loaded = std::make_unique<ServerTimeData>();
         if (ReadStoredJson(serverTimeText, "LoadServerTimeData error:",
-                           [&loaded](const engine::Json& json) { loaded->FromJson(json); }))
+                           [&loaded](const engine::Json& json) {
+                               loaded->FromJson(json);
+                               return true;
+                           }))
             serverTimeData = std::move(loaded);
     }
     LoadInto(Keys::campTaskData, 5, "LoadTaskData error:", taskData);
@@ -451,7 +457,7 @@ void PlayerData::SaveStageRecord(std::int32_t modelId, std::int32_t maxWaves, st
     record.modelID = modelId;
     record.maxWaves = maxWaves;
     record.finishWaves = finishWaves;
-    if (UserDataManager* store = Store()) store->SetString(Keys::stageRecordData, RecordJson::Text(record), true, 0);
+    if (UserDataManager* store = Store()) store->SetString(Keys::stageRecordData, JsonRecord::Write(record), true, 0);
 }
 
 std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelId) {
@@ -459,7 +465,7 @@ std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelI
     const std::string text = store ? store->GetString(Keys::stageRecordData, "", true, 0) : std::string();
     if (text.empty()) return nullptr;
     auto record = std::make_unique<StageRecordData>();
-    if (!ReadStoredJson(text, "LoadStageData error:", [&record](const engine::Json& json) { record->FromJson(json); }))
+    if (!ReadStoredJson(text, "LoadStageData error:", [&record](const engine::Json& json) { return record->FromJson(json); }))
         return nullptr;
     return record->modelID == modelId ? std::move(record) : nullptr;
 }
@@ -470,93 +476,84 @@ void PlayerData::ClearStageRecord() {
 
 // ---- Single-JSON form ----
 
-engine::Json PlayerData::ToJson() const {
-    engine::Json json = engine::Json::object();
-    json[Keys::guid] = guid.ToString();
-    json[Keys::createTime] = RecordJson::Seconds(createTime);
-    json[Keys::loginTime] = RecordJson::Seconds(loginTime);
-    for (CurrencyType kind : kJsonCurrencies) json[CurrencyKey(kind)] = GetCurrency(kind);
-    const auto power = currencyRegtimes.find(CurrencyType::POWER);
-    json[Keys::currencyregtimes_power] =
-        RecordJson::Seconds(power == currencyRegtimes.end() ? engine::DateTime::MinValue : power->second);
-    json[Keys::playerID] = playerID;
-    json[Keys::campTaskData] = taskData.ToJson();
-    json[Keys::weekTaskData] = weekTaskData.ToJson();
-    json[Keys::curSetID] = curSetID;
-    json[Keys::themeChapter] = themeChapter;
-    json[Keys::themeFinishSetCount] = themeFinishSetCount;
-    json[Keys::maxUnlockStageID] = themeUnlockSetCount;
-    json[Keys::playerInfo] = playerInfo.ToJson();
-    json[Keys::activityData] = activityData.ToJson();
-    json[Keys::unlimitPowerEndTime] = RecordJson::Seconds(unLimitPowerEndTime);
-    json[Keys::newPlayerUnlimitPowerFlag] = getNewPlayerUnLimitPowerFlag;
-    json[Keys::dayAdChestBoxCount] = perDayAdChestBoxCount;
-    json[Keys::buyRemoveAdFlag] = buyRemoveAdFlag;
-    json[Keys::checkInLastGetDate] = RecordJson::Seconds(checkInLastGetDate);
-    json[Keys::checkInGetDay] = checkInGetDay;
-    json[Keys::checkInShowDay] = checkInShowDay;
-    if (serverTimeData) json[Keys::serverTimeData] = serverTimeData->ToJson();
-    json[Keys::stage_datas] = RecordJson::RecordArray(stageDatas);
-    if (!openModules.empty()) json[Keys::openModules] = RecordJson::IntList(openModules);
-    if (!finishGuides.empty()) json[Keys::finishGuides] = RecordJson::IntList(finishGuides);
-    if (!openSets.empty()) json[Keys::openSets] = RecordJson::IntList(openSets);
-    json[Keys::setDatas] = RecordJson::RecordArray(setDatas);
-    json[Keys::themeDatas] = RecordJson::RecordArray(themeDatas);
-    json[Keys::activtyThemeDatas] = RecordJson::RecordArray(activtyThemeDatas);
-    json[Keys::initUserData] = "1";
-    return json;
+namespace {
+
+// The amount of one currency of the currency map (0 when it holds none).
+struct CurrencyAmount {
+    CurrencyType kind;
+    void Write(engine::Json& object, const char* name, const std::map<CurrencyType, std::int32_t>& map) const {
+        const auto found = map.find(kind);
+        object[name] = found == map.end() ? 0 : found->second;
+    }
+    bool Read(const engine::Json& member, std::map<CurrencyType, std::int32_t>& map) const {
+        map[kind] = engine::AsInt(member);
+        return true;
+    }
+};
+
+// The regeneration time of one currency (the minimum date when it holds none).
+struct CurrencyTime {
+    CurrencyType kind;
+    void Write(engine::Json& object, const char* name, const std::map<CurrencyType, engine::DateTime>& map) const {
+        const auto found = map.find(kind);
+        JsonRecord::Seconds().Write(object, name, found == map.end() ? engine::DateTime::MinValue : found->second);
+    }
+    bool Read(const engine::Json& member, std::map<CurrencyType, engine::DateTime>& map) const {
+        return JsonRecord::Seconds().Read(member, map[kind]);
+    }
+};
+
+struct GuidText {
+    void Write(engine::Json& object, const char* name, const engine::Guid& guid) const { object[name] = guid.ToString(); }
+    bool Read(const engine::Json& member, engine::Guid& guid) const {
+        engine::Guid::TryParse(engine::AsString(member), guid);
+        return true;
+    }
+};
+
+// Marks a single-JSON form as a player model to be moved into the account store.
+const std::string kInitUserDataMark = "1";
+
+} // namespace
+
+template <class Self, class Visit>
+void PlayerData::Fields(Self& self, Visit&& visit) {
+    using Seconds = JsonRecord::Seconds;
+    using WhenSet = JsonRecord::WhenSet;
+    visit(Keys::guid, self.guid, GuidText{});
+    visit(Keys::createTime, self.createTime, Seconds{});
+    visit(Keys::loginTime, self.loginTime, Seconds{});
+    for (CurrencyType kind : kJsonCurrencies) visit(CurrencyKey(kind), self.currencys, CurrencyAmount{kind});
+    visit(Keys::currencyregtimes_power, self.currencyRegtimes, CurrencyTime{CurrencyType::POWER});
+    visit(Keys::playerID, self.playerID);
+    visit(Keys::campTaskData, self.taskData);
+    visit(Keys::weekTaskData, self.weekTaskData);
+    visit(Keys::curSetID, self.curSetID);
+    visit(Keys::themeChapter, self.themeChapter);
+    visit(Keys::themeFinishSetCount, self.themeFinishSetCount);
+    visit(Keys::maxUnlockStageID, self.themeUnlockSetCount);
+    visit(Keys::playerInfo, self.playerInfo);
+    visit(Keys::activityData, self.activityData);
+    visit(Keys::unlimitPowerEndTime, self.unLimitPowerEndTime, Seconds{});
+    visit(Keys::newPlayerUnlimitPowerFlag, self.getNewPlayerUnLimitPowerFlag);
+    visit(Keys::dayAdChestBoxCount, self.perDayAdChestBoxCount);
+    visit(Keys::buyRemoveAdFlag, self.buyRemoveAdFlag);
+    visit(Keys::checkInLastGetDate, self.checkInLastGetDate, Seconds{});
+    visit(Keys::checkInGetDay, self.checkInGetDay);
+    visit(Keys::checkInShowDay, self.checkInShowDay);
+    visit(Keys::serverTimeData, self.serverTimeData, JsonRecord::Part{});
+    visit(Keys::stage_datas, self.stageDatas, JsonRecord::Records<&StageData::modelID>{});
+    visit(Keys::openModules, self.openModules, WhenSet{});
+    visit(Keys::finishGuides, self.finishGuides, WhenSet{});
+    visit(Keys::openSets, self.openSets, WhenSet{});
+    visit(Keys::setDatas, self.setDatas, JsonRecord::Records<&SetData::setID>{});
+    visit(Keys::themeDatas, self.themeDatas, JsonRecord::Records<&ThemeStateData::themeID>{});
+    visit(Keys::activtyThemeDatas, self.activtyThemeDatas, JsonRecord::Records<&ThemeStateData::themeID>{});
+    visit(Keys::initUserData, kInitUserDataMark, JsonRecord::WriteOnly{});
 }
 
-void PlayerData::ReadMember(const std::string& key, const engine::Json& value) {
-    for (CurrencyType kind : kJsonCurrencies) {
-        if (key == CurrencyKey(kind)) {
-            currencys[kind] = engine::AsInt(value);
-            return;
-        }
-    }
-    if (key == Keys::guid) engine::Guid::TryParse(engine::AsString(value), guid);
-    else if (key == Keys::createTime) createTime = RecordJson::Date(value);
-    else if (key == Keys::loginTime) loginTime = RecordJson::Date(value);
-    else if (key == Keys::currencyregtimes_power) currencyRegtimes[CurrencyType::POWER] = RecordJson::Date(value);
-    else if (key == Keys::unlimitPowerEndTime) unLimitPowerEndTime = RecordJson::Date(value);
-    else if (key == Keys::checkInLastGetDate) checkInLastGetDate = RecordJson::Date(value);
-    else if (key == Keys::serverTimeData) {
-        serverTimeData = std::make_unique<ServerTimeData>();
-        serverTimeData->FromJson(value);
-    } else if (key == Keys::stage_datas) RecordJson::ReadRecordArray(value, stageDatas, &StageData::modelID);
-    else if (key == Keys::setDatas) RecordJson::ReadRecordArray(value, setDatas, &SetData::setID);
-    else if (key == Keys::themeDatas) RecordJson::ReadRecordArray(value, themeDatas, &ThemeStateData::themeID);
-    else if (key == Keys::activtyThemeDatas)
-        RecordJson::ReadRecordArray(value, activtyThemeDatas, &ThemeStateData::themeID);
-    else if (key == Keys::openModules) { if (value.is_array()) openModules = RecordJson::ReadIntList(value); }
-    else if (key == Keys::finishGuides) { if (value.is_array()) finishGuides = RecordJson::ReadIntList(value); }
-    else if (key == Keys::openSets) { if (value.is_array()) openSets = RecordJson::ReadIntList(value); }
-    else if (key == Keys::campTaskData) taskData.FromJson(value);
-    else if (key == Keys::weekTaskData) weekTaskData.FromJson(value);
-    else if (key == Keys::playerInfo) playerInfo.FromJson(value);
-    else if (key == Keys::activityData) activityData.FromJson(value);
-    else if (key == Keys::playerID) playerID = engine::AsInt(value);
-    else if (key == Keys::curSetID) curSetID = engine::AsInt(value);
-    else if (key == Keys::themeChapter) themeChapter = engine::AsInt(value);
-    else if (key == Keys::themeFinishSetCount) themeFinishSetCount = engine::AsInt(value);
-    else if (key == Keys::maxUnlockStageID) themeUnlockSetCount = engine::AsInt(value);
-    else if (key == Keys::newPlayerUnlimitPowerFlag) getNewPlayerUnLimitPowerFlag = engine::AsInt(value);
-    else if (key == Keys::dayAdChestBoxCount) perDayAdChestBoxCount = engine::AsInt(value);
-    else if (key == Keys::buyRemoveAdFlag) buyRemoveAdFlag = engine::AsInt(value);
-    else if (key == Keys::checkInGetDay) checkInGetDay = engine::AsInt(value);
-    else if (key == Keys::checkInShowDay) checkInShowDay = engine::AsInt(value);
-}
+engine::Json PlayerData::ToJson() const { return JsonRecord::ToJson(*this); }
 
-bool PlayerData::FromJson(const engine::Json& json) {
-    if (!json.is_object()) return true;
-    for (const auto& member : json.items()) {
-        try {
-            ReadMember(member.key(), member.value());
-        } catch (const engine::JsonTypeError& error) {
-            engine::Debug::LogError("PlayerData read error:" + member.key() + " " + error.what());
-        }
-    }
-    return true;
-}
+bool PlayerData::FromJson(const engine::Json& json) { return JsonRecord::ReadInto(json, *this); }
 
 } // namespace Game

@@ -8,9 +8,9 @@
 #include "game/save/ActivitySaveData.h"
 #include "game/save/CardBoxData.h"
 #include "game/save/CardBoxRewardData.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/ModelDataBase.h"
 #include "game/save/PlayerInfoData.h"
-#include "game/save/RecordJson.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/save/SetData.h"
 #include "game/save/StageData.h"
 #include "game/save/StageRecordData.h"
@@ -79,8 +79,12 @@ public:
     std::unique_ptr<StageRecordData> LoadStageRecord(std::int32_t modelId);
     void ClearStageRecord();
 
+    // The single-JSON form; its member list is kept beside the readers of the stored keys.
+    static constexpr bool kJsonRecord = true;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit);
     engine::Json ToJson() const override;
-    // A member that fails to read is logged and skipped.
+    // A member that fails to read is logged and left as it was; the others still load.
     bool FromJson(const engine::Json& json) override;
 
     std::int32_t GetCurrency(CurrencyType kind) const;
@@ -127,7 +131,6 @@ private:
     void LoadIntegers();
     void LoadRecords();
     void LoadThemes();
-    void ReadMember(const std::string& key, const engine::Json& value);
     template <class Record>
     Record* LoadRecord(RecordMap<Record>& records, const char* key, std::int32_t id, int category,
                        std::int32_t Record::*keyField, const char* errorPrefix);

@@ -10,7 +10,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ChangePlayerInfoReq.h"
 #include "game/net/ChangePlayerInfoRes.h"
-#include "game/net/JsonRecord.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/NetWorkManager.h"

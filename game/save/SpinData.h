@@ -2,7 +2,7 @@
 
 #include "engine/text/DateTime.h"
 #include "engine/text/OrderedMap.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,10 +10,22 @@
 namespace Game {
 
 // Saved state of the spin wheel.
-class SpinData : public ModelDataBase {
+class SpinData : public JsonModelData<SpinData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("id", self.id);
+        visit("spinID", self.spinID);
+        visit("allBuyCount", self.allBuyCount);
+        visit("todatSpinCount", self.todatSpinCount);
+        visit("endTime", self.endTime, JsonRecord::Seconds{});
+        visit("isFinish", self.isFinish);
+        visit("isOpen", self.isOpen);
+        visit("rewardIdList", self.rewardIdList);
+        visit("rewardFirstList", self.rewardFirstList);
+        visit("rewardFreeList", self.rewardFreeList);
+        visit("rewardDic", self.rewardDic, JsonRecord::IdCounts{});
+    }
 
     std::int32_t id = 0;
     std::int32_t spinID = 0;

@@ -1,17 +1,32 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
+#include "game/save/StageDataKeys.h"
 
 #include <cstdint>
 
 namespace Game {
 
 // Build progress of one model.
-class StageData : public ModelDataBase {
+class StageData : public JsonModelData<StageData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        using Keys = StageDataKeys;
+        visit(Keys::modelID, self.modelID);
+        visit(Keys::getTime, self.getTime, JsonRecord::Seconds{});
+        visit(Keys::finishTime, self.finishTime, JsonRecord::Seconds{});
+        visit(Keys::stageID, self.stageID, JsonRecord::WhenSet{});
+        visit(Keys::finish, self.finish, JsonRecord::WhenSet{});
+        visit(Keys::maxWaves, self.maxWaves, JsonRecord::WhenSet{});
+        visit(Keys::finishWaves, self.finishWaves, JsonRecord::WhenSet{});
+        visit(Keys::enterTimes, self.enterTimes, JsonRecord::WhenSet{});
+        visit(Keys::isUnlock, self.isUnlock, JsonRecord::WhenSet{});
+        visit(Keys::passTimes, self.passTimes, JsonRecord::WhenSet{});
+        visit(Keys::maxPassTimes, self.maxPassTimes, JsonRecord::WhenSet{});
+        visit(Keys::isLight, self.isLight, JsonRecord::WhenSet{});
+    }
     // Every field but isLight.
     void CopyFrom(const StageData& other);
 

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
+#include "game/save/StageRecordKeys.h"
 
 #include <cstdint>
 
 namespace Game {
 
 // The part of a model left in the middle of its steps.
-class StageRecordData : public ModelDataBase {
+class StageRecordData : public JsonModelData<StageRecordData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit(StageRecordKeys::modelID, self.modelID);
+        visit(StageRecordKeys::maxWaves, self.maxWaves);
+        visit(StageRecordKeys::finishWaves, self.finishWaves);
+    }
 
     std::int32_t modelID = 0;
     std::int32_t maxWaves = 0;

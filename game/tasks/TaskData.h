@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,10 +9,22 @@ namespace Game {
 
 // Saved state of the daily tasks. The task entries stay in their JSON form until the task
 // module reads them.
-class TaskData : public ModelDataBase {
+class TaskData : public JsonModelData<TaskData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("taskLevel", self.taskLevel);
+        visit("partCount", self.partCount);
+        visit("taskCount", self.taskCount);
+        visit("addedTasks", self.addedTasks);
+        visit("completeTasks", self.completeTasks);
+        visit("taskDic", self.taskDic);
+        visit("completeModels", self.completeModels);
+        visit("dailyBoxID", self.dailyBoxID);
+        visit("isGetDailyBox", self.isGetDailyBox);
+        visit("rewardType", self.rewardType);
+        visit("rewardValue", self.rewardValue);
+    }
 
     std::int32_t taskLevel = 0;
     std::int32_t partCount = 0;

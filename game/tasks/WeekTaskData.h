@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "game/save/ModelDataBase.h"
+#include "game/core/records/JsonModelData.h"
 
 #include <cstdint>
 
@@ -9,10 +9,14 @@ namespace Game {
 
 // Saved state of the weekly tasks. The score entries stay in their JSON form until the task
 // module reads them.
-class WeekTaskData : public ModelDataBase {
+class WeekTaskData : public JsonModelData<WeekTaskData> {
 public:
-    engine::Json ToJson() const override;
-    bool FromJson(const engine::Json& json) override;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit("weekTaskTotalScore", self.weekTaskTotalScore);
+        visit("weekTaskDic", self.weekTaskDic);
+        visit("weekTaskOpenTime", self.weekTaskOpenTime, JsonRecord::Seconds{});
+    }
 
     std::int32_t weekTaskTotalScore = 0;
     engine::Json weekTaskDic = engine::Json::array();

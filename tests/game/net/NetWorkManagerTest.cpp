@@ -3,7 +3,7 @@
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/NetWorkManager.h"
 #include "game/net/NetMessageResultData.h"
-#include "game/net/JsonRecord.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/ui/NetHintUI.h"
 #include "tests/engine/text/RsaTestKey.h"
 

@@ -82,6 +82,31 @@ TEST_F(PlayerDataTest, ARecordThatFailsToReadDoesNotStopTheOthers) {
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "LoadOpenModules error:[1,2,\"x\"]"));
 }
 
+TEST_F(PlayerDataTest, AWrongTypedProfileFieldDropsOnlyThatField) {
+    const std::string text = "{\"playerUserID\":\"x\",\"playerName\":\"Ann\",\"playerLevel\":4,"
+                             "\"icons\":[{\"id\":2001,\"isUse\":\"yes\"},{\"id\":2002}],\"playerExp\":12}";
+    const auto expectProfileRead = [](const PlayerInfoData& info) {
+        EXPECT_EQ(info.playerUserID, 0);
+        EXPECT_EQ(info.playerName, "Ann");
+        EXPECT_EQ(info.playerLevel, 4);
+        EXPECT_EQ(info.playerExp, 12);
+        ASSERT_TRUE(info.icons.Contains(2001));
+        EXPECT_FALSE(info.icons.At(2001)->isUse);
+        EXPECT_TRUE(info.icons.Contains(2002));
+    };
+    engine::PlayerPrefs::SetString("playerInfo", text);
+    Data().LoadAll();
+    expectProfileRead(Data().playerInfo);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "Record read error:playerUserID"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "Record read error:isUse"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "LoadPlayerInfo error:" + text));
+
+    PlayerData fromSaveFile;
+    fromSaveFile.FromJson(engine::ParseJson("{\"playerInfo\":" + text + ",\"playerID\":5}").Value());
+    expectProfileRead(fromSaveFile.playerInfo);
+    EXPECT_EQ(fromSaveFile.playerID, 5);
+}
+
 TEST_F(PlayerDataTest, LoadingReadsThemesOfStartedChaptersAndTypedActivityThemes) {
     for (int id : {1, 3, 5, 6}) engine::PlayerPrefs::SetString("themeDatas_" + std::to_string(id),
                                                                "{\"themeID\":" + std::to_string(id) + "}");

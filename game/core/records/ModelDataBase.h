@@ -11,7 +11,7 @@ public:
     virtual ~ModelDataBase() = default;
 
     virtual engine::Json ToJson() const { return engine::Json(); }
-    // A member of the wrong JSON kind raises engine::JsonTypeError; members read before it stay.
+    // False when a member had the wrong kind; the other members still load (JsonRecord).
     virtual bool FromJson(const engine::Json&) { return true; }
 
     static void SetDirty(bool dirty) { bDirty = dirty; }

@@ -27,13 +27,13 @@ std::string Text(const Record& record) {
     return engine::WriteJson(record.ToJson());
 }
 
-class RecordJsonTest : public ::testing::Test {
+class SavedRecordsTest : public ::testing::Test {
 protected:
-    RecordJsonTest() { engine.SetTimeZone("Europe/Berlin"); }
+    SavedRecordsTest() { engine.SetTimeZone("Europe/Berlin"); }
     engine::testing::TestEngine engine;
 };
 
-TEST_F(RecordJsonTest, FreshRecordsWriteOnlyTheirKeyFieldsAndDates) {
+TEST_F(SavedRecordsTest, FreshRecordsWriteOnlyTheirKeyFieldsAndDates) {
     const std::string minSeconds = std::to_string(GameUtils::ToUnixSeconds(engine::DateTime::MinValue));
     StageData stage;
     stage.modelID = 12;
@@ -54,7 +54,7 @@ TEST_F(RecordJsonTest, FreshRecordsWriteOnlyTheirKeyFieldsAndDates) {
     EXPECT_EQ(Text(AvatarData(9999, false)), "{\"id\":9999}");
 }
 
-TEST_F(RecordJsonTest, FullStageRecordWritesOptionalMembersInTableOrderAndReadsBack) {
+TEST_F(SavedRecordsTest, FullStageRecordWritesOptionalMembersInTableOrderAndReadsBack) {
     StageData stage;
     stage.modelID = 3;
     stage.stageID = 2;
@@ -81,7 +81,7 @@ TEST_F(RecordJsonTest, FullStageRecordWritesOptionalMembersInTableOrderAndReadsB
     EXPECT_EQ(back.getTime, stage.getTime);
 }
 
-TEST_F(RecordJsonTest, UnlockKeyDiffersBetweenStageAndTheme) {
+TEST_F(SavedRecordsTest, UnlockKeyDiffersBetweenStageAndTheme) {
     StageData stage;
     stage.FromJson(Parse("{\"isUnlock\":true}"));
     EXPECT_FALSE(stage.isUnlock);
@@ -92,14 +92,18 @@ TEST_F(RecordJsonTest, UnlockKeyDiffersBetweenStageAndTheme) {
     EXPECT_TRUE(theme.isUnlock);
 }
 
-TEST_F(RecordJsonTest, WrongKindStopsReadingButKeepsEarlierMembers) {
+TEST_F(SavedRecordsTest, AMemberOfTheWrongKindIsLoggedAndSkippedWhileTheOthersLoad) {
     SetData set;
-    EXPECT_THROW(set.FromJson(Parse("{\"setID\":8,\"isFinish\":1,\"stageID\":3}")), engine::JsonTypeError);
+    set.isFinish = true;
+    EXPECT_FALSE(set.FromJson(Parse("{\"setID\":8,\"isFinish\":1,\"stageID\":3}")));
     EXPECT_EQ(set.setID, 8);
-    EXPECT_EQ(set.stageID, 0);
+    EXPECT_TRUE(set.isFinish);
+    EXPECT_EQ(set.stageID, 3);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "Record read error:isFinish"));
+    EXPECT_TRUE(set.FromJson(Parse("{\"setID\":9}")));
 }
 
-TEST_F(RecordJsonTest, SetsSortUnfinishedFirstThenPassesPartsAndId) {
+TEST_F(SavedRecordsTest, SetsSortUnfinishedFirstThenPassesPartsAndId) {
     std::vector<SetData> sets(3);
     sets[0].setID = 3;
     sets[0].isFinish = true;
@@ -114,7 +118,7 @@ TEST_F(RecordJsonTest, SetsSortUnfinishedFirstThenPassesPartsAndId) {
     EXPECT_EQ(sets[0].CompareTo(sets[0]), 0);
 }
 
-TEST_F(RecordJsonTest, FreshProfileWritesScalarsAndEmptyRankList) {
+TEST_F(SavedRecordsTest, FreshProfileWritesScalarsAndEmptyRankList) {
     PlayerInfoData info;
     EXPECT_EQ(Text(info),
               "{\"playerUserID\":0,\"playerToken\":\"\",\"playerGuestID\":\"\",\"playerName\":\"\",\"playerLevel\":0,"
@@ -122,7 +126,7 @@ TEST_F(RecordJsonTest, FreshProfileWritesScalarsAndEmptyRankList) {
               "\"ingameEffect\":0,\"ingameDesktop\":0,\"ingameTray\":0,\"playerRewardLv\":0,\"addRankList\":[]}");
 }
 
-TEST_F(RecordJsonTest, ProfileItemListsReplaceDuplicatesAndIgnoreNonArrays) {
+TEST_F(SavedRecordsTest, ProfileItemListsReplaceDuplicatesAndIgnoreNonArrays) {
     PlayerInfoData info;
     info.trays.Set(4, std::make_unique<AvatarData>(4, true));
     info.icons.Set(1, std::make_unique<AvatarData>(1, false));
@@ -140,7 +144,7 @@ TEST_F(RecordJsonTest, ProfileItemListsReplaceDuplicatesAndIgnoreNonArrays) {
               std::string::npos);
 }
 
-TEST_F(RecordJsonTest, ActivityPartsWriteEveryMemberAndReadOnlyTheGivenPart) {
+TEST_F(SavedRecordsTest, ActivityPartsWriteEveryMemberAndReadOnlyTheGivenPart) {
     ActivitySaveData activity;
     activity.modelTripData->id = 4;
     activity.spinData->rewardDic.Set(12, 3);

@@ -1,0 +1,41 @@
+#include "game/core/records/JsonRecord.h"
+
+#include "engine/core/Debug.h"
+#include "engine/text/NumberParse.h"
+#include "game/core/utils/GameUtils.h"
+
+#include <string>
+
+namespace Game {
+
+void JsonRecord::Seconds::Write(engine::Json& object, const char* name, const engine::DateTime& date) const {
+    object[name] = GameUtils::ToUnixSeconds(date);
+}
+
+bool JsonRecord::Seconds::Read(const engine::Json& member, engine::DateTime& date) const {
+    date = GameUtils::JsonToLocalDateTime(member);
+    return true;
+}
+
+void JsonRecord::IdCounts::Write(engine::Json& object, const char* name,
+                                 const engine::OrderedMap<std::int32_t, std::int32_t>& map) const {
+    engine::Json counts = engine::Json::object();
+    for (const auto& [id, count] : map) counts[std::to_string(id)] = count;
+    object[name] = std::move(counts);
+}
+
+bool JsonRecord::IdCounts::Read(const engine::Json& member, engine::OrderedMap<std::int32_t, std::int32_t>& map) const {
+    engine::OrderedMap<std::int32_t, std::int32_t> counts;
+    for (const auto& [name, count] : engine::AsObject(member)) {
+        int id = 0;
+        if (engine::TryParseInt(name, id)) counts.Set(id, engine::AsInt(count));
+    }
+    map = std::move(counts);
+    return true;
+}
+
+void JsonRecord::LogReadError(const char* name, const char* what) {
+    engine::Debug::LogError(std::string("Record read error:") + name + " " + what);
+}
+
+} // namespace Game
