@@ -4,10 +4,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Json.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/net/EventResponse.h"
 #include "game/net/GameConstData.h"
 #include "game/net/HttpResponse.h"
-#include "game/core/records/JsonRecord.h"
 #include "game/net/LogMask.h"
 #include "platform/account/LocalAccountLibrary.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/save/BattlePassData.h"
-#include "game/save/DailyActivityData.h"
 #include "game/core/records/JsonModelData.h"
 #include "game/save/ActivityDataKeys.h"
+#include "game/save/BattlePassData.h"
+#include "game/save/DailyActivityData.h"
 #include "game/save/ModelTripSaveData.h"
 #include "game/save/SpinData.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/records/JsonModelData.h"
 #include "game/save/AddRankingData.h"
 #include "game/save/AvatarData.h"
 #include "game/save/AvatarPartType.h"
-#include "game/core/records/JsonModelData.h"
 #include "game/save/PlayerInfoKeys.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/text/Json.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/net/ChangePlayerInfoReq.h"
 #include "game/net/GameDataResponse.h"
-#include "game/core/records/JsonRecord.h"
 #include "game/net/MessageDataTemplate.h"
 #include "game/net/NetMessageResultData.h"
 #include "game/net/PlayerRegistrationRes.h"

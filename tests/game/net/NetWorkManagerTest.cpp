@@ -1,9 +1,9 @@
 #include "NetFixture.h"
 
-#include "game/net/NetMessageDataPool.h"
-#include "game/net/NetWorkManager.h"
-#include "game/net/NetMessageResultData.h"
 #include "game/core/records/JsonRecord.h"
+#include "game/net/NetMessageDataPool.h"
+#include "game/net/NetMessageResultData.h"
+#include "game/net/NetWorkManager.h"
 #include "game/ui/NetHintUI.h"
 #include "tests/engine/text/RsaTestKey.h"
 
