@@ -8,11 +8,11 @@
 #include "apps/brickyard-server/SessionTokens.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Crypto.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/net/ChangePlayerInfo.h"
 #include "game/net/ChangePlayerInfoReq.h"
 #include "game/net/GetSocialUserData.h"
 #include "game/net/GetSocialUserDataReq.h"
-#include "game/net/JsonRecord.h"
 #include "game/net/PlayerRegistrationData.h"
 #include "game/net/PlayerRegistrationReq.h"
 

@@ -1,7 +1,7 @@
 #include "apps/brickyard-server/ProfileBook.h"
 
 #include "apps/brickyard-server/ServerStore.h"
-#include "game/net/JsonRecord.h"
+#include "game/core/records/JsonRecord.h"
 
 #include <mutex>
 
