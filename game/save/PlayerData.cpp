@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "game/core/records/RecordReadLog.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
@@ -554,6 +555,6 @@ void PlayerData::Fields(Self& self, Visit&& visit) {
 
 engine::Json PlayerData::ToJson() const { return JsonRecord::ToJson(*this); }
 
-bool PlayerData::FromJson(const engine::Json& json) { return JsonRecord::ReadInto(json, *this); }
+bool PlayerData::FromJson(const engine::Json& json) { return JsonRecord::ReadInto(json, *this, RecordReadLog::Report); }
 
 } // namespace Game

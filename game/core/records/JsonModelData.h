@@ -2,6 +2,7 @@
 
 #include "game/core/records/JsonRecord.h"
 #include "game/core/records/ModelDataBase.h"
+#include "game/core/records/RecordReadLog.h"
 
 namespace Game {
 
@@ -12,8 +13,10 @@ public:
     static constexpr bool kJsonRecord = true;
 
     engine::Json ToJson() const override { return JsonRecord::ToJson(static_cast<const Self&>(*this)); }
-    // False when a member had the wrong kind; the other members still load.
-    bool FromJson(const engine::Json& json) override { return JsonRecord::ReadInto(json, static_cast<Self&>(*this)); }
+    // False when a member had the wrong kind (logged); the other members still load.
+    bool FromJson(const engine::Json& json) override {
+        return JsonRecord::ReadInto(json, static_cast<Self&>(*this), RecordReadLog::Report);
+    }
 };
 
 } // namespace Game

@@ -1,6 +1,5 @@
 #include "game/core/records/JsonRecord.h"
 
-#include "engine/core/Debug.h"
 #include "engine/text/NumberParse.h"
 #include "game/core/utils/GameUtils.h"
 
@@ -32,10 +31,6 @@ bool JsonRecord::IdCounts::Read(const engine::Json& member, engine::OrderedMap<s
     }
     map = std::move(counts);
     return true;
-}
-
-void JsonRecord::LogReadError(const char* name, const char* what) {
-    engine::Debug::LogError(std::string("Record read error:") + name + " " + what);
 }
 
 } // namespace Game

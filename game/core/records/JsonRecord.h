@@ -2,6 +2,7 @@
 
 #include "engine/text/DateTime.h"
 #include "engine/text/Json.h"
+#include "game/core/records/ModelDataBase.h"
 #include "game/core/records/RecordMap.h"
 
 #include <concepts>
@@ -27,7 +28,8 @@ concept JsonRecordType = requires { T::kJsonRecord; };
 //
 // Reading fills the fields of an existing record from a JSON object: a missing member
 // leaves its field as it is; a member of another kind (engine::Json's kind rules) leaves
-// its field as it is, is logged with its name, and the other members still load.
+// its field as it is, is reported with its name, and the other members still load. Nested
+// saved records (ModelDataBase) read and report through their own FromJson.
 class JsonRecord {
 public:
     template <JsonRecordType T>
@@ -44,15 +46,20 @@ public:
         return engine::WriteJson(ToJson(record));
     }
 
+    // Takes the name and the fault of a member of the wrong kind.
+    struct IgnoreErrors {
+        void operator()(const char*, const char*) const {}
+    };
+
     // False when some member had the wrong kind; a value that is not an object reads nothing.
-    template <JsonRecordType T>
-    static bool ReadInto(const engine::Json& value, T& record) {
+    template <JsonRecordType T, class Report = IgnoreErrors>
+    static bool ReadInto(const engine::Json& value, T& record, Report report = {}) {
         if (!value.is_object())
             return true;
         bool allRead = true;
-        T::Fields(record, [&value, &allRead]<class F, class A = Plain>(const char* name, F& field, A adapter = {}) {
+        T::Fields(record, [&]<class F, class A = Plain>(const char* name, F& field, A adapter = {}) {
             if (const engine::Json* member = engine::FindMember(value, name))
-                allRead = ReadMember(name, *member, field, adapter) && allRead;
+                allRead = ReadMember(name, *member, field, adapter, report) && allRead;
         });
         return allRead;
     }
@@ -175,18 +182,15 @@ public:
     };
 
 private:
-    template <class F, class A>
-    static bool ReadMember(const char* name, const engine::Json& member, F& field, const A& adapter) {
+    template <class F, class A, class Report>
+    static bool ReadMember(const char* name, const engine::Json& member, F& field, const A& adapter, Report& report) {
         try {
-            if (adapter.Read(member, field))
-                return true;
+            return adapter.Read(member, field);
         } catch (const engine::JsonTypeError& error) {
-            LogReadError(name, error.what());
+            report(name, error.what());
+            return false;
         }
-        return false;
     }
-
-    static void LogReadError(const char* name, const char* what);
 
     template <class F>
     static engine::Json ValueOf(const F& field) {
@@ -203,14 +207,16 @@ private:
 
     template <class F>
     static bool ReadValue(const engine::Json& member, F& field) {
-        if constexpr (JsonRecordType<F>) {
+        if constexpr (std::is_base_of_v<ModelDataBase, F>) {
+            return field.FromJson(member);
+        } else if constexpr (JsonRecordType<F>) {
             return ReadInto(member, field);
         } else if constexpr (IsRecordList<F>::value) {
             field.clear();
             if (!member.is_array())
                 return true;
             bool allRead = true;
-            for (const engine::Json& element : member) allRead = ReadInto(element, field.emplace_back()) && allRead;
+            for (const engine::Json& element : member) allRead = ReadValue(element, field.emplace_back()) && allRead;
             return allRead;
         } else {
             field = member.template get<F>();
