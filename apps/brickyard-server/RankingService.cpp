@@ -4,7 +4,7 @@
 #include "apps/brickyard-server/RequestGuard.h"
 #include "apps/brickyard-server/ServerClock.h"
 #include "apps/brickyard-server/ServerReply.h"
-#include "game/net/JsonRecord.h"
+#include "game/core/records/JsonRecord.h"
 
 #include <httplib.h>
 

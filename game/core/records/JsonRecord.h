@@ -84,7 +84,8 @@ public:
     }
 
     // The member's JSON value: nested records through their own lists, lists of records
-    // element by element (a value that is not an array reads as an empty list).
+    // element by element (reading keeps the elements that are objects; a value that is not
+    // an array reads as an empty list).
     struct Plain {
         template <class F>
         void Write(engine::Json& object, const char* name, const F& field) const {
@@ -216,7 +217,8 @@ private:
             if (!member.is_array())
                 return true;
             bool allRead = true;
-            for (const engine::Json& element : member) allRead = ReadValue(element, field.emplace_back()) && allRead;
+            for (const engine::Json& element : member)
+                if (element.is_object()) allRead = ReadValue(element, field.emplace_back()) && allRead;
             return allRead;
         } else {
             field = member.template get<F>();
