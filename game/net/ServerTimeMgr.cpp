@@ -85,6 +85,8 @@ void ServerTimeMgr::Init() {
 }
 
 void ServerTimeMgr::Tick() {
+    if (lastSyncRealtime <= 0.0)
+        FollowDeviceClock();
     if (!HasServerTime())
         return;
     tickAccumulator += engine::Time::unscaledDeltaTime();
@@ -95,14 +97,27 @@ void ServerTimeMgr::Tick() {
             RequestSync(true);
         return;
     }
-    const engine::DateTime now = Now();
-    if (now >= GetNextDayRefresh() || now >= GetNextWeekRefresh())
-        RequestSync(true);
-    const engine::DateTime utcNow = UtcNow();
-    if (utcNow >= GetNextUtcDayRefresh() || utcNow >= GetNextUtcWeekRefresh())
+    if (BoundaryPassed())
         RequestSync(true);
     tickAccumulator -= kTickInterval;
-    secondListeners.Raise(now);
+    secondListeners.Raise(Now());
+}
+
+bool ServerTimeMgr::BoundaryPassed() const {
+    const engine::DateTime now = Now();
+    const engine::DateTime utcNow = UtcNow();
+    return now >= GetNextDayRefresh() || now >= GetNextWeekRefresh() || utcNow >= GetNextUtcDayRefresh() ||
+           utcNow >= GetNextUtcWeekRefresh();
+}
+
+void ServerTimeMgr::FollowDeviceClock() {
+    const bool created = !HasServerTime();
+    if (!EnsureRecord())
+        return;
+    if (created)
+        PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
+    if (BoundaryPassed())
+        CheckRefresh();
 }
 
 void ServerTimeMgr::ScheduleRetry() {

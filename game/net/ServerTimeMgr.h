@@ -85,6 +85,11 @@ private:
     static ServerTimeData* Record();
     ServerTimeData* EnsureRecord();
     void ScheduleRetry();
+    // Whether a stored day or week boundary (local or UTC) has passed.
+    bool BoundaryPassed() const;
+    // Until the time server first answers in this run the device clock (with the stored
+    // offset) drives the refreshes: creates the record and raises what has passed.
+    void FollowDeviceClock();
     // One kind of refresh: true when its stamp changed.
     void CheckKind(RefreshPeriod kind, engine::DateTime& stamp, const engine::DateTime& clock,
                    const engine::DateTime& next, const char* logText);

@@ -197,7 +197,34 @@ TEST_F(ServerTimeMgrTest, FailedSyncsBackOffInsteadOfRunningEveryFrame) {
     }
     EXPECT_GE(server.RequestCount(), 3u);
     EXPECT_LE(server.RequestCount(), 7u);
-    EXPECT_FALSE(time.HasServerTime());
+    ASSERT_TRUE(time.HasServerTime());  // on the device clock meanwhile
+    EXPECT_EQ(time.serverOffset.Ticks(), 0);
+}
+
+// With a time server that does not answer, the day resets still come, on the device clock;
+// the first answer then sets the clock.
+TEST_F(ServerTimeMgrTest, UntilTheFirstAnswerTheDeviceClockDrivesTheRefreshes) {
+    server.SetReply("/timezone", {500, "", {}});
+    SetUtc(2024, 3, 13, 22, 30);  // 23:30 in Berlin
+    time.Init();
+    time.Tick();
+    ASSERT_TRUE(time.HasServerTime());
+    EXPECT_EQ(time.GetNextDayRefresh(), DateTime(2024, 3, 14, 0, 0, 0));
+    EXPECT_TRUE(raised.empty());
+
+    SetUtc(2024, 3, 13, 23, 5);  // past the local midnight, not the UTC one
+    time.Tick();
+    EXPECT_EQ(raised, (std::vector<RefreshPeriod>{RefreshPeriod::OneDay}));
+    time.Tick();
+    EXPECT_EQ(raised.size(), 1u);
+
+    ServeNow(3600);  // the server is an hour ahead: past the UTC midnight too
+    ASSERT_TRUE(StepUntil([&] {
+        time.Tick();
+        return time.lastSyncRealtime >= 0;
+    }));
+    EXPECT_EQ(time.serverOffset.Ticks(), 3600 * engine::TimeSpan::TicksPerSecond);
+    EXPECT_EQ(raised, (std::vector<RefreshPeriod>{RefreshPeriod::OneDay, RefreshPeriod::OneUTCDay}));
 }
 
 TEST_F(ServerTimeMgrTest, OfflineTheFallbackRunsWithBackOffAndTheReturnOfTheNetworkSyncs) {
