@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 
@@ -14,7 +15,22 @@ namespace {
 Vector2Int ScreenSize() { return {std::max(1, Screen::width()), std::max(1, Screen::height())}; }
 } // namespace
 
-GlRenderBackend::GlRenderBackend(EglContext* offscreenContext) : context_(offscreenContext) {}
+GlRenderBackend::GlRenderBackend(EglContext* offscreenContext) : context_(offscreenContext) { ReportDevice(); }
+
+void GlRenderBackend::ReportDevice() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    SystemInfo::SetGraphicsDeviceName(name);
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    // Shader model of the context: 5.0 from OpenGL 4.5, 4.5 from 4.3, 3.5 from 3.x.
+    const int version = major * 10 + minor;
+    SystemInfo::SetGraphicsShaderLevel(version >= 45 ? 50 : version >= 43 ? 45 : version >= 30 ? 35 : 0);
+    // A software renderer draws in system memory.
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    if (software) SystemInfo::SetGraphicsMemorySize(SystemInfo::systemMemorySize());
+}
 
 GlRenderBackend::~GlRenderBackend() {
     if (context_) context_->MakeCurrent();

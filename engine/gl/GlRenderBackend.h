@@ -40,6 +40,8 @@ public:
     void Finish() const;
 
 private:
+    // Tells SystemInfo the current context's device: renderer name, shader level, memory.
+    static void ReportDevice();
     void BindTarget(const RenderTexture* target);
     void BindScreen();
     void DrawStack(Camera& base);

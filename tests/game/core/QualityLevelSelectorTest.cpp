@@ -101,6 +101,7 @@ TEST_F(QualityLevelSelectorTest, SelectLevelPicksTheArgumentOfTheTier) {
     QualityLevelSelector::SelectLevel(0, 3, 5);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
     engine::SystemInfo::SetProcessorCount(8);
+    engine::SystemInfo::SetGraphicsShaderLevel(50);
     engine::SystemInfo::SetGraphicsMemorySize(3000);
     engine::SystemInfo::SetSystemMemorySize(4000);
     QualityLevelSelector::SelectLevel(0, 3, 5);
