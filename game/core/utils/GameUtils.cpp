@@ -1,5 +1,6 @@
 #include "game/core/utils/GameUtils.h"
 
+#include "engine/core/AndroidBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -352,7 +353,9 @@ bool GameUtils::IsNetworkReachable() {
 }
 
 std::optional<std::string> GameUtils::ReadStreamingAssetText(const std::string& fileName) {
-    std::ifstream file(std::filesystem::path(engine::Application::streamingAssetsPath()) / fileName);
+    const std::string& folder = engine::Application::streamingAssetsPath();
+    if (folder.find("://") != std::string::npos) return engine::AndroidBridge::CallActivity("x_ReadFile", {fileName});
+    std::ifstream file(std::filesystem::path(folder) / fileName);
     if (!file) return std::nullopt;
     std::string text;
     for (std::string line; std::getline(file, line);) {

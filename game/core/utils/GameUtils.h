@@ -16,6 +16,7 @@
 
 namespace engine {
 class Camera;
+class Object;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -102,7 +103,8 @@ public:
     static bool IsNetworkReachable();
     // A new record describing this device.
     static DeviceInfo GetDeviceInfo();
-    // Text of a shipped file with its line breaks dropped; none when it cannot be read.
+    // Text of a shipped file with its line breaks dropped; none when it cannot be read. Shipped
+    // files packed in the Android archive (a path with "://") come from the activity's "x_ReadFile".
     static std::optional<std::string> ReadStreamingAssetText(const std::string& fileName);
     static void DeleteDirectory(const std::string& path);
     static void EnsureDirectory(const std::string& path);
@@ -116,6 +118,8 @@ public:
     static void LogError(const Values&...) {}
     template <typename... Values>
     static void LogFormat(std::string_view, const Values&...) {}
+    template <typename... Values>
+    static void LogFormat(const engine::Object*, std::string_view, const Values&...) {}
 
     // JSON file store. Writing replaces the file atomically (temporary file, then rename) and
     // throws std::runtime_error when it cannot; reading gives none and logs on any failure.

@@ -1,6 +1,9 @@
 #include "game/core/utils/GameUtils.h"
 
+#include "engine/core/AndroidBridge.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/testing/TestEngine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemRandom.h"
 #include "engine/text/Base64.h"
@@ -417,6 +420,42 @@ TEST(GameUtilsZone, UnixSecondsFollowAChangeOfTheProcessZone) {
     SetZone("UTC");
     EXPECT_EQ(GameUtils::ToUnixSeconds(localMidnight), 86400);
     if (saved) SetZone(previous.c_str()); else { ::unsetenv("TZ"); ::tzset(); }
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+class GameUtilsShippedFiles : public ::testing::Test {
+protected:
+    engine::testing::TestEngine engine;
+};
+
+TEST_F(GameUtilsShippedFiles, DesktopFilesAreReadWithoutLineBreaksAndArchivedOnesComeFromTheActivity) {
+    const std::filesystem::path folder = std::filesystem::path(engine.dataPath()) / "StreamingAssets";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "config.json", std::ios::binary) << "{\"a\":\r\n1}\n";
+    engine::Application::SetStreamingAssetsPath(folder.string());
+    EXPECT_EQ(GameUtils::ReadStreamingAssetText("config.json"), "{\"a\":1}");
+    EXPECT_EQ(GameUtils::ReadStreamingAssetText("missing.json"), std::nullopt);
+
+    // Inside the Android archive the activity reads the file by its name.
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::Application::SetStreamingAssetsPath("jar:file:///data/app/base.apk!/assets");
+    EXPECT_EQ(GameUtils::ReadStreamingAssetText("config.json"), std::nullopt);  // no such method
+    std::vector<std::string> asked;
+    engine::AndroidBridge::SetActivityMethod("x_ReadFile", [&](const std::vector<std::string>& arguments) {
+        asked = arguments;
+        return std::string("{\"b\":2}");
+    });
+    EXPECT_EQ(GameUtils::ReadStreamingAssetText("config.json"), "{\"b\":2}");
+    EXPECT_EQ(asked, std::vector<std::string>{"config.json"});
+    engine::Debug::LogCapture log;
+    const engine::Object* context = nullptr;
+    GameUtils::LogFormat(context, "{0}", 1);  // the wrappers stay silent
+    EXPECT_TRUE(log.entries().empty());
 }
 
 } // namespace
