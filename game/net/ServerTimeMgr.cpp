@@ -79,13 +79,14 @@ engine::DateTime ServerTimeMgr::GetWeekBoundary(engine::DayOfWeek weekday, const
 }
 
 void ServerTimeMgr::Init() {
+    initialised = true;
     if (const ServerTimeData* record = Record())
         serverOffset = engine::TimeSpan(record->localTimeSpan);
     RequestSync(true);
 }
 
 void ServerTimeMgr::Tick() {
-    if (lastSyncRealtime <= 0.0)
+    if (initialised && lastSyncRealtime <= 0.0)
         FollowDeviceClock();
     if (!HasServerTime())
         return;
