@@ -170,7 +170,10 @@ void MoveWithin(std::vector<T*>& list, T* item, int index) {
 
 } // namespace
 
+std::uint64_t Transform::hierarchyVersion() { return World::Get().hierarchyVersion(); }
+
 void Transform::SetSiblingIndex(int index) {
+    World::Get().TouchHierarchy();
     if (parent_) {
         MoveWithin(parent_->children_, this, index);
     } else if (auto* roots = World::Get().RootList(*gameObject())) {

@@ -56,6 +56,10 @@ public:
     Transform* root() const;
     bool IsChildOf(const Transform* ancestor) const;
 
+    // Changes whenever any object or component is made, destroyed, reparented, reordered,
+    // activated, deactivated, enabled or disabled: caches of the hierarchy compare it.
+    static std::uint64_t hierarchyVersion();
+
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }

@@ -62,6 +62,7 @@ std::vector<GameObject*>* World::RootList(GameObject& object) {
 }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent, bool asTemplate) {
+    ++hierarchyVersion_;
     auto created = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = created.get();
     Store(std::move(created));
@@ -84,6 +85,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool as
 }
 
 Component* World::Attach(GameObject& object, std::unique_ptr<Component> component, ComponentCloner cloner) {
+    ++hierarchyVersion_;
     Component* added = component.get();
     added->gameObject_ = &object;
     added->cloner_ = cloner;
@@ -125,6 +127,7 @@ void World::EnableComponent(Component& component) {
     }
     if (!component.enabledForLifecycle() || component.enabledDispatched_) return;
     component.enabledDispatched_ = true;
+    ++hierarchyVersion_;
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) RegisterUpdate(*behaviour);
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
@@ -135,6 +138,7 @@ void World::EnableComponent(Component& component) {
 
 void World::DisableComponent(Component& component) {
     if (!component.enabledDispatched_) return;
+    ++hierarchyVersion_;
     component.enabledDispatched_ = false;
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) UnregisterUpdate(*behaviour);
     component.OnDisable();
@@ -193,6 +197,7 @@ void World::RefreshActivity(GameObject& object) {
 void World::SetActive(GameObject& object, bool active) {
     if (object.activeSelf_ == active) return;
     object.activeSelf_ = active;
+    ++hierarchyVersion_;
     RefreshActivity(object);
 }
 
@@ -204,6 +209,7 @@ void World::SetSceneOfTree(GameObject& object, Scene* scene, bool isTemplate) {
 }
 
 void World::Reparent(Transform& child, Transform* parent) {
+    ++hierarchyVersion_;
     GameObject& object = *child.gameObject();
     if (child.parent_) {
         auto& siblings = child.parent_->children_;
@@ -281,6 +287,7 @@ void EraseFromBack(std::vector<T*>& list, T* value) {
 
 void World::DestroyGameObjectNow(GameObject& object) {
     if (object.destroying_) return;
+    ++hierarchyVersion_;
     ForEachInSubtree(object, [](GameObject& each) { each.destroying_ = true; });
     Deactivate(object);
     ForEachInSubtree(object, [this](GameObject& each) {
@@ -298,6 +305,7 @@ void World::DestroyGameObjectNow(GameObject& object) {
 
 void World::DestroyComponentNow(Component& component) {
     if (component.destroying_) return;
+    ++hierarchyVersion_;
     GameObject* owner = component.gameObject_;
     if (owner && &component == owner->transform_) {
         Debug::LogError("Can't destroy Transform component of '" + owner->name +
@@ -369,6 +377,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent,
 }
 
 GameObject* World::Clone(const GameObject& original, Transform* parent) {
+    ++hierarchyVersion_;
     if (!original.alive()) return nullptr;
     std::unordered_map<const Object*, Object*> map;
     GameObject* copy = nullptr;
@@ -566,6 +575,7 @@ void World::RunMainThreadQueue() {
 }
 
 void World::Reset() {
+    ++hierarchyVersion_;
     routines_.Clear();
     invokes_.Clear();
     while (!objects_.empty()) {

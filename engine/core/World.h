@@ -63,6 +63,10 @@ public:
     void RunOnMainThread(std::function<void()> work);
     template <class F> void ForEachBehaviour(F&& call);
 
+    // Changes whenever an object or component is made, destroyed, moved, reordered, activated or enabled.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void TouchHierarchy() { ++hierarchyVersion_; }
+
     RoutineScheduler& routines() { return routines_; }
     InvokeScheduler& invokes() { return invokes_; }
 
@@ -154,6 +158,7 @@ private:
     // Sends pause and focus callbacks when Application's state differs from the last one sent.
     void DispatchApplicationState();
 
+    std::uint64_t hierarchyVersion_ = 0;
     double fixedAccumulator_ = 0.0;
     bool quitNotified_ = false;
     bool pausedSent_ = false;

@@ -45,7 +45,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-    auto children = Children();
+    const auto& children = Children();
     int count = static_cast<int>(children.size());
     Vector2Int shape = Shape(count);
     bool rowsFirst = startAxis == GridAxis::Horizontal;

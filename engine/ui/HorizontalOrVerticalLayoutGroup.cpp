@@ -22,7 +22,7 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
     bool along = (axis == 1) == vertical_;
     float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
-    auto children = Children();
+    const auto& children = Children();
     for (RectTransform* child : children) {
         ChildSizes sizes = SizesOf(*child, axis);
         if (along) {

@@ -6,14 +6,14 @@
 
 namespace engine::ui {
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    children_.clear();
     for (Transform* child : transform()->children()) {
         if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
         auto* rect = static_cast<RectTransform*>(child);
-        if (!LayoutUtility::IgnoresLayout(*rect)) children.push_back(rect);
+        if (!LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
     }
-    return children;
+    return children_;
 }
 
 void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {

@@ -27,7 +27,8 @@ public:
     float flexibleSize(int axis) const override { return totalFlexible_[axis]; }
 
 protected:
-    std::vector<RectTransform*> Children() const;
+    // The active child rects that take part in layout; valid until the next call.
+    const std::vector<RectTransform*>& Children() const;
     // Places a child at `pos` (from the group's top-left, down positive) with `size` along an axis.
     void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) const;
     void SetChildPositionAlongAxis(RectTransform& child, int axis, float pos) const;
@@ -42,6 +43,7 @@ private:
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
+    mutable std::vector<RectTransform*> children_;
 };
 
 } // namespace engine::ui

@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/LayoutElements.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine::ui {
 namespace {
 
-bool Enabled(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    return !behaviour || behaviour->enabled();
-}
-
 template <class Read>
 float Property(const RectTransform& rect, Read read) {
     float best = 0.0f;
     int bestPriority = std::numeric_limits<int>::min();
-    for (const auto& component : rect.gameObject()->components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!element || !Enabled(*component)) continue;
-        const int priority = element->layoutPriority();
-        const float value = read(*element);
+    for (const auto& element : LayoutElements::Of(*rect.gameObject()).elements) {
+        if (!element.enabled()) continue;
+        const int priority = element.target->layoutPriority();
+        const float value = read(*element.target);
         if (priority < bestPriority || value < 0.0f) continue;
         if (priority > bestPriority) {
             bestPriority = priority;
@@ -51,11 +45,9 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const auto& component : rect.gameObject()->components()) {
-        const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(component.get());
-        if (ignorer && Enabled(*component) && ignorer->ignoreLayout()) return true;
-    }
-    return false;
+    const auto& ignorers = LayoutElements::Of(*rect.gameObject()).ignorers;
+    return std::any_of(ignorers.begin(), ignorers.end(),
+                       [](const auto& ignorer) { return ignorer.enabled() && ignorer.target->ignoreLayout(); });
 }
 
 } // namespace engine::ui

@@ -1,9 +1,11 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -42,6 +44,35 @@ std::vector<Canvas*> SortedLayers() {
         return a->enableSerial() < b->enableSerial();
     });
     return layers;
+}
+
+// What the draw order of a canvas depends on beyond the hierarchy.
+struct Sorting {
+    const Canvas* canvas;
+    int sortingOrder;
+    bool overrideSorting;
+    bool operator==(const Sorting&) const = default;
+};
+
+Sorting SortingOf(const Canvas& canvas) { return {&canvas, canvas.sortingOrder, canvas.overrideSorting}; }
+
+struct CachedDrawOrder {
+    std::uint64_t version = 0;
+    std::vector<Sorting> sorting;  // of every registered canvas, in registry order
+    std::vector<Graphic*> graphics;
+};
+
+CachedDrawOrder& Cached() {
+    static CachedDrawOrder cached;
+    return cached;
+}
+
+bool DrawOrderIsCurrent(const CachedDrawOrder& cached) {
+    const auto& canvases = Registry();
+    if (cached.version != Transform::hierarchyVersion() || cached.sorting.size() != canvases.size()) return false;
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (!(cached.sorting[i] == SortingOf(*canvases[i]))) return false;
+    return true;
 }
 
 } // namespace
@@ -103,22 +134,29 @@ void UISystem::PlaceOnCameraPlane(RectTransform& rect, const Camera& camera, flo
 }
 
 void UISystem::UpdateLayout() {
-    auto roots = Registry();
-    for (Canvas* canvas : roots) {
+    // By index: a layout may enable canvases, which register at the end.
+    auto& roots = Registry();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        Canvas* canvas = roots[i];
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         FitRootCanvas(*canvas);
         LayoutRebuilder::Rebuild(*canvas->transform());
     }
 }
 
-std::vector<Graphic*> UISystem::DrawOrder() {
-    std::vector<Graphic*> graphics;
-    for (Canvas* layer : SortedLayers()) CollectGraphics(*layer->transform(), *layer, graphics);
-    return graphics;
+const std::vector<Graphic*>& UISystem::DrawOrder() {
+    CachedDrawOrder& cached = Cached();
+    if (DrawOrderIsCurrent(cached)) return cached.graphics;
+    cached.version = Transform::hierarchyVersion();
+    cached.sorting.clear();
+    for (const Canvas* canvas : Registry()) cached.sorting.push_back(SortingOf(*canvas));
+    cached.graphics.clear();
+    for (Canvas* layer : SortedLayers()) CollectGraphics(*layer->transform(), *layer, cached.graphics);
+    return cached.graphics;
 }
 
 GameObject* UISystem::Raycast(const Vector2& screenPoint) {
-    auto graphics = DrawOrder();
+    const auto& graphics = DrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
         if ((*it)->Raycast(screenPoint)) return (*it)->gameObject();
     return nullptr;

@@ -28,8 +28,9 @@ public:
 
     // Fits root canvases to the screen and runs layout on every canvas tree.
     static void UpdateLayout();
-    // Active graphics of every canvas in drawing order (first drawn first).
-    static std::vector<Graphic*> DrawOrder();
+    // Active graphics of every canvas in drawing order (first drawn first); kept until the
+    // hierarchy, a canvas's sorting or the set of canvases changes.
+    static const std::vector<Graphic*>& DrawOrder();
     // The topmost raycast-target graphic's object under a screen point, or none.
     static GameObject* Raycast(const Vector2& screenPoint);
 

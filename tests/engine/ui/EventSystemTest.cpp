@@ -73,6 +73,30 @@ TEST_F(EventSystemTest, LastDrawnTargetWinsBlockingMaskStopsAndLiftedTargetPasse
     EXPECT_EQ(log.back(), "Under");
 }
 
+TEST_F(EventSystemTest, HitsFollowSiblingOrderSortingActivityAndNewGraphics) {
+    Image* back = MakeImage("Back", root, {0, 0}, {200, 200});
+    Image* front = MakeImage("Front", root, {0, 0}, {200, 200});
+    EXPECT_EQ(UISystem::Raycast(center), front->gameObject());
+    back->transform()->SetAsLastSibling();
+    EXPECT_EQ(UISystem::Raycast(center), back->gameObject());
+    back->gameObject()->SetActive(false);
+    EXPECT_EQ(UISystem::Raycast(center), front->gameObject());
+    back->gameObject()->SetActive(true);
+    back->SetEnabled(false);
+    EXPECT_EQ(UISystem::Raycast(center), front->gameObject());
+
+    // A second root canvas above by its sorting order, then below once the order changes.
+    GameObject* topObject = GameObject::Create("Top");
+    topObject->AddComponent<RectTransform>();
+    auto* top = topObject->AddComponent<Canvas>();
+    top->sortingOrder = 5;
+    UISystem::UpdateLayout();
+    Image* cover = MakeImage("Cover", topObject->transform(), {0, 0}, {200, 200});
+    EXPECT_EQ(UISystem::Raycast(center), cover->gameObject());
+    top->sortingOrder = -5;
+    EXPECT_EQ(UISystem::Raycast(center), front->gameObject());
+}
+
 TEST_F(EventSystemTest, MaskClipsHitsOfItsChildren) {
     std::vector<std::string> log;
     Image* window = MakeImage("Window", root, {0, 0}, {200, 200});

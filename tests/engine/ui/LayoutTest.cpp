@@ -75,6 +75,31 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndFitterSizesToThem) {
     EXPECT_NEAR(ScreenRectOf(rows[2]).xMin(), ScreenRectOf(list).xMin() + 10, 0.01f);  // upper-left alignment
 }
 
+TEST_F(LayoutTest, LaidOutTreeFollowsRowsAddedHiddenReorderedAndNewLayoutComponents) {
+    auto* list = MakeRect("List", root, {0.5f, 1}, {0.5f, 1}, {0, 0}, {300, 0}, {0.5f, 1});
+    auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    auto* first = MakeRect("First", list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40});
+    UISystem::UpdateLayout();
+    const float top = ScreenRectOf(list).yMax();
+
+    auto* second = MakeRect("Second", list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60});
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(ScreenRectOf(second).yMax(), top - 40, 0.01f);
+    second->SetAsFirstSibling();
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(ScreenRectOf(first).yMax(), top - 60, 0.01f);
+    second->gameObject()->SetActive(false);
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(ScreenRectOf(first).yMax(), top, 0.01f);
+    // Controllers added to a laid-out tree take part from the next layout on.
+    auto* badge = MakeRect("Badge", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    badge->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 70;
+    badge->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(badge->rect().height, 70, 0.01f);
+}
+
 TEST_F(LayoutTest, HorizontalGroupControllingWidthSharesSpareRoomByFlexibleSize) {
     auto* bar = MakeRect("Bar", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100});
     auto* group = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
