@@ -38,6 +38,8 @@ public:
     long long lastFrameTriangles() const { return triangles_; }
     // Waits until the GPU has finished the frame (for timing).
     void Finish() const;
+    // Draws opaque bricks sharing a mesh in one instanced call (on by default) or one by one.
+    void SetInstancing(bool on) { scene_.SetInstancing(on); }
 
 private:
     // Tells SystemInfo the current context's device: renderer name, shader level, memory.

@@ -1,6 +1,7 @@
 #include "engine/gl/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -15,8 +16,16 @@
 
 namespace engine::gl {
 
+GlSceneRenderer::Uniforms::Uniforms(GlProgram& program)
+    : model(program.Location("uModel")), viewProjection(program.Location("uViewProjection")),
+      normalMatrix(program.Location("uNormalMatrix")), color(program.Location("uColor")),
+      texture(program.Location("uTexture")), lit(program.Location("uLit")), ambient(program.Location("uAmbient")),
+      lightCount(program.Location("uLightCount")), lightVector(program.Location("uLightVector")),
+      lightColor(program.Location("uLightColor")), lightRange(program.Location("uLightRange")) {}
+
 GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlyphAtlas& atlas)
-    : meshes_(meshes), textures_(textures), atlas_(atlas), program_(GlShaders::kMeshVertex, GlShaders::kMeshFragment) {
+    : meshes_(meshes), textures_(textures), atlas_(atlas), program_(GlShaders::kMeshVertex, GlShaders::kMeshFragment),
+      instancedProgram_(GlShaders::kMeshInstancedVertex, GlShaders::kMeshFragment) {
     spriteQuad_.name = "Sprite Quad";
     textQuads_.name = "Text Quads";
     spriteMaterial_.name = "Sprite";
@@ -35,11 +44,13 @@ void GlSceneRenderer::Clear(const Camera& camera, bool overlay) const {
     glClear(mask);
 }
 
-void GlSceneRenderer::SetCameraUniforms(const Camera& camera) {
+void GlSceneRenderer::SetCameraUniforms(GlProgram& program, const Uniforms& uniforms, const Camera& camera) {
+    program.Use();
+    glUniform1i(uniforms.texture, 0);
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    glUniformMatrix4fv(program_.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Color ambient = RenderSettings::ambientLight();
-    glUniform3f(program_.Location("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform3f(uniforms.ambient, ambient.r, ambient.g, ambient.b);
     Vector4 vectors[GlShaders::kMaxLights];
     Vector3 colors[GlShaders::kMaxLights];
     float ranges[GlShaders::kMaxLights];
@@ -52,17 +63,17 @@ void GlSceneRenderer::SetCameraUniforms(const Camera& camera) {
         ranges[count] = std::max(light->range, 1e-3f);
         ++count;
     }
-    glUniform1i(program_.Location("uLightCount"), count);
+    glUniform1i(uniforms.lightCount, count);
     if (count == 0) return;
-    glUniform4fv(program_.Location("uLightVector"), count, glm::value_ptr(vectors[0]));
-    glUniform3fv(program_.Location("uLightColor"), count, glm::value_ptr(colors[0]));
-    glUniform1fv(program_.Location("uLightRange"), count, ranges);
+    glUniform4fv(uniforms.lightVector, count, glm::value_ptr(vectors[0]));
+    glUniform3fv(uniforms.lightColor, count, glm::value_ptr(colors[0]));
+    glUniform1fv(uniforms.lightRange, count, ranges);
 }
 
 void GlSceneRenderer::SetMaterial(const Material* material, const Color& tint, const Texture2D* texture) {
     const Color base = material ? material->color : Color::white();
-    glUniform4f(program_.Location("uColor"), base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a);
-    glUniform1i(program_.Location("uLit"), material && !material->isUnlit());
+    glUniform4f(uniforms_.color, base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a);
+    glUniform1i(uniforms_.lit, material && !material->isUnlit());
     glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     const bool blend = material && material->isTransparent();
     if (blend != blending_) {
@@ -91,17 +102,77 @@ long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     blending_ = false;
-    program_.Use();
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(program_.Location("uTexture"), 0);
-    SetCameraUniforms(camera);
+    SetCameraUniforms(instancedProgram_, instancedUniforms_, camera);
+    SetCameraUniforms(program_, uniforms_, camera);
+    std::vector<engine::DrawItem> items = DrawList::Collect(camera);
+    if (instancing_) GroupInstanceable(items);
     long long triangles = 0;
-    for (const engine::DrawItem& item : DrawList::Collect(camera)) triangles += DrawItem(item);
+    for (std::size_t i = 0; i < items.size();) {
+        const std::optional<InstanceKey> key = instancing_ ? InstanceKeyOf(items[i]) : std::nullopt;
+        std::size_t end = i + 1;
+        while (key && end < items.size() && InstanceKeyOf(items[end]) == key) ++end;
+        triangles += end - i > 1 ? DrawInstanced(items, i, end, *key) : DrawItem(items[i]);
+        i = end;
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     return triangles;
+}
+
+std::optional<GlSceneRenderer::InstanceKey> GlSceneRenderer::InstanceKeyOf(const engine::DrawItem& item) {
+    const Material* material = item.material;
+    if (item.queue >= RenderQueue::Transparent || (material && material->isTransparent())) return std::nullopt;
+    const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
+    const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
+    if (!mesh) return std::nullopt;
+    return InstanceKey{mesh, item.subMesh, material ? material->mainTexture() : nullptr, material && !material->isUnlit()};
+}
+
+void GlSceneRenderer::GroupInstanceable(std::vector<engine::DrawItem>& items) {
+    // Ids, not addresses, so that the order (and any tie of equal depths) is the same every run.
+    const auto order = [](const engine::DrawItem& item) {
+        const std::optional<InstanceKey> key = InstanceKeyOf(item);
+        if (!key) return std::tuple(0, 0, 0, false);
+        return std::tuple(key->mesh->GetInstanceID(), key->subMesh, key->texture ? key->texture->GetInstanceID() : 0,
+                          key->lit);
+    };
+    auto runStart = items.begin();
+    while (runStart != items.end() && runStart->queue < RenderQueue::Transparent) {
+        auto runEnd = std::find_if(runStart, items.end(), [&](const engine::DrawItem& item) {
+            return item.queue != runStart->queue || item.renderer->sortingOrder != runStart->renderer->sortingOrder;
+        });
+        std::stable_sort(runStart, runEnd, [&](const auto& a, const auto& b) { return order(a) < order(b); });
+        runStart = runEnd;
+    }
+}
+
+long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& items, std::size_t first,
+                                         std::size_t end, const InstanceKey& key) {
+    const GlMesh& buffers = meshes_.Get(*key.mesh);
+    if (key.subMesh >= static_cast<int>(buffers.subMeshes.size())) return 0;
+    const GlMesh::Range& range = buffers.subMeshes[static_cast<size_t>(key.subMesh)];
+    if (range.count == 0) return 0;
+    instances_.clear();
+    for (std::size_t i = first; i < end; ++i) {
+        const Matrix4x4 model = items[i].renderer->transform()->localToWorldMatrix();
+        const Color tint = items[i].material ? items[i].material->color : Color::white();
+        instances_.push_back({model, glm::transpose(glm::inverse(glm::mat3(model))), Vector4(tint.r, tint.g, tint.b, tint.a)});
+    }
+    instancedProgram_.Use();
+    glUniform4f(instancedUniforms_.color, 1.0f, 1.0f, 1.0f, 1.0f);
+    glUniform1i(instancedUniforms_.lit, key.lit);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(key.texture));
+    glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GlInstance)), instances_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(buffers.instancedVertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset),
+                            static_cast<GLsizei>(instances_.size()));
+    program_.Use();
+    return static_cast<long long>(range.count / 3) * static_cast<long long>(instances_.size());
 }
 
 long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
@@ -116,8 +187,8 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     if (range.count == 0) return 0;
     const Matrix4x4 model = renderer->transform()->localToWorldMatrix();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(program_.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(program_.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     SetMaterial(item.material, Color::white(), item.material ? item.material->mainTexture() : nullptr);
     glBindVertexArray(buffers.vertexArray);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
@@ -143,7 +214,7 @@ long long GlSceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Mate
 long long GlSceneRenderer::DrawBlended(const Renderer& renderer, const Mesh& mesh, const Material* material,
                                        const Color& tint, const Texture2D* texture) {
     const Matrix4x4 model = renderer.transform()->localToWorldMatrix();
-    glUniformMatrix4fv(program_.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
     spriteMaterial_.color = material ? material->color : Color::white();
     SetMaterial(&spriteMaterial_, tint, texture);
     glDisable(GL_CULL_FACE);

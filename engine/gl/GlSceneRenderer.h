@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/gl/GlMeshCache.h"
@@ -21,7 +22,9 @@ namespace engine::gl {
 // Draws what one camera sees into the bound framebuffer: clears its viewport as its
 // clear flags say, then opaque items with depth writes and transparent items blended
 // over them, lit by the scene's lights unless their shader is unlit. Sprites and text
-// meshes blend, ignore lights and show both faces.
+// meshes blend, ignore lights and show both faces. With instancing on, opaque mesh items that
+// share a mesh, texture and lighting are drawn together in one instanced call each (their
+// order among themselves changes; depth testing keeps the picture).
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlyphAtlas& atlas);
@@ -29,10 +32,33 @@ public:
     // `overlay`: drawn on top of its stack's base camera (clears depth only).
     // Returns the triangles drawn.
     long long Draw(const Camera& camera, const Rect& viewport, bool overlay);
+    // Switches instanced drawing (on by default); off, every item is its own draw.
+    void SetInstancing(bool on) { instancing_ = on; }
 
 private:
+    // Uniform locations of a mesh program, looked up once.
+    struct Uniforms {
+        explicit Uniforms(GlProgram& program);
+        GLint model, viewProjection, normalMatrix, color, texture, lit, ambient, lightCount, lightVector, lightColor,
+            lightRange;
+    };
+    // What opaque items must share to be drawn in one instanced call.
+    struct InstanceKey {
+        const Mesh* mesh = nullptr;
+        int subMesh = 0;
+        const Texture2D* texture = nullptr;
+        bool lit = false;
+        bool operator==(const InstanceKey&) const = default;
+    };
+
     void Clear(const Camera& camera, bool overlay) const;
-    void SetCameraUniforms(const Camera& camera);
+    void SetCameraUniforms(GlProgram& program, const Uniforms& uniforms, const Camera& camera);
+    // Orders opaque items of one queue and sorting order so that items sharing a key are adjacent.
+    static void GroupInstanceable(std::vector<engine::DrawItem>& items);
+    static std::optional<InstanceKey> InstanceKeyOf(const engine::DrawItem& item);
+    // Draws items[first, end) sharing `key` in one call; returns the triangles drawn.
+    long long DrawInstanced(const std::vector<engine::DrawItem>& items, std::size_t first, std::size_t end,
+                            const InstanceKey& key);
     long long DrawItem(const engine::DrawItem& item);
     long long DrawSprite(const SpriteRenderer& sprite, const Material* material);
     long long DrawText(const TextMesh& text, const Material* material);
@@ -45,6 +71,11 @@ private:
     GlTextureCache& textures_;
     GlyphAtlas& atlas_;
     GlProgram program_;
+    Uniforms uniforms_{program_};
+    GlProgram instancedProgram_;
+    Uniforms instancedUniforms_{instancedProgram_};
+    std::vector<GlInstance> instances_;
+    bool instancing_ = true;
     Mesh spriteQuad_;
     Mesh textQuads_;
     std::vector<GlyphQuad> glyphs_;

@@ -24,6 +24,31 @@ void main() {
 }
 )";
 
+// The same for many copies of a mesh in one draw: each instance brings its model and normal
+// matrices and a tint (its material's colour).
+const char* const GlShaders::kMeshInstancedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in vec4 aTint;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aTint * aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
 // Lights: xyz of uLightVector is the direction light travels (w 0) or the position (w 1).
 const char* const GlShaders::kMeshFragment = R"(#version 330 core
 in vec3 vWorld;

@@ -5,6 +5,7 @@ namespace engine::gl {
 // GLSL 3.30 sources of the backend's programs.
 struct GlShaders {
     static const char* const kMeshVertex;
+    static const char* const kMeshInstancedVertex;
     static const char* const kMeshFragment;
     static const char* const kUiVertex;
     static const char* const kUiFragment;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -33,14 +34,22 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     return aTransparent ? a.distance > b.distance : a.distance < b.distance;
 }
 
+// Bounds without size (a renderer that does not know its extent) are never culled.
+bool Culled(const Bounds& bounds, const Frustum& frustum) {
+    return glm::any(glm::notEqual(bounds.extents, Vector3(0.0f))) && !frustum.Intersects(bounds);
+}
+
 } // namespace
 
 std::vector<DrawItem> DrawList::Collect(const Camera& camera) {
     std::vector<DrawItem> items;
     const Vector3 eye = camera.transform()->position();
+    const Frustum frustum = Frustum::Of(camera);
     for (Renderer* renderer : Renderer::allRenderers()) {
         if (!camera.Sees(renderer->gameObject()->layer)) continue;
-        const float distance = glm::length(renderer->bounds().center - eye);
+        const Bounds bounds = renderer->bounds();
+        if (Culled(bounds, frustum)) continue;
+        const float distance = glm::length(bounds.center - eye);
         const int count = SubMeshCount(*renderer);
         for (int subMesh = 0; subMesh < count; ++subMesh) {
             Material* material = MaterialFor(*renderer, subMesh);

@@ -18,7 +18,8 @@ struct DrawItem {
 };
 
 // What a camera draws, in drawing order: opaque items by render queue, then transparent
-// items farthest first (sorting order breaking ties).
+// items farthest first (sorting order breaking ties). Renderers whose bounds lie outside
+// the camera's view are left out.
 class DrawList {
 public:
     static std::vector<DrawItem> Collect(const Camera& camera);

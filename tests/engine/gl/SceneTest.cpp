@@ -3,6 +3,10 @@
 #include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Light.h"
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace gltest {
 namespace {
 
@@ -128,6 +132,49 @@ TEST_F(SceneTest, RenderTextureTargetReadsBackAndEncodes) {
     Texture2D decoded(1, 1);
     ASSERT_TRUE(decoded.LoadImage(read.EncodeToPNG()));
     EXPECT_EQ(decoded.GetPixels32(), read.GetPixels32());
+}
+
+// 2,000 lit bricks in four colours, half of them out of view: drawn with one instanced call
+// per mesh and colour group, the picture is the one drawn brick by brick.
+TEST_F(SceneTest, InstancedBricksDrawTheSamePictureAsOneDrawPerBrick) {
+    Screen::SetResolution(160, 120, false);
+    Material colours[4] = {Material("Standard"), Material("Standard"), Material("Standard"), Material("Standard")};
+    const Color tints[4] = {Color::red(), Color::blue(), Color(1, 1, 0, 1), Color::white()};
+    for (int i = 0; i < 4; ++i) colours[i].color = tints[i];
+    auto brick = BrickMeshBuilder::Build({2, 4, 3, false});
+    constexpr int kColumns = 50, kRows = 40;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            GameObject* object = GameObject::Create("Brick");
+            object->transform()->SetPosition({(column - kColumns / 2) * 1.8f, 0.0f, row * 3.4f});
+            object->transform()->SetEulerAngles({0.0f, static_cast<float>((row * 7 + column) % 4) * 30.0f, 0.0f});
+            object->AddComponent<MeshFilter>()->sharedMesh = brick.get();
+            object->AddComponent<MeshRenderer>()->SetSharedMaterial(&colours[(row + column) % 4]);
+        }
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 30, -25});
+    eye->transform()->LookAt({0, 0, 60});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->farClipPlane = 500.0f;
+    camera->backgroundColor = Color(0.1f, 0.1f, 0.1f, 1);
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
+
+    auto instanced = Frame();
+    const long long triangles = backend->lastFrameTriangles();
+    backend->SetInstancing(false);
+    auto oneByOne = Frame();
+    const std::vector<std::uint8_t> png = instanced->EncodeToPNG();
+    std::ofstream("instanced_bricks.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    EXPECT_EQ(backend->lastFrameTriangles(), triangles);
+    EXPECT_LT(triangles, kColumns * kRows * brick->triangles().size() / 3);  // some bricks are out of view
+    int differing = 0;
+    const auto a = instanced->GetPixels32(), b = oneByOne->GetPixels32();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) differing += !PixelNear(a[i], b[i], 2);
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(PixelNear(instanced->GetPixel32(80, 30), {26, 26, 26, 255}));  // bricks in front
+    EXPECT_TRUE(PixelNear(instanced->GetPixel32(80, 115), {26, 26, 26, 255}));  // background above them
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+#include <cmath>
 
 namespace rendertest {
 namespace {
@@ -34,6 +37,21 @@ TEST_F(NullBackendTest, DrawListCullsByLayerAndSortsTransparentFarthestFirst) {
               (std::vector<std::string>{"NearSolid", "FarSolid", "FarGhost", "NearGhost"}));
 }
 
+TEST_F(NullBackendTest, DrawListLeavesOutRenderersOutsideTheView) {
+    Camera* camera = MakeCamera("Camera", {0, 0, -10});  // 60 degrees high, looking along +z
+    Material opaque("Standard");
+    MakeRenderer("Ahead", {0, 0, 0}, &opaque);
+    MakeRenderer("Behind", {0, 0, -20}, &opaque);
+    MakeRenderer("FarLeft", {-30, 0, 0}, &opaque);
+    MakeRenderer("Beyond", {0, 0, 2000}, &opaque);  // past the far plane
+    MakeRenderer("EdgeOfView", {-1, std::tan(glm::radians(30.0f)) * 10 + 0.4f, 0}, &opaque);  // half a quad inside
+    GameObject* label = GameObject::Create("Label");  // text has no extent: never culled
+    label->transform()->SetPosition({0, 0, -20});
+    label->AddComponent<TextMesh>()->text = "behind";
+
+    EXPECT_EQ(Names(DrawList::Collect(*camera)), (std::vector<std::string>{"Ahead", "EdgeOfView", "Label"}));
+}
+
 TEST_F(NullBackendTest, SubMeshesUseTheirMaterialsAndSpritesDrawOnce) {
     Camera* camera = MakeCamera("Camera", {0, 0, -10});
     Material first("Standard"), second("Transparent");
@@ -57,7 +75,7 @@ TEST_F(NullBackendTest, SubMeshesUseTheirMaterialsAndSpritesDrawOnce) {
 }
 
 TEST_F(NullBackendTest, FrameRecordsEachCameraPassWithItsStack) {
-    Camera* ui = MakeCamera("UiCamera", {0, 0, 0}, 9.0f);
+    Camera* ui = MakeCamera("UiCamera", {0, 0, -5}, 9.0f);
     ui->renderType = CameraRenderType::Overlay;
     ui->cullingMask = 1 << 5;
     Camera* world = MakeCamera("World", {0, 0, -10}, 1.0f);
