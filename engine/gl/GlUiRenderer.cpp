@@ -6,23 +6,14 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/gl/GlShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectGeometry.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::gl {
 
 namespace {
-
-bool HiddenMaskGraphic(const ui::Graphic& graphic) {
-    const auto* mask = graphic.gameObject()->GetComponent<ui::Mask>();
-    return mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
-}
 
 // Screen pixels to clip space; depth is dropped.
 Matrix4x4 ScreenMatrix(const Vector2Int& size) {
@@ -38,7 +29,8 @@ Matrix4x4 ViewProjection(const Camera& camera) { return camera.projectionMatrix(
 } // namespace
 
 GlUiRenderer::GlUiRenderer(GlTextureCache& textures, GlyphAtlas& atlas)
-    : textures_(textures), atlas_(atlas), program_(GlShaders::kUiVertex, GlShaders::kUiFragment) {
+    : textures_(textures), atlas_(atlas), program_(GlShaders::kUiVertex, GlShaders::kUiFragment),
+      matrixLocation_(program_.Location("uMatrix")), textureLocation_(program_.Location("uTexture")) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -91,12 +83,10 @@ void GlUiRenderer::Begin() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    glUniform1i(program_.Location("uTexture"), 0);
+    glUniform1i(textureLocation_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    stencilRoot_ = nullptr;
-    stencilMasks_.clear();
 }
 
 void GlUiRenderer::End() {
@@ -107,63 +97,34 @@ void GlUiRenderer::End() {
     glBindVertexArray(0);
 }
 
-long long GlUiRenderer::DrawCanvases(const CanvasMatrix& matrixOf, bool scissorAllowed) {
+long long GlUiRenderer::DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, bool scissorAllowed) {
     const auto& canvases = ui::UISystem::canvases();
     if (std::none_of(canvases.begin(), canvases.end(), [&](const ui::Canvas* canvas) {
             return canvas->isActiveAndEnabled() && canvas->isRootCanvas() && matrixOf(*canvas);
         }))
         return 0;
+    list_.Build(matrixOf, scissorAllowed);
+    if (list_.batches().empty()) return 0;
+    if (atlas_.TakeChanged()) atlas_.texture().Apply();
     Begin();
-    long long triangles = 0;
-    Batch batch;
-    UiMesh mesh;
-    const ui::Canvas* lastRoot = nullptr;
-    std::optional<Matrix4x4> matrix;
-    for (const ui::Graphic* graphic : ui::UISystem::DrawOrder()) {
-        const ui::Canvas* canvas = graphic->canvas();
-        if (!canvas) continue;
-        const ui::Canvas* root = canvas->rootCanvas();
-        if (root != lastRoot) {
-            lastRoot = root;
-            matrix = matrixOf(*root);
-        }
-        if (!matrix || HiddenMaskGraphic(*graphic) || !mesher_.Build(*graphic, mesh)) continue;
-        UiClip clip = UiClip::Of(*graphic, scissorAllowed);
-        if (root != batch.root || mesh.texture != batch.texture || !(clip == batch.clip)) {
-            Flush(batch);
-            batch.root = root;
-            batch.matrix = *matrix;
-            batch.texture = mesh.texture;
-            batch.clip = std::move(clip);
-        }
-        triangles += static_cast<long long>(mesh.vertices.size() / 3);
-        batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    }
-    Flush(batch);
-    End();
-    return triangles;
-}
-
-void GlUiRenderer::Upload(const std::vector<UiVertex>& vertices) const {
+    const auto& vertices = list_.vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                  GL_STREAM_DRAW);
+    for (const Batch& batch : list_.batches()) Draw(batch);
+    End();
+    return list_.triangles();
 }
 
-void GlUiRenderer::Flush(Batch& batch) {
-    if (batch.vertices.empty()) return;
-    if (batch.texture == &atlas_.texture() && atlas_.TakeChanged()) atlas_.texture().Apply();
-    glUniformMatrix4fv(program_.Location("uMatrix"), 1, GL_FALSE, glm::value_ptr(batch.matrix));
+void GlUiRenderer::Draw(const Batch& batch) {
+    glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(batch.matrix));
     ApplyClip(batch);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
-    Upload(batch.vertices);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
-    batch.vertices.clear();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
 }
 
 void GlUiRenderer::ApplyClip(const Batch& batch) {
     const UiClip& clip = batch.clip;
-    if (!clip.stencilMasks.empty() && (batch.root != stencilRoot_ || clip.stencilMasks != stencilMasks_))
-        BuildStencil(batch);
+    if (batch.rebuildsStencil) BuildStencil(batch);
     if (clip.stencilMasks.empty()) {
         glDisable(GL_STENCIL_TEST);
     } else {
@@ -195,18 +156,12 @@ void GlUiRenderer::BuildStencil(const Batch& batch) {
     const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(nullptr));
-    GLint level = 0;
-    for (const ui::Mask* mask : batch.clip.stencilMasks) {
-        const auto c = ui::RectGeometry::WorldCorners(*mask->rectTransform());
-        const Color32 white{255, 255, 255, 255};
-        Upload({{c[0], {}, white}, {c[1], {}, white}, {c[2], {}, white}, {c[0], {}, white}, {c[2], {}, white}, {c[3], {}, white}});
-        glStencilFunc(GL_EQUAL, level++, 0xFF);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+    for (std::size_t level = 0; level < batch.clip.stencilMasks.size(); ++level) {
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(level), 0xFF);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.stencilFirst + level * 6), 6);
     }
     if (depthTest) glEnable(GL_DEPTH_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    stencilRoot_ = batch.root;
-    stencilMasks_ = batch.clip.stencilMasks;
 }
 
 } // namespace engine::gl

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <vector>
 
 #include <epoxy/gl.h>
 
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlyphAtlas.h"
-#include "engine/gl/UiClip.h"
-#include "engine/gl/UiMesher.h"
+#include "engine/gl/UiDrawList.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -26,7 +22,8 @@ namespace engine::gl {
 // Draws canvases into the bound framebuffer in the UI's drawing order, each graphic
 // clipped by the enabled masks above it (a mask that hides its graphic only clips):
 // axis-aligned masks of overlay canvases by scissor, the others exactly by stencil.
-// Consecutive graphics of one canvas with the same texture and clip go in one call.
+// Consecutive graphics of one canvas with the same texture and clip go in one call; the
+// pass's vertices are uploaded once.
 // Overlay canvases, and camera canvases whose camera is missing or off, cover the screen.
 // A camera's canvases lie on the plane at their plane distance in front of it (a canvas
 // pixel shows on that pixel of the camera's target); world-space canvases are drawn by
@@ -44,33 +41,23 @@ public:
     long long DrawForCamera(const Camera& camera);
 
 private:
-    // The matrix from a root canvas's world space to clip space; none: not in this pass.
-    using CanvasMatrix = std::function<std::optional<Matrix4x4>(const ui::Canvas& root)>;
-    struct Batch {
-        const ui::Canvas* root = nullptr;
-        Matrix4x4 matrix{1.0f};
-        const Texture2D* texture = nullptr;
-        UiClip clip;
-        std::vector<UiVertex> vertices;
-    };
+    using Batch = UiDrawList::Batch;
 
-    long long DrawCanvases(const CanvasMatrix& matrixOf, bool scissorAllowed);
+    long long DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, bool scissorAllowed);
     void Begin();
     void End();
-    void Flush(Batch& batch);
+    void Draw(const Batch& batch);
     void ApplyClip(const Batch& batch);
     void BuildStencil(const Batch& batch);
-    void Upload(const std::vector<UiVertex>& vertices) const;
 
     GlTextureCache& textures_;
     GlyphAtlas& atlas_;
-    UiMesher mesher_{atlas_};
+    UiDrawList list_{atlas_};
     GlProgram program_;
+    GLint matrixLocation_ = -1;
+    GLint textureLocation_ = -1;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
-    // What the stencil buffer holds: these masks of this canvas.
-    const ui::Canvas* stencilRoot_ = nullptr;
-    std::vector<const ui::Mask*> stencilMasks_;
 };
 
 } // namespace engine::gl

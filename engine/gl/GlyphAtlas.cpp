@@ -9,6 +9,7 @@ namespace engine::gl {
 
 namespace {
 constexpr int kPadding = 1;
+constexpr int kWhiteBlock = 4;  // opaque white texels for plain-colour UI, sampled at the centre
 }
 
 GlyphAtlas::GlyphAtlas() : texture_(kSize, kSize) {
@@ -21,6 +22,12 @@ void GlyphAtlas::Clear() {
     glyphs_.clear();
     texture_.Fill(Color(1, 1, 1, 0));
     penX_ = penY_ = rowHeight_ = 0;
+    int x = 0, y = 0;
+    Place(kWhiteBlock, kWhiteBlock, x, y);
+    for (int row = 0; row < kWhiteBlock; ++row)
+        for (int column = 0; column < kWhiteBlock; ++column) texture_.SetPixel(x + column, y + row, Color::white());
+    whiteUv_ = Vector2(static_cast<float>(x) + kWhiteBlock * 0.5f, static_cast<float>(y) + kWhiteBlock * 0.5f) /
+               static_cast<float>(kSize);
     changed_ = true;
 }
 

@@ -25,7 +25,8 @@ struct Glyph {
 
 // Glyphs rasterised by their fonts packed in rows into one texture: white with the
 // coverage as alpha. A glyph missing from a font is taken from the first font of its
-// fallback chain that has it. When the texture is full it starts again empty.
+// fallback chain that has it. When the texture is full it starts again empty. A small block
+// of opaque white lets plain-colour UI share the texture with text.
 class GlyphAtlas {
 public:
     static constexpr int kSize = 1024;
@@ -37,6 +38,8 @@ public:
 
     const Glyph* Get(const ui::Font& font, char32_t codePoint, float pixelSize);
     Texture2D& texture() { return texture_; }
+    // Where the texture is opaque white, in uv units.
+    Vector2 whiteUv() const { return whiteUv_; }
     // Pixels changed since the last call.
     bool TakeChanged();
 
@@ -47,6 +50,7 @@ private:
     Texture2D texture_;
     std::map<std::tuple<const void*, char32_t, int>, Glyph> glyphs_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+    Vector2 whiteUv_{0.0f};
     bool changed_ = false;
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectGeometry.h"
 
@@ -33,21 +32,18 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 } // namespace
 
-UiClip UiClip::Of(const ui::Graphic& graphic, bool scissorAllowed) {
-    UiClip clip;
-    for (const Transform* above = graphic.transform()->parent(); above; above = above->parent()) {
-        const ui::Mask* mask = above->isRect() ? EnabledMask(above) : nullptr;
-        if (!mask) continue;
-        const auto& rect = *static_cast<const RectTransform*>(above);
-        if (scissorAllowed && AxisAligned(rect)) {
-            const Rect screen = ui::RectGeometry::ScreenRect(rect);
-            clip.scissor = clip.scissored ? Intersect(clip.scissor, screen) : screen;
-            clip.scissored = true;
-        } else {
-            clip.stencilMasks.push_back(mask);
-        }
+UiClip UiClip::Within(const Transform& node, bool scissorAllowed) const {
+    const ui::Mask* mask = node.isRect() ? EnabledMask(&node) : nullptr;
+    if (!mask) return *this;
+    UiClip clip = *this;
+    const auto& rect = static_cast<const RectTransform&>(node);
+    if (scissorAllowed && AxisAligned(rect)) {
+        const Rect screen = ui::RectGeometry::ScreenRect(rect);
+        clip.scissor = clip.scissored ? Intersect(clip.scissor, screen) : screen;
+        clip.scissored = true;
+    } else {
+        clip.stencilMasks.push_back(mask);
     }
-    std::reverse(clip.stencilMasks.begin(), clip.stencilMasks.end());
     return clip;
 }
 

@@ -4,8 +4,11 @@
 
 #include "engine/math/Rect.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::ui {
-class Graphic;
 class Mask;
 }
 
@@ -19,7 +22,9 @@ struct UiClip {
     Rect scissor;
     std::vector<const ui::Mask*> stencilMasks;
 
-    static UiClip Of(const ui::Graphic& graphic, bool scissorAllowed);
+    // This clip narrowed by the enabled mask on `node` (the same without one); the clip of a
+    // graphic is that of its outermost ancestor narrowed down to its parent.
+    UiClip Within(const Transform& node, bool scissorAllowed) const;
     bool operator==(const UiClip& other) const;
 };
 

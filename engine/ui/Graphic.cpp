@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -7,7 +8,15 @@
 
 namespace engine::ui {
 
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    const std::uint64_t version = Transform::hierarchyVersion();
+    if (!canvas_.found || canvas_.version != version) {
+        canvas_.canvas = gameObject()->GetComponentInParent<Canvas>();
+        canvas_.version = version;
+        canvas_.found = true;
+    }
+    return canvas_.canvas;
+}
 
 Color Graphic::drawColor() const {
     Color c = color;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -23,6 +25,7 @@ public:
 
     void SetMaterialDirty() { ++materialVersion_; }
     int materialVersion() const { return materialVersion_; }
+    // The nearest canvas at or above this object, found again only when the hierarchy changed.
     Canvas* canvas() const;
     // Colour with the alpha of the canvas groups above.
     Color drawColor() const;
@@ -32,7 +35,18 @@ public:
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
 
 private:
+    // Not copied: a copy finds its own canvas.
+    struct CachedCanvas {
+        Canvas* canvas = nullptr;
+        std::uint64_t version = 0;
+        bool found = false;
+        CachedCanvas() = default;
+        CachedCanvas(const CachedCanvas&) {}
+        CachedCanvas& operator=(const CachedCanvas&) { return *this; }
+    };
+
     int materialVersion_ = 0;
+    mutable CachedCanvas canvas_;
 };
 
 } // namespace engine::ui

@@ -1,16 +1,26 @@
 // A window of widgets (panels, labels, buttons in rows of a vertical layout) laid out,
 // hit-tested and turned into a draw list once per frame, at growing sizes (5 widgets a row),
 // beside a plain loop over as many rectangles. Goal at 500 widgets: layout + hit test + draw
-// list under 1 ms when nothing changed, under 2 ms when every text changed.
+// list under 1 ms when nothing changed, under 2 ms when every text changed; drawn off-screen
+// through OpenGL within 2x of a bare loop drawing as many quads in one batch.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlRenderBackend.h"
+#include "engine/gl/GlShaders.h"
+#include "engine/gl/GlyphAtlas.h"
+#include "engine/gl/UiDrawList.h"
 #include "engine/math/Rect.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -84,6 +94,42 @@ void BM_LayoutAndHitTest(benchmark::State& state) {
     SetWidgetCounter(state);
 }
 
+// Overlay canvases only, in screen pixels.
+std::optional<Matrix4x4> OverlayMatrix(const Canvas& root) {
+    if (root.renderMode != RenderMode::ScreenSpaceOverlay) return std::nullopt;
+    Matrix4x4 m(0.0f);
+    m[0][0] = 2.0f / 1080.0f;
+    m[1][1] = 2.0f / 1920.0f;
+    m[3] = Vector4(-1.0f, -1.0f, 0.0f, 1.0f);
+    return m;
+}
+
+// Layout, hit test and the draw list (meshes and batches, no GL), with or without every
+// label's text changing each frame.
+void RunFrameWithoutGl(benchmark::State& state, bool changeTexts) {
+    engine::testing::TestEngine harness;
+    Screen::SetResolution(1080, 1920, false);
+    std::vector<Text*> labels = BuildWindow(static_cast<int>(state.range(0)));
+    engine::gl::GlyphAtlas atlas;
+    engine::gl::UiDrawList list(atlas);
+    float y = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        if (changeTexts)
+            for (Text* label : labels) label->SetText(frame % 2 ? "Sold out" : "Available");
+        UISystem::UpdateLayout();
+        benchmark::DoNotOptimize(HitTestNext(y));
+        list.Build(OverlayMatrix, true);
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+    state.counters["batches"] = static_cast<double>(list.batches().size());
+    SetWidgetCounter(state);
+}
+
+void BM_LayoutHitTestAndDrawList(benchmark::State& state) { RunFrameWithoutGl(state, false); }
+void BM_LayoutHitTestAndDrawListEveryTextChanged(benchmark::State& state) { RunFrameWithoutGl(state, true); }
+
 void BM_LayoutAndHitTestEveryTextChanged(benchmark::State& state) {
     engine::testing::TestEngine harness;
     Screen::SetResolution(1080, 1920, false);
@@ -97,6 +143,86 @@ void BM_LayoutAndHitTestEveryTextChanged(benchmark::State& state) {
         benchmark::DoNotOptimize(HitTestNext(y));
     }
     SetWidgetCounter(state);
+}
+
+// An off-screen OpenGL backend for one run; none (the run skipped) without an EGL device.
+engine::gl::GlRenderBackend* UseOpenGl(benchmark::State& state) {
+    std::string error;
+    auto backend = engine::gl::GlRenderBackend::CreateOffscreen(&error);
+    if (!backend) {
+        state.SkipWithError(("no EGL device: " + error).c_str());
+        return nullptr;
+    }
+    engine::gl::GlRenderBackend* gl = backend.get();
+    RenderSystem::SetBackend(std::move(backend));
+    return gl;
+}
+
+// Whole frames of the window drawn off-screen through OpenGL.
+void BM_FrameDrawnThroughOpenGl(benchmark::State& state) {
+    engine::testing::TestEngine harness;
+    Screen::SetResolution(1080, 1920, false);
+    engine::gl::GlRenderBackend* gl = UseOpenGl(state);
+    if (!gl) return;
+    BuildWindow(static_cast<int>(state.range(0)));
+    Engine::Frame(1.0f / 60.0f);
+    for (auto _ : state) {
+        Engine::Frame(1.0f / 60.0f);
+        gl->Finish();
+    }
+    state.counters["triangles"] = static_cast<double>(gl->lastFrameTriangles());
+    SetWidgetCounter(state);
+    RenderSystem::SetBackend(nullptr);
+}
+
+// The baseline: as many 180x16 quads in one vertex array, uploaded and drawn in one batch
+// with the UI's program, each frame.
+void BM_PlainQuadBatchThroughOpenGl(benchmark::State& state) {
+    engine::testing::TestEngine harness;
+    Screen::SetResolution(1080, 1920, false);
+    engine::gl::GlRenderBackend* gl = UseOpenGl(state);
+    if (!gl) return;
+    Engine::Frame(1.0f / 60.0f);
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    engine::gl::GlProgram program(engine::gl::GlShaders::kUiVertex, engine::gl::GlShaders::kUiFragment);
+    const int count = static_cast<int>(state.range(0) * kWidgetsPerRow);
+    std::vector<engine::gl::UiVertex> vertices;
+    const Color32 grey{200, 200, 200, 255};
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i % kWidgetsPerRow) * 200.0f, y = 1900.0f - static_cast<float>(i / kWidgetsPerRow) * 19.0f;
+        const Vector3 a(x, y, 0), b(x, y + 16, 0), c(x + 180, y + 16, 0), d(x + 180, y, 0);
+        vertices.insert(vertices.end(), {{a, {}, grey}, {b, {}, grey}, {c, {}, grey}, {a, {}, grey}, {c, {}, grey}, {d, {}, grey}});
+    }
+    GLuint array = 0, buffer = 0;
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::gl::UiVertex), nullptr);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(engine::gl::UiVertex),
+                          reinterpret_cast<const void*>(offsetof(engine::gl::UiVertex, color)));
+    const std::optional<Matrix4x4> matrix = OverlayMatrix(Canvas());
+    for (auto _ : state) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+        glViewport(0, 0, 1080, 1920);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        program.Use();
+        glUniformMatrix4fv(program.Location("uMatrix"), 1, GL_FALSE, &(*matrix)[0][0]);
+        glBindVertexArray(array);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(engine::gl::UiVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        gl->Finish();
+    }
+    glDeleteBuffers(1, &buffer);
+    glDeleteVertexArrays(1, &array);
+    SetWidgetCounter(state);
+    RenderSystem::SetBackend(nullptr);
 }
 
 // The two halves apart, to see where a frame goes.
@@ -141,6 +267,10 @@ void BM_PlainRectangles(benchmark::State& state) {
 
 // Rows: 20, 100 and 400 (100, 500 and 2,000 widgets).
 BENCHMARK(BM_LayoutAndHitTest)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutHitTestAndDrawList)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutHitTestAndDrawListEveryTextChanged)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDrawnThroughOpenGl)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainQuadBatchThroughOpenGl)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutAndHitTestEveryTextChanged)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitTest)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);

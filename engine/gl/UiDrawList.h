@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gl/UiClip.h"
+#include "engine/gl/UiMesher.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Texture2D;
+class Transform;
+}
+
+namespace engine::ui {
+class Canvas;
+}
+
+namespace engine::gl {
+
+class GlyphAtlas;
+
+// The UI of one drawing pass as batches over one vertex array, built without GL: graphics in
+// the UI's drawing order, meshed, consecutive ones of one canvas with the same texture and
+// clip joined. Plain-colour graphics sample the glyph atlas's white texels, so panels and
+// text share batches. A batch whose stencil masks differ from those before it carries the
+// masks' quads (six vertices each, outermost first) ahead of its own vertices.
+class UiDrawList {
+public:
+    // The matrix from a root canvas's world space to clip space; none: not in this pass.
+    using CanvasMatrix = std::function<std::optional<Matrix4x4>(const ui::Canvas& root)>;
+    struct Batch {
+        const ui::Canvas* root = nullptr;
+        Matrix4x4 matrix{1.0f};
+        const Texture2D* texture = nullptr;
+        UiClip clip;
+        bool rebuildsStencil = false;
+        std::size_t stencilFirst = 0;  // the mask quads, when rebuildsStencil
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    explicit UiDrawList(GlyphAtlas& atlas);
+
+    // Replaces the batches with those of the canvases `matrixOf` places in this pass.
+    void Build(const CanvasMatrix& matrixOf, bool scissorAllowed);
+    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
+    long long triangles() const { return triangles_; }
+
+private:
+    void Add(const ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed);
+    void StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const Texture2D* texture, const UiClip& clip);
+    void AddMaskQuads(const UiClip& clip);
+    // The clip of the masks on `node` and above it, worked out once per build.
+    const UiClip& ClipAt(const Transform* node, bool scissorAllowed);
+
+    GlyphAtlas& atlas_;
+    UiMesher mesher_;
+    UiMesh mesh_;
+    std::vector<Batch> batches_;
+    std::vector<UiVertex> vertices_;
+    std::unordered_map<const Transform*, UiClip> clips_;
+    // What the stencil holds after the batches so far: these masks of this canvas.
+    const ui::Canvas* stencilRoot_ = nullptr;
+    std::vector<const ui::Mask*> stencilMasks_;
+    long long triangles_ = 0;
+};
+
+} // namespace engine::gl
