@@ -149,11 +149,11 @@ bool TableLoader::ReadData(std::string_view content) {
                                         ",lase element:" + cells[counter - 1]);
                 return false;
             }
-            std::string id = cells.front();
-            if (!_file_datas.Add(std::move(cells)))
-                engine::Debug::LogError("table[" + fileName + "]load id " + id +
-                                        " error !An item with the same key has already been added. Key: " + id);
-            cells.assign(columns, std::string());
+            if (_file_datas.Add(std::move(cells)))
+                cells.assign(columns, std::string());
+            else  // a refused row keeps its cells
+                engine::Debug::LogError("table[" + fileName + "]load id " + cells.front() +
+                                        " error !An item with the same key has already been added. Key: " + cells.front());
             counter = 0;
             i = afterLineEnd(content, i) - 1;
             cellStart = i + 1;

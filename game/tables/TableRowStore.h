@@ -15,7 +15,7 @@ public:
         bool removed = false;
     };
 
-    // False (and nothing stored) when the id is already present.
+    // False (nothing stored, the cells left as they were) when the id is already present.
     bool Add(std::vector<std::string>&& cells);
     void Reserve(std::size_t rows);
     std::vector<std::string>* Find(const std::string& id);

@@ -1,5 +1,5 @@
-// Loading the shipped tables, and a synthetic 100,000-row table compared with a plain
-// split-by-tab loop over the same text.
+// Loading the shipped tables, and synthetic tables of 1,000 to 400,000 rows compared with a
+// plain split-by-tab loop over the same text (goal: within 3x of it at every size).
 #include "engine/core/Debug.h"
 #include "game/tables/Model_TableItem.h"
 #include "game/tables/Table.h"
@@ -7,17 +7,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string& syntheticModels() {
-    static const std::string text = [] {
+// The text of a models table with `rows` rows; made once per size.
+const std::string& syntheticModels(int rows) {
+    static std::map<int, std::string> texts;
+    auto found = texts.find(rows);
+    if (found != texts.end()) return found->second;
+    const std::string text = [rows] {
         std::string t = "id\ttid_name\ttid_desc\tmodel\tcover\tfinishPic\tcount\tstep\tscaleMap\tscaleTile\tpackCount\ttheme\ttag\n"
                         "int\tstring\tstring\tstring\tstring\tstring\tint\tint\tfloat\tfloat\tint\tint\tint\n"
                         "n\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\n";
-        for (int id = 1; id <= 100000; ++id) {
+        for (int id = 1; id <= rows; ++id) {
             std::string s = std::to_string(id);
             t += s + "\tmodel_name_" + s + "\tmodel_desc_" + s + "\tModels/Model_" + s + "\tCovers/Cover_" + s +
                  "\tFinish/Finish_" + s + "\t" + std::to_string(id % 60) + "\t9\t1.25\t0.5\t3\t" + std::to_string(id % 7) +
@@ -25,7 +30,14 @@ const std::string& syntheticModels() {
         }
         return t;
     }();
-    return text;
+    return texts.emplace(rows, text).first->second;
+}
+
+void SetRowCounters(benchmark::State& state, const std::string& text) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["us_per_1k_rows"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_LoadShippedTables(benchmark::State& state) {
@@ -38,19 +50,19 @@ void BM_LoadShippedTables(benchmark::State& state) {
 BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSyntheticTable(benchmark::State& state) {
-    const std::string& text = syntheticModels();
+    const std::string& text = syntheticModels(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Game::Table<Game::Model_TableItem> table;
         benchmark::DoNotOptimize(table.ReadFromString("Table/Synthetic", text, false));
         benchmark::DoNotOptimize(table.ItemCount());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    SetRowCounters(state, text);
 }
-BENCHMARK(BM_LoadSyntheticTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSyntheticTable)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
 // The baseline: lines split into cells, no types, no rows.
 void BM_PlainSplitByTab(benchmark::State& state) {
-    const std::string& text = syntheticModels();
+    const std::string& text = syntheticModels(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::vector<std::vector<std::string>> lines;
         std::vector<std::string> cells;
@@ -64,9 +76,9 @@ void BM_PlainSplitByTab(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(lines.size());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    SetRowCounters(state, text);
 }
-BENCHMARK(BM_PlainSplitByTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSplitByTab)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
