@@ -68,13 +68,15 @@ void AccountService::InitUserData(const httplib::Request& request, httplib::Resp
     if (!userId) return;
     const auto cipher = engine::crypto::Base64Decode(request.body);
     const auto plain = cipher ? engine::crypto::DesCbcDecrypt(engine::crypto::AsBytes(settings_.desKey),
-                                                             engine::crypto::AsBytes(settings_.desIv), cipher.Value())
+                                                              engine::crypto::AsBytes(settings_.desIv), cipher.Value())
                               : engine::Result<engine::crypto::Bytes>::Fail(cipher.Error());
-    const engine::Result<engine::Json> data =
-        plain ? engine::ParseJson(engine::crypto::ToText(plain.Value())) : engine::Result<engine::Json>::Fail(plain.Error());
+    const engine::Result<engine::Json> data = plain ? engine::ParseJson(engine::crypto::ToText(plain.Value()))
+                                                    : engine::Result<engine::Json>::Fail(plain.Error());
     if (!data || !data.Value().is_object())
-        return ServerReply::Error(response, 400, "the body is not enciphered user data: " + (data ? "not an object" : data.Error()));
-    if (parts_.store.UserData(*userId)) return ServerReply::Refuse(response, kReplyAlreadyInitialised, "user data already initialised");
+        return ServerReply::Error(response, 400,
+                                  "the body is not enciphered user data: " + (data ? "not an object" : data.Error()));
+    if (parts_.store.UserData(*userId))
+        return ServerReply::Refuse(response, kReplyAlreadyInitialised, "user data already initialised");
     parts_.store.PutUserData(*userId, engine::WriteJson(data.Value()));
     ServerReply::Ok(response, "");
 }
@@ -96,8 +98,8 @@ void AccountService::UpdateInfo(const httplib::Request& request, httplib::Respon
     figures.frame = change.frame;
     figures.background = change.background;
     parts_.profiles.Put(message->userId, figures, parts_.clock.NowMillis());
-    ServerReply::Ok(response, Game::JsonRecord::ToJson(
-                                  Game::ChangePlayerInfo{change.userName, change.icon, change.frame, change.background}));
+    ServerReply::Ok(response, Game::JsonRecord::ToJson(Game::ChangePlayerInfo{change.userName, change.icon,
+                                                                              change.frame, change.background}));
 }
 
 void AccountService::SocialUserData(const httplib::Request& request, httplib::Response& response) {

@@ -31,16 +31,12 @@ constexpr std::size_t kKeepAliveRequests = 100000;
 class DevServer::Impl {
 public:
     Impl(const ServerOptions& options, const ServerSettings& settings)
-        : options_(options),
-          settings_(settings),
-          store_(options.dataDir),
-          tokens_(store_),
-          profiles_(store_),
-          guard_(tokens_),
-          faults_(options.delayMillis, options.failureRate, options.seed),
+        : options_(options), settings_(settings), store_(options.dataDir), tokens_(store_), profiles_(store_),
+          guard_(tokens_), faults_(options.delayMillis, options.failureRate, options.seed),
           accounts_({store_, tokens_, profiles_, guard_, clock_}, settings),
           ranking_({store_, profiles_, guard_, clock_}),
-          inbox_({store_, guard_, clock_}, options.messagesFile, std::string(BRICKYARD_CONTENT_DIR) + "/server/messages.json") {
+          inbox_({store_, guard_, clock_}, options.messagesFile,
+                 std::string(BRICKYARD_CONTENT_DIR) + "/server/messages.json") {
         clock_.SetOffsetSeconds(options.clockOffsetSeconds);
         http_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
         http_.set_keep_alive_max_count(kKeepAliveRequests);
@@ -62,7 +58,8 @@ public:
     }
 
     int Start(int port) {
-        const int bound = port == 0 ? http_.bind_to_any_port("127.0.0.1") : (http_.bind_to_port("127.0.0.1", port) ? port : -1);
+        const int bound =
+            port == 0 ? http_.bind_to_any_port("127.0.0.1") : (http_.bind_to_port("127.0.0.1", port) ? port : -1);
         if (bound < 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
         port_ = bound;
         thread_ = std::thread([this] { http_.listen_after_bind(); });
@@ -116,7 +113,8 @@ private:
         Post(api + "rank/addRank", ranking_, &RankingService::AddRank);
         Post(api + "rank/selectRankDay", ranking_, &RankingService::SelectRankDay);
         Post(api + "user/queryRankData", ranking_, &RankingService::QueryRankData);
-        for (const char* list : {"config/messageBox", "config/messageBox/"}) Get(api + list, inbox_, &InboxService::MessageBox);
+        for (const char* list : {"config/messageBox", "config/messageBox/"})
+            Get(api + list, inbox_, &InboxService::MessageBox);
         Get(api + "config/messageBox/messageBoxStatus", inbox_, &InboxService::MessageBoxStatus);
         std::filesystem::create_directories(options_.filesDir);
         if (!http_.set_mount_point(settings_.downloadPrefix, options_.filesDir))

@@ -42,7 +42,8 @@ bool Addressed(const engine::Json& message, std::int64_t userId) {
     const engine::Json* users = engine::FindMember(message, "userIds");
     if (!users || !users->is_array()) return false;
     const std::string id = std::to_string(userId);
-    return std::any_of(users->begin(), users->end(), [&](const engine::Json& user) { return user.is_string() && user == id; });
+    return std::any_of(users->begin(), users->end(),
+                       [&](const engine::Json& user) { return user.is_string() && user == id; });
 }
 
 bool InWindow(std::int64_t value, std::int64_t first, std::int64_t last) {
@@ -81,8 +82,11 @@ engine::Json InboxService::Messages() {
     std::stringstream text;
     text << in.rdbuf();
     engine::Result<engine::Json> parsed = engine::ParseJson(text.str());
-    if (parsed && parsed.Value().is_array()) messages_ = std::move(parsed).Value();
-    else std::fprintf(stderr, "brickyard-server: %s is not a JSON array of messages; keeping the last good list\n", messagesFile_.c_str());
+    if (parsed && parsed.Value().is_array())
+        messages_ = std::move(parsed).Value();
+    else
+        std::fprintf(stderr, "brickyard-server: %s is not a JSON array of messages; keeping the last good list\n",
+                     messagesFile_.c_str());
     return messages_;
 }
 
@@ -97,12 +101,12 @@ engine::Json InboxService::Visible(std::int64_t userId, const std::optional<List
         const int status = state == states.end() ? 0 : state->second;
         const std::int64_t gameId = NumberOf(message, "gameId");
         const std::string wanted = TextOf(message, "platform");
-        const bool forClient =
-            !query || ((wanted.empty() || wanted == query->platform) &&
-                       InWindow(query->version, NumberOf(message, "versionCodeStart"), NumberOf(message, "versionCodeEnd")));
+        const bool forClient = !query || ((wanted.empty() || wanted == query->platform) &&
+                                          InWindow(query->version, NumberOf(message, "versionCodeStart"),
+                                                   NumberOf(message, "versionCodeEnd")));
         if ((gameId != 0 && gameId != RequestGuard::kGameId) || !forClient ||
-            !InWindow(now, NumberOf(message, "startTime"), NumberOf(message, "endTime")) || !Addressed(message, userId) ||
-            status == kDeleted)
+            !InWindow(now, NumberOf(message, "startTime"), NumberOf(message, "endTime")) ||
+            !Addressed(message, userId) || status == kDeleted)
             continue;
         if (const engine::Json* item = engine::FindMember(message, "message"); item && item->is_object())
             message["message"] = engine::WriteJson(*item);
@@ -115,7 +119,8 @@ engine::Json InboxService::Visible(std::int64_t userId, const std::optional<List
 void InboxService::MessageBox(const httplib::Request& request, httplib::Response& response) {
     const std::optional<std::int64_t> userId = parts_.guard.User(request, response);
     if (!userId) return;
-    const ListQuery query{request.get_param_value("platform"), Decimal(request.get_param_value("versionCode")).value_or(0)};
+    const ListQuery query{request.get_param_value("platform"),
+                          Decimal(request.get_param_value("versionCode")).value_or(0)};
     ServerReply::Ok(response, Visible(*userId, query));
 }
 
@@ -126,9 +131,11 @@ void InboxService::MessageBoxStatus(const httplib::Request& request, httplib::Re
     if (!ids) return ServerReply::Error(response, 400, "messageBoxIds must be decimal ids joined by ','");
     const std::optional<std::int64_t> status = Decimal(request.get_param_value("status"));
     if (!status || *status < 1 || *status > kDeleted)
-        return ServerReply::Refuse(response, kReplyInvalidArgument, "status must be 1 (read), 2 (claimed) or 3 (deleted)");
+        return ServerReply::Refuse(response, kReplyInvalidArgument,
+                                   "status must be 1 (read), 2 (claimed) or 3 (deleted)");
     std::map<std::int64_t, int> current;
-    for (const engine::Json& message : Visible(*userId, std::nullopt)) current[NumberOf(message, "id")] = static_cast<int>(NumberOf(message, "status"));
+    for (const engine::Json& message : Visible(*userId, std::nullopt))
+        current[NumberOf(message, "id")] = static_cast<int>(NumberOf(message, "status"));
     std::string moved;
     for (std::int64_t id : *ids) {
         const auto found = current.find(id);

@@ -19,7 +19,8 @@ ProfileBook::ProfileBook(ServerStore& store) : store_(store) {
         std::optional<Game::UserRankingData> figures = Game::JsonRecord::FromJson<Game::UserRankingData>(json.Value());
         if (!figures) continue;
         const engine::Json* updated = engine::FindMember(json.Value(), kUpdatedKey);
-        profiles_[userId] = PublicProfile{*figures, updated && updated->is_number_integer() ? updated->get<std::int64_t>() : 0};
+        profiles_[userId] =
+            PublicProfile{*figures, updated && updated->is_number_integer() ? updated->get<std::int64_t>() : 0};
     }
 }
 

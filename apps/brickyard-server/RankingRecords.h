@@ -11,7 +11,14 @@
 namespace server {
 
 // Ranking periods as sent in "type".
-enum class RankPeriod : std::int32_t { None = 0, DayRank = 1, WeekRank = 2, AllRank = 3, LastDayRank = 4, LastWeekRank = 5 };
+enum class RankPeriod : std::int32_t {
+    None = 0,
+    DayRank = 1,
+    WeekRank = 2,
+    AllRank = 3,
+    LastDayRank = 4,
+    LastWeekRank = 5
+};
 
 // One pending like gain of message 1000.
 struct AddRankingData {
@@ -141,7 +148,9 @@ struct RankingUserDataReq {
 
     static constexpr bool kJsonRecord = true;
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) { visit("findUserId", self.findUserId); }
+    static void Fields(Self& self, Visit&& visit) {
+        visit("findUserId", self.findUserId);
+    }
 };
 
 } // namespace server

@@ -16,7 +16,11 @@ namespace server {
 namespace {
 
 // Board kinds as kept in the store.
-enum BoardKind : int { kDayBoard = 1, kWeekBoard = 2, kAllBoard = 3 };
+enum BoardKind : int {
+    kDayBoard = 1,
+    kWeekBoard = 2,
+    kAllBoard = 3
+};
 
 std::int32_t Clamped(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -38,19 +42,26 @@ std::vector<LikeGain> RankingService::GainsOf(std::int64_t userId, std::int64_t 
 
 std::optional<RankingService::BoardKey> RankingService::KeyOf(RankPeriod period, std::int64_t nowMillis) {
     switch (period) {
-    case RankPeriod::DayRank: return BoardKey{kDayBoard, ServerClock::DayOf(nowMillis)};
-    case RankPeriod::WeekRank: return BoardKey{kWeekBoard, ServerClock::WeekOf(nowMillis)};
-    case RankPeriod::AllRank: return BoardKey{kAllBoard, 0};
-    case RankPeriod::LastDayRank: return BoardKey{kDayBoard, ServerClock::DayOf(nowMillis) - 1};
-    case RankPeriod::LastWeekRank: return BoardKey{kWeekBoard, ServerClock::WeekOf(nowMillis) - 1};
-    case RankPeriod::None: break;
+    case RankPeriod::DayRank:
+        return BoardKey{kDayBoard, ServerClock::DayOf(nowMillis)};
+    case RankPeriod::WeekRank:
+        return BoardKey{kWeekBoard, ServerClock::WeekOf(nowMillis)};
+    case RankPeriod::AllRank:
+        return BoardKey{kAllBoard, 0};
+    case RankPeriod::LastDayRank:
+        return BoardKey{kDayBoard, ServerClock::DayOf(nowMillis) - 1};
+    case RankPeriod::LastWeekRank:
+        return BoardKey{kWeekBoard, ServerClock::WeekOf(nowMillis) - 1};
+    case RankPeriod::None:
+        break;
     }
     return std::nullopt;
 }
 
 RankingBoard& RankingService::Board(const BoardKey& key) {
     auto found = boards_.find(key);
-    if (found == boards_.end()) found = boards_.emplace(key, RankingBoard(parts_.store.Board(key.first, key.second))).first;
+    if (found == boards_.end())
+        found = boards_.emplace(key, RankingBoard(parts_.store.Board(key.first, key.second))).first;
     return found->second;
 }
 
@@ -98,7 +109,8 @@ std::optional<RankingData> RankingService::Page(RankPeriod period, std::int32_t 
     if (first < listed) {
         const std::size_t count = std::min(kPageSize, listed - first);
         std::size_t place = first;
-        for (const BoardEntry& entry : board->Slice(first, count)) data.rankUserList.push_back(Row(entry, static_cast<std::int64_t>(++place)));
+        for (const BoardEntry& entry : board->Slice(first, count))
+            data.rankUserList.push_back(Row(entry, static_cast<std::int64_t>(++place)));
     }
     const std::optional<BoardEntry> own = board->EntryOf(askerId);
     const std::optional<std::size_t> ownPlace = board->PlaceOf(askerId);
@@ -120,7 +132,8 @@ void RankingService::AddRank(const httplib::Request& request, httplib::Response&
         if (likes <= 0) return;
         for (const LikeGain& gain : GainsOf(message->userId, likes, std::min(at, now))) gains.push_back(gain);
     };
-    if (report.like > 0) add(report.like, now);
+    if (report.like > 0)
+        add(report.like, now);
     else
         for (const AddRankingData& pending : report.rankList) add(pending.like, pending.time);
     AddGains(gains);

@@ -17,10 +17,11 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 } // namespace
 
 std::int64_t ServerClock::NowMillis() const {
-    const std::int64_t base = source_ ? source_()
-                                      : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::chrono::system_clock::now().time_since_epoch())
-                                            .count();
+    const std::int64_t base =
+        source_
+            ? source_()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     return base + offsetMillis_.load();
 }
 

@@ -11,7 +11,7 @@ namespace server {
 // source a test sets. Periods are UTC: days from 1970-01-01 and weeks starting on Monday.
 class ServerClock {
 public:
-    using Source = std::function<std::int64_t()>;  // UTC milliseconds since 1970
+    using Source = std::function<std::int64_t()>; // UTC milliseconds since 1970
 
     static constexpr std::int64_t kMillisPerDay = 86'400'000;
 

@@ -27,11 +27,13 @@ std::string DefaultDataDir() {
 
 const char* ServerOptions::Usage() {
     return "Usage: brickyard-server [options]\n"
-           "  --port N              port on 127.0.0.1 (default: the port of apiBaseUrl in the settings; 0 = any free port)\n"
+           "  --port N              port on 127.0.0.1 (default: the port of apiBaseUrl in the settings; 0 = any free "
+           "port)\n"
            "  --settings FILE       build settings (default content/settings/build.json)\n"
            "  --data DIR            state folder (default $BRICKYARD_SERVER_DATA or ~/.local/share/brickyard-server)\n"
            "  --files DIR           folder served under the download path (default DIR/files of --data)\n"
-           "  --messages FILE       inbox messages, re-read when changed (default messages.json in --data, from the sample)\n"
+           "  --messages FILE       inbox messages, re-read when changed (default messages.json in --data, from the "
+           "sample)\n"
            "  --clock-offset T      shift the server clock by T seconds, or with a unit: 90m, -36h, 2d\n"
            "  --delay MS            wait MS milliseconds before every answer\n"
            "  --failure-rate P      answer a share P (0 to 1) of requests with 503\n"
@@ -45,14 +47,26 @@ std::optional<std::int64_t> ServerOptions::ParseDuration(const std::string& text
     std::int64_t unit = 1;
     if (!digits.empty()) {
         switch (digits.back()) {
-        case 's': unit = 1; break;
-        case 'm': unit = 60; break;
-        case 'h': unit = 3600; break;
-        case 'd': unit = 86400; break;
-        default: unit = 0; break;
+        case 's':
+            unit = 1;
+            break;
+        case 'm':
+            unit = 60;
+            break;
+        case 'h':
+            unit = 3600;
+            break;
+        case 'd':
+            unit = 86400;
+            break;
+        default:
+            unit = 0;
+            break;
         }
-        if (unit != 0) digits.remove_suffix(1);
-        else unit = 1;
+        if (unit != 0)
+            digits.remove_suffix(1);
+        else
+            unit = 1;
     }
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     const std::optional<std::int64_t> count = Number<std::int64_t>(digits);

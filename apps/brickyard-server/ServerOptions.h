@@ -8,16 +8,16 @@ namespace server {
 
 // The command line of brickyard-server.
 struct ServerOptions {
-    std::optional<int> port;  // default: the port of the settings' game API address; 0 picks a free one
+    std::optional<int> port; // default: the port of the settings' game API address; 0 picks a free one
     std::string settingsFile;
     std::string dataDir;
-    std::string filesDir;      // default: <data>/files
-    std::string messagesFile;  // default: <data>/messages.json, made from the shipped sample
+    std::string filesDir;     // default: <data>/files
+    std::string messagesFile; // default: <data>/messages.json, made from the shipped sample
     std::int64_t clockOffsetSeconds = 0;
     int delayMillis = 0;
     double failureRate = 0.0;
     std::uint32_t seed = 1;
-    std::string readyFile;  // written with the port once the server listens
+    std::string readyFile; // written with the port once the server listens
     bool help = false;
 
     // Parses the arguments; on a bad one, none and `error` says why.

@@ -18,7 +18,9 @@ void Write(httplib::Response& response, int httpStatus, int code, engine::Json d
 
 } // namespace
 
-void ServerReply::Ok(httplib::Response& response, engine::Json data) { Write(response, 200, kReplyOk, std::move(data), ""); }
+void ServerReply::Ok(httplib::Response& response, engine::Json data) {
+    Write(response, 200, kReplyOk, std::move(data), "");
+}
 
 void ServerReply::Refuse(httplib::Response& response, int code, const std::string& message) {
     Write(response, 200, code, "", message);

@@ -25,7 +25,8 @@ Address AddressOf(const engine::Json& settings, const char* key) {
     static const std::regex form(R"(http://[^/:]+(?::(\d{1,5}))?(/.*)?)");
     const std::string url = Member(settings, key);
     std::smatch parts;
-    if (!std::regex_match(url, parts, form)) throw std::runtime_error(std::string("settings: \"") + key + "\" is not an http address");
+    if (!std::regex_match(url, parts, form))
+        throw std::runtime_error(std::string("settings: \"") + key + "\" is not an http address");
     Address address;
     if (parts[1].matched) address.port = std::stoi(parts[1].str());
     address.path = parts[2].matched ? parts[2].str() : "/";

@@ -8,9 +8,9 @@ namespace server {
 // game API address and the paths it serves, and the cipher key of the first-run upload.
 struct ServerSettings {
     int port = 0;
-    std::string apiPrefix;       // path of "apiBaseUrl", ending in "/"
-    std::string timePath;        // path of "timeZoneApiUrl"
-    std::string downloadPrefix;  // path of "downloadFileUrl"
+    std::string apiPrefix;      // path of "apiBaseUrl", ending in "/"
+    std::string timePath;       // path of "timeZoneApiUrl"
+    std::string downloadPrefix; // path of "downloadFileUrl"
     std::string desKey;
     std::string desIv;
 

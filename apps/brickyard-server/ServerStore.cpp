@@ -109,7 +109,10 @@ std::optional<std::string> ServerStore::TokenHash(std::int64_t userId) {
 
 void ServerStore::PutUserData(std::int64_t userId, std::string_view data) {
     std::lock_guard lock(mutex_);
-    SqlStatement(db_, "INSERT OR REPLACE INTO user_data (user_id, data) VALUES (?1, ?2)").Bind(1, userId).Bind(2, data).Run();
+    SqlStatement(db_, "INSERT OR REPLACE INTO user_data (user_id, data) VALUES (?1, ?2)")
+        .Bind(1, userId)
+        .Bind(2, data)
+        .Run();
 }
 
 std::optional<std::string> ServerStore::UserData(std::int64_t userId) {
@@ -126,7 +129,10 @@ void ServerStore::DeleteUserData(std::int64_t userId) {
 
 void ServerStore::PutProfile(std::int64_t userId, std::string_view record) {
     std::lock_guard lock(mutex_);
-    SqlStatement(db_, "INSERT OR REPLACE INTO profiles (user_id, record) VALUES (?1, ?2)").Bind(1, userId).Bind(2, record).Run();
+    SqlStatement(db_, "INSERT OR REPLACE INTO profiles (user_id, record) VALUES (?1, ?2)")
+        .Bind(1, userId)
+        .Bind(2, record)
+        .Run();
 }
 
 std::optional<std::string> ServerStore::Profile(std::int64_t userId) {
@@ -147,11 +153,16 @@ std::map<std::int64_t, std::string> ServerStore::Profiles() {
 void ServerStore::AddLikes(const std::vector<LikeGain>& gains) {
     std::lock_guard lock(mutex_);
     InTransaction([&] {
-        SqlStatement upsert(db_, "INSERT INTO board_likes (period, period_key, user_id, likes, updated) "
-                                 "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (period, period_key, user_id) "
-                                 "DO UPDATE SET likes = likes + excluded.likes, updated = MAX(updated, excluded.updated)");
+        SqlStatement upsert(db_,
+                            "INSERT INTO board_likes (period, period_key, user_id, likes, updated) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (period, period_key, user_id) "
+                            "DO UPDATE SET likes = likes + excluded.likes, updated = MAX(updated, excluded.updated)");
         for (const LikeGain& gain : gains) {
-            upsert.Bind(1, gain.period).Bind(2, gain.periodKey).Bind(3, gain.userId).Bind(4, gain.likes).Bind(5, gain.atMillis);
+            upsert.Bind(1, gain.period)
+                .Bind(2, gain.periodKey)
+                .Bind(3, gain.userId)
+                .Bind(4, gain.likes)
+                .Bind(5, gain.atMillis);
             upsert.Run();
             upsert.Reset();
         }

@@ -31,8 +31,7 @@ bool SqlStatement::Step() {
 }
 
 void SqlStatement::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 void SqlStatement::Reset() {

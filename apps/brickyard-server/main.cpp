@@ -2,9 +2,9 @@
 #include "apps/brickyard-server/ServerOptions.h"
 #include "apps/brickyard-server/ServerSettings.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <chrono>
 #include <exception>
 #include <fstream>
 #include <thread>
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
         if (!options->readyFile.empty()) std::ofstream(options->readyFile) << port << '\n';
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
-        std::printf("brickyard-server listening on http://127.0.0.1:%d, data folder %s\n", port, options->dataDir.c_str());
+        std::printf("brickyard-server listening on http://127.0.0.1:%d, data folder %s\n", port,
+                    options->dataDir.c_str());
         std::fflush(stdout);
         while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         devServer.Stop();

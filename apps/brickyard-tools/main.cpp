@@ -70,7 +70,8 @@ constexpr Command kCommands[] = {
 
 int RunHelp(const Args&) {
     std::puts("Usage: brickyard-tools COMMAND [ARGS...]\nCommands:");
-    for (const Command& command : kCommands) std::printf("  %.*s\n", static_cast<int>(command.usage.size()), command.usage.data());
+    for (const Command& command : kCommands)
+        std::printf("  %.*s\n", static_cast<int>(command.usage.size()), command.usage.data());
     return 0;
 }
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     for (const Command& command : kCommands) {
         if (command.name == name) return command.run(args);
     }
-    std::fprintf(stderr, "brickyard-tools: unknown command '%.*s' (try 'help')\n", static_cast<int>(name.size()), name.data());
+    std::fprintf(stderr, "brickyard-tools: unknown command '%.*s' (try 'help')\n", static_cast<int>(name.size()),
+                 name.data());
     return 2;
 }

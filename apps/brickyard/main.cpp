@@ -11,12 +11,11 @@
 #include "game/core/ModuleRegistry.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/TypeName.h"
-#include "game/net/ServerUrls.h"
 #include "game/core/boot/GameScenes.h"
+#include "game/net/ServerUrls.h"
 
 #include <charconv>
 #include <chrono>
-#include <thread>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -42,11 +42,13 @@ struct Options {
 };
 
 void PrintUsage() {
-    std::puts("Usage: brickyard [--frames N] [--data DIR] [--server URL] [--window] [--size WxH] [--fullscreen] [--screenshot FILE] [--help]\n"
-              "  --frames N   run N frames headless, then quit (default 180); in a window, quit after N frames\n"
-              "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
-              "  --server URL game and time server, e.g. http://127.0.0.1:9000 (default: the build settings' addresses)\n"
-              "  --help       show this text");
+    std::puts(
+        "Usage: brickyard [--frames N] [--data DIR] [--server URL] [--window] [--size WxH] [--fullscreen] "
+        "[--screenshot FILE] [--help]\n"
+        "  --frames N   run N frames headless, then quit (default 180); in a window, quit after N frames\n"
+        "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
+        "  --server URL game and time server, e.g. http://127.0.0.1:9000 (default: the build settings' addresses)\n"
+        "  --help       show this text");
     std::fputs(engine::gl::AppDisplay::Usage(), stdout);
 }
 
@@ -84,7 +86,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
             if (options.dataPath.empty()) return BadValue("--data", argv[i], "a folder name");
         } else if (arg == "--server" && hasValue) {
             options.serverOrigin = argv[++i];
-            if (!options.serverOrigin.starts_with("http://")) return BadValue("--server", argv[i], "an http:// address");
+            if (!options.serverOrigin.starts_with("http://"))
+                return BadValue("--server", argv[i], "an http:// address");
         } else {
             std::fprintf(stderr, "brickyard: unknown or incomplete option '%s'\n", argv[i]);
             return std::nullopt;
@@ -102,9 +105,12 @@ void PrintScene() {
 
 const char* LogLabel(engine::LogType type) {
     switch (type) {
-    case engine::LogType::Warning: return "warning";
-    case engine::LogType::Error: return "error";
-    case engine::LogType::Log: break;
+    case engine::LogType::Warning:
+        return "warning";
+    case engine::LogType::Error:
+        return "error";
+    case engine::LogType::Log:
+        break;
     }
     return "log";
 }
@@ -137,11 +143,13 @@ private:
         if (modulesPrinted_ || registry == nullptr || registry->Count() == 0) return;
         modulesPrinted_ = true;
         std::printf("modules registered (%zu):", registry->Count());
-        for (const auto& module : registry->Modules()) std::printf(" %s", Game::TypeName::Simple(typeid(*module)).c_str());
+        for (const auto& module : registry->Modules())
+            std::printf(" %s", Game::TypeName::Simple(typeid(*module)).c_str());
         std::puts("");
     }
     void PrintLog() {
-        for (const engine::LogEntry& entry : log_.entries()) std::printf("[%s] %s\n", LogLabel(entry.type), entry.message.c_str());
+        for (const engine::LogEntry& entry : log_.entries())
+            std::printf("[%s] %s\n", LogLabel(entry.type), entry.message.c_str());
         log_.Clear();
     }
     // Each distinct call once: ticks and repeated marks would flood the output.
@@ -166,7 +174,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line shows as it is printed, also in a pipe or file
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line shows as it is printed, also in a pipe or file
     engine::gl::AppDisplay display;
     const std::optional<Options> options = ParseOptions(argc, argv, display);
     if (!options) {
@@ -213,7 +221,8 @@ int main(int argc, char** argv) {
         if (!display.EndFrame(!untilClosed && frames == options->frames)) screenshotWritten = false;
         // Headless frames take no time; waiting a little while a request runs lets a server's
         // answers arrive within the frames of a run.
-        if (!display.windowed() && engine::WebRequest::InFlight() > 0) std::this_thread::sleep_for(kHeadlessNetworkWait);
+        if (!display.windowed() && engine::WebRequest::InFlight() > 0)
+            std::this_thread::sleep_for(kHeadlessNetworkWait);
     }
     engine::Engine::NotifyQuit();
     boot.PrintNew();

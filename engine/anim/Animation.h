@@ -24,7 +24,7 @@ public:
     Animation() = default;
     Animation(const Animation& other);
 
-    std::string clip;  // the default clip, played on enable when playAutomatically
+    std::string clip; // the default clip, played on enable when playAutomatically
     bool playAutomatically = true;
 
     void AddClip(AnimationClipPtr clip, const std::string& name);

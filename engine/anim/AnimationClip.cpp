@@ -64,7 +64,8 @@ void AnimationClip::FireEvents(GameObject& root, float from, float to) const {
     const float low = std::min(from, to);
     const float high = std::max(from, to);
     for (const AnimationEvent& event : events) {
-        const bool inside = from < to ? (event.time > low && event.time <= high) : (event.time >= low && event.time < high);
+        const bool inside =
+            from < to ? (event.time > low && event.time <= high) : (event.time >= low && event.time < high);
         if (!inside) continue;
         bool handled = false;
         for (auto* handler : root.GetComponents<IAnimationEventHandler>()) handled |= handler->OnAnimationEvent(event);

@@ -13,16 +13,25 @@ class GameObject;
 
 // What a curve of a clip drives on the animated object or on a descendant.
 enum class AnimatedProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    GraphicColorR, GraphicColorG, GraphicColorB, GraphicColorA,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    GraphicColorR,
+    GraphicColorG,
+    GraphicColorB,
+    GraphicColorA,
     CanvasGroupAlpha,
-    Active,  // active when the curve is above 0.5
+    Active, // active when the curve is above 0.5
 };
 
 struct CurveBinding {
-    std::string path;  // "" for the animated object itself, else "child/grandchild"
+    std::string path; // "" for the animated object itself, else "child/grandchild"
     AnimatedProperty property = AnimatedProperty::LocalPositionX;
     AnimationCurve curve;
 };

@@ -9,8 +9,8 @@
 namespace engine {
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), IAnimated(other), runtimeAnimatorController(other.runtimeAnimatorController), speed(other.speed),
-      parameters_(other.parameters_) {}
+    : Behaviour(other), IAnimated(other), runtimeAnimatorController(other.runtimeAnimatorController),
+      speed(other.speed), parameters_(other.parameters_) {}
 
 void Animator::OnEnable() {
     AnimationSystem::Register(this);

@@ -52,7 +52,7 @@ private:
     float StateSpeed() const;
     void Enter(const AnimatorState& state, float time);
 
-    AnimatorControllerPtr playing_;  // keeps current_ alive
+    AnimatorControllerPtr playing_; // keeps current_ alive
     const AnimatorState* current_ = nullptr;
     float time_ = 0.0f;
     bool entered_ = false;

@@ -9,7 +9,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other), IAnimated(other), duration(other.duration), loop(other.loop), startDelay(other.startDelay),
       startLifetime(other.startLifetime), simulationSpeed(other.simulationSpeed), playOnAwake(other.playOnAwake) {}
 
-template <class F> void ParticleSystem::ForEach(bool withChildren, F&& action) {
+template <class F>
+void ParticleSystem::ForEach(bool withChildren, F&& action) {
     if (!withChildren) {
         action(*this);
         return;

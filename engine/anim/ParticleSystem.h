@@ -5,7 +5,10 @@
 
 namespace engine {
 
-enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+enum class ParticleSystemStopBehavior {
+    StopEmittingAndClear,
+    StopEmitting
+};
 
 // A particle emitter kept to its timing: after `startDelay` it emits for `duration` seconds
 // (or for ever when looping); particles live `startLifetime` seconds. Time runs at the
@@ -23,8 +26,7 @@ public:
     bool playOnAwake = true;
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);
     bool IsAlive(bool withChildren = true) const;
     bool isPlaying() const { return playing_; }
@@ -40,13 +42,14 @@ protected:
     void Awake() override;
 
 private:
-    template <class F> void ForEach(bool withChildren, F&& action);
+    template <class F>
+    void ForEach(bool withChildren, F&& action);
 
     bool playing_ = false;
     bool emitting_ = false;
     float delayLeft_ = 0.0f;
     float time_ = 0.0f;
-    float sinceEmission_ = 0.0f;  // time since particles were last emitted
+    float sinceEmission_ = 0.0f; // time since particles were last emitted
     bool emitted_ = false;
 };
 

@@ -8,8 +8,15 @@
 
 namespace engine {
 
-enum class DirectorWrapMode { Hold, Loop, None };
-enum class PlayState { Paused, Playing };
+enum class DirectorWrapMode {
+    Hold,
+    Loop,
+    None
+};
+enum class PlayState {
+    Paused,
+    Playing
+};
 
 // Plays a timeline in scaled time and sends its signal marks, as they are passed, to the
 // SignalReceivers of its object. Setting `time` moves the playhead without sending.

@@ -42,8 +42,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::string& file) {
     if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &length)) return nullptr;
     // Converts whatever the file holds to 32-bit float samples.
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) <
-        0) {
+    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) < 0) {
         SDL_FreeWAV(buffer);
         return nullptr;
     }

@@ -6,8 +6,8 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop),
-      mute(other.mute), playOnAwake(other.playOnAwake), outputAudioMixerGroup(other.outputAudioMixerGroup) {}
+    : Behaviour(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop), mute(other.mute),
+      playOnAwake(other.playOnAwake), outputAudioMixerGroup(other.outputAudioMixerGroup) {}
 
 AudioSource::~AudioSource() {
     if (state_ == State::Playing) AudioSystem::backend().Stop(voice_);

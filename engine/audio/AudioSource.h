@@ -43,7 +43,11 @@ protected:
 
 private:
     friend class AudioSystem;
-    enum class State { Stopped, Waiting, Playing };
+    enum class State {
+        Stopped,
+        Waiting,
+        Playing
+    };
 
     void Begin(float offset);
     // Real time passed; false once the source stopped.

@@ -29,9 +29,12 @@ SdlAudioBackend::~SdlAudioBackend() {
 void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, float offsetSeconds, bool loop, float gain) {
     if (device_ == 0) return;
     std::lock_guard lock(mutex_);
-    voices_[voice] = Voice{clip.data(), clip.channels(),
+    voices_[voice] = Voice{clip.data(),
+                           clip.channels(),
                            static_cast<double>(clip.frequency()) / static_cast<double>(outputRate_),
-                           static_cast<double>(offsetSeconds) * clip.frequency(), loop, gain};
+                           static_cast<double>(offsetSeconds) * clip.frequency(),
+                           loop,
+                           gain};
 }
 
 void SdlAudioBackend::SetGain(VoiceId voice, float gain) {

@@ -30,8 +30,8 @@ private:
     struct Voice {
         std::shared_ptr<const AudioClip::Samples> samples;
         int channels;
-        double step;      // source frames per output frame
-        double position;  // in source frames
+        double step;     // source frames per output frame
+        double position; // in source frames
         bool loop;
         float gain;
     };

@@ -29,11 +29,16 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
 
     // True for plain components; Behaviour answers its enabled flag.
     virtual bool enabledForLifecycle() const { return true; }
@@ -54,7 +59,7 @@ private:
     ComponentCloner cloner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledDispatched_ = false;  // OnEnable ran and OnDisable has not yet
+    bool enabledDispatched_ = false; // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
     bool destroying_ = false;
 };

@@ -20,8 +20,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
         failure_ = path + ": " + std::strerror(errno);
         return;
     }
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
-        return;
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     busy_ = errno == EWOULDBLOCK;
     failure_ = path + ": " + std::strerror(errno);
     ::close(descriptor_);
@@ -29,8 +28,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
 }
 
 DataFolderLock::~DataFolderLock() {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 } // namespace engine

@@ -23,9 +23,12 @@ std::vector<Debug::LogCapture*>& captures() {
 
 const char* prefixOf(LogType type) {
     switch (type) {
-    case LogType::Warning: return "[warning] ";
-    case LogType::Error: return "[error] ";
-    case LogType::Log: break;
+    case LogType::Warning:
+        return "[warning] ";
+    case LogType::Error:
+        return "[error] ";
+    case LogType::Log:
+        break;
     }
     return "";
 }
@@ -41,10 +44,8 @@ void Debug::SetLogEnabled(bool value) { enabled.store(value); }
 
 void Debug::Write(LogType type, std::string_view message) {
     std::lock_guard lock(logMutex());
-    for (LogCapture* capture : captures())
-        capture->entries_.push_back({type, std::string(message)});
-    if (enabled.load())
-        std::cerr << prefixOf(type) << message << '\n';
+    for (LogCapture* capture : captures()) capture->entries_.push_back({type, std::string(message)});
+    if (enabled.load()) std::cerr << prefixOf(type) << message << '\n';
 }
 
 Debug::LogCapture::LogCapture() {

@@ -6,7 +6,11 @@
 
 namespace engine {
 
-enum class LogType { Log, Warning, Error };
+enum class LogType {
+    Log,
+    Warning,
+    Error
+};
 
 struct LogEntry {
     LogType type;

@@ -42,8 +42,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, Com
     return World::Get().Attach(*this, std::move(component), cloner);
 }
 
-bool GameObject::VisitTree(bool includeInactive, const void* ctx,
-                           bool (*visit)(const GameObject*, const void*)) const {
+bool GameObject::VisitTree(bool includeInactive, const void* ctx, bool (*visit)(const GameObject*, const void*)) const {
     if (!includeInactive && !activeInHierarchy_) return true;
     if (!visit(this, ctx)) return false;
     const std::vector<Transform*> children = transform_->children();
@@ -53,8 +52,7 @@ bool GameObject::VisitTree(bool includeInactive, const void* ctx,
     return true;
 }
 
-void GameObject::VisitScenes(bool includeInactive, const void* ctx,
-                             bool (*visit)(const GameObject*, const void*)) {
+void GameObject::VisitScenes(bool includeInactive, const void* ctx, bool (*visit)(const GameObject*, const void*)) {
     for (Scene* scene : World::Get().LoadedScenes()) {
         const std::vector<GameObject*> roots = scene->GetRootGameObjects();
         for (GameObject* root : roots) {

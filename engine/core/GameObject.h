@@ -36,15 +36,21 @@ public:
 
     // Adds a T (built from `args`). Adding a RectTransform replaces the plain Transform.
     // Awake (and OnEnable when enabled) run at once if the object is active in the hierarchy.
-    template <class T, class... Args> T* AddComponent(Args&&... args);
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
     // Self first, then descendants depth first.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // Self first, then ancestors.
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -65,7 +71,8 @@ private:
     explicit GameObject(std::string name);
 
     Component* AttachComponent(std::unique_ptr<Component> component, ComponentCloner cloner);
-    template <class T> static T* FirstOf(const GameObject* object);
+    template <class T>
+    static T* FirstOf(const GameObject* object);
     GameObject* parentObject() const;
     // Pre-order walk; stops when `visit` returns false. Returns false if stopped.
     bool VisitTree(bool includeInactive, const void* ctx, bool (*visit)(const GameObject*, const void*)) const;
@@ -89,21 +96,27 @@ std::unique_ptr<Component> CloneComponentAs(const Component& original) {
     }
 }
 
-template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), &CloneComponentAs<T>));
 }
 
-template <class T> T* GameObject::FirstOf(const GameObject* object) {
+template <class T>
+T* GameObject::FirstOf(const GameObject* object) {
     for (const auto& component : object->components_) {
         if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
     }
     return nullptr;
 }
 
-template <class T> T* GameObject::GetComponent() const { return FirstOf<T>(this); }
+template <class T>
+T* GameObject::GetComponent() const {
+    return FirstOf<T>(this);
+}
 
-template <class T> T* GameObject::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const GameObject* object = this; object; object = object->parentObject()) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
         if (T* found = FirstOf<T>(object)) return found;
@@ -111,7 +124,8 @@ template <class T> T* GameObject::GetComponentInParent(bool includeInactive) con
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
         if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
@@ -119,7 +133,8 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     return found;
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitTree(includeInactive, &found, [](const GameObject* object, const void* ctx) {
         T*& slot = *static_cast<T**>(const_cast<void*>(ctx));
@@ -129,7 +144,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
     return found;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     VisitTree(includeInactive, &found, [](const GameObject* object, const void* ctx) {
         auto& list = *static_cast<std::vector<T*>*>(const_cast<void*>(ctx));
@@ -141,7 +157,8 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     return found;
 }
 
-template <class T> T* Object::FindObjectOfType(bool includeInactive) {
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
     GameObject::VisitScenes(includeInactive, &found, [](const GameObject* object, const void* ctx) {
         T*& slot = *static_cast<T**>(const_cast<void*>(ctx));
@@ -151,7 +168,8 @@ template <class T> T* Object::FindObjectOfType(bool includeInactive) {
     return found;
 }
 
-template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     GameObject::VisitScenes(includeInactive, &found, [](const GameObject* object, const void* ctx) {
         auto& list = *static_cast<std::vector<T*>*>(const_cast<void*>(ctx));
@@ -163,7 +181,8 @@ template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactiv
     return found;
 }
 
-template <class T> T* Object::Instantiate(const T* original, Transform* parent) {
+template <class T>
+T* Object::Instantiate(const T* original, Transform* parent) {
     static_assert(std::is_base_of_v<Component, T>, "Instantiate clones game objects or their components");
     if (!original) return nullptr;
     const GameObject* source = original->gameObject();
@@ -176,23 +195,35 @@ template <class T> T* Object::Instantiate(const T* original, Transform* parent) 
     return nullptr;
 }
 
-template <class T> T* FindObjectOfType(bool includeInactive = false) { return Object::FindObjectOfType<T>(includeInactive); }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Object::FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Object::FindObjectsOfType<T>(includeInactive);
 }
 
-
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
     return gameObject_->GetComponentInParent<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
 
 } // namespace engine
 

@@ -17,9 +17,7 @@ GameObject* Instantiate(const GameObject* original, const Vector3& position, con
 
 // Clones the component's object and returns the matching component of the copy.
 template <class T>
-T* Instantiate(const T* original, Transform* parent = nullptr)
-    requires(std::is_base_of_v<Component, T>)
-{
+T* Instantiate(const T* original, Transform* parent = nullptr) requires(std::is_base_of_v<Component, T>) {
     return Object::Instantiate(original, parent);
 }
 

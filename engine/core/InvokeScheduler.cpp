@@ -36,7 +36,7 @@ void InvokeScheduler::Run() {
         } else {
             entries_[i].cancelled = true;
         }
-        auto call = entries_[i].call;  // the list may grow during the call
+        auto call = entries_[i].call; // the list may grow during the call
         call();
     }
     std::erase_if(entries_, [](const Entry& entry) { return entry.cancelled; });

@@ -6,7 +6,9 @@ namespace engine {
 
 MonoBehaviour::~MonoBehaviour() = default;
 
-Coroutine MonoBehaviour::StartCoroutine(Routine routine) { return World::Get().routines().Start(*this, std::move(routine)); }
+Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
+    return World::Get().routines().Start(*this, std::move(routine));
+}
 
 void MonoBehaviour::StopCoroutine(const Coroutine& routine) { World::Get().routines().Stop(*this, routine); }
 

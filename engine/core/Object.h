@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +43,15 @@ public:
     // Clones a game object tree (see Instantiate.h for the rules).
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
     // Clones the component's object; returns the matching component of the copy.
-    template <class T> static T* Instantiate(const T* original, Transform* parent = nullptr);
+    template <class T>
+    static T* Instantiate(const T* original, Transform* parent = nullptr);
 
     // Scene-wide queries in hierarchy order (defined in GameObject.h). By default only objects
     // active in the hierarchy count.
-    template <class T> static T* FindObjectOfType(bool includeInactive = false);
-    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 protected:
     // Marks the object dead so every Ref reads none. Called by the engine.

@@ -44,9 +44,8 @@ using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 class PrefsStore {
 public:
     explicit PrefsStore(std::string folder)
-        : folder_(std::move(folder)),
-          file_((fs::path(folder_) / PlayerPrefs::fileName).string(), [this](sqlite3* db) { Connect(db); },
-                [this] { Disconnect(); }) {}
+        : folder_(std::move(folder)), file_((fs::path(folder_) / PlayerPrefs::fileName).string(),
+                                            [this](sqlite3* db) { Connect(db); }, [this] { Disconnect(); }) {}
 
     const std::string& folder() const { return folder_; }
 
@@ -60,23 +59,18 @@ public:
         if (found == values_.end())
             found = values_.emplace(std::string(key), std::move(value)).first;
         else if (found->second == value && !failedWrites_.contains(key))
-            return;  // same type and value: already committed
+            return; // same type and value: already committed
         else
             found->second = std::move(value);
-        if (!db())
-            return;
-        if (!Write(found->first, found->second))
-            return;
+        if (!db()) return;
+        if (!Write(found->first, found->second)) return;
         RetryFailedWrites();
     }
 
     void Erase(std::string_view key) {
-        if (auto found = values_.find(key); found != values_.end())
-            values_.erase(found);
-        if (auto failed = failedWrites_.find(key); failed != failedWrites_.end())
-            failedWrites_.erase(failed);
-        if (!db())
-            return;
+        if (auto found = values_.find(key); found != values_.end()) values_.erase(found);
+        if (auto failed = failedWrites_.find(key); failed != failedWrites_.end()) failedWrites_.erase(failed);
+        if (!db()) return;
         BindText(remove_.get(), 1, key);
         Run(remove_.get(), "delete", key);
     }
@@ -84,8 +78,7 @@ public:
     void Clear() {
         values_.clear();
         failedWrites_.clear();
-        if (db())
-            Run(removeAll_.get(), "delete", "every key");
+        if (db()) Run(removeAll_.get(), "delete", "every key");
     }
 
     void Checkpoint() {
@@ -94,21 +87,17 @@ public:
     }
 
     void BeginBatch() {
-        if (batchDepth_++ == 0 && db())
-            Exec("BEGIN");
+        if (batchDepth_++ == 0 && db()) Exec("BEGIN");
     }
 
     void EndBatch() {
-        if (batchDepth_ == 0 || --batchDepth_ > 0 || !db())
-            return;
+        if (batchDepth_ == 0 || --batchDepth_ > 0 || !db()) return;
         if (!sqlite3_get_autocommit(db()) && Exec("COMMIT")) {
             batchKeys_.clear();
             return;
         }
-        if (!sqlite3_get_autocommit(db()))
-            Exec("ROLLBACK");
-        for (const std::string& key : batchKeys_)
-            failedWrites_.insert(key);
+        if (!sqlite3_get_autocommit(db())) Exec("ROLLBACK");
+        for (const std::string& key : batchKeys_) failedWrites_.insert(key);
         batchKeys_.clear();
         PlayerPrefs::WriteFailed.Raise();
     }
@@ -148,10 +137,17 @@ private:
             auto key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
             std::string name(key, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
             switch (sqlite3_column_int(row, 1)) {
-            case 0: values_.emplace(std::move(name), sqlite3_column_int(row, 2)); break;
-            case 1: values_.emplace(std::move(name), ColumnFloat(row, 2)); break;
-            case 2: values_.emplace(std::move(name), ColumnText(row, 2)); break;
-            default: break;
+            case 0:
+                values_.emplace(std::move(name), sqlite3_column_int(row, 2));
+                break;
+            case 1:
+                values_.emplace(std::move(name), ColumnFloat(row, 2));
+                break;
+            case 2:
+                values_.emplace(std::move(name), ColumnText(row, 2));
+                break;
+            default:
+                break;
             }
         }
         SqliteFile::Check(db, code == SQLITE_DONE ? SQLITE_OK : code);
@@ -168,10 +164,8 @@ private:
             PlayerPrefs::WriteFailed.Raise();
             return false;
         }
-        if (auto failed = failedWrites_.find(key); failed != failedWrites_.end())
-            failedWrites_.erase(failed);
-        if (batchDepth_ > 0)
-            batchKeys_.insert(key);
+        if (auto failed = failedWrites_.find(key); failed != failedWrites_.end()) failedWrites_.erase(failed);
+        if (batchDepth_ > 0) batchKeys_.insert(key);
         return true;
     }
 
@@ -183,8 +177,7 @@ private:
                 failedWrites_.erase(key);
                 continue;
             }
-            if (!Write(found->first, found->second))
-                return;
+            if (!Write(found->first, found->second)) return;
         }
     }
 
@@ -195,8 +188,7 @@ private:
     }
 
     bool Exec(const char* sql) {
-        if (sqlite3_exec(db(), sql, nullptr, nullptr, nullptr) == SQLITE_OK)
-            return true;
+        if (sqlite3_exec(db(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
         Debug::LogError(std::string("PlayerPrefs: ") + sql + " failed: " + sqlite3_errmsg(db()));
         return false;
     }
@@ -206,8 +198,7 @@ private:
         int code = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        if (code == SQLITE_DONE)
-            return true;
+        if (code == SQLITE_DONE) return true;
         Debug::LogError("PlayerPrefs: cannot " + std::string(action) + " \"" + std::string(key) +
                         "\": " + sqlite3_errmsg(db()));
         return false;
@@ -216,9 +207,7 @@ private:
     static void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
         sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    static void BindValue(sqlite3_stmt* statement, int index, int value) {
-        sqlite3_bind_int(statement, index, value);
-    }
+    static void BindValue(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
     static void BindValue(sqlite3_stmt* statement, int index, float value) {
         sqlite3_bind_double(statement, index, value);
     }
@@ -228,14 +217,12 @@ private:
 
     // SQLite keeps NaN as NULL.
     static float ColumnFloat(sqlite3_stmt* row, int index) {
-        if (sqlite3_column_type(row, index) == SQLITE_NULL)
-            return std::nanf("");
+        if (sqlite3_column_type(row, index) == SQLITE_NULL) return std::nanf("");
         return static_cast<float>(sqlite3_column_double(row, index));
     }
     static std::string ColumnText(sqlite3_stmt* row, int index) {
         auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, index));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, index)))
-                    : std::string();
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, index))) : std::string();
     }
 
     std::string folder_;
@@ -280,13 +267,9 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { store().Put(key, val
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return read(key, defaultValue); }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) { store().Put(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return read(key, defaultValue);
-}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return read(key, defaultValue); }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    store().Put(key, std::string(value));
-}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { store().Put(key, std::string(value)); }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return read(key, std::string(defaultValue));
 }

@@ -2,7 +2,11 @@
 
 namespace engine {
 
-enum class ShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
+enum class ShadowQuality {
+    Disable = 0,
+    HardOnly = 1,
+    All = 2
+};
 
 // Rendering quality state read by the render backend.
 class QualitySettings {

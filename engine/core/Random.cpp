@@ -29,25 +29,20 @@ int drawBetween(std::int64_t low, std::int64_t high) {
 } // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (minInclusive == maxExclusive)
-        return minInclusive;
-    if (shared().ints)
-        return shared().ints(minInclusive, maxExclusive);
-    if (minInclusive < maxExclusive)
-        return drawBetween(minInclusive, std::int64_t{maxExclusive} - 1);
+    if (minInclusive == maxExclusive) return minInclusive;
+    if (shared().ints) return shared().ints(minInclusive, maxExclusive);
+    if (minInclusive < maxExclusive) return drawBetween(minInclusive, std::int64_t{maxExclusive} - 1);
     return drawBetween(std::int64_t{maxExclusive} + 1, minInclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     float unit = value();
-    if (unit >= 1.0f)
-        return maxInclusive;
+    if (unit >= 1.0f) return maxInclusive;
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
 float Random::value() {
-    if (shared().values)
-        return shared().values();
+    if (shared().values) return shared().values();
     constexpr double largest = static_cast<double>(std::mt19937::max());
     return static_cast<float>(static_cast<double>(shared().generator()) / largest);
 }
@@ -58,9 +53,7 @@ Vector2 Random::insideUnitCircle() {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-void Random::InitState(int seed) {
-    shared().generator.seed(static_cast<std::mt19937::result_type>(seed));
-}
+void Random::InitState(int seed) { shared().generator.seed(static_cast<std::mt19937::result_type>(seed)); }
 
 void Random::SetIntSource(IntSource source) { shared().ints = std::move(source); }
 void Random::SetValueSource(ValueSource source) { shared().values = std::move(source); }

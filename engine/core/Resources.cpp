@@ -144,7 +144,8 @@ std::string Resources::FindFile(const std::string& path) {
     if (!fs::is_directory(folder, error)) return {};
     std::vector<std::string> matches;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && entry.path().stem().string() == stem && entry.path().extension() != ".meta") {
+        if (entry.is_regular_file(error) && entry.path().stem().string() == stem &&
+            entry.path().extension() != ".meta") {
             matches.push_back(entry.path().string());
         }
     }

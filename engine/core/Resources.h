@@ -31,14 +31,16 @@ public:
     // Registered template paths that start with `prefix`, sorted.
     static std::vector<std::string> TemplatePaths(const std::string& prefix);
 
-    template <class T> static void RegisterLoader(std::function<std::unique_ptr<T>(const std::string&)> load) {
+    template <class T>
+    static void RegisterLoader(std::function<std::unique_ptr<T>(const std::string&)> load) {
         RegisterLoaderFor(typeid(T), [load = std::move(load)](const std::string& path) -> std::unique_ptr<Object> {
             return load(path);
         });
     }
 
     // Cached; none if missing.
-    template <class T> static T* Load(const std::string& path) {
+    template <class T>
+    static T* Load(const std::string& path) {
         return dynamic_cast<T*>(LoadAs(typeid(T), path));
     }
 

@@ -16,13 +16,13 @@ class RoutineTask;
 // What a suspended routine waits for.
 enum class WaitKind {
     NextFrame,
-    Seconds,          // scaled time
-    SecondsRealtime,  // unscaled real time
+    Seconds,         // scaled time
+    SecondsRealtime, // unscaled real time
     EndOfFrame,
-    Until,            // predicate true
-    While,            // predicate false
-    AsyncOperation,   // operation done
-    Routine,          // nested routine finished
+    Until,          // predicate true
+    While,          // predicate false
+    AsyncOperation, // operation done
+    Routine,        // nested routine finished
 };
 
 struct WaitRequest {
@@ -30,7 +30,7 @@ struct WaitRequest {
     double seconds = 0.0;
     std::function<bool()> predicate;
     std::shared_ptr<engine::AsyncOperation> operation;
-    std::coroutine_handle<> child;  // Routine: the nested routine to run
+    std::coroutine_handle<> child; // Routine: the nested routine to run
 };
 
 // Hands a wait to the task that is resuming the current routine.
@@ -58,8 +58,12 @@ inline RoutineWait WaitForEndOfFrame() { return MakeWait(WaitKind::EndOfFrame); 
 // g++ 12 destroys a closure temporary written inside a co_await operand twice. A predicate
 // that captures anything with a destructor (a Ref, a shared_ptr, a string) must be named first:
 //   engine::RoutineWait wait = engine::WaitUntil([ref] { ... }); co_await wait;
-inline RoutineWait WaitUntil(std::function<bool()> predicate) { return MakeWait(WaitKind::Until, 0.0, std::move(predicate)); }
-inline RoutineWait WaitWhile(std::function<bool()> predicate) { return MakeWait(WaitKind::While, 0.0, std::move(predicate)); }
+inline RoutineWait WaitUntil(std::function<bool()> predicate) {
+    return MakeWait(WaitKind::Until, 0.0, std::move(predicate));
+}
+inline RoutineWait WaitWhile(std::function<bool()> predicate) {
+    return MakeWait(WaitKind::While, 0.0, std::move(predicate));
+}
 RoutineWait WaitFor(std::shared_ptr<AsyncOperation> operation);
 
 // Handle of a started routine, for StopCoroutine. Empty when nothing was started.

@@ -53,7 +53,8 @@ void RoutineScheduler::Suspend(WaitRequest request) {
     task->suspended = true;
     task->waitFrame = Time::frameCount();
     if (request.kind == WaitKind::Seconds) task->waitUntil = Time::timeAsDouble() + request.seconds;
-    if (request.kind == WaitKind::SecondsRealtime) task->waitUntil = Time::realtimeSinceStartupAsDouble() + request.seconds;
+    if (request.kind == WaitKind::SecondsRealtime)
+        task->waitUntil = Time::realtimeSinceStartupAsDouble() + request.seconds;
     if (request.kind == WaitKind::EndOfFrame) endOfFrame_.push_back(task);
     task->wait = std::move(request);
 }
@@ -103,7 +104,7 @@ void RoutineScheduler::Finish(RoutineTask& task) {
 void RoutineScheduler::StopTask(RoutineTask& task) {
     if (task.finished) return;
     if (task.running) {
-        task.stopRequested = true;  // finished when its resume returns
+        task.stopRequested = true; // finished when its resume returns
     } else {
         Finish(task);
     }
@@ -131,14 +132,21 @@ bool RoutineScheduler::WaitIsOver(const RoutineTask& task) const {
     const WaitRequest& wait = task.wait;
     if (Time::frameCount() <= task.waitFrame) return false;
     switch (wait.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return Time::Reached(Time::timeAsDouble(), task.waitUntil);
-    case WaitKind::SecondsRealtime: return Time::Reached(Time::realtimeSinceStartupAsDouble(), task.waitUntil);
-    case WaitKind::Until: return wait.predicate();
-    case WaitKind::While: return !wait.predicate();
-    case WaitKind::AsyncOperation: return !wait.operation || wait.operation->isDone();
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::Seconds:
+        return Time::Reached(Time::timeAsDouble(), task.waitUntil);
+    case WaitKind::SecondsRealtime:
+        return Time::Reached(Time::realtimeSinceStartupAsDouble(), task.waitUntil);
+    case WaitKind::Until:
+        return wait.predicate();
+    case WaitKind::While:
+        return !wait.predicate();
+    case WaitKind::AsyncOperation:
+        return !wait.operation || wait.operation->isDone();
     case WaitKind::EndOfFrame:
-    case WaitKind::Routine: return false;
+    case WaitKind::Routine:
+        return false;
     }
     return false;
 }

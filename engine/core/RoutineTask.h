@@ -13,7 +13,9 @@ class MonoBehaviour;
 // what it waits for.
 class RoutineTask {
 public:
-    RoutineTask(std::uint64_t id, MonoBehaviour* host, Routine::Handle root) : id(id), host(host) { stack.push_back(root); }
+    RoutineTask(std::uint64_t id, MonoBehaviour* host, Routine::Handle root) : id(id), host(host) {
+        stack.push_back(root);
+    }
     ~RoutineTask();
     RoutineTask(const RoutineTask&) = delete;
     RoutineTask& operator=(const RoutineTask&) = delete;

@@ -22,9 +22,13 @@ public:
 
     // Registers T under `name` with the fields T::DeclareSavedFields declares; a second
     // registration of the same name replaces the first.
-    template <class T> static bool Register(const std::string& name) { return Register<T>(name, &T::DeclareSavedFields); }
+    template <class T>
+    static bool Register(const std::string& name) {
+        return Register<T>(name, &T::DeclareSavedFields);
+    }
     // Registers T under `name` with the fields `declare` declares.
-    template <class T> static bool Register(const std::string& name, void (*declare)(SavedFieldList<T>&)) {
+    template <class T>
+    static bool Register(const std::string& name, void (*declare)(SavedFieldList<T>&)) {
         SavedFieldList<T> list;
         declare(list);
         Add(Type{name, typeid(T), [](GameObject& object) -> Component* { return object.AddComponent<T>(); },

@@ -7,13 +7,15 @@ namespace engine::saved {
 
 namespace {
 
-template <class V> Json Floats(const V& value, int count) {
+template <class V>
+Json Floats(const V& value, int count) {
     Json out = Json::array();
     for (int i = 0; i < count; ++i) out.push_back(Float(value[i]));
     return out;
 }
 
-template <class V> void ReadFloats(const Json& in, V& out, int count) {
+template <class V>
+void ReadFloats(const Json& in, V& out, int count) {
     const auto& items = AsArray(in);
     if (static_cast<int>(items.size()) != count)
         throw JsonTypeError("expected " + std::to_string(count) + " numbers, found " + std::to_string(items.size()));

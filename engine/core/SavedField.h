@@ -53,21 +53,17 @@ void Read(const Json& in, Quaternion& out, const SavedRefs&);
 void Read(const Json& in, Color& out, const SavedRefs&);
 
 template <class E>
-    requires std::is_enum_v<E>
-Json Write(E value, const SavedRefs&) {
-    return static_cast<long long>(value);
-}
+requires std::is_enum_v<E> Json Write(E value, const SavedRefs&) { return static_cast<long long>(value); }
 template <class E>
-    requires std::is_enum_v<E>
-void Read(const Json& in, E& out, const SavedRefs&) {
-    out = static_cast<E>(AsInt(in));
-}
+requires std::is_enum_v<E>
+void Read(const Json& in, E& out, const SavedRefs&) { out = static_cast<E>(AsInt(in)); }
 
 // Objects and components are kept in the file; anything else is an asset.
 template <class T>
 constexpr bool isLocal = std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>;
 
-template <class T> Json Write(const Ref<T>& value, const SavedRefs& refs) {
+template <class T>
+Json Write(const Ref<T>& value, const SavedRefs& refs) {
     const Object* target = value.object();
     if (!target) return nullptr;
     if constexpr (isLocal<T>) {
@@ -79,7 +75,8 @@ template <class T> Json Write(const Ref<T>& value, const SavedRefs& refs) {
     }
 }
 
-template <class T> void Read(const Json& in, Ref<T>& out, const SavedRefs& refs) {
+template <class T>
+void Read(const Json& in, Ref<T>& out, const SavedRefs& refs) {
     Object* target = nullptr;
     if constexpr (isLocal<T>) {
         if (!in.is_null()) target = refs.ObjectOf(AsInt(in));
@@ -89,13 +86,15 @@ template <class T> void Read(const Json& in, Ref<T>& out, const SavedRefs& refs)
     out = dynamic_cast<T*>(target);
 }
 
-template <class E> Json Write(const std::vector<E>& values, const SavedRefs& refs) {
+template <class E>
+Json Write(const std::vector<E>& values, const SavedRefs& refs) {
     Json out = Json::array();
     for (const E& value : values) out.push_back(Write(value, refs));
     return out;
 }
 
-template <class E> void Read(const Json& in, std::vector<E>& out, const SavedRefs& refs) {
+template <class E>
+void Read(const Json& in, std::vector<E>& out, const SavedRefs& refs) {
     out.clear();
     for (const Json& item : AsArray(in)) Read(item, out.emplace_back(), refs);
 }
@@ -114,7 +113,8 @@ public:
     std::string name;
 };
 
-template <class H, class V> class SavedMember final : public SavedField {
+template <class H, class V>
+class SavedMember final : public SavedField {
 public:
     SavedMember(std::string fieldName, V H::*member) : SavedField(std::move(fieldName)), member_(member) {}
     Json Write(const Component& holder, const SavedRefs& refs) const override {
@@ -129,13 +129,12 @@ private:
 };
 
 // The saved fields a component type declares once, in its static DeclareSavedFields(list).
-template <class T> class SavedFieldList {
+template <class T>
+class SavedFieldList {
 public:
     // Adds the member (of T or of one of its bases) under `name`.
     template <class H, class V>
-    SavedFieldList& Add(std::string name, V H::*member)
-        requires std::is_base_of_v<H, T>
-    {
+    SavedFieldList& Add(std::string name, V H::*member) requires std::is_base_of_v<H, T> {
         fields.push_back(std::make_unique<SavedMember<H, V>>(std::move(name), member));
         return *this;
     }

@@ -18,7 +18,9 @@ SceneManager::Builder FindBuilder(const std::string& name) {
 
 } // namespace
 
-void SceneManager::Register(const std::string& name, Builder build) { World::Get().sceneBuilders()[name] = std::move(build); }
+void SceneManager::Register(const std::string& name, Builder build) {
+    World::Get().sceneBuilders()[name] = std::move(build);
+}
 
 void SceneManager::Unregister(const std::string& name) { World::Get().sceneBuilders().erase(name); }
 

@@ -11,7 +11,10 @@ namespace engine {
 
 class Scene;
 
-enum class LoadSceneMode { Single, Additive };
+enum class LoadSceneMode {
+    Single,
+    Additive
+};
 
 // Scenes are built by registered functions. A load completes at the end of the frame it was
 // asked in: the new scene becomes active and is built; in Single mode every other scene is

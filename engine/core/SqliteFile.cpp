@@ -23,8 +23,7 @@ std::string FreeAsideName(const std::string& path) {
     for (int n = 1;; ++n) {
         std::string candidate = path + ".damaged-" + std::to_string(n);
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(candidate, error)))
-            return candidate;
+        if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
     }
 }
 
@@ -33,10 +32,8 @@ std::string FreeAsideName(const std::string& path) {
 SqliteFile::SqliteFile(std::string path, std::function<void(sqlite3*)> setUp, std::function<void()> drop)
     : path_(std::move(path)), setUp_(std::move(setUp)), drop_(std::move(drop)) {
     int code = NotAFile(path_) ? SQLITE_NOTADB : TryConnect();
-    if (IsDamage(code) && !NotAFile(path_))
-        code = TryConnect();  // a fresh open confirms the damage
-    if (IsDamage(code) && MoveAside())
-        code = TryConnect();
+    if (IsDamage(code) && !NotAFile(path_)) code = TryConnect(); // a fresh open confirms the damage
+    if (IsDamage(code) && MoveAside()) code = TryConnect();
     if (code != SQLITE_OK)
         Debug::LogError("Cannot use " + path_ + " (" + sqlite3_errstr(code) + "); its values are kept in memory only");
 }
@@ -49,8 +46,7 @@ bool SqliteFile::IsDamage(int code) {
 }
 
 void SqliteFile::Check(sqlite3* db, int code) {
-    if (code != SQLITE_OK)
-        throw SqliteError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    if (code != SQLITE_OK) throw SqliteError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
 }
 
 void SqliteFile::CheckIntegrity(sqlite3* db) {
@@ -60,10 +56,8 @@ void SqliteFile::CheckIntegrity(sqlite3* db) {
     const auto* text = code == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
     const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
     sqlite3_finalize(check);
-    if (code != SQLITE_ROW)
-        Check(db, code);
-    if (verdict != "ok")
-        throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
+    if (code != SQLITE_ROW) Check(db, code);
+    if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
 }
 
 int SqliteFile::TryConnect() {
@@ -81,8 +75,7 @@ int SqliteFile::TryConnect() {
 }
 
 void SqliteFile::Close() {
-    if (drop_)
-        drop_();
+    if (drop_) drop_();
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -96,8 +89,7 @@ bool SqliteFile::MoveAside() {
         return false;
     }
     for (const char* sidecar : {"-wal", "-shm", "-journal"}) {
-        if (fs::exists(path_ + sidecar, error))
-            fs::rename(path_ + sidecar, aside + sidecar, error);
+        if (fs::exists(path_ + sidecar, error)) fs::rename(path_ + sidecar, aside + sidecar, error);
     }
     setAsideTo_ = aside;
     Debug::LogError("Damaged " + path_ + " moved to " + aside + "; starting empty");

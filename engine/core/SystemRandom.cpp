@@ -15,8 +15,7 @@ SystemRandom::SeedSource& seedSource() {
 }
 
 int nextSeed() {
-    if (seedSource())
-        return seedSource()();
+    if (seedSource()) return seedSource()();
     return static_cast<int>(std::random_device{}());
 }
 
@@ -39,10 +38,8 @@ int SystemRandom::Next(int minInclusive, int maxExclusive) {
     if (maxExclusive < minInclusive)
         throw std::out_of_range("SystemRandom::Next: minValue " + std::to_string(minInclusive) +
                                 " is greater than maxValue " + std::to_string(maxExclusive));
-    if (minInclusive == maxExclusive)
-        return minInclusive;
-    std::uniform_int_distribution<std::int64_t> distribution(minInclusive,
-                                                             std::int64_t{maxExclusive} - 1);
+    if (minInclusive == maxExclusive) return minInclusive;
+    std::uniform_int_distribution<std::int64_t> distribution(minInclusive, std::int64_t{maxExclusive} - 1);
     return static_cast<int>(distribution(generator_));
 }
 

@@ -29,7 +29,8 @@ public:
         ids_[&object] = next_++;
         for (const auto& component : object.components()) {
             const auto& held = *component;
-            if (component.get() == object.transform() || SavedComponents::Find(typeid(held))) ids_[component.get()] = next_++;
+            if (component.get() == object.transform() || SavedComponents::Find(typeid(held)))
+                ids_[component.get()] = next_++;
         }
         for (const Transform* child : object.transform()->children()) Number(*child->gameObject());
     }
@@ -51,7 +52,8 @@ class ReadRefs final : public SavedRefs {
 public:
     void Add(const Json& form, Object* object) {
         const int id = AsInt(form.at("id"));
-        if (id <= 0 || !objects_.emplace(id, object).second) throw JsonTypeError("bad or repeated id " + std::to_string(id));
+        if (id <= 0 || !objects_.emplace(id, object).second)
+            throw JsonTypeError("bad or repeated id " + std::to_string(id));
     }
     int IdOf(const Object*) const override { return 0; }
     Object* ObjectOf(int id) const override {
@@ -59,7 +61,9 @@ public:
         return found == objects_.end() ? nullptr : found->second;
     }
     std::string AssetPathOf(const Object*) const override { return {}; }
-    Object* LoadAsset(std::type_index type, const std::string& path) const override { return Resources::Load(type, path); }
+    Object* LoadAsset(std::type_index type, const std::string& path) const override {
+        return Resources::Load(type, path);
+    }
 
 private:
     std::unordered_map<int, Object*> objects_;
@@ -99,7 +103,8 @@ Json WriteObject(const GameObject& object, const WriteRefs& refs) {
     }
     if (!components.empty()) out["components"] = std::move(components);
     Json children = Json::array();
-    for (const Transform* child : object.transform()->children()) children.push_back(WriteObject(*child->gameObject(), refs));
+    for (const Transform* child : object.transform()->children())
+        children.push_back(WriteObject(*child->gameObject(), refs));
     if (!children.empty()) out["children"] = std::move(children);
     return out;
 }

@@ -21,11 +21,8 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 } // namespace
 
 Transform::Transform(const Transform& other)
-    : Component(other),
-      localPosition_(other.localPosition_),
-      localRotation_(other.localRotation_),
-      localScale_(other.localScale_),
-      isRect_(other.isRect_) {}
+    : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
+      localScale_(other.localScale_), isRect_(other.isRect_) {}
 
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;

@@ -356,7 +356,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent,
     copy->tag = original.tag;
     copy->layer = original.layer;
     copy->activeSelf_ = original.activeSelf_;
-    copy->isTemplate_ = true;  // no lifecycle until the whole copy is placed
+    copy->isTemplate_ = true; // no lifecycle until the whole copy is placed
     map[&original] = copy;
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> cloned = component->cloner_ ? component->cloner_(*component) : nullptr;
@@ -628,7 +628,8 @@ std::vector<Scene*> World::LoadedScenes() const {
     return loaded;
 }
 
-std::shared_ptr<AsyncOperation> World::QueueSceneLoad(std::string name, SceneManager::Builder build, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> World::QueueSceneLoad(std::string name, SceneManager::Builder build,
+                                                      LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
     sceneLoads_.push_back({std::move(name), std::move(build), mode, operation});
     return operation;

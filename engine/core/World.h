@@ -61,7 +61,8 @@ public:
     void RemoveSystem(Engine::SystemId id);
     void AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
     void RunOnMainThread(std::function<void()> work);
-    template <class F> void ForEachBehaviour(F&& call);
+    template <class F>
+    void ForEachBehaviour(F&& call);
 
     // Changes whenever an object or component is made, destroyed, moved, reordered, activated or enabled.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
@@ -78,7 +79,7 @@ private:
         std::string name;
         std::function<void()> run;
         int order;
-        bool removed = false;  // removed while its phase runs; erased after the phase
+        bool removed = false; // removed while its phase runs; erased after the phase
     };
     struct DelayedDestroy {
         Ref<Object> target;
@@ -103,7 +104,8 @@ private:
     void Store(std::unique_ptr<GameObject> object);
     void Unstore(GameObject& object);
     void SetSceneOfTree(GameObject& object, Scene* scene, bool isTemplate);
-    GameObject* CloneTree(const GameObject& original, Transform* parent, std::unordered_map<const Object*, Object*>& map);
+    GameObject* CloneTree(const GameObject& original, Transform* parent,
+                          std::unordered_map<const Object*, Object*>& map);
 
     void RegisterUpdate(MonoBehaviour& behaviour);
     void UnregisterUpdate(MonoBehaviour& behaviour);
@@ -167,7 +169,8 @@ private:
     friend class Engine;
 };
 
-template <class F> void World::ForEachBehaviour(F&& call) {
+template <class F>
+void World::ForEachBehaviour(F&& call) {
     std::vector<Ref<MonoBehaviour>> live;
     for (MonoBehaviour* behaviour : updates_) {
         if (behaviour) live.emplace_back(behaviour);

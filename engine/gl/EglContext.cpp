@@ -11,9 +11,7 @@ std::unique_ptr<EglContext> Fail(std::string* error, const std::string& reason) 
     return nullptr;
 }
 
-bool HasClientExtension(const char* name) {
-    return epoxy_has_egl_extension(EGL_NO_DISPLAY, name);
-}
+bool HasClientExtension(const char* name) { return epoxy_has_egl_extension(EGL_NO_DISPLAY, name); }
 
 } // namespace
 
@@ -32,9 +30,9 @@ std::unique_ptr<EglContext> EglContext::Create(std::string* error) {
     EGLConfig config = nullptr;
     EGLint configs = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &configs) || configs == 0) config = nullptr;
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                        EGL_NONE};
+    const EGLint contextAttributes[] = {
+        EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) return Fail(error, "no OpenGL 3.3 core context on the surfaceless display");
     result->context_ = context;

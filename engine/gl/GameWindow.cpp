@@ -37,11 +37,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     std::unique_ptr<GameWindow> result(new GameWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    result->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    result->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!result->window_) return Fail(error, "no window");
     result->context_ = SDL_GL_CreateContext(result->window_);
     if (!result->context_) return Fail(error, "no OpenGL 3.3 core context for the window");
-    SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+    SDL_GL_SetSwapInterval(0); // the frame loop paces itself
     result->fullScreen_ = fullScreen;
     const Vector2Int size = result->drawableSize();
     Screen::SetResolution(size.x, size.y, fullScreen);
@@ -100,20 +101,24 @@ void GameWindow::Handle(const SDL_Event& event) {
         // Touches arrive as finger events; their mouse copies are dropped.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         if (event.type == SDL_MOUSEBUTTONDOWN)
-            Input::PointerDown(kMousePointer, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            Input::PointerDown(kMousePointer,
+                               ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         else
-            Input::PointerUp(kMousePointer, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            Input::PointerUp(kMousePointer,
+                             ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        Input::PointerMove(kMousePointer, ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        Input::PointerMove(kMousePointer,
+                           ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         int width = 1, height = 1;
         SDL_GetWindowSize(window_, &width, &height);
-        const Vector2 at = ToScreen(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
+        const Vector2 at =
+            ToScreen(event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height));
         const int pointer = FingerPointer(event.tfinger.fingerId);
         if (event.type == SDL_FINGERDOWN) {
             Input::PointerDown(pointer, at);

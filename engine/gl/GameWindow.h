@@ -34,7 +34,7 @@ public:
 private:
     GameWindow() = default;
     void Handle(const SDL_Event& event);
-    Vector2 ToScreen(float x, float y) const;  // window coordinates to drawable pixels, y up
+    Vector2 ToScreen(float x, float y) const; // window coordinates to drawable pixels, y up
     int FingerPointer(std::int64_t finger);
 
     SDL_Window* window_ = nullptr;

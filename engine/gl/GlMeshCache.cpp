@@ -64,8 +64,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& buffers) {
     const std::vector<std::uint32_t> indices = mesh.triangles();
     // Filled through another target: the element binding belongs to the vertex arrays below.
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffers.indices);
-    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
 
     glBindVertexArray(buffers.vertexArray);
     BindVertices(buffers);

@@ -12,7 +12,15 @@
 namespace engine::gl {
 
 // Vertex attribute slots shared by the mesh buffers and the shaders.
-enum GlAttribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kModel = 4, kNormalMatrix = 8, kTint = 11 };
+enum GlAttribute : GLuint {
+    kPosition = 0,
+    kNormal = 1,
+    kUv = 2,
+    kColor = 3,
+    kModel = 4,
+    kNormalMatrix = 8,
+    kTint = 11
+};
 
 // What one copy of a mesh in an instanced draw brings.
 struct GlInstance {
@@ -25,12 +33,12 @@ struct GlInstance {
 // buffer holding every sub-mesh.
 struct GlMesh {
     GLuint vertexArray = 0;
-    GLuint instancedVertexArray = 0;  // the same plus GlInstance attributes from the instance buffer
+    GLuint instancedVertexArray = 0; // the same plus GlInstance attributes from the instance buffer
     GLuint vertices = 0;
     GLuint indices = 0;
     struct Range {
         GLsizei count = 0;
-        size_t offset = 0;  // in bytes
+        size_t offset = 0; // in bytes
     };
     std::vector<Range> subMeshes;
 };

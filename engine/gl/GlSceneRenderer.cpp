@@ -58,7 +58,8 @@ void GlSceneRenderer::SetCameraUniforms(GlProgram& program, const Uniforms& unif
     for (const Light* light : Light::allLights()) {
         if (count == GlShaders::kMaxLights) break;
         const Transform* t = light->transform();
-        vectors[count] = light->type == LightType::Directional ? Vector4(t->forward(), 0.0f) : Vector4(t->position(), 1.0f);
+        vectors[count] =
+            light->type == LightType::Directional ? Vector4(t->forward(), 0.0f) : Vector4(t->position(), 1.0f);
         colors[count] = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
         ranges[count] = std::max(light->range, 1e-3f);
         ++count;
@@ -97,7 +98,7 @@ long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // the engine's front faces wind clockwise
+    glFrontFace(GL_CW); // the engine's front faces wind clockwise
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -128,7 +129,8 @@ std::optional<GlSceneRenderer::InstanceKey> GlSceneRenderer::InstanceKeyOf(const
     const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
     if (!mesh) return std::nullopt;
-    return InstanceKey{mesh, item.subMesh, material ? material->mainTexture() : nullptr, material && !material->isUnlit()};
+    return InstanceKey{mesh, item.subMesh, material ? material->mainTexture() : nullptr,
+                       material && !material->isUnlit()};
 }
 
 void GlSceneRenderer::GroupInstanceable(std::vector<engine::DrawItem>& items) {
@@ -149,8 +151,8 @@ void GlSceneRenderer::GroupInstanceable(std::vector<engine::DrawItem>& items) {
     }
 }
 
-long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& items, std::size_t first,
-                                         std::size_t end, const InstanceKey& key) {
+long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& items, std::size_t first, std::size_t end,
+                                         const InstanceKey& key) {
     const GlMesh& buffers = meshes_.Get(*key.mesh);
     if (key.subMesh >= static_cast<int>(buffers.subMeshes.size())) return 0;
     const GlMesh::Range& range = buffers.subMeshes[static_cast<size_t>(key.subMesh)];
@@ -159,7 +161,8 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
     for (std::size_t i = first; i < end; ++i) {
         const Matrix4x4 model = items[i].renderer->transform()->localToWorldMatrix();
         const Color tint = items[i].material ? items[i].material->color : Color::white();
-        instances_.push_back({model, glm::transpose(glm::inverse(glm::mat3(model))), Vector4(tint.r, tint.g, tint.b, tint.a)});
+        instances_.push_back(
+            {model, glm::transpose(glm::inverse(glm::mat3(model))), Vector4(tint.r, tint.g, tint.b, tint.a)});
     }
     instancedProgram_.Use();
     glUniform4f(instancedUniforms_.color, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -176,7 +179,8 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
 }
 
 long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) return DrawSprite(*sprite, item.material);
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer))
+        return DrawSprite(*sprite, item.material);
     if (const auto* text = dynamic_cast<const TextMesh*>(item.renderer)) return DrawText(*text, item.material);
     const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
@@ -204,7 +208,9 @@ long long GlSceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Mate
     Rect uv(sprite->rect().x / tw, sprite->rect().y / th, sprite->rect().width / tw, sprite->rect().height / th);
     const float u0 = renderer.flipX ? uv.xMax() : uv.x, u1 = renderer.flipX ? uv.x : uv.xMax();
     const float v0 = renderer.flipY ? uv.yMax() : uv.y, v1 = renderer.flipY ? uv.y : uv.yMax();
-    spriteQuad_.SetVertices({{local.x, local.y, 0}, {local.x, local.yMax(), 0}, {local.xMax(), local.yMax(), 0},
+    spriteQuad_.SetVertices({{local.x, local.y, 0},
+                             {local.x, local.yMax(), 0},
+                             {local.xMax(), local.yMax(), 0},
                              {local.xMax(), local.y, 0}});
     spriteQuad_.SetUVs({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
     spriteQuad_.SetTriangles({0, 1, 2, 0, 2, 3});

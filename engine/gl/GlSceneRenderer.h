@@ -15,7 +15,7 @@
 namespace engine {
 class SpriteRenderer;
 class TextMesh;
-}
+} // namespace engine
 
 namespace engine::gl {
 

@@ -40,8 +40,9 @@ void GlTargetCache::Free(GlTarget& target) {
 const GlTarget& GlTargetCache::Get(const RenderTexture& texture) {
     auto it = targets_.find(texture.GetInstanceID());
     if (it == targets_.end())
-        it = targets_.emplace(texture.GetInstanceID(),
-                              Entry{const_cast<RenderTexture*>(&texture), Make({texture.width(), texture.height()})})
+        it = targets_
+                 .emplace(texture.GetInstanceID(),
+                          Entry{const_cast<RenderTexture*>(&texture), Make({texture.width(), texture.height()})})
                  .first;
     return it->second.target;
 }

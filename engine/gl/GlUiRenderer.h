@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <epoxy/gl.h>
 
 #include "engine/gl/GlProgram.h"

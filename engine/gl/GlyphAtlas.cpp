@@ -9,8 +9,8 @@ namespace engine::gl {
 
 namespace {
 constexpr int kPadding = 1;
-constexpr int kWhiteBlock = 4;  // opaque white texels for plain-colour UI, sampled at the centre
-}
+constexpr int kWhiteBlock = 4; // opaque white texels for plain-colour UI, sampled at the centre
+} // namespace
 
 GlyphAtlas::GlyphAtlas() : texture_(kSize, kSize) {
     texture_.name = "Glyph Atlas";
@@ -58,7 +58,10 @@ const Glyph* GlyphAtlas::Get(const ui::Font& font, char32_t codePoint, float pix
 
     const ui::Font::GlyphBitmap bitmap = owner.RasterizeGlyph(codePoint, static_cast<float>(size));
     const int width = bitmap.width, height = bitmap.height;
-    Glyph glyph{{}, static_cast<float>(bitmap.left), static_cast<float>(bitmap.bottom), static_cast<float>(width),
+    Glyph glyph{{},
+                static_cast<float>(bitmap.left),
+                static_cast<float>(bitmap.bottom),
+                static_cast<float>(width),
                 static_cast<float>(height)};
     int ax = 0, ay = 0;
     if (width > 0 && height > 0 && Place(width, height, ax, ay)) {
@@ -67,8 +70,8 @@ const Glyph* GlyphAtlas::Get(const ui::Font& font, char32_t codePoint, float pix
             for (int column = 0; column < width; ++column)
                 texture_.SetPixel(ax + column, ay + height - 1 - row,
                                   Color(1, 1, 1, bitmap.coverage[static_cast<size_t>(row * width + column)] / 255.0f));
-        glyph.atlasRect = Rect(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(width),
-                               static_cast<float>(height));
+        glyph.atlasRect =
+            Rect(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(width), static_cast<float>(height));
         changed_ = true;
     }
     return &glyphs_.emplace(key, glyph).first->second;

@@ -19,7 +19,7 @@ const ui::Mask* EnabledMask(const Transform* transform) {
 
 bool AxisAligned(const RectTransform& rect) {
     constexpr float kTolerance = 0.01f;
-    const auto corners = ui::RectGeometry::WorldCorners(rect);  // bottom-left, top-left, top-right, bottom-right
+    const auto corners = ui::RectGeometry::WorldCorners(rect); // bottom-left, top-left, top-right, bottom-right
     const auto same = [](float a, float b) { return std::abs(a - b) <= kTolerance; };
     return (same(corners[0].x, corners[1].x) && same(corners[1].y, corners[2].y)) ||
            (same(corners[0].y, corners[1].y) && same(corners[1].x, corners[2].x));

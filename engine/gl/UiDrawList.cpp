@@ -76,8 +76,12 @@ void UiDrawList::AddMaskQuads(const UiClip& clip) {
     const Color32 white{255, 255, 255, 255};
     for (const ui::Mask* mask : clip.stencilMasks) {
         const auto c = ui::RectGeometry::WorldCorners(*mask->rectTransform());
-        vertices_.insert(vertices_.end(), {{c[0], {}, white}, {c[1], {}, white}, {c[2], {}, white},
-                                           {c[0], {}, white}, {c[2], {}, white}, {c[3], {}, white}});
+        vertices_.insert(vertices_.end(), {{c[0], {}, white},
+                                           {c[1], {}, white},
+                                           {c[2], {}, white},
+                                           {c[0], {}, white},
+                                           {c[2], {}, white},
+                                           {c[3], {}, white}});
     }
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 class Texture2D;
 class Transform;
-}
+} // namespace engine
 
 namespace engine::ui {
 class Canvas;
@@ -37,7 +37,7 @@ public:
         const Texture2D* texture = nullptr;
         UiClip clip;
         bool rebuildsStencil = false;
-        std::size_t stencilFirst = 0;  // the mask quads, when rebuildsStencil
+        std::size_t stencilFirst = 0; // the mask quads, when rebuildsStencil
         std::size_t first = 0;
         std::size_t count = 0;
     };

@@ -89,11 +89,11 @@ struct Span {
 };
 
 struct AxisSlice {
-    float start, end;            // the rect
-    float borderStart, borderEnd;  // canvas units
+    float start, end;             // the rect
+    float borderStart, borderEnd; // canvas units
     float uvStart, uvEnd;
     float uvBorderStart, uvBorderEnd;
-    float tile;  // canvas units of one tile; 0 stretches the middle
+    float tile; // canvas units of one tile; 0 stretches the middle
 };
 
 constexpr int kMaxTilesPerAxis = 256;
@@ -110,7 +110,8 @@ std::vector<Span> Spans(const AxisSlice& a) {
             const float tile = std::max(a.tile, (innerTo - innerFrom) / kMaxTilesPerAxis);
             for (float at = innerFrom; at < innerTo - 1e-4f; at += tile) {
                 const float to = std::min(at + tile, innerTo);
-                spans.push_back({at, to, uvInnerFrom, uvInnerFrom + (uvInnerTo - uvInnerFrom) * (to - at) / tile, true});
+                spans.push_back(
+                    {at, to, uvInnerFrom, uvInnerFrom + (uvInnerTo - uvInnerFrom) * (to - at) / tile, true});
             }
         }
     }
@@ -133,8 +134,9 @@ void SlicedOrTiled(Painter& paint, const ui::Image& image, const Rect& rect, con
     border *= Vector4(fitX, fitY, fitX, fitY);
     const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
     const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
-    const Vector2 tile = tiled ? Vector2(sprite.rect().width - pixels.x - pixels.z, sprite.rect().height - pixels.y - pixels.w) / perUnit
-                               : Vector2(0.0f);
+    const Vector2 tile =
+        tiled ? Vector2(sprite.rect().width - pixels.x - pixels.z, sprite.rect().height - pixels.y - pixels.w) / perUnit
+              : Vector2(0.0f);
     const auto columns = Spans({rect.x, rect.xMax(), border.x, border.z, uv.x, uv.xMax(), pixels.x / tw, pixels.z / tw,
                                 std::max(tile.x, 0.0f)});
     const auto rows = Spans({rect.y, rect.yMax(), border.y, border.w, uv.y, uv.yMax(), pixels.y / th, pixels.w / th,
@@ -290,7 +292,7 @@ void UiMesher::BuildText(const ui::Text& text, UiMesh& out) {
 
     const ui::TextLayout& layout = text.layout();
     const Rect rect = rt.rect();
-    const int row = static_cast<int>(text.alignment) / 3;  // 0 upper, 1 middle, 2 lower
+    const int row = static_cast<int>(text.alignment) / 3; // 0 upper, 1 middle, 2 lower
     const float bottom = rect.y;
     TextQuads::Placement placement;
     placement.top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + layout.height * 0.5f : rect.y + layout.height;

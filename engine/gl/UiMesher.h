@@ -16,7 +16,7 @@ class Graphic;
 class Image;
 class RawImage;
 class Text;
-}
+} // namespace engine::ui
 
 namespace engine::gl {
 
@@ -32,7 +32,7 @@ struct UiVertex {
 
 // The triangles of one graphic, with the texture they sample (none: plain colour).
 struct UiMesh {
-    std::vector<UiVertex> vertices;  // three per triangle
+    std::vector<UiVertex> vertices; // three per triangle
     const Texture2D* texture = nullptr;
 };
 

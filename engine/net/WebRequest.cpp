@@ -171,7 +171,8 @@ void WebRequest::OnTransferEnded(int curlCode) {
     } else if (code != CURLE_OK) {
         Fail(WebRequestResult::ConnectionError, errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code));
     } else if (responseCode_ >= 400) {
-        Fail(WebRequestResult::ProtocolError, statusLine_.empty() ? "HTTP " + std::to_string(responseCode_) : statusLine_);
+        Fail(WebRequestResult::ProtocolError,
+             statusLine_.empty() ? "HTTP " + std::to_string(responseCode_) : statusLine_);
     } else if (!downloadHandler_.Close(true)) {
         Fail(WebRequestResult::DataProcessingError, "Cannot write the download file " + downloadHandler_.filePath());
     } else {

@@ -3,8 +3,8 @@
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,9 +15,9 @@ namespace engine {
 enum class WebRequestResult {
     InProgress,
     Success,
-    ConnectionError,      // no connection, time-out, broken transfer, aborted
-    ProtocolError,        // the server answered with a status of 400 or more
-    DataProcessingError,  // the body could not be stored
+    ConnectionError,     // no connection, time-out, broken transfer, aborted
+    ProtocolError,       // the server answered with a status of 400 or more
+    DataProcessingError, // the body could not be stored
 };
 
 // One HTTP transfer on libcurl. Sent once; it runs while frames run and completes on

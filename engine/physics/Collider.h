@@ -17,7 +17,11 @@ struct RaycastHit;
 
 // What a collider's shape is in its object's local space, before the object's scale.
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Mesh };
+    enum class Kind {
+        Box,
+        Sphere,
+        Mesh
+    };
     Kind kind = Kind::Box;
     Vector3 center{0.0f};
     Vector3 size{1.0f};

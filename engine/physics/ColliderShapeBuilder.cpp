@@ -114,9 +114,12 @@ BuiltShape BuildTriangles(const Mesh& mesh, const Vector3& scale) {
 
 BuiltShape ColliderShapeBuilder::Build(const ColliderShape& described, const Vector3& scale) {
     switch (described.kind) {
-    case ColliderShape::Kind::Box: return BuildBox(described, scale);
-    case ColliderShape::Kind::Sphere: return BuildSphere(described, scale);
-    case ColliderShape::Kind::Mesh: break;
+    case ColliderShape::Kind::Box:
+        return BuildBox(described, scale);
+    case ColliderShape::Kind::Sphere:
+        return BuildSphere(described, scale);
+    case ColliderShape::Kind::Mesh:
+        break;
     }
     if (!described.mesh || described.mesh->vertexCount() == 0) return {};
     return described.convex ? BuildHull(*described.mesh, scale) : BuildTriangles(*described.mesh, scale);

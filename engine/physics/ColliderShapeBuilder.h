@@ -13,7 +13,7 @@ namespace engine {
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> triangles;
-    Vector3 offset{0.0f};  // scaled centre, in the object's rotated frame
+    Vector3 offset{0.0f}; // scaled centre, in the object's rotated frame
     bool concave = false;
     float volume = 0.0f;
 };

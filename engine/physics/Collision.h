@@ -22,7 +22,7 @@ struct ContactPoint {
 
 // What a collision callback is told about the other side of a touching pair.
 struct Collision {
-    Collider* collider = nullptr;  // the other collider
+    Collider* collider = nullptr; // the other collider
     Vector3 relativeVelocity{0.0f};
     Vector3 impulse{0.0f};
     std::vector<ContactPoint> contacts;

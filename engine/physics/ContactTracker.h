@@ -24,7 +24,7 @@ public:
         bool trigger = false;
         bool awake = true;
         ContactPoint point;
-        Vector3 relativeVelocity{0.0f};  // b's velocity minus a's at the point
+        Vector3 relativeVelocity{0.0f}; // b's velocity minus a's at the point
         float impulse = 0.0f;
     };
 
@@ -42,11 +42,15 @@ private:
         Ref<Collider> b;
         bool trigger = false;
         bool awake = false;
-        std::vector<ContactPoint> points;  // seen from a
+        std::vector<ContactPoint> points; // seen from a
         Vector3 relativeVelocity{0.0f};
         Vector3 impulse{0.0f};
     };
-    enum class Phase { Enter, Stay, Exit };
+    enum class Phase {
+        Enter,
+        Stay,
+        Exit
+    };
 
     static void Send(const Pair& pair, Phase phase);
     static void SendTo(Collider& self, Collider& other, const Pair& pair, bool fromA, Phase phase);

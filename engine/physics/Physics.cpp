@@ -32,7 +32,9 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     PhysicsWorld::Get().IgnoreLayerCollision(layer1, layer2, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !PhysicsWorld::Get().LayersCollide(layer1, layer2); }
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return !PhysicsWorld::Get().LayersCollide(layer1, layer2);
+}
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {

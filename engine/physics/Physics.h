@@ -13,7 +13,11 @@ namespace engine {
 class Collider;
 
 // Whether a query sees trigger colliders: as Physics::queriesHitTriggers says, never, or always.
-enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+enum class QueryTriggerInteraction {
+    UseGlobal,
+    Ignore,
+    Collide
+};
 
 // The physics world's settings and queries. Queries see every enabled collider at its
 // object's current pose and size, triggers included unless told otherwise. Layer masks pick
@@ -40,8 +44,8 @@ public:
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const Ray& ray, float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider the ray meets within maxDistance (one hit each), nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,

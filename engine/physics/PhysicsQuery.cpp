@@ -91,7 +91,8 @@ public:
         const bool firstIsQuery = wrap0->getCollisionObject() == &query_;
         const btCollisionObjectWrapper* other = firstIsQuery ? wrap1 : wrap0;
         ColliderEntry* entry = world_.Resolve(other->getCollisionObject(), firstIsQuery ? index1 : index0);
-        if (entry && Accepts(*entry, layerMask_, hitTriggers_)) found_[entry->collider->GetInstanceID()] = entry->collider;
+        if (entry && Accepts(*entry, layerMask_, hitTriggers_))
+            found_[entry->collider->GetInstanceID()] = entry->collider;
         return 0.0f;
     }
 
@@ -140,8 +141,8 @@ std::vector<Collider*> PhysicsQuery::OverlapBox(PhysicsWorld& world, const Vecto
     box.setMargin(0.0f);
     btCollisionObject query;
     query.setCollisionShape(&box);
-    query.setWorldTransform(btTransform(btQuaternion(orientation.x, orientation.y, orientation.z, orientation.w),
-                                        ToBullet(center)));
+    query.setWorldTransform(
+        btTransform(btQuaternion(orientation.x, orientation.y, orientation.z, orientation.w), ToBullet(center)));
     OverlapCollector collector(world, query, layerMask, hitTriggers);
     world.bullet().contactTest(&query, collector);
     return collector.Found();

@@ -10,7 +10,10 @@ namespace engine {
 
 namespace {
 
-template <class T> void ColliderFields(SavedFieldList<T>& fields) { fields.Add("isTrigger", &Collider::isTrigger); }
+template <class T>
+void ColliderFields(SavedFieldList<T>& fields) {
+    fields.Add("isTrigger", &Collider::isTrigger);
+}
 
 void BoxFields(SavedFieldList<BoxCollider>& fields) {
     ColliderFields(fields);
@@ -30,7 +33,8 @@ void MeshFields(SavedFieldList<MeshCollider>& fields) {
 void BodyFields(SavedFieldList<Rigidbody>& fields) {
     fields.Add("mass", &Rigidbody::mass).Add("drag", &Rigidbody::drag).Add("angularDrag", &Rigidbody::angularDrag);
     fields.Add("useGravity", &Rigidbody::useGravity).Add("isKinematic", &Rigidbody::isKinematic);
-    fields.Add("constraints", &Rigidbody::constraints).Add("collisionDetectionMode", &Rigidbody::collisionDetectionMode);
+    fields.Add("constraints", &Rigidbody::constraints)
+        .Add("collisionDetectionMode", &Rigidbody::collisionDetectionMode);
     fields.Add("maxAngularVelocity", &Rigidbody::maxAngularVelocity);
 }
 

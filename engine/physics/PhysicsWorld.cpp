@@ -53,7 +53,7 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
         auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-        if (!object0 || !object1) return true;  // query objects
+        if (!object0 || !object1) return true; // query objects
         const BodyEntry* body0 = world_.OwnerBody(object0);
         const BodyEntry* body1 = world_.OwnerBody(object1);
         return (body0 || body1) && body0 != body1;
@@ -189,7 +189,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     bodies_.push_back(std::move(body));
     BodyEntry& added = *bodies_.back();
     structureDirty_ = true;
-    added.applied.mass = -1.0f;  // settings apply on the first sync
+    added.applied.mass = -1.0f; // settings apply on the first sync
     ReattachSubtree(rigidbody);
     SyncBody(added);
     added.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
@@ -396,7 +396,7 @@ void PhysicsWorld::RebuildCompound(BodyEntry& body) {
                       Near(body.children[0]->localRotation, QuaternionUtil::identity());
     body.body->setCollisionShape(lone ? body.children[0]->built.shape.get() : body.compound.get());
     body.compoundDirty = false;
-    body.applied.mass = -1.0f;  // mass and inertia depend on the shapes
+    body.applied.mass = -1.0f; // mass and inertia depend on the shapes
     ApplySettings(body);
     PlaceBodyAtObject(body);
     if (wasInWorld) AddBodyToWorld(body);
@@ -404,23 +404,28 @@ void PhysicsWorld::RebuildCompound(BodyEntry& body) {
 
 void PhysicsWorld::ApplySettings(BodyEntry& body) {
     const Rigidbody& source = *body.rigidbody;
-    BodyEntry::Settings wanted{std::max(source.mass, 1e-7f), source.drag, source.angularDrag, source.useGravity,
-                               source.isKinematic, source.constraints, source.collisionDetectionMode};
+    BodyEntry::Settings wanted{
+        std::max(source.mass, 1e-7f), source.drag,        source.angularDrag,           source.useGravity,
+        source.isKinematic,           source.constraints, source.collisionDetectionMode};
     if (wanted == body.applied) return;
     const bool wasInWorld = body.inWorld;
     if (wasInWorld) RemoveBodyFromWorld(body);
     btRigidBody& bullet = *body.body;
     btVector3 inertia(0.0f, 0.0f, 0.0f);
-    if (!wanted.isKinematic && !body.children.empty()) body.body->getCollisionShape()->calculateLocalInertia(wanted.mass, inertia);
+    if (!wanted.isKinematic && !body.children.empty())
+        body.body->getCollisionShape()->calculateLocalInertia(wanted.mass, inertia);
     bullet.setMassProps(wanted.isKinematic ? 0.0f : wanted.mass, inertia);
-    int flags = bullet.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        bullet.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (wanted.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     bullet.setCollisionFlags(flags);
     bullet.setActivationState(wanted.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     bullet.forceActivationState(wanted.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     bullet.setFlags(wanted.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
     bullet.setDamping(std::clamp(wanted.drag, 0.0f, 1.0f), std::clamp(wanted.angularDrag, 0.0f, 1.0f));
-    const auto axis = [&](RigidbodyConstraints frozen) { return HasConstraint(wanted.constraints, frozen) ? 0.0f : 1.0f; };
+    const auto axis = [&](RigidbodyConstraints frozen) {
+        return HasConstraint(wanted.constraints, frozen) ? 0.0f : 1.0f;
+    };
     bullet.setLinearFactor({axis(RigidbodyConstraints::FreezePositionX), axis(RigidbodyConstraints::FreezePositionY),
                             axis(RigidbodyConstraints::FreezePositionZ)});
     bullet.setAngularFactor({axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
@@ -563,7 +568,8 @@ ColliderEntry* PhysicsWorld::Resolve(const btCollisionObject* object, int childI
     const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
     if (body->children.empty()) return nullptr;
     const std::size_t index = childIndex >= 0 && static_cast<std::size_t>(childIndex) < body->children.size()
-                                  ? static_cast<std::size_t>(childIndex) : 0;
+                                  ? static_cast<std::size_t>(childIndex)
+                                  : 0;
     return body->children[index];
 }
 

@@ -36,8 +36,8 @@ struct ColliderEntry {
     bool trigger = false;
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 origin{0.0f};  // shape origin in the world: position plus the rotated scaled centre
-    Vector3 local{0.0f};   // as a compound child: pose relative to the body's centre of mass
+    Vector3 origin{0.0f}; // shape origin in the world: position plus the rotated scaled centre
+    Vector3 local{0.0f};  // as a compound child: pose relative to the body's centre of mass
     Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
@@ -64,11 +64,11 @@ struct BodyEntry {
     Settings applied;
     bool inWorld = false;
     bool compoundDirty = false;
-    Vector3 centerOfMass{0.0f};  // in the body object's rotated frame
+    Vector3 centerOfMass{0.0f}; // in the body object's rotated frame
     Vector3 writtenPosition{0.0f};
     Quaternion writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::uint32_t layers = 0;  // layers of its child colliders
-    btVector3 linearBefore{0.0f, 0.0f, 0.0f};  // velocities before the last step's solve
+    std::uint32_t layers = 0;                 // layers of its child colliders
+    btVector3 linearBefore{0.0f, 0.0f, 0.0f}; // velocities before the last step's solve
     btVector3 angularBefore{0.0f, 0.0f, 0.0f};
 
     bool dynamic() const { return !applied.isKinematic; }

@@ -14,15 +14,9 @@ btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
 } // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      mass(other.mass),
-      drag(other.drag),
-      angularDrag(other.angularDrag),
-      useGravity(other.useGravity),
-      isKinematic(other.isKinematic),
-      constraints(other.constraints),
-      collisionDetectionMode(other.collisionDetectionMode),
-      maxAngularVelocity(other.maxAngularVelocity) {}
+    : Component(other), mass(other.mass), drag(other.drag), angularDrag(other.angularDrag),
+      useGravity(other.useGravity), isKinematic(other.isKinematic), constraints(other.constraints),
+      collisionDetectionMode(other.collisionDetectionMode), maxAngularVelocity(other.maxAngularVelocity) {}
 
 Vector3 Rigidbody::velocity() const {
     const btRigidBody* body = PhysicsWorld::Get().BulletBody(*this);
@@ -60,19 +54,35 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) { transform()->SetRotat
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     switch (mode) {
-    case ForceMode::Force: pendingImpulse_ += force * Time::fixedDeltaTime(); break;
-    case ForceMode::Acceleration: pendingVelocityChange_ += force * Time::fixedDeltaTime(); break;
-    case ForceMode::Impulse: pendingImpulse_ += force; break;
-    case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+    case ForceMode::Force:
+        pendingImpulse_ += force * Time::fixedDeltaTime();
+        break;
+    case ForceMode::Acceleration:
+        pendingVelocityChange_ += force * Time::fixedDeltaTime();
+        break;
+    case ForceMode::Impulse:
+        pendingImpulse_ += force;
+        break;
+    case ForceMode::VelocityChange:
+        pendingVelocityChange_ += force;
+        break;
     }
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     switch (mode) {
-    case ForceMode::Force: pendingAngularImpulse_ += torque * Time::fixedDeltaTime(); break;
-    case ForceMode::Acceleration: pendingAngularVelocityChange_ += torque * Time::fixedDeltaTime(); break;
-    case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
-    case ForceMode::VelocityChange: pendingAngularVelocityChange_ += torque; break;
+    case ForceMode::Force:
+        pendingAngularImpulse_ += torque * Time::fixedDeltaTime();
+        break;
+    case ForceMode::Acceleration:
+        pendingAngularVelocityChange_ += torque * Time::fixedDeltaTime();
+        break;
+    case ForceMode::Impulse:
+        pendingAngularImpulse_ += torque;
+        break;
+    case ForceMode::VelocityChange:
+        pendingAngularVelocityChange_ += torque;
+        break;
     }
 }
 

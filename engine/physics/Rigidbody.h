@@ -6,9 +6,19 @@
 
 namespace engine {
 
-enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+enum class ForceMode {
+    Force,
+    Acceleration,
+    Impulse,
+    VelocityChange
+};
 
-enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+enum class CollisionDetectionMode {
+    Discrete,
+    Continuous,
+    ContinuousDynamic,
+    ContinuousSpeculative
+};
 
 // Axes a body may not move along or turn about; combine with `|`.
 enum class RigidbodyConstraints : int {

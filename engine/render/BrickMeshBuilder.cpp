@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int kBoxTriangles = 12;
-constexpr int kStudTriangles = BrickMeshBuilder::kStudSegments * 3;  // two per side quad, one per top wedge
+constexpr int kStudTriangles = BrickMeshBuilder::kStudSegments * 3; // two per side quad, one per top wedge
 
 struct MeshData {
     std::vector<Vector3> vertices;

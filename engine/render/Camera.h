@@ -13,10 +13,18 @@
 
 namespace engine {
 
-enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+enum class CameraClearFlags {
+    Skybox,
+    SolidColor,
+    Depth,
+    Nothing
+};
 // A Base camera renders on its own, then the Overlay cameras of its stack on top of it
 // into the same target. An Overlay camera outside every stack draws nothing.
-enum class CameraRenderType { Base, Overlay };
+enum class CameraRenderType {
+    Base,
+    Overlay
+};
 
 // Looks along its transform's forward axis (+z) with y up. Draws the renderers whose
 // layer is in the culling mask into its viewport (`rect`, fractions of the target) of
@@ -29,8 +37,8 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     bool orthographic = false;
-    float orthographicSize = 5.0f;  // half the view height in world units
-    float fieldOfView = 60.0f;      // vertical, degrees
+    float orthographicSize = 5.0f; // half the view height in world units
+    float fieldOfView = 60.0f;     // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};

@@ -30,7 +30,8 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     const bool bTransparent = b.queue >= RenderQueue::Transparent;
     if (aTransparent != bTransparent) return bTransparent;
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return aTransparent ? a.distance > b.distance : a.distance < b.distance;
 }
 

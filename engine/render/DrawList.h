@@ -11,10 +11,10 @@ namespace engine {
 // One sub-mesh (or sprite) of a renderer with the material it is drawn with.
 struct DrawItem {
     Renderer* renderer = nullptr;
-    Material* material = nullptr;  // none: the backend's default material
+    Material* material = nullptr; // none: the backend's default material
     int subMesh = 0;
     int queue = RenderQueue::Geometry;
-    float distance = 0.0f;  // from the camera to the bounds' centre
+    float distance = 0.0f; // from the camera to the bounds' centre
 };
 
 // What a camera draws, in drawing order: opaque items by render queue, then transparent

@@ -28,7 +28,8 @@ void GUI::EnsureRegistered() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Engine::AddSystem(FramePhase::Render, "GUI", [] { RunPasses(); }, 1);
+    Engine::AddSystem(
+        FramePhase::Render, "GUI", [] { RunPasses(); }, 1);
     Engine::AddResetHook([] {
         passes_.clear();
         drawn_.clear();

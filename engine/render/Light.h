@@ -7,7 +7,10 @@
 
 namespace engine {
 
-enum class LightType { Directional, Point };
+enum class LightType {
+    Directional,
+    Point
+};
 
 // A directional light shines along its transform's forward axis; a point light from its
 // position, fading to nothing at `range`. Lit materials add every enabled light to the

@@ -18,7 +18,9 @@ public:
     int IdOf(const Object*) const override { return 0; }
     Object* ObjectOf(int) const override { return nullptr; }
     std::string AssetPathOf(const Object*) const override { return {}; }
-    Object* LoadAsset(std::type_index type, const std::string& path) const override { return Resources::Load(type, path); }
+    Object* LoadAsset(std::type_index type, const std::string& path) const override {
+        return Resources::Load(type, path);
+    }
 };
 
 std::unique_ptr<Material> ParseMaterial(const Json& form) {

@@ -25,9 +25,12 @@ void AppendOrFill(std::vector<T>& to, const std::vector<T>& from, int vertexCoun
 } // namespace
 
 void MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& entries) {
-    const bool withNormals = AnyHas(entries, [](const Mesh& m) -> const auto& { return m.normals(); });
-    const bool withUVs = AnyHas(entries, [](const Mesh& m) -> const auto& { return m.uv(); });
-    const bool withColors = AnyHas(entries, [](const Mesh& m) -> const auto& { return m.colors32(); });
+    const bool withNormals = AnyHas(
+        entries, [](const Mesh& m) -> const auto& { return m.normals(); });
+    const bool withUVs = AnyHas(
+        entries, [](const Mesh& m) -> const auto& { return m.uv(); });
+    const bool withColors = AnyHas(
+        entries, [](const Mesh& m) -> const auto& { return m.colors32(); });
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv;
     std::vector<Color32> colors;
@@ -37,7 +40,8 @@ void MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& ent
         const Mesh& mesh = *entry.mesh;
         const auto offset = static_cast<std::uint32_t>(vertices.size());
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(entry.transform));
-        for (const Vector3& vertex : mesh.vertices()) vertices.push_back(Vector3(entry.transform * glm::vec4(vertex, 1.0f)));
+        for (const Vector3& vertex : mesh.vertices())
+            vertices.push_back(Vector3(entry.transform * glm::vec4(vertex, 1.0f)));
         if (withNormals) {
             const std::size_t first = normals.size();
             AppendOrFill(normals, mesh.normals(), mesh.vertexCount(), Vector3(0.0f));

@@ -15,7 +15,9 @@ public:
 
     Ref<Mesh> sharedMesh;
 
-    static void DeclareSavedFields(SavedFieldList<MeshFilter>& fields) { fields.Add("sharedMesh", &MeshFilter::sharedMesh); }
+    static void DeclareSavedFields(SavedFieldList<MeshFilter>& fields) {
+        fields.Add("sharedMesh", &MeshFilter::sharedMesh);
+    }
 };
 
 } // namespace engine

@@ -8,8 +8,8 @@
 namespace engine {
 
 namespace {
-const bool kSavedTypesRegistered = SavedComponents::Register<MeshFilter>("MeshFilter") &&
-                                   SavedComponents::Register<MeshRenderer>("MeshRenderer");
+const bool kSavedTypesRegistered =
+    SavedComponents::Register<MeshFilter>("MeshFilter") && SavedComponents::Register<MeshRenderer>("MeshRenderer");
 } // namespace
 
 Mesh* MeshRenderer::mesh() const {

@@ -18,7 +18,7 @@ class NullRenderBackend : public RenderBackend {
 public:
     struct Pass {
         Ref<Camera> camera;
-        Ref<RenderTexture> target;  // none: the screen
+        Ref<RenderTexture> target; // none: the screen
         std::vector<DrawItem> items;
     };
 

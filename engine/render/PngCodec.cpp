@@ -35,8 +35,8 @@ std::vector<std::uint8_t> PngCodec::Encode(const Image8& image) {
 std::optional<Image8> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels,
-                                          kChannels);
+    stbi_uc* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, kChannels);
     if (!data) return std::nullopt;
     Image8 image{width, height, std::vector<Color32>(static_cast<size_t>(width) * static_cast<size_t>(height))};
     const size_t stride = static_cast<size_t>(width) * kChannels;

@@ -29,8 +29,9 @@ void Renderer::SetSharedMaterial(Material* material) {
 Material* Renderer::material() {
     Material* shared = sharedMaterial();
     if (!shared) return nullptr;
-    const bool owned = std::any_of(instances_.begin(), instances_.end(),
-                                   [shared](const std::shared_ptr<Material>& instance) { return instance.get() == shared; });
+    const bool owned =
+        std::any_of(instances_.begin(), instances_.end(),
+                    [shared](const std::shared_ptr<Material>& instance) { return instance.get() == shared; });
     if (owned) return shared;
     auto instance = std::make_shared<Material>(*shared);
     instance->name = shared->name + " (Instance)";

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Renderer.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::ui {
 class Font;
@@ -12,8 +12,22 @@ class Font;
 
 namespace engine {
 
-enum class TextMeshAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-enum class TextMeshAlignment { Left, Center, Right };
+enum class TextMeshAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+enum class TextMeshAlignment {
+    Left,
+    Center,
+    Right
+};
 
 // Text drawn in the object's xy plane: glyphs of `fontSize` pixels scaled by
 // `characterSize` / 10 world units per pixel, placed by the anchor. It blends over the
@@ -24,7 +38,7 @@ public:
     TextMesh(const TextMesh& other) = default;
 
     std::string text;
-    std::shared_ptr<ui::Font> font;  // the shipped default when none
+    std::shared_ptr<ui::Font> font; // the shipped default when none
     int fontSize = 13;
     float characterSize = 1.0f;
     float lineSpacing = 1.0f;

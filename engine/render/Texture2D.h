@@ -10,8 +10,14 @@
 
 namespace engine {
 
-enum class FilterMode { Point, Bilinear };
-enum class TextureWrapMode { Clamp, Repeat };
+enum class FilterMode {
+    Point,
+    Bilinear
+};
+enum class TextureWrapMode {
+    Clamp,
+    Repeat
+};
 
 // Texture asset: RGBA8 pixels, row 0 at the bottom. The render backend uploads the
 // pixels whenever `version()` changes (Apply, LoadImage, Reinitialize).

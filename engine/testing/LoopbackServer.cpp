@@ -297,7 +297,9 @@ void LoopbackServer::SetReply(std::string path, LoopbackReply reply) {
     impl_->SetHandler(std::move(path), [reply = std::move(reply)](const LoopbackRequest&) { return reply; });
 }
 
-void LoopbackServer::SetHandler(std::string path, Handler handler) { impl_->SetHandler(std::move(path), std::move(handler)); }
+void LoopbackServer::SetHandler(std::string path, Handler handler) {
+    impl_->SetHandler(std::move(path), std::move(handler));
+}
 
 std::vector<LoopbackRequest> LoopbackServer::Requests() const { return impl_->Requests(); }
 

@@ -15,8 +15,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // A request as the loopback server received it; headers in the order they were sent.
 struct LoopbackRequest {
     std::string method;
-    std::string path;   // without the query
-    std::string query;  // after "?", empty when none
+    std::string path;  // without the query
+    std::string query; // after "?", empty when none
     HttpHeaders headers;
     std::string body;
 
@@ -29,9 +29,9 @@ struct LoopbackRequest {
 struct LoopbackReply {
     int status = 200;
     std::string body;
-    HttpHeaders headers;          // "Content-Type" defaults to text/plain
-    double delaySeconds = 0.0;    // wait before answering (cut short by Stop)
-    bool dropConnection = false;  // close the connection without any answer
+    HttpHeaders headers;         // "Content-Type" defaults to text/plain
+    double delaySeconds = 0.0;   // wait before answering (cut short by Stop)
+    bool dropConnection = false; // close the connection without any answer
 };
 
 // An in-process HTTP server on 127.0.0.1 and an ephemeral port, for tests. It serves one

@@ -69,10 +69,25 @@ SqliteFaults::SqliteFaults() {
     faultyVfs.szOsFile = static_cast<int>(sizeof(FaultyFile)) + realVfs->szOsFile;
     faultyVfs.xOpen = Open;
     faultyVfs.pNext = nullptr;
-    faultyMethods = sqlite3_io_methods{2,        Close,  Read,          Write,        Truncate,   Sync,
-                                       FileSize, Lock,   Unlock,        CheckReservedLock,        FileControl,
-                                       SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap,
-                                       nullptr,  nullptr};
+    faultyMethods = sqlite3_io_methods{2,
+                                       Close,
+                                       Read,
+                                       Write,
+                                       Truncate,
+                                       Sync,
+                                       FileSize,
+                                       Lock,
+                                       Unlock,
+                                       CheckReservedLock,
+                                       FileControl,
+                                       SectorSize,
+                                       DeviceCharacteristics,
+                                       ShmMap,
+                                       ShmLock,
+                                       ShmBarrier,
+                                       ShmUnmap,
+                                       nullptr,
+                                       nullptr};
     writeFailure = SQLITE_OK;
     openFailure = SQLITE_OK;
     sqlite3_vfs_register(&faultyVfs, 1);

@@ -22,7 +22,7 @@ std::size_t PaddingOf(std::string_view text) {
     return text.ends_with('=') ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 std::string Base64Encode(ByteView bytes) {
     std::string text;
@@ -50,9 +50,9 @@ Result<Bytes> Base64Decode(std::string_view text) {
     std::size_t total = 0;
     for (std::size_t offset = 0; offset < text.size(); offset += kTextChunk) {
         const std::size_t length = std::min(kTextChunk, text.size() - offset);
-        const int written = EVP_DecodeBlock(bytes.data() + total,
-                                            reinterpret_cast<const unsigned char*>(text.data() + offset),
-                                            static_cast<int>(length));
+        const int written =
+            EVP_DecodeBlock(bytes.data() + total, reinterpret_cast<const unsigned char*>(text.data() + offset),
+                            static_cast<int>(length));
         if (written < 0) {
             return Result<Bytes>::Fail("Base64: undecodable text");
         }
@@ -62,4 +62,4 @@ Result<Bytes> Base64Decode(std::string_view text) {
     return Result<Bytes>::Ok(std::move(bytes));
 }
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

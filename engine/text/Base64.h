@@ -11,4 +11,4 @@ std::string Base64Encode(ByteView bytes);
 // and at most two "=" at the end. Anything else (white space included) fails.
 Result<Bytes> Base64Decode(std::string_view text);
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

@@ -24,7 +24,10 @@ constexpr CipherSpec kAes128Cbc{"AES-128-CBC", 16, 16, false};
 constexpr CipherSpec kAes256Ecb{"AES-256-ECB", 32, 0, false};
 constexpr CipherSpec kDesCbc{"DES-CBC", 8, 8, true};
 
-enum class Direction { Encrypt = 1, Decrypt = 0 };
+enum class Direction {
+    Encrypt = 1,
+    Decrypt = 0
+};
 
 // Loading any provider explicitly turns off the implicit default one, so both are loaded together.
 // They stay loaded until the process exits.
@@ -69,12 +72,12 @@ Result<Bytes> Fail(const CipherSpec& suite, const std::string& what) {
 
 Result<Bytes> Transform(const CipherSpec& suite, Direction direction, ByteView key, ByteView iv, ByteView input) {
     if (key.size() != suite.keyLength) {
-        return Fail(suite, "key must be " + std::to_string(suite.keyLength) + " bytes, got " +
-                              std::to_string(key.size()));
+        return Fail(suite,
+                    "key must be " + std::to_string(suite.keyLength) + " bytes, got " + std::to_string(key.size()));
     }
     if (iv.size() != suite.ivLength) {
         return Fail(suite, "initialisation vector must be " + std::to_string(suite.ivLength) + " bytes, got " +
-                              std::to_string(iv.size()));
+                               std::to_string(iv.size()));
     }
     if (input.size() > static_cast<std::size_t>(INT_MAX) - 64) {
         return Fail(suite, "input too large");
@@ -100,17 +103,15 @@ Result<Bytes> Transform(const CipherSpec& suite, Direction direction, ByteView k
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
         const std::string reason = TakeOpenSslError();
         return Fail(suite, direction == Direction::Decrypt ? "wrong key, damaged data or bad padding (" + reason + ")"
-                                                          : "final block failed: " + reason);
+                                                           : "final block failed: " + reason);
     }
     output.resize(static_cast<std::size_t>(written + finalWritten));
     return Result<Bytes>::Ok(std::move(output));
 }
 
-}  // namespace
+} // namespace
 
-ByteView AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
+ByteView AsBytes(std::string_view text) { return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}; }
 
 std::string ToText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
@@ -160,4 +161,4 @@ Result<Bytes> RandomBytes(std::size_t count) {
     return Result<Bytes>::Ok(std::move(bytes));
 }
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

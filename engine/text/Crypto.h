@@ -22,15 +22,15 @@ std::string ToText(ByteView bytes);
 // Two lower-case hexadecimal digits per byte.
 std::string ToHex(ByteView bytes);
 
-Result<Bytes> Aes128CbcEncrypt(ByteView key, ByteView iv, ByteView plain);  // key and iv: 16 bytes
+Result<Bytes> Aes128CbcEncrypt(ByteView key, ByteView iv, ByteView plain); // key and iv: 16 bytes
 Result<Bytes> Aes128CbcDecrypt(ByteView key, ByteView iv, ByteView cipher);
-Result<Bytes> Aes256EcbEncrypt(ByteView key, ByteView plain);  // key: 32 bytes
+Result<Bytes> Aes256EcbEncrypt(ByteView key, ByteView plain); // key: 32 bytes
 Result<Bytes> Aes256EcbDecrypt(ByteView key, ByteView cipher);
 // DES needs OpenSSL's legacy provider; without it these fail with a message that says so.
-Result<Bytes> DesCbcEncrypt(ByteView key, ByteView iv, ByteView plain);  // key and iv: 8 bytes
+Result<Bytes> DesCbcEncrypt(ByteView key, ByteView iv, ByteView plain); // key and iv: 8 bytes
 Result<Bytes> DesCbcDecrypt(ByteView key, ByteView iv, ByteView cipher);
 
 // Bytes from the operating system's secure generator.
 Result<Bytes> RandomBytes(std::size_t count);
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

@@ -9,9 +9,21 @@
 
 namespace engine {
 
-enum class DateTimeKind { Unspecified, Utc, Local };
+enum class DateTimeKind {
+    Unspecified,
+    Utc,
+    Local
+};
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+enum class DayOfWeek {
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday
+};
 
 // A point in time: 100-ns ticks since 0001-01-01 00:00 on the proleptic Gregorian calendar,
 // up to 9999-12-31 23:59:59.9999999, with a kind telling whether it is local, UTC or neither.

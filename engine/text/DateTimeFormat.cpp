@@ -14,8 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                  "Thursday", "Friday", "Saturday"};
 
@@ -28,8 +29,18 @@ struct Token {
 
 bool IsSpecifier(char c) {
     switch (c) {
-    case 'y': case 'M': case 'd': case 'h': case 'H': case 'm': case 's':
-    case 'f': case 'F': case 't': case 'z': case 'K':
+    case 'y':
+    case 'M':
+    case 'd':
+    case 'h':
+    case 'H':
+    case 'm':
+    case 's':
+    case 'f':
+    case 'F':
+    case 't':
+    case 'z':
+    case 'K':
         return true;
     default:
         return false;
@@ -39,11 +50,17 @@ bool IsSpecifier(char c) {
 std::string_view ExpandStandard(std::string_view format) {
     if (format.size() != 1) return format;
     switch (format[0]) {
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-    case 'd': return "M/d/yyyy";
-    case 'G': return "M/d/yyyy h:mm:ss tt";
-    default: throw FormatError("Input string was not in a correct format.");
+    case 'o':
+    case 'O':
+        return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 's':
+        return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 'd':
+        return "M/d/yyyy";
+    case 'G':
+        return "M/d/yyyy h:mm:ss tt";
+    default:
+        throw FormatError("Input string was not in a correct format.");
     }
 }
 
@@ -60,7 +77,9 @@ std::vector<Token> Tokenize(std::string_view format) {
         const char c = format[i];
         if (c == '\'' || c == '"') {
             const std::size_t end = format.find(c, i + 1);
-            if (end == std::string_view::npos) throw FormatError("Cannot find a matching quote character for the character '" + std::string(1, c) + "'.");
+            if (end == std::string_view::npos)
+                throw FormatError("Cannot find a matching quote character for the character '" + std::string(1, c) +
+                                  "'.");
             AppendLiteral(tokens, format.substr(i + 1, end - i - 1));
             i = end + 1;
         } else if (c == '\\') {
@@ -68,7 +87,8 @@ std::vector<Token> Tokenize(std::string_view format) {
             AppendLiteral(tokens, format.substr(i + 1, 1));
             i += 2;
         } else if (c == '%') {
-            if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatError("Input string was not in a correct format.");
+            if (i + 1 >= format.size() || format[i + 1] == '%')
+                throw FormatError("Input string was not in a correct format.");
             ++i;
         } else if (IsSpecifier(c)) {
             std::size_t end = i;
@@ -117,26 +137,51 @@ void AppendFraction(std::string& out, std::int64_t ticks, int count, bool trimZe
 void AppendField(std::string& out, const DateTime& value, const Token& token) {
     const int n = token.count;
     switch (token.letter) {
-    case 'y': AppendNumber(out, n <= 2 ? value.Year() % 100 : value.Year(), n); break;
+    case 'y':
+        AppendNumber(out, n <= 2 ? value.Year() % 100 : value.Year(), n);
+        break;
     case 'M':
-        if (n <= 2) AppendNumber(out, value.Month(), n);
-        else out += std::string_view(MonthNames[value.Month() - 1]).substr(0, n == 3 ? 3 : std::string_view::npos);
+        if (n <= 2)
+            AppendNumber(out, value.Month(), n);
+        else
+            out += std::string_view(MonthNames[value.Month() - 1]).substr(0, n == 3 ? 3 : std::string_view::npos);
         break;
     case 'd':
-        if (n <= 2) AppendNumber(out, value.Day(), n);
-        else out += std::string_view(DayNames[static_cast<int>(value.DayOfWeek())]).substr(0, n == 3 ? 3 : std::string_view::npos);
+        if (n <= 2)
+            AppendNumber(out, value.Day(), n);
+        else
+            out += std::string_view(DayNames[static_cast<int>(value.DayOfWeek())])
+                       .substr(0, n == 3 ? 3 : std::string_view::npos);
         break;
-    case 'h': AppendNumber(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, std::min(n, 2)); break;
-    case 'H': AppendNumber(out, value.Hour(), std::min(n, 2)); break;
-    case 'm': AppendNumber(out, value.Minute(), std::min(n, 2)); break;
-    case 's': AppendNumber(out, value.Second(), std::min(n, 2)); break;
-    case 'f': AppendFraction(out, value.Ticks(), n, false); break;
-    case 'F': AppendFraction(out, value.Ticks(), n, true); break;
-    case 't': out += std::string_view(value.Hour() < 12 ? "AM" : "PM").substr(0, n == 1 ? 1 : 2); break;
-    case 'z': AppendOffset(out, value.UtcOffset(), n); break;
+    case 'h':
+        AppendNumber(out, value.Hour() % 12 == 0 ? 12 : value.Hour() % 12, std::min(n, 2));
+        break;
+    case 'H':
+        AppendNumber(out, value.Hour(), std::min(n, 2));
+        break;
+    case 'm':
+        AppendNumber(out, value.Minute(), std::min(n, 2));
+        break;
+    case 's':
+        AppendNumber(out, value.Second(), std::min(n, 2));
+        break;
+    case 'f':
+        AppendFraction(out, value.Ticks(), n, false);
+        break;
+    case 'F':
+        AppendFraction(out, value.Ticks(), n, true);
+        break;
+    case 't':
+        out += std::string_view(value.Hour() < 12 ? "AM" : "PM").substr(0, n == 1 ? 1 : 2);
+        break;
+    case 'z':
+        AppendOffset(out, value.UtcOffset(), n);
+        break;
     case 'K':
-        if (value.Kind() == DateTimeKind::Utc) out += 'Z';
-        else if (value.Kind() == DateTimeKind::Local) AppendOffset(out, value.UtcOffset(), 3);
+        if (value.Kind() == DateTimeKind::Utc)
+            out += 'Z';
+        else if (value.Kind() == DateTimeKind::Local)
+            AppendOffset(out, value.UtcOffset(), 3);
         break;
     }
 }
@@ -150,18 +195,34 @@ public:
         if (token.letter == 0) return Literal(token.literal);
         const int n = token.count;
         switch (token.letter) {
-        case 'y': hasDate_ = true; return n <= 2 ? TwoDigitYear(n) : Digits(n, n, year_);
-        case 'M': hasDate_ = true; return n <= 2 ? Digits(n, 2, month_) : Name(MonthNames, n == 3, month_, 1);
-        case 'd': hasDate_ = true; return n <= 2 ? Digits(n, 2, day_) : Name(DayNames, n == 3, dayOfWeek_, 0);
-        case 'h': twelveHour_ = true; return Digits(std::min(n, 2), 2, hour_);
-        case 'H': return Digits(std::min(n, 2), 2, hour_);
-        case 'm': return Digits(std::min(n, 2), 2, minute_);
-        case 's': return Digits(std::min(n, 2), 2, second_);
-        case 'f': return Fraction(n, n);
-        case 'F': return Fraction(0, n);
-        case 't': return Designator(n);
-        case 'z': return Offset(n);
-        case 'K': return Kind();
+        case 'y':
+            hasDate_ = true;
+            return n <= 2 ? TwoDigitYear(n) : Digits(n, n, year_);
+        case 'M':
+            hasDate_ = true;
+            return n <= 2 ? Digits(n, 2, month_) : Name(MonthNames, n == 3, month_, 1);
+        case 'd':
+            hasDate_ = true;
+            return n <= 2 ? Digits(n, 2, day_) : Name(DayNames, n == 3, dayOfWeek_, 0);
+        case 'h':
+            twelveHour_ = true;
+            return Digits(std::min(n, 2), 2, hour_);
+        case 'H':
+            return Digits(std::min(n, 2), 2, hour_);
+        case 'm':
+            return Digits(std::min(n, 2), 2, minute_);
+        case 's':
+            return Digits(std::min(n, 2), 2, second_);
+        case 'f':
+            return Fraction(n, n);
+        case 'F':
+            return Fraction(0, n);
+        case 't':
+            return Designator(n);
+        case 'z':
+            return Offset(n);
+        case 'K':
+            return Kind();
         }
         return false;
     }
@@ -219,7 +280,8 @@ private:
     template <std::size_t N>
     bool Name(const std::array<const char*, N>& names, bool abbreviated, int& value, int first) {
         for (std::size_t i = 0; i < N; ++i) {
-            const std::string_view name = std::string_view(names[i]).substr(0, abbreviated ? 3 : std::string_view::npos);
+            const std::string_view name =
+                std::string_view(names[i]).substr(0, abbreviated ? 3 : std::string_view::npos);
             if (EqualsIgnoreCase(text_.substr(pos_, name.size()), name)) {
                 pos_ += name.size();
                 value = static_cast<int>(i) + first;
@@ -232,7 +294,8 @@ private:
     bool Fraction(int minCount, int maxCount) {
         const std::size_t start = pos_;
         int value = 0;
-        if (!Digits(0, maxCount, value) || static_cast<int>(pos_ - start) < minCount) return minCount == 0 && pos_ == start;
+        if (!Digits(0, maxCount, value) || static_cast<int>(pos_ - start) < minCount)
+            return minCount == 0 && pos_ == start;
         std::int64_t ticks = value;
         for (std::size_t i = pos_ - start; i < 7; ++i) ticks *= 10;
         fractionTicks_ = ticks;
@@ -303,8 +366,10 @@ private:
 std::string DateTimeFormat::Format(const DateTime& value, std::string_view format) {
     std::string out;
     for (const Token& token : Tokenize(format)) {
-        if (token.letter == 0) out += token.literal;
-        else AppendField(out, value, token);
+        if (token.letter == 0)
+            out += token.literal;
+        else
+            AppendField(out, value, token);
     }
     return out;
 }

@@ -26,16 +26,14 @@ public:
     using Function = std::function<void(Args...)>;
 
     template <typename Callable>
-        requires std::is_invocable_v<Callable&, Args...>
-    HandlerId Add(Callable&& handler) {
+    requires std::is_invocable_v<Callable&, Args...> HandlerId Add(Callable&& handler) {
         return Insert(Identity{}, Function(std::forward<Callable>(handler)));
     }
 
     HandlerId Add(void (*function)(Args...)) { return Insert(IdentityOf(nullptr, function), function); }
 
     template <typename Object, typename Class>
-        requires std::is_base_of_v<Class, Object>
-    HandlerId Add(Object* object, void (Class::*method)(Args...)) {
+    requires std::is_base_of_v<Class, Object> HandlerId Add(Object* object, void (Class::*method)(Args...)) {
         Class* target = object;
         return Insert(IdentityOf(target, method), [target, method](Args... args) { (target->*method)(args...); });
     }
@@ -48,7 +46,7 @@ public:
     bool Remove(void (*function)(Args...)) { return RemoveIdentity(IdentityOf(nullptr, function)); }
 
     template <typename Object, typename Class>
-        requires std::is_base_of_v<Class, Object>
+    requires std::is_base_of_v<Class, Object>
     bool Remove(Object* object, void (Class::*method)(Args...)) {
         Class* target = object;
         return RemoveIdentity(IdentityOf(target, method));
@@ -122,4 +120,4 @@ private:
     HandlerId lastId_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

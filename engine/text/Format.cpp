@@ -115,7 +115,8 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         if (item.Take(':')) formatText = item.Spec();
         if (!item.Take('}')) ThrowMalformed();
         if (index >= static_cast<int>(args.size())) {
-            throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the "
+                              "argument list.");
         }
         const std::string text = args[index].ToString(formatText);
         const std::size_t length = Utf16Units(text);

@@ -24,12 +24,18 @@ concept HasToString = requires(const T& value) {
 class FormatArg {
 public:
     template <class T>
-        requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>)
-    FormatArg(T value) : kind_(Kind::Signed), bits_(sizeof(T) * 8) { value_.i = value; }
+    requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>)
+        FormatArg(T value)
+        : kind_(Kind::Signed), bits_(sizeof(T) * 8) {
+        value_.i = value;
+    }
 
     template <class T>
-        requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T value) : kind_(Kind::Unsigned) { value_.u = value; }
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+        FormatArg(T value)
+        : kind_(Kind::Unsigned) {
+        value_.u = value;
+    }
 
     FormatArg(bool value) : kind_(Kind::Bool) { value_.b = value; }
     FormatArg(char value) : kind_(Kind::Char) { value_.c = value; }
@@ -40,20 +46,31 @@ public:
     FormatArg(const char* value) : kind_(Kind::Text), text_(value ? value : "") {}
 
     template <class T>
-        requires(HasFormattedToString<T> || HasToString<T>)
-    FormatArg(const T& value) : kind_(Kind::Object), object_(&value), print_(&Print<T>) {}
+    requires(HasFormattedToString<T> || HasToString<T>) FormatArg(const T& value)
+        : kind_(Kind::Object), object_(&value), print_(&Print<T>) {}
 
     // Throws FormatError when the format does not apply to the value.
     std::string ToString(std::string_view format) const;
 
 private:
-    enum class Kind { Signed, Unsigned, Bool, Char, Float, Double, Text, Object };
+    enum class Kind {
+        Signed,
+        Unsigned,
+        Bool,
+        Char,
+        Float,
+        Double,
+        Text,
+        Object
+    };
 
     template <class T>
     static std::string Print(const void* object, std::string_view format) {
         const T& value = *static_cast<const T*>(object);
-        if constexpr (HasFormattedToString<T>) return value.ToString(format);
-        else return value.ToString();
+        if constexpr (HasFormattedToString<T>)
+            return value.ToString(format);
+        else
+            return value.ToString();
     }
 
     Kind kind_;

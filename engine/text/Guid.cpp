@@ -25,7 +25,7 @@ int HexValue(char c) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 Guid Guid::NewGuid() {
     const auto random = crypto::RandomBytes(16);
@@ -34,8 +34,8 @@ Guid Guid::NewGuid() {
     }
     Guid guid;
     std::copy(random.Value().begin(), random.Value().end(), guid.bytes_.begin());
-    guid.bytes_[6] = static_cast<std::uint8_t>((guid.bytes_[6] & 0x0F) | 0x40);  // version 4
-    guid.bytes_[8] = static_cast<std::uint8_t>((guid.bytes_[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    guid.bytes_[6] = static_cast<std::uint8_t>((guid.bytes_[6] & 0x0F) | 0x40); // version 4
+    guid.bytes_[8] = static_cast<std::uint8_t>((guid.bytes_[8] & 0x3F) | 0x80); // RFC 4122 variant
     return guid;
 }
 
@@ -79,4 +79,4 @@ std::string Guid::ToString() const {
     return text;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // A 128-bit identifier, written as 36 lower-case characters: 8-4-4-4-12 hexadecimal digits.
 class Guid {
 public:
-    Guid() = default;  // all zeros
+    Guid() = default; // all zeros
 
     // Version 4 (random) from the secure generator.
     static Guid NewGuid();
@@ -31,4 +31,4 @@ private:
     std::array<std::uint8_t, 16> bytes_{};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -35,52 +35,60 @@ std::size_t FindExcessNesting(std::string_view text) {
     return std::string_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 JsonKind KindOf(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null:
-        case Json::value_t::discarded:
-            return JsonKind::Null;
-        case Json::value_t::boolean:
-            return JsonKind::Bool;
-        case Json::value_t::number_integer: {
-            const auto n = value.get_ref<const Json::number_integer_t&>();
-            const bool fits32 = n >= std::numeric_limits<std::int32_t>::min() &&
-                                n <= std::numeric_limits<std::int32_t>::max();
-            return fits32 ? JsonKind::Int : JsonKind::Long;
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+        return JsonKind::Null;
+    case Json::value_t::boolean:
+        return JsonKind::Bool;
+    case Json::value_t::number_integer: {
+        const auto n = value.get_ref<const Json::number_integer_t&>();
+        const bool fits32 =
+            n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
+        return fits32 ? JsonKind::Int : JsonKind::Long;
+    }
+    case Json::value_t::number_unsigned: {
+        const auto n = value.get_ref<const Json::number_unsigned_t&>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            return JsonKind::Int;
         }
-        case Json::value_t::number_unsigned: {
-            const auto n = value.get_ref<const Json::number_unsigned_t&>();
-            if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-                return JsonKind::Int;
-            }
-            return n <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ? JsonKind::Long
-                                                                                            : JsonKind::Double;
-        }
-        case Json::value_t::number_float:
-            return JsonKind::Double;
-        case Json::value_t::string:
-            return JsonKind::String;
-        case Json::value_t::array:
-        case Json::value_t::binary:
-            return JsonKind::Array;
-        case Json::value_t::object:
-            return JsonKind::Object;
+        return n <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ? JsonKind::Long
+                                                                                         : JsonKind::Double;
+    }
+    case Json::value_t::number_float:
+        return JsonKind::Double;
+    case Json::value_t::string:
+        return JsonKind::String;
+    case Json::value_t::array:
+    case Json::value_t::binary:
+        return JsonKind::Array;
+    case Json::value_t::object:
+        return JsonKind::Object;
     }
     return JsonKind::Null;
 }
 
 const char* KindName(JsonKind kind) {
     switch (kind) {
-        case JsonKind::Null: return "Null";
-        case JsonKind::Bool: return "Bool";
-        case JsonKind::Int: return "Int";
-        case JsonKind::Long: return "Long";
-        case JsonKind::Double: return "Double";
-        case JsonKind::String: return "String";
-        case JsonKind::Array: return "Array";
-        case JsonKind::Object: return "Object";
+    case JsonKind::Null:
+        return "Null";
+    case JsonKind::Bool:
+        return "Bool";
+    case JsonKind::Int:
+        return "Int";
+    case JsonKind::Long:
+        return "Long";
+    case JsonKind::Double:
+        return "Double";
+    case JsonKind::String:
+        return "String";
+    case JsonKind::Array:
+        return "Array";
+    case JsonKind::Object:
+        return "Object";
     }
     return "?";
 }
@@ -104,14 +112,14 @@ std::int64_t AsLong(const Json& value) {
 
 double AsDouble(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::number_integer:
-            return static_cast<double>(value.get_ref<const Json::number_integer_t&>());
-        case Json::value_t::number_unsigned:
-            return static_cast<double>(value.get_ref<const Json::number_unsigned_t&>());
-        case Json::value_t::number_float:
-            return value.get_ref<const Json::number_float_t&>();
-        default:
-            ThrowKind(value, "Double");
+    case Json::value_t::number_integer:
+        return static_cast<double>(value.get_ref<const Json::number_integer_t&>());
+    case Json::value_t::number_unsigned:
+        return static_cast<double>(value.get_ref<const Json::number_unsigned_t&>());
+    case Json::value_t::number_float:
+        return value.get_ref<const Json::number_float_t&>();
+    default:
+        ThrowKind(value, "Double");
     }
 }
 
@@ -156,8 +164,8 @@ const Json* FindMember(const Json& object, std::string_view key) {
 Result<Json> ParseJson(std::string_view text) {
     const std::size_t tooDeep = FindExcessNesting(text);
     if (tooDeep != std::string_view::npos) {
-        return Result<Json>::Fail("JSON nested deeper than " + std::to_string(kMaxJsonDepth) +
-                                  " levels at offset " + std::to_string(tooDeep));
+        return Result<Json>::Fail("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at offset " +
+                                  std::to_string(tooDeep));
     }
     try {
         return Result<Json>::Ok(Json::parse(text));
@@ -166,13 +174,11 @@ Result<Json> ParseJson(std::string_view text) {
     }
 }
 
-std::string WriteJson(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string WriteJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 namespace json_detail {
 
 void RethrowAsTypeError(const std::exception& error) { throw JsonTypeError(error.what()); }
 
-}  // namespace json_detail
-}  // namespace engine
+} // namespace json_detail
+} // namespace engine

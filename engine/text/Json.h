@@ -23,7 +23,16 @@ public:
 // What a JSON value holds. A number is Int when it is integral and fits 32 bits, Long when it is
 // integral and fits 64 bits signed, Double otherwise (it was written with a fraction or an exponent,
 // or it is too large for 64 bits).
-enum class JsonKind { Null, Bool, Int, Long, Double, String, Array, Object };
+enum class JsonKind {
+    Null,
+    Bool,
+    Int,
+    Long,
+    Double,
+    String,
+    Array,
+    Object
+};
 
 template <typename T, typename = void>
 struct JsonSerializer;
@@ -34,20 +43,20 @@ struct JsonSerializer;
 // kind rules: an integer target takes only integral numbers within its range (so a Double never
 // reads as int, a Long never as int), a floating target takes any number, bool takes only
 // booleans, std::string only strings; anything else raises JsonTypeError.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, double, std::allocator, JsonSerializer>;
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
+                                  double, std::allocator, JsonSerializer>;
 
 inline constexpr int kMaxJsonDepth = 512;
 
 JsonKind KindOf(const Json& value);
 const char* KindName(JsonKind kind);
 
-int AsInt(const Json& value);                  // Int
-std::int64_t AsLong(const Json& value);        // Int or Long
-double AsDouble(const Json& value);            // Int, Long or Double
-float AsFloat(const Json& value);              // AsDouble narrowed to single precision
-bool AsBool(const Json& value);                // Bool
-const std::string& AsString(const Json& value);  // String
+int AsInt(const Json& value);                   // Int
+std::int64_t AsLong(const Json& value);         // Int or Long
+double AsDouble(const Json& value);             // Int, Long or Double
+float AsFloat(const Json& value);               // AsDouble narrowed to single precision
+bool AsBool(const Json& value);                 // Bool
+const std::string& AsString(const Json& value); // String
 const Json::array_t& AsArray(const Json& value);
 const Json::object_t& AsObject(const Json& value);
 
@@ -97,7 +106,7 @@ Integer ReadIntegral(const Json& value) {
 
 [[noreturn]] void RethrowAsTypeError(const std::exception& error);
 
-}  // namespace json_detail
+} // namespace json_detail
 
 // Conversions of Json: strict for numbers, booleans and strings; everything else is nlohmann's own
 // conversion with its type errors raised as JsonTypeError.
@@ -110,8 +119,7 @@ struct JsonSerializer {
     }
 
     template <typename BasicJson, typename Target = T>
-    static auto from_json(const BasicJson& json, Target& out)
-        -> decltype(::nlohmann::from_json(json, out), void()) {
+    static auto from_json(const BasicJson& json, Target& out) -> decltype(::nlohmann::from_json(json, out), void()) {
         if constexpr (std::is_same_v<Target, bool>) {
             out = AsBool(json);
         } else if constexpr (std::is_integral_v<Target>) {
@@ -130,4 +138,4 @@ struct JsonSerializer {
     }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -149,8 +149,10 @@ std::string FixedPoint(DecimalNumber number, int decimals, bool grouped) {
 
 void AppendExponent(std::string& out, char letter, int exponent, int minDigits, bool plusSign) {
     out += letter;
-    if (exponent < 0) out += '-';
-    else if (plusSign) out += '+';
+    if (exponent < 0)
+        out += '-';
+    else if (plusSign)
+        out += '+';
     std::string digits = std::to_string(std::abs(exponent));
     if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
     out += digits;
@@ -193,12 +195,23 @@ std::string Percent(DecimalNumber number, int decimals) {
 std::optional<std::string> FormatDecimal(const DecimalNumber& number, StandardFormat format, int defaultPrecision) {
     const int precision = format.precision;
     switch (format.letter) {
-    case 'F': case 'f': return FixedPoint(number, precision < 0 ? 2 : precision, false);
-    case 'N': case 'n': return FixedPoint(number, precision < 0 ? 2 : precision, true);
-    case 'P': case 'p': return Percent(number, precision < 0 ? 2 : precision);
-    case 'E': case 'e': return Exponential(number, precision < 0 ? 6 : precision, format.letter);
-    case 'G': case 'g': return General(number, precision <= 0 ? defaultPrecision : precision, format.letter);
-    default: return std::nullopt;
+    case 'F':
+    case 'f':
+        return FixedPoint(number, precision < 0 ? 2 : precision, false);
+    case 'N':
+    case 'n':
+        return FixedPoint(number, precision < 0 ? 2 : precision, true);
+    case 'P':
+    case 'p':
+        return Percent(number, precision < 0 ? 2 : precision);
+    case 'E':
+    case 'e':
+        return Exponential(number, precision < 0 ? 6 : precision, format.letter);
+    case 'G':
+    case 'g':
+        return General(number, precision <= 0 ? defaultPrecision : precision, format.letter);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -206,12 +219,12 @@ std::optional<std::string> FormatDecimal(const DecimalNumber& number, StandardFo
 
 struct Section {
     int integerPlaceholders = 0;
-    int minIntegerDigits = 0;   // placeholders from the first '0' to the decimal point
+    int minIntegerDigits = 0; // placeholders from the first '0' to the decimal point
     int decimalPlaceholders = 0;
-    int minDecimalDigits = 0;   // up to and including the last '0' after the point
+    int minDecimalDigits = 0; // up to and including the last '0' after the point
     bool hasPoint = false;
     bool grouped = false;
-    int scaleDivisions = 0;     // commas right before the point or the end of the number
+    int scaleDivisions = 0; // commas right before the point or the end of the number
     int percents = 0;
 };
 
@@ -279,8 +292,10 @@ Section Analyze(const std::vector<FormatChar>& chars) {
                 if (c == '0') lastZeroAfterPoint = section.decimalPlaceholders;
             } else {
                 ++section.integerPlaceholders;
-                if (c == '0' && section.minIntegerDigits == 0) section.minIntegerDigits = 1;
-                else if (section.minIntegerDigits > 0) ++section.minIntegerDigits;
+                if (c == '0' && section.minIntegerDigits == 0)
+                    section.minIntegerDigits = 1;
+                else if (section.minIntegerDigits > 0)
+                    ++section.minIntegerDigits;
             }
         } else if (c == ',') {
             if (!section.hasPoint && seenDigit) ++pendingCommas;
@@ -389,7 +404,8 @@ std::string Integer(std::uint64_t magnitude, bool negative, std::uint64_t bitsVa
     if (standard && (standard->letter == 'D' || standard->letter == 'd' ||
                      ((standard->letter == 'G' || standard->letter == 'g') && standard->precision <= 0))) {
         std::string digits = std::to_string(magnitude);
-        if (static_cast<int>(digits.size()) < standard->precision) digits.insert(0, standard->precision - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < standard->precision)
+            digits.insert(0, standard->precision - digits.size(), '0');
         return (negative ? "-" : "") + digits;
     }
     return FormatNumber(number, format, 0);
@@ -420,7 +436,8 @@ std::string Floating(Real value, std::string_view format, int precision, int ext
 } // namespace
 
 std::string NumberFormatter::Format(std::int64_t value, int bits, std::string_view format) {
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::uint64_t bitsValue = static_cast<std::uint64_t>(value);
     if (bits < 64) bitsValue &= (std::uint64_t{1} << bits) - 1;
     return Integer(magnitude, value < 0, bitsValue, format);

@@ -15,4 +15,4 @@ std::string TakeOpenSslError() {
     return text;
 }
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

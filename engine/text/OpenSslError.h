@@ -7,4 +7,4 @@ namespace engine::crypto {
 // The text of OpenSSL's oldest queued error; the queue is emptied.
 std::string TakeOpenSslError();
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

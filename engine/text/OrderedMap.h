@@ -103,4 +103,4 @@ private:
     std::unordered_map<K, std::size_t, Hash> index_;
 };
 
-}  // namespace engine
+} // namespace engine

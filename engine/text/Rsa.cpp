@@ -37,7 +37,7 @@ Key ReadPkcs8(ByteView der) {
     return Key(EVP_PKCS82PKEY(info.get()));
 }
 
-}  // namespace
+} // namespace
 
 Result<Bytes> RsaSha256Sign(ByteView pkcs8PrivateKey, ByteView message) {
     const Key key = ReadPkcs8(pkcs8PrivateKey);
@@ -49,7 +49,7 @@ Result<Bytes> RsaSha256Sign(ByteView pkcs8PrivateKey, ByteView message) {
         return Fail("the key is not an RSA key");
     }
     const std::unique_ptr<EVP_MD_CTX, DigestDeleter> context(EVP_MD_CTX_new());
-    EVP_PKEY_CTX* keyContext = nullptr;  // owned by context
+    EVP_PKEY_CTX* keyContext = nullptr; // owned by context
     if (!context ||
         EVP_DigestSignInit_ex(context.get(), &keyContext, "SHA256", nullptr, nullptr, key.get(), nullptr) != 1 ||
         EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1) {
@@ -67,4 +67,4 @@ Result<Bytes> RsaSha256Sign(ByteView pkcs8PrivateKey, ByteView message) {
     return Result<Bytes>::Ok(std::move(signature));
 }
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

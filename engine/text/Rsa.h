@@ -11,4 +11,4 @@ namespace engine::crypto {
 // key, damaged key bytes or a signing error give a failed Result.
 Result<Bytes> RsaSha256Sign(ByteView pkcs8PrivateKey, ByteView message);
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

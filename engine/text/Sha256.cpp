@@ -22,4 +22,4 @@ Result<std::string> Sha256Hex(ByteView bytes) {
     return Result<std::string>::Ok(ToHex(digest.Value()));
 }
 
-}  // namespace engine::crypto
+} // namespace engine::crypto

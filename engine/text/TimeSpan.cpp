@@ -36,10 +36,9 @@ TimeSpan TimeSpan::FromUnits(double value, std::int64_t ticksPerUnit) {
     if (std::isnan(value)) {
         throw ArgumentOutOfRangeError("TimeSpan does not accept a floating-point Not-a-Number value.");
     }
-    const double milliseconds = value * static_cast<double>(ticksPerUnit / TicksPerMillisecond) +
-                                (value >= 0 ? 0.5 : -0.5);
-    if (milliseconds > static_cast<double>(MaxMilliseconds) ||
-        milliseconds < static_cast<double>(MinMilliseconds)) {
+    const double milliseconds =
+        value * static_cast<double>(ticksPerUnit / TicksPerMillisecond) + (value >= 0 ? 0.5 : -0.5);
+    if (milliseconds > static_cast<double>(MaxMilliseconds) || milliseconds < static_cast<double>(MinMilliseconds)) {
         throw ArgumentOutOfRangeError("TimeSpan overflowed because the duration is too long.");
     }
     return FromMillisecondCount(static_cast<std::int64_t>(milliseconds));

@@ -40,10 +40,10 @@ enum class UnicodeCategory {
 // Values above U+10FFFF are OtherNotAssigned.
 UnicodeCategory GetUnicodeCategory(char32_t codePoint);
 
-bool IsSurrogate(char32_t codePoint);   // Cs
-bool IsPrivateUse(char32_t codePoint);  // Co
-bool IsUnassigned(char32_t codePoint);  // Cn
-bool IsLetter(char32_t codePoint);      // Lu, Ll, Lt, Lm, Lo
-bool IsNumber(char32_t codePoint);      // Nd, Nl, No
+bool IsSurrogate(char32_t codePoint);  // Cs
+bool IsPrivateUse(char32_t codePoint); // Co
+bool IsUnassigned(char32_t codePoint); // Cn
+bool IsLetter(char32_t codePoint);     // Lu, Ll, Lt, Lm, Lo
+bool IsNumber(char32_t codePoint);     // Nd, Nl, No
 
-}  // namespace engine
+} // namespace engine

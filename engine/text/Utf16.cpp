@@ -24,11 +24,11 @@ bool SplitsPair(std::u16string_view units, std::size_t offset) {
     return offset > 0 && offset < units.size() && U16_IS_LEAD(units[offset - 1]) && U16_IS_TRAIL(units[offset]);
 }
 
-}  // namespace
+} // namespace
 
 std::u16string ToUtf16(std::string_view text) {
     const int32_t sourceLength = CheckedLength(text.size());
-    std::u16string units(text.size(), u'\0');  // never more units than bytes
+    std::u16string units(text.size(), u'\0'); // never more units than bytes
     int32_t written = 0;
     UErrorCode status = U_ZERO_ERROR;
     u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &written, text.data(), sourceLength,
@@ -94,4 +94,4 @@ std::string Utf16RemoveUnits(std::string_view text, const Utf16UnitTest& test) {
     return FromUtf16(units);
 }
 
-}  // namespace engine
+} // namespace engine

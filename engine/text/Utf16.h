@@ -34,4 +34,4 @@ bool Utf16AnyUnit(std::string_view text, const Utf16UnitTest& test);
 // Text without the UTF-16 units that pass the test.
 std::string Utf16RemoveUnits(std::string_view text, const Utf16UnitTest& test);
 
-}  // namespace engine
+} // namespace engine

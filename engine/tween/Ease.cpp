@@ -25,25 +25,44 @@ float Back(float t) { return t * t * ((kBack + 1.0f) * t - kBack); }
 
 float Evaluate(Ease ease, float t) {
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return Sine(t);
-    case Ease::OutSine: return Out(t, Sine);
-    case Ease::InOutSine: return InOut(t, Sine);
-    case Ease::InQuad: return Quad(t);
-    case Ease::OutQuad: return Out(t, Quad);
-    case Ease::InOutQuad: return InOut(t, Quad);
-    case Ease::InCubic: return Cubic(t);
-    case Ease::OutCubic: return Out(t, Cubic);
-    case Ease::InOutCubic: return InOut(t, Cubic);
-    case Ease::InQuart: return Quart(t);
-    case Ease::OutQuart: return Out(t, Quart);
-    case Ease::InOutQuart: return InOut(t, Quart);
-    case Ease::InExpo: return Expo(t);
-    case Ease::OutExpo: return t >= 1.0f ? 1.0f : Out(t, Expo);
-    case Ease::InOutExpo: return t <= 0.0f ? 0.0f : t >= 1.0f ? 1.0f : InOut(t, Expo);
-    case Ease::InBack: return Back(t);
-    case Ease::OutBack: return Out(t, Back);
-    case Ease::InOutBack: return InOut(t, Back);
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return Sine(t);
+    case Ease::OutSine:
+        return Out(t, Sine);
+    case Ease::InOutSine:
+        return InOut(t, Sine);
+    case Ease::InQuad:
+        return Quad(t);
+    case Ease::OutQuad:
+        return Out(t, Quad);
+    case Ease::InOutQuad:
+        return InOut(t, Quad);
+    case Ease::InCubic:
+        return Cubic(t);
+    case Ease::OutCubic:
+        return Out(t, Cubic);
+    case Ease::InOutCubic:
+        return InOut(t, Cubic);
+    case Ease::InQuart:
+        return Quart(t);
+    case Ease::OutQuart:
+        return Out(t, Quart);
+    case Ease::InOutQuart:
+        return InOut(t, Quart);
+    case Ease::InExpo:
+        return Expo(t);
+    case Ease::OutExpo:
+        return t >= 1.0f ? 1.0f : Out(t, Expo);
+    case Ease::InOutExpo:
+        return t <= 0.0f ? 0.0f : t >= 1.0f ? 1.0f : InOut(t, Expo);
+    case Ease::InBack:
+        return Back(t);
+    case Ease::OutBack:
+        return Out(t, Back);
+    case Ease::InOutBack:
+        return InOut(t, Back);
     }
     return t;
 }

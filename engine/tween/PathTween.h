@@ -8,7 +8,10 @@
 
 namespace engine::tween {
 
-enum class PathType { Linear, CatmullRom };
+enum class PathType {
+    Linear,
+    CatmullRom
+};
 
 // Moves a point along a path that starts where the point is when the delay is over and
 // runs through the waypoints, at constant speed along the path's length (then eased).
@@ -37,7 +40,7 @@ private:
     PathType type_;
     int resolution_;
     std::vector<Vector3> samples_;
-    std::vector<float> lengths_;  // path length up to each sample
+    std::vector<float> lengths_; // path length up to each sample
 };
 
 } // namespace engine::tween

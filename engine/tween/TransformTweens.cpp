@@ -6,7 +6,8 @@
 namespace engine::tween {
 namespace {
 
-template <class T> std::shared_ptr<T> Bound(std::shared_ptr<T> tween, Transform* transform) {
+template <class T>
+std::shared_ptr<T> Bound(std::shared_ptr<T> tween, Transform* transform) {
     tween->SetTarget(transform);
     return tween;
 }
@@ -60,8 +61,8 @@ std::shared_ptr<RotationTween> Rotate(Transform* transform, const Vector3& endEu
 std::shared_ptr<RotationTween> LocalRotate(Transform* transform, const Vector3& endEuler, float duration,
                                            RotateMode mode) {
     return Bound(Start<RotationTween>([transform] { return transform->localRotation(); },
-                                      [transform](const Quaternion& q) { transform->SetLocalRotation(q); },
-                                      endEuler, duration, mode),
+                                      [transform](const Quaternion& q) { transform->SetLocalRotation(q); }, endEuler,
+                                      duration, mode),
                  transform);
 }
 
@@ -71,15 +72,13 @@ Vector3Tween Scale(Transform* transform, const Vector3& end, float duration) {
                  transform);
 }
 
-Vector3Tween Scale(Transform* transform, float end, float duration) {
-    return Scale(transform, Vector3(end), duration);
-}
+Vector3Tween Scale(Transform* transform, float end, float duration) { return Scale(transform, Vector3(end), duration); }
 
 std::shared_ptr<PunchTween> PunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato,
                                           float elasticity) {
     return Bound(Start<PunchTween>([transform] { return transform->localPosition(); },
-                                   [transform](const Vector3& p) { transform->SetLocalPosition(p); }, punch,
-                                   duration, vibrato, elasticity),
+                                   [transform](const Vector3& p) { transform->SetLocalPosition(p); }, punch, duration,
+                                   vibrato, elasticity),
                  transform);
 }
 
@@ -95,16 +94,15 @@ std::shared_ptr<PunchTween> PunchRotation(Transform* transform, const Vector3& p
                                           float elasticity) {
     // Works on the Euler angles read at the start, so the swing does not wrap at 360.
     auto start = std::make_shared<Quaternion>();
-    return Bound(Start<PunchTween>(
-                     [transform, start] {
-                         *start = transform->localRotation();
-                         return Vector3(0.0f);
-                     },
-                     [transform, start](const Vector3& e) {
-                         transform->SetLocalRotation(*start * QuaternionUtil::Euler(e));
-                     },
-                     punch, duration, vibrato, elasticity),
-                 transform);
+    return Bound(
+        Start<PunchTween>(
+            [transform, start] {
+                *start = transform->localRotation();
+                return Vector3(0.0f);
+            },
+            [transform, start](const Vector3& e) { transform->SetLocalRotation(*start * QuaternionUtil::Euler(e)); },
+            punch, duration, vibrato, elasticity),
+        transform);
 }
 
 std::shared_ptr<PathTween> Path(Transform* transform, std::vector<Vector3> waypoints, float duration, PathType type,

@@ -29,12 +29,12 @@ std::shared_ptr<RotationTween> LocalRotate(Transform* transform, const Vector3& 
                                            RotateMode mode = RotateMode::Fast);
 Vector3Tween Scale(Transform* transform, const Vector3& end, float duration);
 Vector3Tween Scale(Transform* transform, float end, float duration);
-std::shared_ptr<PunchTween> PunchPosition(Transform* transform, const Vector3& punch, float duration,
-                                          int vibrato = 10, float elasticity = 1.0f);
+std::shared_ptr<PunchTween> PunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
+                                          float elasticity = 1.0f);
 std::shared_ptr<PunchTween> PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
                                        float elasticity = 1.0f);
-std::shared_ptr<PunchTween> PunchRotation(Transform* transform, const Vector3& punch, float duration,
-                                          int vibrato = 10, float elasticity = 1.0f);
+std::shared_ptr<PunchTween> PunchRotation(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
+                                          float elasticity = 1.0f);
 std::shared_ptr<PathTween> Path(Transform* transform, std::vector<Vector3> waypoints, float duration,
                                 PathType type = PathType::Linear, int resolution = 10);
 std::shared_ptr<PathTween> LocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration,

@@ -53,7 +53,8 @@ void TweenManager::Update() {
     }
 }
 
-template <class F> int TweenManager::ForTarget(const Object* target, F&& action) {
+template <class F>
+int TweenManager::ForTarget(const Object* target, F&& action) {
     if (!target) return 0;
     int count = 0;
     for (auto* list : {&tweens_, &added_}) {
@@ -62,7 +63,7 @@ template <class F> int TweenManager::ForTarget(const Object* target, F&& action)
         for (std::size_t i = 0; i < size; ++i) {
             const Tween& candidate = *(*list)[i];
             if (candidate.killed_ || candidate.inSequence_ || candidate.targetKey_ != target) continue;
-            const TweenPtr tween = (*list)[i];  // kept alive through its callbacks
+            const TweenPtr tween = (*list)[i]; // kept alive through its callbacks
             action(*tween);
             ++count;
         }
@@ -106,9 +107,8 @@ int TweenManager::KillAll(bool complete) {
 int TweenManager::Count() {
     int count = 0;
     for (auto* list : {&tweens_, &added_}) {
-        count += static_cast<int>(std::count_if(list->begin(), list->end(), [](const TweenPtr& tween) {
-            return !tween->killed_ && !tween->inSequence_;
-        }));
+        count += static_cast<int>(std::count_if(
+            list->begin(), list->end(), [](const TweenPtr& tween) { return !tween->killed_ && !tween->inSequence_; }));
     }
     return count;
 }

@@ -30,7 +30,8 @@ public:
     static int Count();
 
 private:
-    template <class F> static int ForTarget(const Object* target, F&& action);
+    template <class F>
+    static int ForTarget(const Object* target, F&& action);
     static void EnsureSystem();
 
     static inline std::vector<TweenPtr> tweens_;

@@ -9,7 +9,8 @@
 namespace engine::tween {
 
 // Registers a new tween with the manager and returns it.
-template <class T, class... Args> std::shared_ptr<T> Start(Args&&... args) {
+template <class T, class... Args>
+std::shared_ptr<T> Start(Args&&... args) {
     auto tween = std::make_shared<T>(std::forward<Args>(args)...);
     TweenManager::Add(tween);
     return tween;

@@ -10,15 +10,15 @@
 namespace engine::tween {
 namespace {
 
-template <class T> std::shared_ptr<T> Bound(std::shared_ptr<T> tween, const Object* target) {
+template <class T>
+std::shared_ptr<T> Bound(std::shared_ptr<T> tween, const Object* target) {
     tween->SetTarget(target);
     return tween;
 }
 
 } // namespace
 
-std::shared_ptr<ValueTween<Vector2>> AnchorPos(RectTransform* rect, const Vector2& end, float duration,
-                                               bool snapping) {
+std::shared_ptr<ValueTween<Vector2>> AnchorPos(RectTransform* rect, const Vector2& end, float duration, bool snapping) {
     auto tween = To<Vector2>([rect] { return rect->anchoredPosition(); },
                              [rect](const Vector2& p) { rect->SetAnchoredPosition(p); }, end, duration);
     tween->SetSnapping(snapping);
@@ -38,8 +38,8 @@ std::shared_ptr<ValueTween<float>> Fade(ui::CanvasGroup* group, float end, float
 }
 
 std::shared_ptr<ValueTween<Color>> ColorTo(ui::Graphic* graphic, const Color& end, float duration) {
-    return Bound(To<Color>([graphic] { return graphic->color; }, [graphic](const Color& c) { graphic->color = c; },
-                           end, duration),
+    return Bound(To<Color>([graphic] { return graphic->color; }, [graphic](const Color& c) { graphic->color = c; }, end,
+                           duration),
                  graphic);
 }
 

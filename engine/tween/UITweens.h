@@ -15,7 +15,7 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class Text;
-}
+} // namespace engine::ui
 
 namespace engine::tween {
 

@@ -9,7 +9,8 @@ namespace engine::tween {
 
 // Tweens a value read by a getter and written by a setter, from the value read when the
 // delay is over to `end` (or to start + `end` when relative).
-template <class T> class ValueTween : public Tween {
+template <class T>
+class ValueTween : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;

@@ -6,7 +6,11 @@
 
 namespace engine::ui {
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+enum class RenderMode {
+    ScreenSpaceOverlay,
+    ScreenSpaceCamera,
+    WorldSpace
+};
 
 // A surface of UI. A root canvas (no canvas above it) covers the screen: as an overlay its
 // space is screen pixels; with a rendering camera it lies on the plane planeDistance in front

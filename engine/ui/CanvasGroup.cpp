@@ -19,19 +19,28 @@ void ForEachGroup(const GameObject* object, Visit visit) {
 
 float CanvasGroup::AlphaOf(const GameObject* object) {
     float alpha = 1.0f;
-    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; return true; });
+    ForEachGroup(object, [&](const CanvasGroup& group) {
+        alpha *= group.alpha;
+        return true;
+    });
     return alpha;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { allowed = group.interactable; return allowed; });
+    ForEachGroup(object, [&](const CanvasGroup& group) {
+        allowed = group.interactable;
+        return allowed;
+    });
     return allowed;
 }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
     bool allowed = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { allowed = group.blocksRaycasts; return allowed; });
+    ForEachGroup(object, [&](const CanvasGroup& group) {
+        allowed = group.blocksRaycasts;
+        return allowed;
+    });
     return allowed;
 }
 

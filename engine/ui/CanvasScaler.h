@@ -5,7 +5,10 @@
 
 namespace engine::ui {
 
-enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScaleMode {
+    ConstantPixelSize,
+    ScaleWithScreenSize
+};
 
 // Sets its root canvas's scale factor each layout pass. ScaleWithScreenSize blends the
 // width and height ratios of the screen to the reference resolution in log space:
@@ -15,7 +18,7 @@ public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
-    float scaleFactor = 1.0f;  // ConstantPixelSize
+    float scaleFactor = 1.0f; // ConstantPixelSize
     float referencePixelsPerUnit = 100.0f;
 
     float ScaleFor(const Vector2& screen) const;

@@ -8,7 +8,8 @@ void ContentSizeFitter::SetLayout(int axis) {
     FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     RectTransform* rect = rectTransform();
     if (fit == FitMode::Unconstrained || !rect) return;
-    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis) : LayoutUtility::GetPreferredSize(*rect, axis);
+    float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis) : LayoutUtility::GetPreferredSize(*rect, axis);
     rect->SetSizeWithCurrentAnchors(axis, size);
 }
 

@@ -5,7 +5,11 @@
 
 namespace engine::ui {
 
-enum class FitMode { Unconstrained, MinSize, PreferredSize };
+enum class FitMode {
+    Unconstrained,
+    MinSize,
+    PreferredSize
+};
 
 // Sizes its own rect to the minimum or preferred size of its layout elements.
 class ContentSizeFitter : public UIBehaviour, public ILayoutController {

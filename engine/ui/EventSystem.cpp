@@ -23,7 +23,8 @@ void EventSystem::Reset() {
 
 void EventSystem::Process() {
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        bool ended = it->first >= 0 && !it->second.pointerPress && !it->second.pointerDrag && !it->second.eligibleForClick;
+        bool ended =
+            it->first >= 0 && !it->second.pointerPress && !it->second.pointerDrag && !it->second.eligibleForClick;
         it = ended ? pointers_.erase(it) : std::next(it);
     }
     if (!enabled) return;
@@ -34,10 +35,19 @@ void EventSystem::HandleEvent(const PointerEvent& event) {
     PointerEventData& data = pointers_[event.pointerId];
     data.pointerId = event.pointerId;
     switch (event.phase) {
-    case TouchPhase::Began: Down(data, event.position); break;
-    case TouchPhase::Moved: case TouchPhase::Stationary: Move(data, event.position); break;
-    case TouchPhase::Ended: Up(data, event.position, false); break;
-    case TouchPhase::Canceled: Up(data, event.position, true); break;
+    case TouchPhase::Began:
+        Down(data, event.position);
+        break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+        Move(data, event.position);
+        break;
+    case TouchPhase::Ended:
+        Up(data, event.position, false);
+        break;
+    case TouchPhase::Canceled:
+        Up(data, event.position, true);
+        break;
     }
 }
 
@@ -66,7 +76,8 @@ void EventSystem::Move(PointerEventData& data, const Vector2& position) {
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
         if (data.pointerPress.get() != drag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(),
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.pointerPress = nullptr;
         }
         data.eligibleForClick = false;

@@ -9,7 +9,14 @@
 
 namespace engine::ui {
 
-enum class EventTriggerType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 // Passes the pointer events its object receives to the callbacks of its entries: every
 // entry of the event's type, in list order. Entries are held by pointer so that their

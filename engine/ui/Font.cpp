@@ -56,9 +56,7 @@ const Font* Font::Owner(char32_t codePoint) const {
     return this;
 }
 
-float Font::Scale(float size) const {
-    return size * emScale_;
-}
+float Font::Scale(float size) const { return size * emScale_; }
 
 float Font::Advance(char32_t codePoint, float size) const {
     const Font* owner = Owner(codePoint);
@@ -101,8 +99,6 @@ Font::GlyphBitmap Font::RasterizeGlyph(char32_t codePoint, float pixelSize) cons
 
 float Font::Ascent(float size) const { return static_cast<float>(ascent_) * Scale(size); }
 float Font::Descent(float size) const { return static_cast<float>(descent_) * Scale(size); }
-float Font::LineHeight(float size) const {
-    return static_cast<float>(ascent_ - descent_ + lineGap_) * Scale(size);
-}
+float Font::LineHeight(float size) const { return static_cast<float>(ascent_ - descent_ + lineGap_) * Scale(size); }
 
 } // namespace engine::ui

@@ -14,11 +14,11 @@ class Font {
 public:
     // A glyph's coverage at a pixel size: `height` rows of `width` bytes, top row first.
     struct GlyphBitmap {
-        const Font* font = nullptr;  // the font of the chain that drew it
+        const Font* font = nullptr; // the font of the chain that drew it
         int width = 0;
         int height = 0;
-        int left = 0;    // from the pen position to the bitmap's left edge
-        int bottom = 0;  // from the baseline up to the bitmap's lower edge
+        int left = 0;   // from the pen position to the bitmap's left edge
+        int bottom = 0; // from the baseline up to the bitmap's lower edge
         float advance = 0.0f;
         std::vector<unsigned char> coverage;
     };
@@ -38,8 +38,8 @@ public:
     float Advance(char32_t codePoint, float size) const;
     float Kerning(char32_t left, char32_t right, float size) const;
     float Ascent(float size) const;
-    float Descent(float size) const;  // negative: below the baseline
-    float LineHeight(float size) const;  // ascent - descent + line gap
+    float Descent(float size) const;    // negative: below the baseline
+    float LineHeight(float size) const; // ascent - descent + line gap
     // This font or the first of its fallbacks that has the code point (this one when none has).
     const Font& GlyphFont(char32_t codePoint) const { return *Owner(codePoint); }
     // Rasterises a code point with the font that has it; empty for blanks or a size of 0.
@@ -60,7 +60,7 @@ private:
     std::vector<unsigned char> data_;
     std::unique_ptr<Info> info_;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0;
-    float emScale_ = 0.0f;  // pixels per font unit at size 1
+    float emScale_ = 0.0f; // pixels per font unit at size 1
     std::shared_ptr<Font> fallback_;
     mutable std::unordered_map<char32_t, int> glyphs_;
     mutable std::unordered_map<char32_t, int> advances_;

@@ -21,7 +21,7 @@ public:
 
     Color color = Color::white();
     bool raycastTarget = true;
-    Ref<Material> material;  // none: the default UI material
+    Ref<Material> material; // none: the default UI material
 
     void SetMaterialDirty() { ++materialVersion_; }
     int materialVersion() const { return materialVersion_; }

@@ -11,7 +11,8 @@ int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
 } // namespace
 
 float GridLayoutGroup::Extent(int axis, int cells) const {
-    return cells <= 0 ? 0.0f : cellSize[axis] * static_cast<float>(cells) + spacing[axis] * static_cast<float>(cells - 1);
+    return cells <= 0 ? 0.0f
+                      : cellSize[axis] * static_cast<float>(cells) + spacing[axis] * static_cast<float>(cells - 1);
 }
 
 Vector2Int GridLayoutGroup::Shape(int count) const {
@@ -60,8 +61,8 @@ void GridLayoutGroup::SetLayout(int axis) {
         int row = rowsFirst ? i / perLine : i % perLine;
         int cell = axis == 0 ? column : row;
         if (flip) cell = used - 1 - cell;
-        SetChildAlongAxis(*children[static_cast<size_t>(i)], axis, start + (cellSize[axis] + spacing[axis]) * static_cast<float>(cell),
-                          cellSize[axis]);
+        SetChildAlongAxis(*children[static_cast<size_t>(i)], axis,
+                          start + (cellSize[axis] + spacing[axis]) * static_cast<float>(cell), cellSize[axis]);
     }
 }
 

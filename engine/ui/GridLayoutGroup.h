@@ -4,9 +4,21 @@
 
 namespace engine::ui {
 
-enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-enum class GridAxis { Horizontal, Vertical };
-enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+enum class GridCorner {
+    UpperLeft,
+    UpperRight,
+    LowerLeft,
+    LowerRight
+};
+enum class GridAxis {
+    Horizontal,
+    Vertical
+};
+enum class GridConstraint {
+    Flexible,
+    FixedColumnCount,
+    FixedRowCount
+};
 
 // Places children in cells of cellSize, filling rows first (Horizontal start axis)
 // or columns first, from the start corner. Flexible fits as many columns as the width allows.

@@ -6,7 +6,8 @@
 
 namespace engine::ui {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(RectTransform& child, int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(RectTransform& child,
+                                                                                     int axis) const {
     ChildSizes sizes{};
     if (controls(axis)) {
         sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
@@ -44,7 +45,10 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
-    if ((axis == 1) == vertical_) SetAlong(axis); else SetAcross(axis);
+    if ((axis == 1) == vertical_)
+        SetAlong(axis);
+    else
+        SetAcross(axis);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetAcross(int axis) {
@@ -54,8 +58,10 @@ void HorizontalOrVerticalLayoutGroup::SetAcross(int axis) {
         float size = controls(axis) ? std::clamp(inner, sizes.min, sizes.flexible > 0 ? inner : sizes.preferred)
                                     : child->rect().size()[axis];
         float pos = StartOffset(axis, size);
-        if (controls(axis)) SetChildAlongAxis(*child, axis, pos, size);
-        else SetChildPositionAlongAxis(*child, axis, pos);
+        if (controls(axis))
+            SetChildAlongAxis(*child, axis, pos, size);
+        else
+            SetChildPositionAlongAxis(*child, axis, pos);
     }
 }
 
@@ -64,8 +70,11 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
     float minTotal = minSize(axis), preferredTotal = preferredSize(axis), flexibleTotal = flexibleSize(axis);
     float surplus = size - preferredTotal;
     float flexibleShare = surplus > 0 && flexibleTotal > 0 ? surplus / flexibleTotal : 0.0f;
-    float shrink = surplus < 0 && preferredTotal > minTotal ? std::clamp((size - minTotal) / (preferredTotal - minTotal), 0.0f, 1.0f) : 1.0f;
-    float pos = flexibleShare > 0 || surplus <= 0 ? PaddingStart(axis) : StartOffset(axis, preferredTotal - PaddingTotal(axis));
+    float shrink = surplus < 0 && preferredTotal > minTotal
+                       ? std::clamp((size - minTotal) / (preferredTotal - minTotal), 0.0f, 1.0f)
+                       : 1.0f;
+    float pos =
+        flexibleShare > 0 || surplus <= 0 ? PaddingStart(axis) : StartOffset(axis, preferredTotal - PaddingTotal(axis));
     float alignment = AlignmentFraction(axis);
     for (RectTransform* child : Children()) {
         ChildSizes sizes = SizesOf(*child, axis);

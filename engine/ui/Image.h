@@ -6,8 +6,19 @@
 
 namespace engine::ui {
 
-enum class ImageType { Simple, Sliced, Tiled, Filled };
-enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+enum class ImageType {
+    Simple,
+    Sliced,
+    Tiled,
+    Filled
+};
+enum class FillMethod {
+    Horizontal,
+    Vertical,
+    Radial90,
+    Radial180,
+    Radial360
+};
 
 // A sprite drawn in the rect: stretched (Simple), nine-sliced by the sprite's border
 // (Sliced), tiled, or partly shown by fillAmount (Filled).

@@ -31,7 +31,8 @@ InputState& State() {
 
 void EnsureRegistered() {
     static bool registered = [] {
-        Engine::AddSystem(FramePhase::Input, "Input", [] { Input::Latch(); }, -100);
+        Engine::AddSystem(
+            FramePhase::Input, "Input", [] { Input::Latch(); }, -100);
         Engine::AddResetHook([] { Input::Reset(); });
         return true;
     }();
@@ -93,7 +94,10 @@ void Input::Latch() {
     for (auto it = state.pointers.begin(); it != state.pointers.end();) {
         PointerState& pointer = it->second;
         bool finished = !pointer.pressed && it->first >= 0;
-        if (finished) { it = state.pointers.erase(it); continue; }
+        if (finished) {
+            it = state.pointers.erase(it);
+            continue;
+        }
         pointer.wentDown = pointer.wentUp = false;
         pointer.delta = Vector2(0.0f);
         pointer.phase = TouchPhase::Stationary;
@@ -126,7 +130,8 @@ Vector2 Input::mousePosition() {
 
 int Input::touchCount() {
     const auto& pointers = State().pointers;
-    return static_cast<int>(std::count_if(pointers.begin(), pointers.end(), [](const auto& p) { return p.first >= 0; }));
+    return static_cast<int>(
+        std::count_if(pointers.begin(), pointers.end(), [](const auto& p) { return p.first >= 0; }));
 }
 
 Touch Input::GetTouch(int index) {

@@ -6,7 +6,13 @@
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase {
+    Began,
+    Moved,
+    Stationary,
+    Ended,
+    Canceled
+};
 
 struct Touch {
     int fingerId = 0;

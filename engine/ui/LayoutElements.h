@@ -7,7 +7,7 @@
 namespace engine {
 class Behaviour;
 class GameObject;
-}
+} // namespace engine
 
 namespace engine::ui {
 
@@ -22,13 +22,13 @@ public:
     template <class T>
     struct Item {
         T* target;
-        const Behaviour* behaviour;  // none for plain components
+        const Behaviour* behaviour; // none for plain components
 
         bool enabled() const;
     };
     struct Entry {
         std::vector<Item<ILayoutElement>> elements;
-        std::vector<Item<ILayoutController>> controllers;  // own-size controllers first
+        std::vector<Item<ILayoutController>> controllers; // own-size controllers first
         std::vector<Item<ILayoutIgnorer>> ignorers;
     };
 

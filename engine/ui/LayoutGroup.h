@@ -35,7 +35,9 @@ protected:
     // Offset of a block of `required` size inside the free space along an axis, by alignment.
     float StartOffset(int axis, float required) const;
     float AlignmentFraction(int axis) const;
-    float PaddingTotal(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
+    float PaddingTotal(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
     float PaddingStart(int axis) const { return axis == 0 ? padding.left : padding.top; }
     void SetTotals(int axis, float min, float preferred, float flexible);
 

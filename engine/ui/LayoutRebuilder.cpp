@@ -28,8 +28,7 @@ const std::vector<const LayoutElements::Entry*>& LayoutRebuilder::Nodes(Transfor
 
 void LayoutRebuilder::Rebuild(Transform& root) {
     // A controller that changes the hierarchy drops the gathered entries: gather again once.
-    for (int attempt = 0; attempt < 2 && !Pass(root); ++attempt) {
-    }
+    for (int attempt = 0; attempt < 2 && !Pass(root); ++attempt) {}
 }
 
 bool LayoutRebuilder::Pass(Transform& root) {

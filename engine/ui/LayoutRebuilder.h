@@ -23,7 +23,7 @@ public:
 private:
     struct Gathered {
         std::uint64_t version = 0;
-        std::vector<const LayoutElements::Entry*> nodes;  // active objects in pre-order
+        std::vector<const LayoutElements::Entry*> nodes; // active objects in pre-order
     };
     // One full layout; false when the hierarchy changed midway.
     static bool Pass(Transform& root);

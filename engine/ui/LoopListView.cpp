@@ -151,7 +151,10 @@ void LoopListView::SetScrollOffset(float offset) {
     if (!scroll || !scroll->content) return;
     offset = std::clamp(offset, 0.0f, maxOffset());
     Vector2 position = scroll->content->anchoredPosition();
-    if (axis() == 1) position.y = offset; else position.x = -offset;
+    if (axis() == 1)
+        position.y = offset;
+    else
+        position.x = -offset;
     scroll->content->SetAnchoredPosition(position);
 }
 
@@ -219,7 +222,10 @@ void LoopListView::Place(LoopListViewItem& item) const {
     rect->SetPivot({0.0f, 1.0f});
     float start = ItemStart(item.itemIndex_);
     Vector2 position = rect->anchoredPosition();
-    if (axis() == 1) position = {0.0f, -start}; else position = {start, 0.0f};
+    if (axis() == 1)
+        position = {0.0f, -start};
+    else
+        position = {start, 0.0f};
     rect->SetAnchoredPosition(position);
 }
 
@@ -240,7 +246,11 @@ void LoopListView::UpdateListView() {
         for (auto it = shown_.begin(); it != shown_.end();) {
             float start = ItemStart(it->first), end = ItemStart(it->first + 1);
             bool keep = it->second && it->first < itemTotalCount() && end > keepFrom && start < keepTo;
-            if (!keep) { Recycle(it->second.get()); it = shown_.erase(it); } else ++it;
+            if (!keep) {
+                Recycle(it->second.get());
+                it = shown_.erase(it);
+            } else
+                ++it;
         }
         int first = FirstEndingAfter(offset - param_.distanceForNew0);
         float createTo = offset + length + param_.distanceForNew1;
@@ -263,7 +273,10 @@ void LoopListView::LateUpdate() {
         float target = std::clamp(ItemStart(snapTarget_), 0.0f, maxOffset());
         float current = scrollOffset();
         float next = SmoothDamp(current, target, snapVelocity_, param_.snapSmoothTime, Time::unscaledDeltaTime());
-        if (std::abs(next - target) < 0.5f) { next = target; snapTarget_ = -1; }
+        if (std::abs(next - target) < 0.5f) {
+            next = target;
+            snapTarget_ = -1;
+        }
         SetScrollOffset(next);
     }
     UpdateListView();

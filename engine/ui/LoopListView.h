@@ -12,16 +12,19 @@
 
 namespace engine::ui {
 
-enum class ListArrangement { TopToBottom, LeftToRight };
+enum class ListArrangement {
+    TopToBottom,
+    LeftToRight
+};
 
 // Distances (canvas units) beyond the viewport's two ends: items are created while they
 // come within the creation distance and recycled once they are past the recycle distance.
 struct LoopListViewInitParam {
-    float distanceForRecycle0 = 300.0f;  // before the start (above / left)
+    float distanceForRecycle0 = 300.0f; // before the start (above / left)
     float distanceForNew0 = 200.0f;
-    float distanceForRecycle1 = 300.0f;  // after the end (below / right)
+    float distanceForRecycle1 = 300.0f; // after the end (below / right)
     float distanceForNew1 = 200.0f;
-    float itemDefaultSize = 20.0f;       // estimate for items not yet shown
+    float itemDefaultSize = 20.0f; // estimate for items not yet shown
     float snapSmoothTime = 0.1f;
 };
 

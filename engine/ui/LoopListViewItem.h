@@ -12,7 +12,7 @@ class LoopListView;
 // An item of a looping list view: which index it shows and from which template it came.
 class LoopListViewItem : public UIBehaviour {
 public:
-    float padding = 0.0f;  // extra space after the item along the list
+    float padding = 0.0f; // extra space after the item along the list
 
     int itemIndex() const { return itemIndex_; }
     const std::string& itemName() const { return itemName_; }

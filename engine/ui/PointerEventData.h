@@ -17,11 +17,11 @@ struct PointerEventData {
     Vector2 position{0.0f};
     Vector2 delta{0.0f};
     Vector2 pressPosition{0.0f};
-    Ref<GameObject> pointerEnter;      // topmost hit object under the pointer
-    bool pointerOverUI = false;        // pointerEnter is a UI graphic
-    Ref<GameObject> pointerPress;      // receiver of up and click
-    Ref<GameObject> pointerDrag;       // receiver of the drag events
-    Ref<GameObject> rawPointerPress;   // hit object when the pointer went down
+    Ref<GameObject> pointerEnter;    // topmost hit object under the pointer
+    bool pointerOverUI = false;      // pointerEnter is a UI graphic
+    Ref<GameObject> pointerPress;    // receiver of up and click
+    Ref<GameObject> pointerDrag;     // receiver of the drag events
+    Ref<GameObject> rawPointerPress; // hit object when the pointer went down
     bool dragging = false;
     bool eligibleForClick = false;
     int clickCount = 0;

@@ -6,8 +6,8 @@ void RawImage::SetNativeSize() {
     RectTransform* rect = rectTransform();
     if (!texture || !rect) return;
     rect->SetAnchorMax(rect->anchorMin());
-    rect->SetSizeDelta({static_cast<float>(texture->width()) * uvRect.width,
-                        static_cast<float>(texture->height()) * uvRect.height});
+    rect->SetSizeDelta(
+        {static_cast<float>(texture->width()) * uvRect.width, static_cast<float>(texture->height()) * uvRect.height});
 }
 
 } // namespace engine::ui

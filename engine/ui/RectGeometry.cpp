@@ -24,8 +24,10 @@ Rect RectGeometry::ScreenRect(const RectTransform& rect) {
         for (auto& c : corners) c = camera->WorldToScreenPoint(c);
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const auto& c : corners) {
-        minX = std::min(minX, c.x); maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y); maxY = std::max(maxY, c.y);
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
     }
     return Rect::MinMaxRect(minX, minY, maxX, maxY);
 }
@@ -54,8 +56,8 @@ std::optional<Vector2> RectGeometry::LocalPoint(const RectTransform& rect, const
 
 std::optional<Vector3> RectGeometry::ScreenPointOnPlane(const RectTransform& rect, const Vector2& screenPoint,
                                                         const Camera* camera) {
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint)
-                           : Ray{Vector3(screenPoint, 0.0f), Vector3(0.0f, 0.0f, 1.0f)};
+    const Ray ray =
+        camera ? camera->ScreenPointToRay(screenPoint) : Ray{Vector3(screenPoint, 0.0f), Vector3(0.0f, 0.0f, 1.0f)};
     const Vector3 normal = rect.rotation() * Vector3(0.0f, 0.0f, -1.0f);
     const float facing = glm::dot(ray.direction, normal);
     if (std::abs(facing) < 1e-6f) return std::nullopt;

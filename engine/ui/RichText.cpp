@@ -12,11 +12,21 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"black", {0, 0, 0, 1}},      {"white", {1, 1, 1, 1}},          {"red", {1, 0, 0, 1}},
-    {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},           {"yellow", {1, 1, 0, 1}},
-    {"cyan", {0, 1, 1, 1}},       {"magenta", {1, 0, 1, 1}},        {"grey", {0.5f, 0.5f, 0.5f, 1}},
-    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
-    {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"lime", {0, 1, 0, 1}}, {"navy", {0, 0, 0.5f, 1}},
+    {"black", {0, 0, 0, 1}},
+    {"white", {1, 1, 1, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"green", {0, 0.5f, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"yellow", {1, 1, 0, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"orange", {1, 0.647f, 0, 1}},
+    {"purple", {0.5f, 0, 0.5f, 1}},
+    {"brown", {0.647f, 0.165f, 0.165f, 1}},
+    {"lime", {0, 1, 0, 1}},
+    {"navy", {0, 0, 0.5f, 1}},
 };
 
 bool HexByte(std::string_view text, float& out) {
@@ -33,7 +43,13 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
-enum class TagKind { None, OpenColor, CloseColor, OpenSize, CloseSize };
+enum class TagKind {
+    None,
+    OpenColor,
+    CloseColor,
+    OpenSize,
+    CloseSize
+};
 
 struct Tag {
     TagKind kind = TagKind::None;
@@ -49,8 +65,14 @@ Tag ReadTag(std::string_view text) {
     if (close == std::string_view::npos) return tag;
     std::string_view body = text.substr(1, close - 1);
     tag.length = close + 1;
-    if (body == "/color") { tag.kind = TagKind::CloseColor; return tag; }
-    if (body == "/size") { tag.kind = TagKind::CloseSize; return tag; }
+    if (body == "/color") {
+        tag.kind = TagKind::CloseColor;
+        return tag;
+    }
+    if (body == "/size") {
+        tag.kind = TagKind::CloseSize;
+        return tag;
+    }
     if (body.starts_with("color=") && RichText::ParseColor(Unquote(body.substr(6)), tag.color)) {
         tag.kind = TagKind::OpenColor;
         return tag;
@@ -67,11 +89,17 @@ Tag ReadTag(std::string_view text) {
 char32_t NextCodePoint(std::string_view text, size_t& i) {
     unsigned char lead = static_cast<unsigned char>(text[i]);
     int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + extra >= text.size()) { ++i; return 0xFFFD; }
+    if (extra < 0 || i + extra >= text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
     char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
         unsigned char next = static_cast<unsigned char>(text[i + k]);
-        if ((next >> 6) != 0x2) { ++i; return 0xFFFD; }
+        if ((next >> 6) != 0x2) {
+            ++i;
+            return 0xFFFD;
+        }
         cp = (cp << 6) | (next & 0x3F);
     }
     i += extra + 1;
@@ -84,14 +112,18 @@ bool RichText::ParseColor(std::string_view text, Color& color) {
     if (text.starts_with('#') && (text.size() == 7 || text.size() == 9)) {
         Color parsed;
         parsed.a = 1.0f;
-        if (!HexByte(text.substr(1), parsed.r) || !HexByte(text.substr(3), parsed.g) || !HexByte(text.substr(5), parsed.b))
+        if (!HexByte(text.substr(1), parsed.r) || !HexByte(text.substr(3), parsed.g) ||
+            !HexByte(text.substr(5), parsed.b))
             return false;
         if (text.size() == 9 && !HexByte(text.substr(7), parsed.a)) return false;
         color = parsed;
         return true;
     }
     for (const auto& named : kNamedColors) {
-        if (named.name == text) { color = named.color; return true; }
+        if (named.name == text) {
+            color = named.color;
+            return true;
+        }
     }
     return false;
 }
@@ -106,9 +138,12 @@ std::u32string RichText::DecodeUtf8(std::string_view utf8) {
 std::string RichText::EncodeUtf8(std::u32string_view text) {
     std::string out;
     for (char32_t cp : text) {
-        if (cp < 0x80) out.push_back(static_cast<char>(cp));
-        else if (cp < 0x800) { out.push_back(static_cast<char>(0xC0 | (cp >> 6))); out.push_back(static_cast<char>(0x80 | (cp & 0x3F))); }
-        else if (cp < 0x10000) {
+        if (cp < 0x80)
+            out.push_back(static_cast<char>(cp));
+        else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
             out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
             out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
@@ -132,13 +167,28 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, float size, const
             Tag tag = ReadTag(utf8.substr(i));
             bool applied = true;
             switch (tag.kind) {
-            case TagKind::OpenColor: colors.push_back(tag.color); break;
-            case TagKind::OpenSize: sizes.push_back(tag.size); break;
-            case TagKind::CloseColor: applied = colors.size() > 1; if (applied) colors.pop_back(); break;
-            case TagKind::CloseSize: applied = sizes.size() > 1; if (applied) sizes.pop_back(); break;
-            case TagKind::None: applied = false; break;
+            case TagKind::OpenColor:
+                colors.push_back(tag.color);
+                break;
+            case TagKind::OpenSize:
+                sizes.push_back(tag.size);
+                break;
+            case TagKind::CloseColor:
+                applied = colors.size() > 1;
+                if (applied) colors.pop_back();
+                break;
+            case TagKind::CloseSize:
+                applied = sizes.size() > 1;
+                if (applied) sizes.pop_back();
+                break;
+            case TagKind::None:
+                applied = false;
+                break;
             }
-            if (applied) { i += tag.length; continue; }
+            if (applied) {
+                i += tag.length;
+                continue;
+            }
         }
         out.push_back({NextCodePoint(utf8, i), sizes.back(), colors.back()});
     }

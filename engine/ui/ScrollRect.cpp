@@ -12,7 +12,8 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0.0f;
-    return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 } // namespace
@@ -39,8 +40,10 @@ Rect ScrollRect::contentBounds() const {
         if (excess <= 0) continue;
         float pivot = content->pivot()[axis];
         float min = bounds.min()[axis] - excess * pivot;
-        if (axis == 0) bounds = Rect(min, bounds.y, view_.width, bounds.height);
-        else bounds = Rect(bounds.x, min, bounds.width, view_.height);
+        if (axis == 0)
+            bounds = Rect(min, bounds.y, view_.width, bounds.height);
+        else
+            bounds = Rect(bounds.x, min, bounds.width, view_.height);
     }
     return bounds;
 }
@@ -52,8 +55,10 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (!Scrolls(axis)) continue;
         float min = bounds.min()[axis] + delta[axis], max = bounds.max()[axis] + delta[axis];
-        if (min > view.min()[axis] + 0.001f) offset[axis] = view.min()[axis] - min;
-        else if (max < view.max()[axis] - 0.001f) offset[axis] = view.max()[axis] - max;
+        if (min > view.min()[axis] + 0.001f)
+            offset[axis] = view.min()[axis] - min;
+        else if (max < view.max()[axis] - 0.001f)
+            offset[axis] = view.max()[axis] - max;
     }
     return offset;
 }

@@ -8,7 +8,11 @@
 
 namespace engine::ui {
 
-enum class MovementType { Unrestricted, Elastic, Clamped };
+enum class MovementType {
+    Unrestricted,
+    Elastic,
+    Clamped
+};
 
 // Drags its content inside the viewport. Elastic content may be pulled past its
 // bounds and springs back; Clamped stops at them. After a drag the content keeps
@@ -16,7 +20,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 class ScrollRect : public UIBehaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     Ref<RectTransform> content;
-    Ref<RectTransform> viewport;  // none: this object's rect
+    Ref<RectTransform> viewport; // none: this object's rect
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;

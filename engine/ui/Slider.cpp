@@ -36,14 +36,19 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(minValue + (maxValue - minValue) * std::clamp(value, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(minValue + (maxValue - minValue) * std::clamp(value, 0.0f, 1.0f));
+}
 
 void Slider::UpdateVisuals() {
     float t = normalizedValue();
     int a = axis();
     if (fillRect) {
         Vector2 min(0.0f), max(1.0f);
-        if (reversed()) min[a] = 1.0f - t; else max[a] = t;
+        if (reversed())
+            min[a] = 1.0f - t;
+        else
+            max[a] = t;
         fillRect->SetAnchorMin(min);
         fillRect->SetAnchorMax(max);
     }

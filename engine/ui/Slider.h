@@ -5,7 +5,12 @@
 
 namespace engine::ui {
 
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+enum class SliderDirection {
+    LeftToRight,
+    RightToLeft,
+    BottomToTop,
+    TopToBottom
+};
 
 // A value between minValue and maxValue, set by pressing or dragging along the
 // slider's rect; the fill rect grows to the value and the handle sits at it.

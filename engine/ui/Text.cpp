@@ -4,9 +4,8 @@ namespace engine::ui {
 namespace {
 
 bool SameSettings(const TextGenerationSettings& a, const TextGenerationSettings& b) {
-    return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing &&
-           a.richText == b.richText && a.color == b.color && a.horizontalOverflow == b.horizontalOverflow &&
-           a.width == b.width;
+    return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           a.color == b.color && a.horizontalOverflow == b.horizontalOverflow && a.width == b.width;
 }
 
 } // namespace

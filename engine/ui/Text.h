@@ -14,7 +14,7 @@ namespace engine::ui {
 // unwrapped width; preferred height is the height when wrapped at the rect's width.
 class Text : public Graphic, public ILayoutElement {
 public:
-    std::shared_ptr<Font> font;  // the shipped default when none
+    std::shared_ptr<Font> font; // the shipped default when none
     int fontSize = 14;
     float lineSpacing = 1.0f;
     bool supportRichText = true;

@@ -19,10 +19,14 @@ public:
 
     void Add(const StyledChar& ch) {
         if (ch.codePoint == U'\r') return;
-        if (ch.codePoint == U'\n') { Finish(ch.size); return; }
+        if (ch.codePoint == U'\n') {
+            Finish(ch.size);
+            return;
+        }
         float advance = settings_.font->Advance(ch.codePoint, ch.size);
         float x = cursor_;
-        if (!line_.glyphs.empty()) x += settings_.font->Kerning(line_.glyphs.back().ch.codePoint, ch.codePoint, ch.size);
+        if (!line_.glyphs.empty())
+            x += settings_.font->Kerning(line_.glyphs.back().ch.codePoint, ch.codePoint, ch.size);
         bool wraps = settings_.horizontalOverflow == HorizontalWrapMode::Wrap;
         if (wraps && !IsSpace(ch.codePoint) && !line_.glyphs.empty() && x + advance > settings_.width + 0.001f) {
             Wrap(ch.size);
@@ -93,9 +97,13 @@ TextLayout TextGenerator::Generate(std::string_view utf8, const TextGenerationSe
 
 float TextGenerator::LineOffset(const TextLine& line, float boxWidth, TextAnchor alignment) {
     switch (alignment) {
-    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter:
         return (boxWidth - line.width) * 0.5f;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
         return boxWidth - line.width;
     default:
         return 0.0f;

@@ -10,9 +10,25 @@
 
 namespace engine::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-enum class HorizontalWrapMode { Wrap, Overflow };
-enum class VerticalWrapMode { Truncate, Overflow };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+enum class HorizontalWrapMode {
+    Wrap,
+    Overflow
+};
+enum class VerticalWrapMode {
+    Truncate,
+    Overflow
+};
 
 struct TextGenerationSettings {
     std::shared_ptr<Font> font;
@@ -21,25 +37,25 @@ struct TextGenerationSettings {
     bool richText = true;
     Color color = Color::white();
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-    float width = 0.0f;  // wrapping width; ignored with Overflow
+    float width = 0.0f; // wrapping width; ignored with Overflow
 };
 
 struct PlacedGlyph {
     StyledChar ch;
-    float x = 0.0f;  // from the line's start
+    float x = 0.0f; // from the line's start
     float advance = 0.0f;
 };
 
 struct TextLine {
     std::vector<PlacedGlyph> glyphs;
-    float width = 0.0f;   // trailing spaces excluded
-    float height = 0.0f;  // line height of its largest size, times the line spacing
+    float width = 0.0f;  // trailing spaces excluded
+    float height = 0.0f; // line height of its largest size, times the line spacing
 };
 
 struct TextLayout {
     std::vector<TextLine> lines;
-    float width = 0.0f;   // widest line
-    float height = 0.0f;  // sum of line heights
+    float width = 0.0f;  // widest line
+    float height = 0.0f; // sum of line heights
 };
 
 // Breaks styled text into lines: explicit line breaks, then word wrapping at

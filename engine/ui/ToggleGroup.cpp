@@ -15,7 +15,8 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
     std::erase_if(toggles_, [](const Ref<Toggle>& entry) { return !entry; });
-    if (std::none_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& entry) { return entry.get() == &toggle; }))
+    if (std::none_of(toggles_.begin(), toggles_.end(),
+                     [&](const Ref<Toggle>& entry) { return entry.get() == &toggle; }))
         toggles_.emplace_back(&toggle);
 }
 

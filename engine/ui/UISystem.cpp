@@ -58,7 +58,7 @@ Sorting SortingOf(const Canvas& canvas) { return {&canvas, canvas.sortingOrder, 
 
 struct CachedDrawOrder {
     std::uint64_t version = 0;
-    std::vector<Sorting> sorting;  // of every registered canvas, in registry order
+    std::vector<Sorting> sorting; // of every registered canvas, in registry order
     std::vector<Graphic*> graphics;
 };
 
@@ -79,8 +79,10 @@ bool DrawOrderIsCurrent(const CachedDrawOrder& cached) {
 
 void UISystem::EnsureRegistered() {
     static bool registered = [] {
-        Engine::AddSystem(FramePhase::Input, "UI events", [] { EventSystem::current().Process(); }, 0);
-        Engine::AddSystem(FramePhase::Render, "UI layout", [] { UpdateLayout(); }, -100);
+        Engine::AddSystem(
+            FramePhase::Input, "UI events", [] { EventSystem::current().Process(); }, 0);
+        Engine::AddSystem(
+            FramePhase::Render, "UI layout", [] { UpdateLayout(); }, -100);
         Engine::AddResetHook([] { EventSystem::current().Reset(); });
         return true;
     }();
@@ -127,7 +129,8 @@ void UISystem::FitRootCanvas(Canvas& canvas) {
 void UISystem::PlaceOnCameraPlane(RectTransform& rect, const Camera& camera, float distance, float scale) {
     const Vector2 center = camera.pixelRect().center();
     const Vector3 origin = camera.ScreenToWorldPoint(Vector3(center, distance));
-    const float unitsPerPixel = glm::length(camera.ScreenToWorldPoint(Vector3(center.x, center.y + 1.0f, distance)) - origin);
+    const float unitsPerPixel =
+        glm::length(camera.ScreenToWorldPoint(Vector3(center.x, center.y + 1.0f, distance)) - origin);
     rect.SetPositionAndRotation(origin, camera.transform()->rotation());
     const Vector3 parentScale = rect.parent() ? rect.parent()->lossyScale() : Vector3(1.0f);
     rect.SetLocalScale(Vector3(scale * unitsPerPixel) / parentScale);

@@ -9,7 +9,7 @@ class Camera;
 class GameObject;
 class RectTransform;
 class Transform;
-}
+} // namespace engine
 
 namespace engine::ui {
 

@@ -10,7 +10,9 @@ namespace Game {
 // Stand-in for the season battle pass until its subsystem is built.
 class SeasonBattlePassActivity : public ActivityBase {
 public:
-    void AddBonusExp(int n) { PlaceholderCalls::Record("SeasonBattlePassActivity.AddBonusExp(" + std::to_string(n) + ")"); }
+    void AddBonusExp(int n) {
+        PlaceholderCalls::Record("SeasonBattlePassActivity.AddBonusExp(" + std::to_string(n) + ")");
+    }
     void OnPremiumBought(const std::string&, const std::string&, bool, bool) {
         PlaceholderCalls::Record("SeasonBattlePassActivity.OnPremiumBought");
     }

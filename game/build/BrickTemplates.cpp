@@ -10,8 +10,8 @@
 #include "engine/render/BrickShapes.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/build/BuildStage.h"
 #include "game/build/Bricks.h"
+#include "game/build/BuildStage.h"
 #include "game/build/Building.h"
 #include "game/build/BuildingBox.h"
 #include "game/build/GroupRoot.h"
@@ -26,9 +26,7 @@ namespace {
 constexpr const char* kDefaultMaterial = "Materials/Color_194";
 constexpr const char* kLandState = "correctpoint";
 
-engine::BrickShape ShapeOf(const Bricks_TableItem& row) {
-    return {row.width, row.length, row.height, row.studs != 0};
-}
+engine::BrickShape ShapeOf(const Bricks_TableItem& row) { return {row.width, row.length, row.height, row.studs != 0}; }
 
 engine::Vector3 SizeOf(const engine::BrickShape& shape) {
     return {shape.widthStuds * BrickTemplates::kStudSize, shape.heightPlates * BrickTemplates::kPlateSize,
@@ -80,19 +78,20 @@ void RegisterBrick(const Bricks_TableItem& row) {
     const engine::BrickShape shape = ShapeOf(row);
     engine::BrickShapes::Register(row.id, shape);
     if (row.prefab.empty() || engine::Resources::HasTemplate(row.prefab)) return;
-    engine::Resources::RegisterTemplate(row.prefab, [id = row.id, shape](engine::GameObject& root) {
-        BrickTemplates::BuildBrick(root, id, shape);
-    });
+    engine::Resources::RegisterTemplate(
+        row.prefab, [id = row.id, shape](engine::GameObject& root) { BrickTemplates::BuildBrick(root, id, shape); });
 }
 
-template <class T> void RegisterMarker(const char* path) {
+template <class T>
+void RegisterMarker(const char* path) {
     if (!engine::Resources::HasTemplate(path))
         engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) { root.AddComponent<T>(); });
 }
 
 } // namespace
 
-void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& designId, const engine::BrickShape& shape) {
+void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& designId,
+                                const engine::BrickShape& shape) {
     const engine::Vector3 size = SizeOf(shape);
     const engine::Vector3 middle(0.0f, size.y / 2.0f, 0.0f);
     auto* brick = root.AddComponent<BE::Building>();
@@ -103,7 +102,8 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
     engine::GameObject* mesh = Child(*centre, "mesh", {});
     engine::Mesh* brickMesh = engine::Resources::Load<engine::Mesh>(engine::BrickShapes::MeshPath(designId));
     mesh->AddComponent<engine::MeshFilter>()->sharedMesh = brickMesh;
-    mesh->AddComponent<engine::MeshRenderer>()->sharedMaterials = {engine::Resources::Load<engine::Material>(kDefaultMaterial)};
+    mesh->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
+        engine::Resources::Load<engine::Material>(kDefaultMaterial)};
     auto* collider = mesh->AddComponent<engine::MeshCollider>();
     collider->sharedMesh = brickMesh;
     collider->convex = true;

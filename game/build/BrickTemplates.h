@@ -14,10 +14,10 @@ class TableMgr;
 // and "Prefabs/Buildings/StepRoot".
 class BrickTemplates {
 public:
-    static constexpr float kStudSize = 1.0f;     // a stud pitch in model space
-    static constexpr float kPlateSize = 0.4f;    // a plate height in model space
-    static constexpr float kBoxOverlap = 0.05f;  // a contact box reaches this far above and below the brick
-    static constexpr float kBoxInset = 0.1f;     // and is this much narrower, so side neighbours do not touch
+    static constexpr float kStudSize = 1.0f;    // a stud pitch in model space
+    static constexpr float kPlateSize = 0.4f;   // a plate height in model space
+    static constexpr float kBoxOverlap = 0.05f; // a contact box reaches this far above and below the brick
+    static constexpr float kBoxInset = 0.1f;    // and is this much narrower, so side neighbours do not touch
 
     // Registers each row's brick shape and its template, then the hierarchy templates.
     static void RegisterAll(TableMgr& tables);

@@ -9,10 +9,10 @@ namespace BE {
 // One build step of a model template: the per-step values set in the template.
 class BuildStage : public engine::MonoBehaviour {
 public:
-    float height = 0.0f;  // camera height; 0 or less: centre height - 1
+    float height = 0.0f; // camera height; 0 or less: centre height - 1
     int dialogueID = 0;
     int guideID = 0;
-    engine::Vector3 rot{0.0f};  // view euler angles
+    engine::Vector3 rot{0.0f}; // view euler angles
     bool isNoBase = false;
     engine::Vector3 camRot{0.0f};
 

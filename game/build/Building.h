@@ -16,18 +16,18 @@ class Building : public engine::MonoBehaviour {
 public:
     bool OnceLanded = true;
     bool Landed = false;
-    std::string BricksID;  // design id
+    std::string BricksID; // design id
     int matID = 0;
-    engine::Ref<engine::GameObject> goCenter;    // holds the visible renderers
-    engine::Ref<engine::GameObject> modelPoint;  // grab and centre point
-    engine::Ref<engine::GameObject> boxRoot;     // holds the contact boxes
-    engine::Ref<engine::Animator> buildAnim;     // plays "correctpoint" on landing
+    engine::Ref<engine::GameObject> goCenter;   // holds the visible renderers
+    engine::Ref<engine::GameObject> modelPoint; // grab and centre point
+    engine::Ref<engine::GameObject> boxRoot;    // holds the contact boxes
+    engine::Ref<engine::Animator> buildAnim;    // plays "correctpoint" on landing
     engine::Ref<engine::GameObject> pushEff;
     engine::Ref<engine::GameObject> correctEff;
     float moveSpeed = 0.3f;
     engine::Ref<engine::Material> stickerMat;
     bool Large = false;
-    engine::Ref<Game::Bricks> bricks;  // placeholder this brick was made from (authoring tools)
+    engine::Ref<Game::Bricks> bricks; // placeholder this brick was made from (authoring tools)
 
     static void DeclareSavedFields(engine::SavedFieldList<Building>& fields) {
         fields.Add("OnceLanded", &Building::OnceLanded).Add("Landed", &Building::Landed);

@@ -8,7 +8,7 @@ namespace Game {
 // Marks a sub-build group of a model template.
 class GroupRoot : public engine::MonoBehaviour {
 public:
-    bool isSkip = false;  // not a sub-build of its own; hidden while building
+    bool isSkip = false; // not a sub-build of its own; hidden while building
     bool isSpilt = false;
 
     static void DeclareSavedFields(engine::SavedFieldList<GroupRoot>& fields) {

@@ -1,8 +1,8 @@
 #include "game/build/ModelTemplateTypes.h"
 
 #include "engine/core/SavedComponents.h"
-#include "game/build/BuildStage.h"
 #include "game/build/Bricks.h"
+#include "game/build/BuildStage.h"
 #include "game/build/Building.h"
 #include "game/build/BuildingBox.h"
 #include "game/build/GroupRoot.h"

@@ -6,8 +6,7 @@ namespace Game {
 
 void StageFinishLogicScene::OnSceneLoaded() {
     LogicSceneBase::OnSceneLoaded();
-    if (GameMain::singleton())
-        GameMain::singleton()->HideSwitchUI();
+    if (GameMain::singleton()) GameMain::singleton()->HideSwitchUI();
 }
 
 } // namespace Game

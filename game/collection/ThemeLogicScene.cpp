@@ -8,8 +8,7 @@ namespace Game {
 void ThemeLogicScene::OnSceneLoaded() {
     LogicSceneBase::OnSceneLoaded();
     engine::QualitySettings::SetQualityLevel(1);
-    if (GameMain::singleton())
-        GameMain::singleton()->HideSwitchUI();
+    if (GameMain::singleton()) GameMain::singleton()->HideSwitchUI();
 }
 
 } // namespace Game

@@ -15,7 +15,8 @@ struct AssetType {
     std::type_index type;
     BuiltInLoad loadBuiltIn;
 
-    template <class T> static AssetType Of() {
+    template <class T>
+    static AssetType Of() {
         return {typeid(T), [](const std::string& path) -> engine::Object* { return engine::Resources::Load<T>(path); }};
     }
     bool operator==(const AssetType& other) const { return type == other.type; }

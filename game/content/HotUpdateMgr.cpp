@@ -25,8 +25,7 @@ void HotUpdateMgr::DownLoadAssetListByName(const std::vector<std::string>& locat
 }
 
 void HotUpdateMgr::Start() {
-    if (HotUpdateConfig::hotUpdate)
-        return;
+    if (HotUpdateConfig::hotUpdate) return;
     GameMain::Instance()->StartGame();
     StartCoroutine(LaunchWhenReady());
 }
@@ -36,10 +35,8 @@ engine::Routine HotUpdateMgr::LaunchWhenReady() {
         const UserDataManager* store = UserDataManager::Instance();
         return SdkIntegrateManager::AreServicesReady() && store && store->isAccountDataReceived;
     });
-    if (PlayerMgr* player = PlayerMgr::Instance())
-        player->OnGameLaunch();
-    if (SceneLoadMgr* scenes = SceneLoadMgr::Instance())
-        scenes->EnterHomeScene(0, nullptr, true);
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->OnGameLaunch();
+    if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, true);
 }
 
 } // namespace Game

@@ -94,7 +94,8 @@ engine::Routine PackageResLoader::LoadFromPackageAsync(std::shared_ptr<PackageRe
         co_return;
     }
     const std::string packageName = package->PackageName();
-    std::shared_ptr<AssetPackageHandle> handle = package->LoadAssetAsync(LocationName(self->path_), self->Type().type, 0);
+    std::shared_ptr<AssetPackageHandle> handle =
+        package->LoadAssetAsync(LocationName(self->path_), self->Type().type, 0);
     if (handle) {
         engine::RoutineWait done = engine::WaitUntil([handle] { return handle->IsDone(); });
         co_await done;

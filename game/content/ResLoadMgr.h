@@ -20,14 +20,18 @@ public:
     OpPtr Find(const std::string& path, const AssetType& type) const;
     // The cached operation with one more reference (finishing a pending load), or a new one; none on failure.
     OpPtr LoadSync(const std::string& path, const AssetType& type);
-    template <class T> OpPtr LoadSync(const std::string& path) { return LoadSync(path, AssetType::Of<T>()); }
+    template <class T>
+    OpPtr LoadSync(const std::string& path) {
+        return LoadSync(path, AssetType::Of<T>());
+    }
     // Starts a new operation, cached only when the path had none; the handler gets it when it ends.
     OpPtr LoadAsync(const std::string& path, const AssetType& type, LoadEndHandler handler);
     // Drops one reference; at zero unloads the operation and its path's entry. True when unloaded.
     bool Release(const OpPtr& op);
     bool Release(const std::string& path, const AssetType& type);
     // Hands the asset (none when missing or without a loader cache) to `use`, then releases the load.
-    template <class T, class Use> static void LoadOnce(const std::string& path, Use&& use) {
+    template <class T, class Use>
+    static void LoadOnce(const std::string& path, Use&& use) {
         ResLoadMgr* loads = Instance();
         OpPtr op = loads ? loads->LoadSync<T>(path) : nullptr;
         use(op ? dynamic_cast<T*>(op->Asset()) : nullptr);

@@ -15,7 +15,12 @@ namespace Game {
 // One load of one asset path as one type: its asset, reference count, state and end handlers.
 class ResLoadOp : public std::enable_shared_from_this<ResLoadOp> {
 public:
-    enum class LoadState { Init = 0, Loding = 1, Loded = 2, Error = 3 };
+    enum class LoadState {
+        Init = 0,
+        Loding = 1,
+        Loded = 2,
+        Error = 3
+    };
     // Called once when an asynchronous load ends.
     using LoadEndHandler = std::function<void(ResLoadOp*)>;
 

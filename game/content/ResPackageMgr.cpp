@@ -34,11 +34,13 @@ public:
     void AddModel(int modelId) {
         Add(engine::Format("ModelRoot{0}", modelId));
         TableMgr* tables = TableMgr::Instance();
-        const ModelStageBricksCfg_TableItem* parts = tables ? tables->modelStageBricksCfgTable.GetItemByID(modelId) : nullptr;
+        const ModelStageBricksCfg_TableItem* parts =
+            tables ? tables->modelStageBricksCfgTable.GetItemByID(modelId) : nullptr;
         if (!parts || parts->bricks.empty()) return;
         std::istringstream pieces(parts->bricks);
         for (std::string brickId; std::getline(pieces, brickId, ',');)
-            if (const Bricks_TableItem* brick = tables->bricksTable.GetItemByID(brickId)) Add(PackageResLoader::LocationName(brick->prefab));
+            if (const Bricks_TableItem* brick = tables->bricksTable.GetItemByID(brickId))
+                Add(PackageResLoader::LocationName(brick->prefab));
     }
 
     std::vector<std::string> Take() { return std::move(locations_); }
@@ -106,7 +108,10 @@ void ResPackageMgr::DownloadList(std::vector<std::string> locations, std::string
     if (!updater) return;
     const std::vector<std::string> listed = locations;
     updater->DownLoadAssetListByName(
-        listed, packageName, true, [callback] { if (callback) callback(); },
+        listed, packageName, true,
+        [callback] {
+            if (callback) callback();
+        },
         [locations = std::move(locations), packageName, callback]() mutable {
             ShowRetryHint(std::move(locations), std::move(packageName), std::move(callback));
         });

@@ -65,14 +65,21 @@ public:
     // The handle with one more reference, loading the asset now; none (with a warning) when it is missing.
     AssetRefPtr AcquireAsset(const std::string& path, const AssetType& type);
     // The asset, holding one more reference; none for an empty path or a missing asset.
-    template <class T> T* LoadAsset(const std::string& path) { return dynamic_cast<T*>(LoadAsset(path, AssetType::Of<T>())); }
+    template <class T>
+    T* LoadAsset(const std::string& path) {
+        return dynamic_cast<T*>(LoadAsset(path, AssetType::Of<T>()));
+    }
     engine::Object* LoadAsset(const std::string& path, const AssetType& type);
     // Gives one reference back; the last one drops the handle and releases its load.
     void ReleaseAsset(const AssetRefPtr& handle);
-    template <class T> void ReleaseAsset(const std::string& path) { ReleaseAsset(path, AssetType::Of<T>()); }
+    template <class T>
+    void ReleaseAsset(const std::string& path) {
+        ReleaseAsset(path, AssetType::Of<T>());
+    }
     void ReleaseAsset(const std::string& path, const AssetType& type);
     // The handle with one more reference; the handler gets it when the load ends (at once if it has).
-    template <class T> AssetRefPtr LoadAssetAsync(const std::string& path, AssetLoadedHandler handler = {}) {
+    template <class T>
+    AssetRefPtr LoadAssetAsync(const std::string& path, AssetLoadedHandler handler = {}) {
         return LoadAssetAsync(path, AssetType::Of<T>(), std::move(handler));
     }
     AssetRefPtr LoadAssetAsync(const std::string& path, const AssetType& type, AssetLoadedHandler handler);

@@ -33,8 +33,8 @@ public:
     class Callback {
     public:
         template <typename F>
-            requires(!std::is_same_v<std::decay_t<F>, Callback>)
-        Callback(F function) : function_(std::make_shared<std::function<void(Args...)>>(std::move(function))) {}
+        requires(!std::is_same_v<std::decay_t<F>, Callback>) Callback(F function)
+            : function_(std::make_shared<std::function<void(Args...)>>(std::move(function))) {}
         void operator()(Args... args) const { (*function_)(args...); }
         bool operator==(const Callback& other) const { return function_ == other.function_; }
 
@@ -72,7 +72,9 @@ private:
     using Entry = std::pair<int32_t, std::shared_ptr<const DelegateBase>>;
 
     template <typename... Args>
-    static std::string CallbackTypeName() { return TypeName::Full<Callback<Args...>>(); }
+    static std::string CallbackTypeName() {
+        return TypeName::Full<Callback<Args...>>();
+    }
 
     Entry* FindEntry(int32_t id);
     const Entry* FindEntry(int32_t id) const;

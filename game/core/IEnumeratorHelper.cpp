@@ -10,13 +10,11 @@ engine::Coroutine IEnumeratorHelper::Start(engine::Routine routine) {
 }
 
 void IEnumeratorHelper::Stop(const engine::Coroutine& routine) {
-    if (IEnumeratorHelper* holder = Instance())
-        holder->StopCoroutine(routine);
+    if (IEnumeratorHelper* holder = Instance()) holder->StopCoroutine(routine);
 }
 
 void IEnumeratorHelper::StopAll() {
-    if (IEnumeratorHelper* holder = Instance())
-        holder->StopAllCoroutines();
+    if (IEnumeratorHelper* holder = Instance()) holder->StopAllCoroutines();
 }
 
 void IEnumeratorHelper::OnSingletonCreated() {

@@ -15,8 +15,7 @@ class InnerMonoSingleton : public engine::MonoBehaviour {
 public:
     // None while the application quits.
     static T* Instance() {
-        if (!instance_ && !isQuitting_)
-            instance_ = CreateInstance();
+        if (!instance_ && !isQuitting_) instance_ = CreateInstance();
         return instance_.get();
     }
 
@@ -43,8 +42,7 @@ public:
 
 protected:
     void Awake() override {
-        if (instance_)
-            return;
+        if (instance_) return;
         instance_ = static_cast<T*>(this);
         OnSingletonCreated();
     }

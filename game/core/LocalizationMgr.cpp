@@ -40,12 +40,18 @@ std::string LocalizationMgr::LanguageCodeFor(engine::SystemLanguage language) {
     using engine::SystemLanguage;
     switch (language) {
     case SystemLanguage::Chinese:
-    case SystemLanguage::ChineseSimplified: return "CN";
-    case SystemLanguage::German: return "DE";
-    case SystemLanguage::Japanese: return "JP";
-    case SystemLanguage::Korean: return "KR";
-    case SystemLanguage::ChineseTraditional: return "TW";
-    default: return "EN";
+    case SystemLanguage::ChineseSimplified:
+        return "CN";
+    case SystemLanguage::German:
+        return "DE";
+    case SystemLanguage::Japanese:
+        return "JP";
+    case SystemLanguage::Korean:
+        return "KR";
+    case SystemLanguage::ChineseTraditional:
+        return "TW";
+    default:
+        return "EN";
     }
 }
 
@@ -63,9 +69,7 @@ std::string LocalizationMgr::lookup(LanguageTable* (*select)(), const std::strin
     return kNoDefine + key;
 }
 
-std::string LocalizationMgr::GetText(const std::string& key) {
-    return lookup(tableOf<&TableMgr::languageTable>, key);
-}
+std::string LocalizationMgr::GetText(const std::string& key) { return lookup(tableOf<&TableMgr::languageTable>, key); }
 std::string LocalizationMgr::GetNameText(const std::string& key) {
     return lookup(tableOf<&TableMgr::languageNameTable>, key);
 }
@@ -90,8 +94,7 @@ std::string LocalizationMgr::GetImagePath(const std::string& key) {
 }
 
 void LocalizationMgr::LocalizeTree(engine::GameObject* root) {
-    if (root == nullptr)
-        return;
+    if (root == nullptr) return;
     localizeTexts(*root);
     localizeImages(*root);
 }
@@ -99,16 +102,14 @@ void LocalizationMgr::LocalizeTree(engine::GameObject* root) {
 void LocalizationMgr::localizeTexts(engine::GameObject& root) {
     for (engine::ui::Text* text : root.GetComponentsInChildren<engine::ui::Text>(true)) {
         const std::string key = appendKeyOf(*text);
-        if (!key.empty())
-            text->SetText(GetText(key));
+        if (!key.empty()) text->SetText(GetText(key));
     }
 }
 
 void LocalizationMgr::localizeImages(engine::GameObject& root) {
     for (engine::ui::Image* image : root.GetComponentsInChildren<engine::ui::Image>(true)) {
         const std::string key = appendKeyOf(*image);
-        if (key.empty())
-            continue;
+        if (key.empty()) continue;
         ResLoadMgr::LoadOnce<engine::Sprite>(GetImagePath(key), [image](engine::Sprite* sprite) {
             if (!sprite) return;
             image->sprite = sprite;

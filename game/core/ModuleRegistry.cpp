@@ -5,8 +5,7 @@ namespace Game {
 ModuleRegistry::~ModuleRegistry() { ClearAll(); }
 
 void ModuleRegistry::Register(std::unique_ptr<IModule> module) {
-    if (module)
-        modules_.push_back(std::move(module));
+    if (module) modules_.push_back(std::move(module));
 }
 
 void ModuleRegistry::ClearAll() {

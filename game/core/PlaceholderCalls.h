@@ -15,10 +15,8 @@ public:
     using Observer = std::function<void(const std::string&)>;
 
     static void Record(std::string call) {
-        if (observer())
-            observer()(call);
-        if (recording())
-            calls().push_back(std::move(call));
+        if (observer()) observer()(call);
+        if (recording()) calls().push_back(std::move(call));
     }
     // Empties the list and keeps every later call in it.
     static void StartRecording() {

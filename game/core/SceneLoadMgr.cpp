@@ -45,24 +45,20 @@ void SceneLoadMgr::EnterLogic(Args&&... args) {
 
 void SceneLoadMgr::EnterHomeScene(int id, std::shared_ptr<SceneSwitchArgs> args, bool fromUpdate) {
     EnterLogic<MainLogicScene>(id, std::move(args), fromUpdate);
-    if (Packages())
-        Packages()->UseScenePackage();
+    if (Packages()) Packages()->UseScenePackage();
     SwitchScene(kLoadingScene, "HomeScene", !fromUpdate);
 }
 
 void SceneLoadMgr::EnterThemeScene(int themeId, std::shared_ptr<SceneSwitchArgs> args) {
     EnterLogic<ThemeLogicScene>(themeId, std::move(args));
-    if (!ThemeRowExists(themeId))
-        return;
-    if (Packages())
-        Packages()->UseThemePackage(themeId);
+    if (!ThemeRowExists(themeId)) return;
+    if (Packages()) Packages()->UseThemePackage(themeId);
     SwitchScene(kLoadingScene, engine::Format("ThemeScene{0}", themeId), true);
 }
 
 void SceneLoadMgr::EnterBuildStage(int modelId) {
     EnterLogic<BuildSceneState>(modelId);
-    if (Packages())
-        Packages()->UseScenePackage();
+    if (Packages()) Packages()->UseScenePackage();
     SwitchScene(kLoadingScene, "ScenePexo", true);
 }
 
@@ -82,13 +78,11 @@ bool SceneLoadMgr::ThemeRowExists(int themeId) {
 }
 
 void SceneLoadMgr::SendEvent(int eventId) {
-    if (currentLogic_)
-        currentLogic_->OnEvent(eventId);
+    if (currentLogic_) currentLogic_->OnEvent(eventId);
 }
 
 void SceneLoadMgr::Tick() {
-    if (currentLogic_ && !currentLogic_->IsStopped())
-        currentLogic_->Tick();
+    if (currentLogic_ && !currentLogic_->IsStopped()) currentLogic_->Tick();
 }
 
 void SceneLoadMgr::SetLogic(std::unique_ptr<LogicSceneBase> logic) {
@@ -104,16 +98,13 @@ void SceneLoadMgr::SetLogic(std::unique_ptr<LogicSceneBase> logic) {
 void SceneLoadMgr::SwitchScene(const std::string& loadingScene, const std::string& targetScene, bool clear) {
     StopSwitch();
     GameMain* host = GameMain::singleton();
-    if (!host)
-        return;
+    if (!host) return;
     switchRoutine_ = host->StartCoroutine(SwitchRoutine(loadingScene, targetScene, clear));
 }
 
 void SceneLoadMgr::StopSwitch() {
-    if (!switchRoutine_)
-        return;
-    if (GameMain* host = GameMain::singleton())
-        host->StopCoroutine(switchRoutine_);
+    if (!switchRoutine_) return;
+    if (GameMain* host = GameMain::singleton()) host->StopCoroutine(switchRoutine_);
     switchRoutine_ = engine::Coroutine();
 }
 
@@ -124,10 +115,8 @@ engine::Routine SceneLoadMgr::WaitForLoadingScreen(const std::string& loadingSce
         co_await load;
     // A loading scene without its loading screen does not hold the switch.
     engine::Ref<LoadingUI> screen = engine::FindObjectOfType<LoadingUI>();
-    if (!screen)
-        engine::Debug::LogWarning("LoadingUI not found in " + loadingScene);
-    while (screen && !screen->isEnd)
-        co_await engine::NextFrame();
+    if (!screen) engine::Debug::LogWarning("LoadingUI not found in " + loadingScene);
+    while (screen && !screen->isEnd) co_await engine::NextFrame();
 }
 
 engine::Routine SceneLoadMgr::UnloadUnusedPackageAssets() {
@@ -137,8 +126,7 @@ engine::Routine SceneLoadMgr::UnloadUnusedPackageAssets() {
 
 engine::Routine SceneLoadMgr::LoadTargetScene(const std::string& targetScene) {
     // Built-in scenes and the current package's scenes both come through the scene manager.
-    if (std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(targetScene))
-        co_await load;
+    if (std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(targetScene)) co_await load;
 }
 
 engine::Routine SceneLoadMgr::SwitchRoutine(std::string loadingScene, std::string targetScene, bool clear) {
@@ -153,10 +141,8 @@ engine::Routine SceneLoadMgr::SwitchRoutine(std::string loadingScene, std::strin
 
     if (clear) {
         LogAtTime("ClearResources!use {0}s", engine::Time::unscaledTime() - startTime);
-        if (ResourceMgr* resources = ResourceMgr::Instance())
-            resources->ReleaseAll();
-        if (ResLoadMgr* loads = ResLoadMgr::Instance())
-            loads->ReleaseAll();
+        if (ResourceMgr* resources = ResourceMgr::Instance()) resources->ReleaseAll();
+        if (ResLoadMgr* loads = ResLoadMgr::Instance()) loads->ReleaseAll();
     }
     engine::Resources::UnloadUnusedAssets();
     co_await engine::WaitForEndOfFrame();
@@ -169,15 +155,13 @@ engine::Routine SceneLoadMgr::SwitchRoutine(std::string loadingScene, std::strin
     co_await engine::WaitForEndOfFrame();
 
     LogNow("LoadSceneAsync!start {0}s");
-    if (currentLogic_)
-        co_await currentLogic_->preloadGroup.LoadAll([](float) {});
+    if (currentLogic_) co_await currentLogic_->preloadGroup.LoadAll([](float) {});
 
     co_await LoadTargetScene(targetScene);
 
     LogNow("loadHelper.LoadAsync!use {0}s");
     const float loadedTime = engine::Time::unscaledTime();
-    if (currentLogic_)
-        currentLogic_->OnSceneLoaded();
+    if (currentLogic_) currentLogic_->OnSceneLoaded();
     co_await engine::WaitForEndOfFrame();
 
     LogAtTime("catch scene end!use {0}s", engine::Time::unscaledTime() - loadedTime);

@@ -5,7 +5,11 @@
 
 namespace Game {
 
-enum class ThemeSceneMode { None = 0, Normal = 1, FinishSet = 2 };
+enum class ThemeSceneMode {
+    None = 0,
+    Normal = 1,
+    FinishSet = 2
+};
 
 // What the arriving scene logic should open.
 struct SceneSwitchArgs {

@@ -20,14 +20,12 @@ public:
 
 protected:
     Singleton() {
-        if (instance_ != nullptr)
-            engine::Debug::LogError(TypeName::Full<T>() + " repeat s_singleton error!");
+        if (instance_ != nullptr) engine::Debug::LogError(TypeName::Full<T>() + " repeat s_singleton error!");
         instance_ = this;
     }
     // A destroyed module never stays reachable through Instance.
     ~Singleton() override {
-        if (instance_ == this)
-            instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
 
 private:

@@ -7,10 +7,8 @@
 namespace Game {
 
 void TextAppend::Start() {
-    if (m_KeyString.empty())
-        return;
-    if (auto* text = GetComponent<engine::ui::Text>())
-        text->SetText(LocalizationMgr::GetText(m_KeyString));
+    if (m_KeyString.empty()) return;
+    if (auto* text = GetComponent<engine::ui::Text>()) text->SetText(LocalizationMgr::GetText(m_KeyString));
 }
 
 } // namespace Game

@@ -13,9 +13,13 @@ public:
     static std::string Simple(const std::type_info& type);
 
     template <class T>
-    static std::string Full() { return Full(typeid(T)); }
+    static std::string Full() {
+        return Full(typeid(T));
+    }
     template <class T>
-    static std::string Simple() { return Simple(typeid(T)); }
+    static std::string Simple() {
+        return Simple(typeid(T));
+    }
 };
 
 } // namespace Game

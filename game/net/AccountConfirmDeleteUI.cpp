@@ -9,7 +9,9 @@
 
 namespace Game::UI {
 
-void AccountConfirmDeleteUI::Awake() { HintDialog::Wire(deleteButton, this, &AccountConfirmDeleteUI::OnDeleteBtnClick); }
+void AccountConfirmDeleteUI::Awake() {
+    HintDialog::Wire(deleteButton, this, &AccountConfirmDeleteUI::OnDeleteBtnClick);
+}
 
 void AccountConfirmDeleteUI::OnCreate(const std::any&) {
     if (deleteButton) deleteButton->SetInteractable(false);

@@ -64,10 +64,14 @@ void AccountDataChoiceUI::BuildTemplate(engine::GameObject& root) {
         side->playerIconRoot = WindowBuilder::Rect("PlayerIconRoot", back->transform(), {-120, 420}, {160, 160});
         side->playerBannerRoot = WindowBuilder::Rect("PlayerBannerRoot", back->transform(), {80, 420}, {220, 160});
         const std::pair<const char*, engine::Ref<engine::ui::Text>*> fields[] = {
-            {"PlayerNameTxt", &side->playerNameTxt}, {"PlayerLevelTxt", &side->playerLevelTxt},
-            {"GoldTxt", &side->goldTxt},             {"DiamondTxt", &side->diamondTxt},
-            {"AllLikeTxt", &side->allLikeTxt},       {"OpenSetTxt", &side->openSetTxt},
-            {"FinishSetTxt", &side->finishSetTxt},   {"FinishThemeTxt", &side->finishThemeTxt},
+            {"PlayerNameTxt", &side->playerNameTxt},
+            {"PlayerLevelTxt", &side->playerLevelTxt},
+            {"GoldTxt", &side->goldTxt},
+            {"DiamondTxt", &side->diamondTxt},
+            {"AllLikeTxt", &side->allLikeTxt},
+            {"OpenSetTxt", &side->openSetTxt},
+            {"FinishSetTxt", &side->finishSetTxt},
+            {"FinishThemeTxt", &side->finishThemeTxt},
             {"LastSaveTimeTxt", &side->lastSaveTimeTxt}};
         float y = 280.0f;
         for (const auto& [fieldName, field] : fields) {

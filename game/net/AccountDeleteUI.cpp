@@ -54,7 +54,8 @@ void AccountDeleteUI::BuildTemplate(engine::GameObject& root) {
     auto* window = root.AddComponent<AccountDeleteUI>();
     auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 700}, engine::Color::white());
     window->userIDTxt = WindowBuilder::Label("UserIDText", panel->transform(), {0, 200}, {800, 90}, 48);
-    auto* fieldBack = WindowBuilder::Panel("UserIDField", panel->transform(), {0, 40}, {700, 110}, engine::Color(0.93f, 0.93f, 0.93f, 1));
+    auto* fieldBack = WindowBuilder::Panel("UserIDField", panel->transform(), {0, 40}, {700, 110},
+                                           engine::Color(0.93f, 0.93f, 0.93f, 1));
     auto* field = fieldBack->gameObject()->AddComponent<engine::ui::InputField>();
     field->textComponent = WindowBuilder::Label("Text", fieldBack->transform(), {0, 0}, {680, 100}, 48);
     window->userIDField = field;

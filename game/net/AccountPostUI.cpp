@@ -27,7 +27,8 @@ void AccountPostUI::BuildTemplate(engine::GameObject& root) {
     auto* window = root.AddComponent<AccountPostUI>();
     auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 800}, engine::Color::white());
     WindowBuilder::Label("TipsText", panel->transform(), {0, 150}, {800, 400}, 40);
-    window->privacyBtn = WindowBuilder::TextButton("PrivacyButton", panel->transform(), {0, -150}, {420, 100}, "Privacy");
+    window->privacyBtn =
+        WindowBuilder::TextButton("PrivacyButton", panel->transform(), {0, -150}, {420, 100}, "Privacy");
     window->okBtn = WindowBuilder::TextButton("OkButton", panel->transform(), {0, -290}, {420, 120}, "OK");
 }
 

@@ -23,7 +23,8 @@ void AccountSwitchUI::BuildTemplate(engine::GameObject& root) {
     const auto loginRow = [&](const char* name, float y, engine::Ref<engine::ui::Button>& button,
                               engine::Ref<engine::GameObject>& marker) {
         button = WindowBuilder::TextButton(name, panel->transform(), {0, y}, {600, 120}, name);
-        auto* mark = WindowBuilder::Panel("InUse", button->transform(), {330, 0}, {50, 50}, engine::Color(0.2f, 0.8f, 0.3f, 1));
+        auto* mark =
+            WindowBuilder::Panel("InUse", button->transform(), {330, 0}, {50, 50}, engine::Color(0.2f, 0.8f, 0.3f, 1));
         mark->raycastTarget = false;
         marker = mark->gameObject();
     };

@@ -53,8 +53,8 @@ void WriteFile(const Link& link) {
     const std::string path = FilePath();
     const std::string temporary = path + ".new";
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const bool written = file >= 0 && ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                         ::fsync(file) == 0;
+    const bool written =
+        file >= 0 && ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(file) == 0;
     if (file >= 0) ::close(file);
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)
         engine::Debug::LogError("DeviceLink: cannot write " + path);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/net/GetSocialUserData.h"
 #include "game/net/CodeDataReply.h"
+#include "game/net/GetSocialUserData.h"
 
 namespace Game {
 

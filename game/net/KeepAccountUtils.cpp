@@ -25,8 +25,7 @@ constexpr int kLoginEventId = 3;
 } // namespace
 
 KeepAccountUtils* KeepAccountUtils::Instance() {
-    if (instance_)
-        return instance_.get();
+    if (instance_) return instance_.get();
     if (KeepAccountUtils* found = engine::FindObjectOfType<KeepAccountUtils>()) {
         instance_ = found;
         return found;
@@ -38,22 +37,19 @@ KeepAccountUtils* KeepAccountUtils::Instance() {
 }
 
 platform::AccountLibrary& KeepAccountUtils::Library() {
-    if (!library_)
-        library_ = std::make_shared<platform::LocalAccountLibrary>();
+    if (!library_) library_ = std::make_shared<platform::LocalAccountLibrary>();
     return *library_;
 }
 
 void KeepAccountUtils::SetLibrary(std::shared_ptr<platform::AccountLibrary> library) { library_ = std::move(library); }
 
 void KeepAccountUtils::Awake() {
-    if (!instance_)
-        instance_ = this;
+    if (!instance_) instance_ = this;
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
 void KeepAccountUtils::OnDestroy() {
-    if (instance_.get() == this)
-        instance_ = nullptr;
+    if (instance_.get() == this) instance_ = nullptr;
 }
 
 void KeepAccountUtils::Update() { PollEvent(); }
@@ -72,8 +68,7 @@ std::vector<char> KeepAccountUtils::CText(const std::string& text) {
 }
 
 std::string KeepAccountUtils::TakeText(char* text) {
-    if (text == nullptr)
-        return {};
+    if (text == nullptr) return {};
     std::string copy(text);
     Library().freeAllocBuffer(text);
     return copy;
@@ -175,39 +170,50 @@ void KeepAccountUtils::GetGamecenterData(int a, const std::string& id, int b, Ac
 
 KeepAccountUtils::AccountEvent* KeepAccountUtils::EventOf(int eventId) {
     switch (eventId) {
-    case 2: return &gameDataAct;
-    case 3: return &loginDataAct;
-    case 4: return &conflictDataAct;
-    case 5: return &EventLastAccountAct;
-    case 6: return &EventRemoveAccountAct;
-    case 7: return &EventGetDeviceAndSocialCoreDataAct;
-    case 8: return &EventGetGamecenterDataAct;
-    case 9: return &EventGetMessageBoxAct;
-    case 10: return &EventGetMessageRewardAct;
-    case 11: return &EventGetMessageBoxStatusAct;
-    case 12: return &EventGetDeleteUserDataStatusAct;
-    case 13: return &BindAct;
-    case 14: return &UploadAllDataAct;
-    default: return nullptr;
+    case 2:
+        return &gameDataAct;
+    case 3:
+        return &loginDataAct;
+    case 4:
+        return &conflictDataAct;
+    case 5:
+        return &EventLastAccountAct;
+    case 6:
+        return &EventRemoveAccountAct;
+    case 7:
+        return &EventGetDeviceAndSocialCoreDataAct;
+    case 8:
+        return &EventGetGamecenterDataAct;
+    case 9:
+        return &EventGetMessageBoxAct;
+    case 10:
+        return &EventGetMessageRewardAct;
+    case 11:
+        return &EventGetMessageBoxStatusAct;
+    case 12:
+        return &EventGetDeleteUserDataStatusAct;
+    case 13:
+        return &BindAct;
+    case 14:
+        return &UploadAllDataAct;
+    default:
+        return nullptr;
     }
 }
 
 void KeepAccountUtils::PollEvent() {
     const std::string text = TakeText(Library().getEvent());
     const std::optional<EventResponse> event = JsonRecord::Parse<EventResponse>(text);
-    if (!event)
-        return;
+    if (!event) return;
     if (event->eventId == kHttpEventId) {
         if (std::optional<HttpResponse> http = JsonRecord::Parse<HttpResponse>(text))
             engine::Debug::Log("http return " + http->key + " resp " + http->resp);
         return;
     }
     AccountEvent* target = EventOf(event->eventId);
-    if (target == nullptr)
-        return;
+    if (target == nullptr) return;
     const std::optional<GameDataResponse> reply = JsonRecord::Parse<GameDataResponse>(text);
-    if (!reply)
-        return;
+    if (!reply) return;
     if (event->eventId == kLoginEventId)
         OnLoginEvent(*reply);
     else

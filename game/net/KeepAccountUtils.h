@@ -19,7 +19,13 @@ class AccountLibrary;
 namespace Game {
 
 // The account library's numbering of login kinds.
-enum class LoginType { LOGIN_TYPE_DEVICE = 0, LOGIN_TYPE_FACEBOOK = 1, LOGIN_TYPE_GOOGLE_PLAY = 2, LOGIN_TYPE_APPLE = 3, LOGIN_TYPE_PHONE = 4 };
+enum class LoginType {
+    LOGIN_TYPE_DEVICE = 0,
+    LOGIN_TYPE_FACEBOOK = 1,
+    LOGIN_TYPE_GOOGLE_PLAY = 2,
+    LOGIN_TYPE_APPLE = 3,
+    LOGIN_TYPE_PHONE = 4
+};
 
 // Bridge to the native account library: one wrapper per library function, texts passed as
 // zero-terminated buffers, returned texts copied and handed back, and one event taken from

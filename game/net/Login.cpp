@@ -38,13 +38,11 @@ void Login::Start() {
 }
 
 void Login::OnDestroy() {
-    if (instance_.get() == this)
-        instance_ = nullptr;
+    if (instance_.get() == this) instance_ = nullptr;
 }
 
 void Login::CheckLoginGame(const std::string& deviceId, const std::string& gameId, const std::string& productIds) {
-    if (Login* login = Instance())
-        login->StartCoroutine(login->CheckLogin(deviceId, gameId, productIds));
+    if (Login* login = Instance()) login->StartCoroutine(login->CheckLogin(deviceId, gameId, productIds));
 }
 
 engine::Routine Login::CheckLogin(std::string deviceId, std::string gameId, std::string productIds) {
@@ -72,15 +70,12 @@ engine::Routine Login::CheckLoginRoutine() {
     request->SetRequestHeader("platformkind", "0");
     request->SetTimeout(kTimeout);
     co_await request->SendWebRequest();
-    if (request->result() != engine::WebRequestResult::Success || request->responseCode() != 200)
-        co_return;
+    if (request->result() != engine::WebRequestResult::Success || request->responseCode() != 200) co_return;
     engine::Result<engine::Json> reply = engine::ParseJson(request->downloadHandler().text());
-    if (!reply || !reply.Value().is_object() || TextMember(reply.Value(), "status") != "ok")
-        co_return;
+    if (!reply || !reply.Value().is_object() || TextMember(reply.Value(), "status") != "ok") co_return;
     const engine::Json* id = engine::FindMember(reply.Value(), "id");
     const engine::Json* token = engine::FindMember(reply.Value(), "token");
-    if (!id || !token || !token->is_string())
-        co_return;
+    if (!id || !token || !token->is_string()) co_return;
     LoginSampleConfig::userId = id->is_string() ? id->get<std::string>() : engine::WriteJson(*id);
     LoginSampleConfig::token = token->get<std::string>();
 }

@@ -8,19 +8,16 @@ namespace Game {
 
 bool NetErrorBox::Show(std::function<void()> retry, std::function<void()> cancel) {
     UIMgr* windows = UIMgr::Instance();
-    if (windows == nullptr)
-        return false;
+    if (windows == nullptr) return false;
     NetRetryUI::RegisterTemplate();
     auto* dialog = dynamic_cast<NetRetryUI*>(windows->Open(NetRetryUI::kWindowName));
-    if (dialog == nullptr)
-        return false;
+    if (dialog == nullptr) return false;
     dialog->ShowMessage(LocalizationMgr::GetText("net_failed"), std::move(retry), std::move(cancel));
     return true;
 }
 
 void NetErrorBox::Hide() {
-    if (UIMgr* windows = UIMgr::Instance())
-        windows->Close(NetRetryUI::kWindowName);
+    if (UIMgr* windows = UIMgr::Instance()) windows->Close(NetRetryUI::kWindowName);
 }
 
 } // namespace Game

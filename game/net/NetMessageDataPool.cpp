@@ -21,8 +21,7 @@ std::shared_ptr<NetMessageData> NetMessageDataPool::Get() {
 }
 
 void NetMessageDataPool::Release(const std::shared_ptr<NetMessageData>& record) {
-    if (!record)
-        return;
+    if (!record) return;
     record->OnRelease();
     waiting_.push_back(record);
 }

@@ -16,12 +16,10 @@ bool NetReachabilityMgr::IsReachable() {
 
 void NetReachabilityMgr::Tick() {
     pollAccumulator += engine::Time::deltaTime();
-    if (pollAccumulator < pollInterval)
-        return;
+    if (pollAccumulator < pollInterval) return;
     pollAccumulator -= pollInterval;
     const bool reachable = IsReachable();
-    if (reachable != lastReachable)
-        reachabilityChanged.Raise(reachable);
+    if (reachable != lastReachable) reachabilityChanged.Raise(reachable);
     lastReachable = reachable;
 }
 

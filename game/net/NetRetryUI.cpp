@@ -12,8 +12,7 @@ void NetRetryUI::Awake() {
 }
 
 void NetRetryUI::ShowMessage(const std::string& text, std::function<void()> onRetry, std::function<void()> onCancel) {
-    if (tipsTxt)
-        tipsTxt->SetText(text);
+    if (tipsTxt) tipsTxt->SetText(text);
     OnYesClick = std::move(onRetry);
     OnNoClick = std::move(onCancel);
 }
@@ -22,21 +21,18 @@ void NetRetryUI::ShowMessage(const std::string& text, std::function<void()> onRe
 void NetRetryUI::OnOKBtnClick() {
     std::function<void()> action = std::move(OnYesClick);
     Close();
-    if (action)
-        action();
+    if (action) action();
 }
 
 void NetRetryUI::OnNoBtnClick() {
     std::function<void()> action = std::move(OnNoClick);
     Close();
-    if (action)
-        action();
+    if (action) action();
 }
 
 void NetRetryUI::RegisterTemplate() {
     const std::string path = UIMgr::kAssetPrefix + kWindowName;
-    if (!engine::Resources::HasTemplate(path))
-        engine::Resources::RegisterTemplate(path, &NetRetryUI::BuildTemplate);
+    if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, &NetRetryUI::BuildTemplate);
 }
 
 void NetRetryUI::BuildTemplate(engine::GameObject& root) {

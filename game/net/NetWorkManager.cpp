@@ -15,8 +15,8 @@
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
-#include "game/save/PlayerData.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerData.h"
 #include "game/ui/NetHintUI.h"
 #include "game/ui/UIMgr.h"
 
@@ -37,22 +37,18 @@ bool DeviceReachable() {
 
 void OpenHint(const std::string& key, std::function<void()> onClick) {
     UIMgr* windows = UIMgr::Instance();
-    if (windows == nullptr)
-        return;
+    if (windows == nullptr) return;
     if (auto* hint = dynamic_cast<UI::NetHintUI*>(windows->Open(kHintWindow)))
         hint->ShowMessage(LocalizationMgr::GetText(key), [onClick = std::move(onClick)] {
-            if (onClick)
-                onClick();
+            if (onClick) onClick();
         });
 }
 
 } // namespace
 
 NetWorkManager* NetWorkManager::Instance() {
-    if (instance_)
-        return instance_.get();
-    if (NetWorkManager* found = engine::FindObjectOfType<NetWorkManager>())
-        return found;
+    if (instance_) return instance_.get();
+    if (NetWorkManager* found = engine::FindObjectOfType<NetWorkManager>()) return found;
     engine::GameObject* holder = engine::GameObject::Create("NetWorkManager");
     return holder->AddComponent<NetWorkManager>();
 }
@@ -68,8 +64,7 @@ void NetWorkManager::Awake() {
 }
 
 void NetWorkManager::OnDestroy() {
-    if (instance_.get() == this)
-        instance_ = nullptr;
+    if (instance_.get() == this) instance_ = nullptr;
 }
 
 void NetWorkManager::FillApis() {
@@ -97,8 +92,7 @@ std::string NetWorkManager::GetGuid(bool retry) {
     UserDataManager* store = UserDataManager::Instance();
     if (!retry) {
         const std::string uuid = NewGuidText();
-        if (store)
-            store->SetString(kGuidKey, uuid, true, 0);
+        if (store) store->SetString(kGuidKey, uuid, true, 0);
         engine::Debug::Log("GetGuid 新请求，新生成 guid:" + uuid);
         return uuid;
     }
@@ -115,13 +109,11 @@ std::string NetWorkManager::GetGuid(bool retry) {
 std::int64_t NetWorkManager::GetCurrentVersionNum(const std::string& version) {
     constexpr std::int64_t kUnknown = 1000000;
     constexpr int kParts = 4;
-    if (version.empty())
-        return kUnknown;
+    if (version.empty()) return kUnknown;
     std::string digits;
     const int parts = static_cast<int>(std::count(version.begin(), version.end(), '.')) + 1;
     std::copy_if(version.begin(), version.end(), std::back_inserter(digits), [](char c) { return c != '.'; });
-    for (int missing = parts; missing < kParts; ++missing)
-        digits += '0';
+    for (int missing = parts; missing < kParts; ++missing) digits += '0';
     std::int64_t number = 0;
     return engine::TryParseLong(digits, number) ? number : kUnknown;
 }
@@ -138,8 +130,7 @@ std::optional<std::string> NetWorkManager::SignData(const std::string& privateKe
 }
 
 void NetWorkManager::Send(const std::shared_ptr<NetMessageData>& record) {
-    if (!record)
-        return;
+    if (!record) return;
     if (!DeviceReachable() && record->checkNetwork) {
         OpenHint("net_failed", record->onNoNetwork);
         return;
@@ -150,8 +141,7 @@ void NetWorkManager::Send(const std::shared_ptr<NetMessageData>& record) {
 engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> record) {
     bool release = true;
     UIMgr* windows = UIMgr::Instance();
-    if (record->showConnecting && windows)
-        windows->Open(kConnectingWindow);
+    if (record->showConnecting && windows) windows->Open(kConnectingWindow);
     const std::string url = ServerUrls::GetApiBaseUrl() + GetApiByMessageId(record->messageId);
     engine::Debug::Log("<color=red>[NetWork] Send:</color>" + url + "\n" + LogMask::Secret(record->jsonBody));
 
@@ -172,8 +162,7 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
     request->SetMaxReplyBytes(kMaxReplyBytes);
     co_await request->SendWebRequest();
 
-    if (record->closeConnecting && (windows = UIMgr::Instance()))
-        windows->Close(kConnectingWindow);
+    if (record->closeConnecting && (windows = UIMgr::Instance())) windows->Close(kConnectingWindow);
     if (request->result() == engine::WebRequestResult::Success) {
         if (record->onSuccess) {
             engine::Debug::Log("<color=red>[NetWork] Recieve MessageId: </color>" + std::to_string(record->messageId) +
@@ -185,35 +174,30 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
     } else {
         ReportFailure(*record, request->error(), request->responseCode());
     }
-    if (release)
-        NetMessageDataPool::Instance().Release(record);
+    if (release) NetMessageDataPool::Instance().Release(record);
 }
 
 bool NetWorkManager::ShowRetryDialog(const std::shared_ptr<NetMessageData>& record) {
     engine::Ref<NetWorkManager> self = this;
     return NetErrorBox::Show(
         [self, record] {
-            if (self)
-                self->Send(record);
+            if (self) self->Send(record);
         },
         [record] {
-            if (record->onRetryCancel)
-                record->onRetryCancel();
+            if (record->onRetryCancel) record->onRetryCancel();
             NetMessageDataPool::Instance().Release(record);
         });
 }
 
 void NetWorkManager::ReportFailure(NetMessageData& record, const std::string& error, std::int64_t status) {
-    if (!record.onFail)
-        return;
+    if (!record.onFail) return;
     const std::string text = "消息发送失败\n\n<size=20><color=#595352>" + error + "</color></size>";
     engine::Debug::Log("<color=red>[NetWork] Error : MessageId </color>" + std::to_string(record.messageId) + ":" +
                        text);
     record.errorText = error;
     record.responseCode = status;
     record.onFail(text, record.callbackFlag);
-    if (record.showErrorHint)
-        OpenHint("net_failed_tips", record.onErrorHintClick);
+    if (record.showErrorHint) OpenHint("net_failed_tips", record.onErrorHintClick);
 }
 
 } // namespace Game

@@ -8,8 +8,7 @@ namespace Game {
 PlayerData* PlayerDataAccess::Data() { return LocalSave::Instance().GetPlayerData(); }
 
 void PlayerDataAccess::MarkDirty(SyncDataKind kind) {
-    if (PlayerMgr* player = PlayerMgr::Instance())
-        player->MarkDirty(kind);
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->MarkDirty(kind);
 }
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/net/PlayerPrivateKeyData.h"
 #include "game/net/CodeDataReply.h"
+#include "game/net/PlayerPrivateKeyData.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/net/PlayerRegistrationData.h"
 #include "game/net/CodeDataReply.h"
+#include "game/net/PlayerRegistrationData.h"
 
 namespace Game {
 

@@ -31,16 +31,21 @@ engine::Json ServerTimeData::ToJson() const {
 }
 
 bool ServerTimeData::FromJson(const engine::Json& value) {
-    if (!value.is_object())
-        return false;
+    if (!value.is_object()) return false;
     for (const auto& [key, member] : value.items()) {
         const std::string_view name = key;
-        if (name == TimeRefreshKeys::localTimeSpan) localTimeSpan = Number(member);
-        else if (name == TimeRefreshKeys::refreshOneDay) refreshTime_OneDay = Date(member);
-        else if (name == TimeRefreshKeys::refreshTwoDay) refreshTime_TwoDay = Date(member);
-        else if (name == TimeRefreshKeys::refreshOneWeek) refreshTime_OneWeek = Date(member);
-        else if (name == TimeRefreshKeys::refreshUTCTime_OneDay) refreshUTCTime_OneDay = Date(member);
-        else if (name == TimeRefreshKeys::refreshUTCTime_OneWeek) refreshUTCTime_OneWeek = Date(member);
+        if (name == TimeRefreshKeys::localTimeSpan)
+            localTimeSpan = Number(member);
+        else if (name == TimeRefreshKeys::refreshOneDay)
+            refreshTime_OneDay = Date(member);
+        else if (name == TimeRefreshKeys::refreshTwoDay)
+            refreshTime_TwoDay = Date(member);
+        else if (name == TimeRefreshKeys::refreshOneWeek)
+            refreshTime_OneWeek = Date(member);
+        else if (name == TimeRefreshKeys::refreshUTCTime_OneDay)
+            refreshUTCTime_OneDay = Date(member);
+        else if (name == TimeRefreshKeys::refreshUTCTime_OneWeek)
+            refreshUTCTime_OneWeek = Date(member);
     }
     return true;
 }

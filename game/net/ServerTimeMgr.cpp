@@ -24,8 +24,7 @@ double Realtime() { return engine::Time::realtimeSinceStartupAsDouble(); }
 std::string Trim(const std::string& text) {
     const char* blanks = " \t\r\n\v\f";
     const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
@@ -67,8 +66,7 @@ engine::DateTime ServerTimeMgr::GetDayBoundary(int days, const engine::DateTime&
     const double sinceEpoch = (time - engine::DateTime(1970, 1, 1, time.Kind())).TotalDays();
     const int phase = static_cast<int>(std::trunc(std::fmod(sinceEpoch, days)));
     engine::DateTime candidate = start.AddDays(((days - phase) % days + days) % days);
-    if (candidate <= time)
-        candidate = candidate.AddDays(days);
+    if (candidate <= time) candidate = candidate.AddDays(days);
     return candidate;
 }
 
@@ -80,26 +78,20 @@ engine::DateTime ServerTimeMgr::GetWeekBoundary(engine::DayOfWeek weekday, const
 
 void ServerTimeMgr::Init() {
     initialised = true;
-    if (const ServerTimeData* record = Record())
-        serverOffset = engine::TimeSpan(record->localTimeSpan);
+    if (const ServerTimeData* record = Record()) serverOffset = engine::TimeSpan(record->localTimeSpan);
     RequestSync(true);
 }
 
 void ServerTimeMgr::Tick() {
-    if (initialised && lastSyncRealtime <= 0.0)
-        FollowDeviceClock();
-    if (!HasServerTime())
-        return;
+    if (initialised && lastSyncRealtime <= 0.0) FollowDeviceClock();
+    if (!HasServerTime()) return;
     tickAccumulator += engine::Time::unscaledDeltaTime();
-    if (tickAccumulator < kTickInterval)
-        return;
+    if (tickAccumulator < kTickInterval) return;
     if (lastSyncRealtime <= 0.0) {
-        if (Realtime() >= nextRetryRealtime)
-            RequestSync(true);
+        if (Realtime() >= nextRetryRealtime) RequestSync(true);
         return;
     }
-    if (BoundaryPassed())
-        RequestSync(true);
+    if (BoundaryPassed()) RequestSync(true);
     tickAccumulator -= kTickInterval;
     secondListeners.Raise(Now());
 }
@@ -113,12 +105,9 @@ bool ServerTimeMgr::BoundaryPassed() const {
 
 void ServerTimeMgr::FollowDeviceClock() {
     const bool created = !HasServerTime();
-    if (!EnsureRecord())
-        return;
-    if (created)
-        PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
-    if (BoundaryPassed())
-        CheckRefresh();
+    if (!EnsureRecord()) return;
+    if (created) PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
+    if (BoundaryPassed()) CheckRefresh();
 }
 
 void ServerTimeMgr::ScheduleRetry() {
@@ -142,15 +131,12 @@ void ServerTimeMgr::RequestSync(bool force) {
         }
         return;
     }
-    if (!timeRequest.running())
-        timeRequest = IEnumeratorHelper::Start(TimeRequestRoutine(force));
+    if (!timeRequest.running()) timeRequest = IEnumeratorHelper::Start(TimeRequestRoutine(force));
 }
 
 void ServerTimeMgr::OnReachabilityChanged(bool reachable) {
-    if (!reachable)
-        return;
-    if (!timeRequest.running())
-        timeRequest = IEnumeratorHelper::Start(TimeRequestRoutine(true));
+    if (!reachable) return;
+    if (!timeRequest.running()) timeRequest = IEnumeratorHelper::Start(TimeRequestRoutine(true));
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance())
         reachability->RemoveChangedListener(this, &ServerTimeMgr::OnReachabilityChanged);
 }
@@ -167,8 +153,7 @@ engine::Routine ServerTimeMgr::TimeRequestRoutine(bool force) {
         OnServerTimeText(request->downloadHandler().text());
     }
     timeRequest = engine::Coroutine();
-    if (!force || HasServerTime())
-        co_return;
+    if (!force || HasServerTime()) co_return;
     engine::RoutineWait retryDue = engine::WaitUntil([this] { return Realtime() >= nextRetryRealtime; });
     co_await retryDue;
     RequestSync(true);
@@ -181,8 +166,7 @@ ServerTimeData* ServerTimeMgr::Record() {
 
 ServerTimeData* ServerTimeMgr::EnsureRecord() {
     PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr || player->serverTimeData)
-        return player ? player->serverTimeData.get() : nullptr;
+    if (player == nullptr || player->serverTimeData) return player ? player->serverTimeData.get() : nullptr;
     player->serverTimeData = std::make_unique<ServerTimeData>();
     ServerTimeData& record = *player->serverTimeData;
     record.refreshTime_OneDay = GetDayBoundary(1, Now());
@@ -199,8 +183,7 @@ void ServerTimeMgr::OnServerTimeText(const std::string& text) {
         lastSyncRealtime = Realtime();
         retryDelay = 1.0;
         serverOffset = serverUtc - engine::DateTime::UtcNow();
-        if (ServerTimeData* record = EnsureRecord())
-            record->localTimeSpan = serverOffset.Ticks();
+        if (ServerTimeData* record = EnsureRecord()) record->localTimeSpan = serverOffset.Ticks();
         PlayerDataAccess::MarkDirty(SyncDataKind::ServerTime);
         syncedListeners.Raise(true);
     } else {
@@ -239,8 +222,7 @@ void ServerTimeMgr::CheckRefresh() {
         CheckKind(RefreshPeriod::OneUTCWeek, record->refreshUTCTime_OneWeek, utcNow,
                   GetWeekBoundary(kWeekStart, utcNow), "Refresh UTC One Week:");
     }
-    if (ActivityMgr* activities = ActivityMgr::Instance())
-        activities->RefreshActivityStates();
+    if (ActivityMgr* activities = ActivityMgr::Instance()) activities->RefreshActivityStates();
 }
 
 void ServerTimeMgr::RaiseDailyRefresh() {

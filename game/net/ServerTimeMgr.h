@@ -74,7 +74,7 @@ public:
     engine::Event<RefreshPeriod> refreshListeners;
     engine::Event<engine::DateTime> secondListeners;
     float tickAccumulator = 0.0f;
-    bool initialised = false;  // Init has run: the device clock may stand in for the server
+    bool initialised = false; // Init has run: the device clock may stand in for the server
     double lastSyncRealtime = -1.0;
     // Back-off of failed syncs: the next attempt is not before nextRetryRealtime.
     double retryDelay = 1.0;

@@ -41,10 +41,14 @@ std::string ServerUrls::GetRemoteConfigUrl() {
 
 std::string ServerUrls::PlatformFolder() {
     switch (engine::Application::platform()) {
-    case engine::RuntimePlatform::Android: return "/Android/";
-    case engine::RuntimePlatform::IPhonePlayer: return "/IPhone/";
-    case engine::RuntimePlatform::WebGLPlayer: return "/WebGL/";
-    default: return "/PC/";
+    case engine::RuntimePlatform::Android:
+        return "/Android/";
+    case engine::RuntimePlatform::IPhonePlayer:
+        return "/IPhone/";
+    case engine::RuntimePlatform::WebGLPlayer:
+        return "/WebGL/";
+    default:
+        return "/PC/";
     }
 }
 

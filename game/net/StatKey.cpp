@@ -75,8 +75,7 @@ const std::string& StatKeyName(StatKey key) {
     };
     static const std::string none;
     const int value = static_cast<int>(key);
-    if (value < kStatKeyFirst || value > kStatKeyLast)
-        return none;
+    if (value < kStatKeyFirst || value > kStatKeyLast) return none;
     return names[static_cast<std::size_t>(value)];
 }
 

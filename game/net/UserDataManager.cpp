@@ -13,11 +13,11 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/cipher/DesTextCipher.h"
+#include "game/core/records/JsonRecord.h"
 #include "game/net/DeviceLink.h"
 #include "game/net/GetSocialUserDataReq.h"
 #include "game/net/GetSocialUserDataRes.h"
 #include "game/net/InitUserDataRes.h"
-#include "game/core/records/JsonRecord.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/LogMask.h"
 #include "game/net/NetErrorBox.h"
@@ -75,16 +75,14 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     while (true) {
         const std::size_t end = text.find(separator, start);
         parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return parts;
+        if (end == std::string::npos) return parts;
         start = end + 1;
     }
 }
 
 template <class Module, class Call>
 void WithModule(Call call) {
-    if (Module* module = Module::Instance())
-        call(*module);
+    if (Module* module = Module::Instance()) call(*module);
 }
 
 } // namespace
@@ -95,8 +93,7 @@ std::string UserDataManager::AccountKey(const std::string& key, int category) {
 
 engine::Json UserDataManager::ToJsonObject(const AccountMap& map) {
     engine::Json object = engine::Json::object();
-    for (const auto& [key, value] : map)
-        object[key] = value;
+    for (const auto& [key, value] : map) object[key] = value;
     return object;
 }
 
@@ -110,8 +107,7 @@ void UserDataManager::SetString(const std::string& key, const std::optional<std:
     if (localOnly) {
         engine::PlayerPrefs::SetString(key, text);
     } else if (isInitialFill) {
-        if (userData)
-            userData->Set(AccountKey(key, category), text);
+        if (userData) userData->Set(AccountKey(key, category), text);
     } else if (isSynced) {
         const std::string accountKey = AccountKey(key, category);
         if (userData) {
@@ -134,8 +130,7 @@ std::string UserDataManager::GetString(const std::string& key, const std::string
                                        int category) const {
     if (localOnly || !isSynced)
         return engine::PlayerPrefs::HasKey(key) ? engine::PlayerPrefs::GetString(key, defaultValue) : defaultValue;
-    if (!userData)
-        return defaultValue;
+    if (!userData) return defaultValue;
     const auto stored = userData->Find(AccountKey(key, category));
     return stored != userData->end() ? ValueText(stored->second) : defaultValue;
 }
@@ -149,15 +144,15 @@ void UserDataManager::SetInt(const std::string& key, std::int32_t value, bool lo
 std::int32_t UserDataManager::GetInt(const std::string& key, std::int32_t defaultValue, bool localOnly,
                                      int category) const {
     const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
-    if (text.empty())
-        return defaultValue;
+    if (text.empty()) return defaultValue;
     std::int32_t value = 0;
     engine::TryParseInt(text, value);
     return value;
 }
 
 void UserDataManager::AddInt(const std::string& key, std::int32_t amount, bool localOnly, int category) {
-    const auto sum = static_cast<std::uint32_t>(GetInt(key, 0, localOnly, category)) + static_cast<std::uint32_t>(amount);
+    const auto sum =
+        static_cast<std::uint32_t>(GetInt(key, 0, localOnly, category)) + static_cast<std::uint32_t>(amount);
     SetString(key, std::to_string(static_cast<std::int32_t>(sum)), localOnly, category);
 }
 
@@ -168,8 +163,7 @@ void UserDataManager::SetLong(const std::string& key, std::int64_t value, bool l
 std::int64_t UserDataManager::GetLong(const std::string& key, std::int64_t defaultValue, bool localOnly,
                                       int category) const {
     const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
-    if (text.empty())
-        return defaultValue;
+    if (text.empty()) return defaultValue;
     std::int64_t value = 0;
     engine::TryParseLong(text, value);
     return value;
@@ -181,8 +175,7 @@ void UserDataManager::SetFloat(const std::string& key, float value, bool localOn
 
 float UserDataManager::GetFloat(const std::string& key, float defaultValue, bool localOnly, int category) const {
     const std::string text = GetString(key, FloatText(defaultValue), localOnly, category);
-    if (text.empty())
-        return defaultValue;
+    if (text.empty()) return defaultValue;
     float value = 0.0f;
     engine::TryParseFloat(text, value);
     return value;
@@ -195,11 +188,10 @@ void UserDataManager::SetBool(const std::string& key, bool value, bool localOnly
 bool UserDataManager::GetBool(const std::string& key, bool defaultValue, bool localOnly, int category) const {
     bool value = false;
     return engine::TryParseBool(GetString(key, TrueFalse(defaultValue), localOnly, category), value) ? value
-                                                                                                   : defaultValue;
+                                                                                                     : defaultValue;
 }
 
-void UserDataManager::SetDateTime(const std::string& key, const engine::DateTime& value, bool localOnly,
-                                  int category) {
+void UserDataManager::SetDateTime(const std::string& key, const engine::DateTime& value, bool localOnly, int category) {
     SetString(key,
               engine::Format("{0},{1},{2},{3},{4},{5}", value.Year(), value.Month(), value.Day(), value.Hour(),
                              value.Minute(), value.Second()),
@@ -211,12 +203,10 @@ std::optional<engine::DateTime> UserDataManager::GetDateTime(const std::string& 
                                                              bool localOnly, int category) const {
     const std::vector<std::string> parts = Split(GetString(key, "", localOnly, category), ',');
     constexpr std::size_t kParts = 6;
-    if (parts.size() != kParts)
-        return defaultValue;
+    if (parts.size() != kParts) return defaultValue;
     int numbers[kParts] = {};
     for (std::size_t i = 0; i < kParts; ++i)
-        if (!engine::TryParseInt(parts[i], numbers[i]))
-            return defaultValue;
+        if (!engine::TryParseInt(parts[i], numbers[i])) return defaultValue;
     try {
         return engine::DateTime(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
     } catch (const std::exception&) {
@@ -279,20 +269,19 @@ void UserDataManager::Mirror(const std::string& accountKey, const std::string& t
     while (!unsavedMirrors.empty() && userData) {
         const std::string key = *unsavedMirrors.begin();
         const auto stored = userData->Find(key);
-        if (stored != userData->end() && !MirrorReached(key, ValueText(stored->second)))
-            return;
+        if (stored != userData->end() && !MirrorReached(key, ValueText(stored->second))) return;
         unsavedMirrors.erase(key);
     }
 }
 
 bool UserDataManager::MirrorReached(const std::string& accountKey, const std::string& text) {
-    const std::optional<GameDataResponse> reply = KeepAccountUtils::Instance()->DoOfflineOperationByKey(accountKey, text);
+    const std::optional<GameDataResponse> reply =
+        KeepAccountUtils::Instance()->DoOfflineOperationByKey(accountKey, text);
     return !reply || reply->code != platform::kAccountFailed;
 }
 
 void UserDataManager::ShowSaveFailed() {
-    if (saveFailureShown)
-        return;
+    if (saveFailureShown) return;
     saveFailureShown = true;
     engine::Debug::LogError("UserDataManager: progress cannot be saved now; kept in memory and written again later");
     if (UIMgr* windows = UIMgr::Instance())
@@ -300,8 +289,7 @@ void UserDataManager::ShowSaveFailed() {
 }
 
 void UserDataManager::Init() {
-    if (!userData)
-        userData.emplace();
+    if (!userData) userData.emplace();
     engine::PlayerPrefs::WriteFailed.Remove(this, &UserDataManager::ShowSaveFailed);
     engine::PlayerPrefs::WriteFailed.Add(this, &UserDataManager::ShowSaveFailed);
     KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
@@ -330,7 +318,9 @@ void UserDataManager::SetLastLoginType(AccountLoginType kind) {
     SetString(kLastLoginTypeKey, std::to_string(static_cast<int>(kind)), true, 0);
 }
 
-bool UserDataManager::IsUserDataInitialized() const { return engine::PlayerPrefs::GetInt(kInitUserDataFlagKey, 0) == 1; }
+bool UserDataManager::IsUserDataInitialized() const {
+    return engine::PlayerPrefs::GetInt(kInitUserDataFlagKey, 0) == 1;
+}
 
 void UserDataManager::SetPolicyAccepted(std::int32_t value) { engine::PlayerPrefs::SetInt(kPolicyFlagKey, value); }
 
@@ -346,8 +336,7 @@ void UserDataManager::UploadAllData() { KeepAccountUtils::Instance()->UploadAcco
 
 void UserDataManager::OnUploadAllData(const GameDataResponse& record) {
     UIMgr* windows = UIMgr::Instance();
-    if (windows == nullptr)
-        return;
+    if (windows == nullptr) return;
     windows->Close("LoadingUI");
     const char* key = record.code == 0 ? "data_upload_toast" : "data_upload_failed_toast";
     windows->Open("GameTipsUI", LocalizationMgr::GetText(key));
@@ -388,12 +377,9 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
         return;
     }
     const bool emptyAccount = IsBlank(result.gameData) || result.gameData == "{}";
-    if (emptyAccount && !fillAccount && DeviceLink::LinkedUserId() != 0)
-        RecoverLostAccount();
-    if (emptyAccount && !fillAccount && !LocalSave::Instance().loaded)
-        isFirstRun = true;
-    if (!emptyAccount && fillAccount)
-        DropImport();
+    if (emptyAccount && !fillAccount && DeviceLink::LinkedUserId() != 0) RecoverLostAccount();
+    if (emptyAccount && !fillAccount && !LocalSave::Instance().loaded) isFirstRun = true;
+    if (!emptyAccount && fillAccount) DropImport();
     if (!LoadServerData(result.gameData, result.data)) {
         isFirstRun = false;
         ShowLoginError();
@@ -421,8 +407,7 @@ bool UserDataManager::LoadServerData(const std::string& gameData, const std::str
             engine::Debug::LogError("[UserDataManager][JsonConvertToDictionary] json转换失败 : not an object");
             return false;
         }
-        for (auto& [key, value] : parsed.Value().items())
-            loaded.Set(key, std::move(value));
+        for (auto& [key, value] : parsed.Value().items()) loaded.Set(key, std::move(value));
     }
     userData = std::move(loaded);
     isSynced = true;
@@ -436,15 +421,13 @@ bool UserDataManager::LoadServerData(const std::string& gameData, const std::str
 }
 
 void UserDataManager::OnUserDataLoaded() {
-    if (GameMain* boot = GameMain::singleton())
-        boot->InitData();
+    if (GameMain* boot = GameMain::singleton()) boot->InitData();
     UserDataReady.Raise(true);
 }
 
 void UserDataManager::SetUserIdentity(const std::string& identity) {
     engine::Result<engine::Json> parsed = engine::ParseJson(identity);
-    if (!parsed || !parsed.Value().is_object())
-        return;
+    if (!parsed || !parsed.Value().is_object()) return;
     const engine::Json& object = parsed.Value();
     const engine::Json* userId = engine::FindMember(object, "userId");
     if (userId == nullptr) {
@@ -460,8 +443,7 @@ void UserDataManager::SetUserIdentity(const std::string& identity) {
     }
     DeviceLink::LinkUser(id);
     PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr)
-        return;
+    if (player == nullptr) return;
     const engine::Json* token = engine::FindMember(object, "token");
     player->playerInfo.playerUserID = id;
     player->playerInfo.playerToken = token ? ValueText(*token) : std::string();
@@ -475,11 +457,9 @@ void UserDataManager::RetryLogin() { DeviceLogin(); }
 void UserDataManager::InitUserData() {
     const bool initialised = IsUserDataInitialized();
     engine::Debug::Log("InitUserData initFlag = " + TrueFalse(initialised));
-    if (initialised)
-        return;
+    if (initialised) return;
     PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr)
-        return;
+    if (player == nullptr) return;
     const std::string userId = std::to_string(player->playerInfo.playerUserID);
     const std::string token = player->playerInfo.playerToken;
     engine::Debug::Log("InitUserData userId = " + userId);
@@ -494,8 +474,7 @@ void UserDataManager::InitUserData() {
 
 void UserDataManager::CopyPlayerIntoStore() {
     PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr)
-        return;
+    if (player == nullptr) return;
     player->SaveAll();
     player->ResaveStatCounters();
     WithModule<CheckInModule>([](CheckInModule& module) { module.ResaveKeys(); });
@@ -511,7 +490,8 @@ void UserDataManager::DropImport() {
 }
 
 void UserDataManager::RecoverLostAccount() {
-    engine::Debug::LogError("UserDataManager: the account's saved data could not be read; recovering what the device holds");
+    engine::Debug::LogError(
+        "UserDataManager: the account's saved data could not be read; recovering what the device holds");
     fillAccount = RecoverPlayer();
     if (UIMgr* windows = UIMgr::Instance())
         windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_lost_tips"));
@@ -520,19 +500,15 @@ void UserDataManager::RecoverLostAccount() {
 bool UserDataManager::RecoverPlayer() {
     LocalSave& save = LocalSave::Instance();
     save.LoadAndRemember();
-    if (save.loaded)
-        return true;
+    if (save.loaded) return true;
     save.Init();
-    if (!engine::PlayerPrefs::HasKey(kCurrentSetKey))
-        return false;
-    if (PlayerData* player = PlayerDataAccess::Data())
-        player->LoadAll();
+    if (!engine::PlayerPrefs::HasKey(kCurrentSetKey)) return false;
+    if (PlayerData* player = PlayerDataAccess::Data()) player->LoadAll();
     return true;
 }
 
 void UserDataManager::UploadUserData(const std::string& userId, const std::string& token) {
-    if (!userData)
-        return;
+    if (!userData) return;
     engine::Result<std::string> body = DesTextCipher::EncryptToBase64(engine::WriteJson(ToJsonObject(*userData)));
     if (!body) {
         engine::Debug::LogError("InitUserData: " + body.Error());
@@ -594,8 +570,7 @@ void UserDataManager::OnUploadReply(const std::string& reply, bool flag) {
         engine::PlayerPrefs::SetInt(kInitUserDataFlagKey, 1);
         return;
     }
-    if (!result)
-        engine::Debug::Log("RequestPlayerDataSync_CallBack_Success: error");
+    if (!result) engine::Debug::Log("RequestPlayerDataSync_CallBack_Success: error");
     ShowUploadRetry();
 }
 
@@ -645,11 +620,9 @@ void UserDataManager::RequestSocialUserData(AccountLoginType kind, const std::st
 void UserDataManager::OnSocialUserData(const std::string& reply, bool flag) {
     engine::Debug::Log("RequestGetUserSocialData_CallBack_Success content:" + LogMask::Excerpt(reply));
     const std::optional<GetSocialUserDataRes> result = JsonRecord::Parse<GetSocialUserDataRes>(reply);
-    if (!result || result->code != 0)
-        return;
+    if (!result || result->code != 0) return;
     checkSocialData = false;
-    if (result->data.userId != "0")
-        ShowUserDataChoice(result->data);
+    if (result->data.userId != "0") ShowUserDataChoice(result->data);
 }
 
 void UserDataManager::OnSocialUserDataFailed(const std::string& error, bool flag) {
@@ -658,8 +631,7 @@ void UserDataManager::OnSocialUserDataFailed(const std::string& error, bool flag
 
 void UserDataManager::ShowUserDataChoice(const GetSocialUserData& data) {
     engine::Debug::Log("ShowUserDataChoiceUi socialData = " + data.userId);
-    if (UIMgr* windows = UIMgr::Instance())
-        windows->Open("AccountDataChoiceUI", data);
+    if (UIMgr* windows = UIMgr::Instance()) windows->Open("AccountDataChoiceUI", data);
 }
 
 } // namespace Game

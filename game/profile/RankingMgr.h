@@ -13,7 +13,8 @@ class RankingMgr : public Singleton<RankingMgr> {
 public:
     void Init() { PlaceholderCalls::Record("RankingMgr.Init"); }
     void ReportRanking(int like, int levelId, int, int, int, std::function<void()> = nullptr) {
-        PlaceholderCalls::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
+        PlaceholderCalls::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) +
+                                 ")");
     }
 };
 

@@ -176,11 +176,16 @@ bool LocalSave::FromJson(const engine::Json& json) {
         const std::string& key = member.key();
         const engine::Json& value = member.value();
         try {
-            if (key == SaveFileKeys::uid) uid = engine::AsString(value);
-            else if (key == SaveFileKeys::last) lastSaveTime = engine::AsLong(value);
-            else if (key == SaveFileKeys::user) playerData->FromJson(value);
-            else if (key == SaveFileKeys::version) versionText = engine::AsString(value);
-            else if (key == SaveFileKeys::fileId) fileId = engine::AsString(value);
+            if (key == SaveFileKeys::uid)
+                uid = engine::AsString(value);
+            else if (key == SaveFileKeys::last)
+                lastSaveTime = engine::AsLong(value);
+            else if (key == SaveFileKeys::user)
+                playerData->FromJson(value);
+            else if (key == SaveFileKeys::version)
+                versionText = engine::AsString(value);
+            else if (key == SaveFileKeys::fileId)
+                fileId = engine::AsString(value);
         } catch (const engine::JsonTypeError& error) {
             engine::Debug::LogError("LocalSave read error:" + key + " " + error.what());
         }

@@ -21,20 +21,40 @@ namespace {
 
 // Currencies in the order the bulk save and load visit them.
 constexpr std::array<CurrencyType, 15> kStoredCurrencies = {
-    CurrencyType::DIAMOND,         CurrencyType::COIN,          CurrencyType::KEY,
-    CurrencyType::TIPITEM,         CurrencyType::POWER,         CurrencyType::LIKE,
-    CurrencyType::WEEK_LIKE,       CurrencyType::DAY_LIKE,      CurrencyType::ICON_COIN,
-    CurrencyType::BANNER_COIN,     CurrencyType::BACKGROUND_COIN, CurrencyType::DRAWING_COIN,
-    CurrencyType::EFFECT_COIN,     CurrencyType::DESKTOP_COIN,  CurrencyType::TRAY_COIN,
+    CurrencyType::DIAMOND,
+    CurrencyType::COIN,
+    CurrencyType::KEY,
+    CurrencyType::TIPITEM,
+    CurrencyType::POWER,
+    CurrencyType::LIKE,
+    CurrencyType::WEEK_LIKE,
+    CurrencyType::DAY_LIKE,
+    CurrencyType::ICON_COIN,
+    CurrencyType::BANNER_COIN,
+    CurrencyType::BACKGROUND_COIN,
+    CurrencyType::DRAWING_COIN,
+    CurrencyType::EFFECT_COIN,
+    CurrencyType::DESKTOP_COIN,
+    CurrencyType::TRAY_COIN,
 };
 
 // Currencies in the order of the single-JSON form.
 constexpr std::array<CurrencyType, 15> kJsonCurrencies = {
-    CurrencyType::DIAMOND,         CurrencyType::LIKE,          CurrencyType::DAY_LIKE,
-    CurrencyType::WEEK_LIKE,       CurrencyType::POWER,         CurrencyType::KEY,
-    CurrencyType::COIN,            CurrencyType::TIPITEM,       CurrencyType::ICON_COIN,
-    CurrencyType::BANNER_COIN,     CurrencyType::BACKGROUND_COIN, CurrencyType::DRAWING_COIN,
-    CurrencyType::EFFECT_COIN,     CurrencyType::DESKTOP_COIN,  CurrencyType::TRAY_COIN,
+    CurrencyType::DIAMOND,
+    CurrencyType::LIKE,
+    CurrencyType::DAY_LIKE,
+    CurrencyType::WEEK_LIKE,
+    CurrencyType::POWER,
+    CurrencyType::KEY,
+    CurrencyType::COIN,
+    CurrencyType::TIPITEM,
+    CurrencyType::ICON_COIN,
+    CurrencyType::BANNER_COIN,
+    CurrencyType::BACKGROUND_COIN,
+    CurrencyType::DRAWING_COIN,
+    CurrencyType::EFFECT_COIN,
+    CurrencyType::DESKTOP_COIN,
+    CurrencyType::TRAY_COIN,
 };
 
 UserDataManager* Store() { return UserDataManager::Instance(); }
@@ -59,7 +79,8 @@ std::int32_t ReadInt(const char* key, int category) {
 void ReadDate(const char* key, int category, engine::DateTime& field) {
     UserDataManager* store = Store();
     if (!store) return;
-    if (std::optional<engine::DateTime> stored = store->GetDateTime(key, std::nullopt, false, category)) field = *stored;
+    if (std::optional<engine::DateTime> stored = store->GetDateTime(key, std::nullopt, false, category))
+        field = *stored;
 }
 
 std::string ReadText(const std::string& key, int category) {
@@ -77,10 +98,8 @@ bool ReadStoredJson(const std::string& text, const std::string& errorPrefix, Rea
         return false;
     }
     try {
-        if (read(parsed.Value()))
-            return true;
-    } catch (const engine::JsonTypeError&) {
-    }
+        if (read(parsed.Value())) return true;
+    } catch (const engine::JsonTypeError&) {}
     engine::Debug::LogError(errorPrefix + text);
     return false;
 }
@@ -117,26 +136,44 @@ PlayerData::PlayerData() {
     currencyRegtimes[CurrencyType::POWER] = engine::DateTime::MinValue;
 }
 
-std::string PlayerData::RecordKey(const char* key, std::int32_t id) { return std::string(key) + "_" + std::to_string(id); }
+std::string PlayerData::RecordKey(const char* key, std::int32_t id) {
+    return std::string(key) + "_" + std::to_string(id);
+}
 
 const char* PlayerData::CurrencyKey(CurrencyType kind) {
     switch (kind) {
-    case CurrencyType::LIKE: return Keys::currency_like;
-    case CurrencyType::DIAMOND: return Keys::currency_diamond;
-    case CurrencyType::COIN: return Keys::currency_coin;
-    case CurrencyType::KEY: return Keys::currency_key;
-    case CurrencyType::POWER: return Keys::currency_power;
-    case CurrencyType::TIPITEM: return Keys::currency_tipItem;
-    case CurrencyType::DAY_LIKE: return Keys::currency_daylike;
-    case CurrencyType::WEEK_LIKE: return Keys::currency_weeklike;
-    case CurrencyType::ICON_COIN: return Keys::currency_icon_coin;
-    case CurrencyType::BANNER_COIN: return Keys::currency_banner_coin;
-    case CurrencyType::BACKGROUND_COIN: return Keys::currency_background_coin;
-    case CurrencyType::DRAWING_COIN: return Keys::currency_drawing_coin;
-    case CurrencyType::EFFECT_COIN: return Keys::currency_effect_coin;
-    case CurrencyType::DESKTOP_COIN: return Keys::currency_desktop_coin;
-    case CurrencyType::TRAY_COIN: return Keys::currency_tray_coin;
-    default: return nullptr;
+    case CurrencyType::LIKE:
+        return Keys::currency_like;
+    case CurrencyType::DIAMOND:
+        return Keys::currency_diamond;
+    case CurrencyType::COIN:
+        return Keys::currency_coin;
+    case CurrencyType::KEY:
+        return Keys::currency_key;
+    case CurrencyType::POWER:
+        return Keys::currency_power;
+    case CurrencyType::TIPITEM:
+        return Keys::currency_tipItem;
+    case CurrencyType::DAY_LIKE:
+        return Keys::currency_daylike;
+    case CurrencyType::WEEK_LIKE:
+        return Keys::currency_weeklike;
+    case CurrencyType::ICON_COIN:
+        return Keys::currency_icon_coin;
+    case CurrencyType::BANNER_COIN:
+        return Keys::currency_banner_coin;
+    case CurrencyType::BACKGROUND_COIN:
+        return Keys::currency_background_coin;
+    case CurrencyType::DRAWING_COIN:
+        return Keys::currency_drawing_coin;
+    case CurrencyType::EFFECT_COIN:
+        return Keys::currency_effect_coin;
+    case CurrencyType::DESKTOP_COIN:
+        return Keys::currency_desktop_coin;
+    case CurrencyType::TRAY_COIN:
+        return Keys::currency_tray_coin;
+    default:
+        return nullptr;
     }
 }
 
@@ -309,28 +346,48 @@ void PlayerData::SaveActivityPart(SyncDataKind kind) {
     case SyncDataKind::SpinData:
         PutText(ActivityDataKeys::spinActivityData, JsonRecord::Write(*activityData.spinData), 6);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void PlayerData::SavePart(SyncDataKind kind) {
     switch (kind) {
-    case SyncDataKind::PlayerInfo: PutText(Keys::playerInfo, JsonRecord::Write(playerInfo), 5); break;
+    case SyncDataKind::PlayerInfo:
+        PutText(Keys::playerInfo, JsonRecord::Write(playerInfo), 5);
+        break;
     case SyncDataKind::ServerTime:
         if (serverTimeData) PutText(Keys::serverTimeData, engine::WriteJson(serverTimeData->ToJson()), 1);
         break;
-    case SyncDataKind::FinishGuide: SaveList(Keys::finishGuides, finishGuides, 8); break;
-    case SyncDataKind::OpenModule: SaveList(Keys::openModules, openModules, 8); break;
-    case SyncDataKind::OpenSet: SaveList(Keys::openSets, openSets, 6); break;
-    case SyncDataKind::ThemeData: SaveThemes(); break;
-    case SyncDataKind::Task: PutText(Keys::campTaskData, JsonRecord::Write(taskData), 5); break;
-    case SyncDataKind::WeekTask: PutText(Keys::weekTaskData, JsonRecord::Write(weekTaskData), 5); break;
+    case SyncDataKind::FinishGuide:
+        SaveList(Keys::finishGuides, finishGuides, 8);
+        break;
+    case SyncDataKind::OpenModule:
+        SaveList(Keys::openModules, openModules, 8);
+        break;
+    case SyncDataKind::OpenSet:
+        SaveList(Keys::openSets, openSets, 6);
+        break;
+    case SyncDataKind::ThemeData:
+        SaveThemes();
+        break;
+    case SyncDataKind::Task:
+        PutText(Keys::campTaskData, JsonRecord::Write(taskData), 5);
+        break;
+    case SyncDataKind::WeekTask:
+        PutText(Keys::weekTaskData, JsonRecord::Write(weekTaskData), 5);
+        break;
     case SyncDataKind::ModelTripData:
     case SyncDataKind::DailyActivityData:
     case SyncDataKind::BattlePassData:
-    case SyncDataKind::SpinData: SaveActivityPart(kind); break;
-    case SyncDataKind::All: SaveAll(); break;
-    default: break;
+    case SyncDataKind::SpinData:
+        SaveActivityPart(kind);
+        break;
+    case SyncDataKind::All:
+        SaveAll();
+        break;
+    default:
+        break;
     }
 }
 
@@ -405,11 +462,10 @@ void PlayerData::LoadRecords() {
     const std::string serverTimeText = ReadText(Keys::serverTimeData, 1);
     if (!serverTimeText.empty()) {
         auto loaded = std::make_unique<ServerTimeData>();
-        if (ReadStoredJson(serverTimeText, "LoadServerTimeData error:",
-                           [&loaded](const engine::Json& json) {
-                               loaded->FromJson(json);
-                               return true;
-                           }))
+        if (ReadStoredJson(serverTimeText, "LoadServerTimeData error:", [&loaded](const engine::Json& json) {
+                loaded->FromJson(json);
+                return true;
+            }))
             serverTimeData = std::move(loaded);
     }
     LoadInto(Keys::campTaskData, 5, "LoadTaskData error:", taskData);
@@ -444,10 +500,14 @@ void PlayerData::ResaveStatCounters() {
     if (!store) return;
     for (int value = kStatKeyFirst; value < static_cast<int>(StatKey::StartPowerPart); ++value) {
         const StatKey key = static_cast<StatKey>(value);
-        if (key == StatKey::IapPurchaseNum) store->SetStatFloat(key, store->GetStatFloat(key, true, 9), 9);
-        else if (IsTextStat(key)) store->SetStatString(key, store->GetStatString(key, true, 9), 9);
-        else if (key == StatKey::IsInAlternativePhase) store->SetStatBool(key, store->GetStatBool(key, true, 9), 9);
-        else store->SetStatInt(key, store->GetStatInt(key, 0, true, 9), 9);
+        if (key == StatKey::IapPurchaseNum)
+            store->SetStatFloat(key, store->GetStatFloat(key, true, 9), 9);
+        else if (IsTextStat(key))
+            store->SetStatString(key, store->GetStatString(key, true, 9), 9);
+        else if (key == StatKey::IsInAlternativePhase)
+            store->SetStatBool(key, store->GetStatBool(key, true, 9), 9);
+        else
+            store->SetStatInt(key, store->GetStatInt(key, 0, true, 9), 9);
     }
 }
 
@@ -466,7 +526,8 @@ std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelI
     const std::string text = store ? store->GetString(Keys::stageRecordData, "", true, 0) : std::string();
     if (text.empty()) return nullptr;
     auto record = std::make_unique<StageRecordData>();
-    if (!ReadStoredJson(text, "LoadStageData error:", [&record](const engine::Json& json) { return record->FromJson(json); }))
+    if (!ReadStoredJson(text,
+                        "LoadStageData error:", [&record](const engine::Json& json) { return record->FromJson(json); }))
         return nullptr;
     return record->modelID == modelId ? std::move(record) : nullptr;
 }
@@ -505,7 +566,9 @@ struct CurrencyTime {
 };
 
 struct GuidText {
-    void Write(engine::Json& object, const char* name, const engine::Guid& guid) const { object[name] = guid.ToString(); }
+    void Write(engine::Json& object, const char* name, const engine::Guid& guid) const {
+        object[name] = guid.ToString();
+    }
     bool Read(const engine::Json& member, engine::Guid& guid) const {
         engine::Guid::TryParse(engine::AsString(member), guid);
         return true;

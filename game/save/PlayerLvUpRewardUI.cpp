@@ -22,13 +22,20 @@ namespace {
 
 const char* ResultName(AdShowResult result) {
     switch (result) {
-    case AdShowResult::Fail: return "Fail";
-    case AdShowResult::Open: return "Open";
-    case AdShowResult::Close: return "Close";
-    case AdShowResult::Click: return "Click";
-    case AdShowResult::Rewarded: return "Rewarded";
-    case AdShowResult::InSafeGuard: return "InSafeGuard";
-    case AdShowResult::NoNetWork: return "NoNetWork";
+    case AdShowResult::Fail:
+        return "Fail";
+    case AdShowResult::Open:
+        return "Open";
+    case AdShowResult::Close:
+        return "Close";
+    case AdShowResult::Click:
+        return "Click";
+    case AdShowResult::Rewarded:
+        return "Rewarded";
+    case AdShowResult::InSafeGuard:
+        return "InSafeGuard";
+    case AdShowResult::NoNetWork:
+        return "NoNetWork";
     }
     return "";
 }
@@ -75,7 +82,8 @@ void PlayerLvUpRewardUI::ClearPendingRewardLevel() {
 void PlayerLvUpRewardUI::GrantRewards() {
     PlayerMgr* player = PlayerMgr::Instance();
     if (player)
-        for (const RewardItem& reward : rewardList) player->AddReward(reward.itemType, reward.count, RewardSource::UpLevel, false);
+        for (const RewardItem& reward : rewardList)
+            player->AddReward(reward.itemType, reward.count, RewardSource::UpLevel, false);
     ClearPendingRewardLevel();
     if (player) player->GetFinishSessionState().levelRewardClaimed = true;
     PlayerLvUpUI::ReportRewardClaims(rewardList);
@@ -102,21 +110,29 @@ void PlayerLvUpRewardUI::OnADBtnClick() {
 void PlayerLvUpRewardUI::OnAdResult(AdShowResult result, int code) {
     engine::Debug::Log(std::string("PlayerLvUpRewardUI adsState = ") + ResultName(result));
     switch (result) {
-    case AdShowResult::Fail: ShowNetHint(LocalizationMgr::GetTextFormat("AD_loading_failed_toast", code)); break;
-    case AdShowResult::NoNetWork: ShowNetHint(LocalizationMgr::GetText("net_failed")); break;
+    case AdShowResult::Fail:
+        ShowNetHint(LocalizationMgr::GetTextFormat("AD_loading_failed_toast", code));
+        break;
+    case AdShowResult::NoNetWork:
+        ShowNetHint(LocalizationMgr::GetText("net_failed"));
+        break;
     case AdShowResult::Rewarded:
         if (!HasClose()) GrantRewards();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void PlayerLvUpRewardUI::OnCloseBtnClick() {
     engine::Ref<PlayerLvUpRewardUI> self = this;
     if (auto* confirm = dynamic_cast<NetRetryUI*>(UIMgr::Instance()->Open(NetRetryUI::kWindowName)))
-        confirm->ShowMessage(LocalizationMgr::GetText("LevelUP_tips_giveup_choice"), [self] {
-            if (self) self->GiveUp();
-        }, nullptr);
+        confirm->ShowMessage(
+            LocalizationMgr::GetText("LevelUP_tips_giveup_choice"),
+            [self] {
+                if (self) self->GiveUp();
+            },
+            nullptr);
 }
 
 void PlayerLvUpRewardUI::GiveUp() {
@@ -129,17 +145,22 @@ void PlayerLvUpRewardUI::GiveUp() {
 void PlayerLvUpRewardUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 58, true);
     auto* window = root.AddComponent<PlayerLvUpRewardUI>();
-    auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1000, 900}, engine::Color(1, 0.97f, 0.9f, 1));
+    auto* panel =
+        WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1000, 900}, engine::Color(1, 0.97f, 0.9f, 1));
     window->countText = WindowBuilder::Label("CountText", panel->transform(), {0, 360}, {900, 90}, 52);
     auto* cells = WindowBuilder::Rect("RewardRoot", panel->transform(), {0, 60}, {940, 300});
     auto* layout = cells->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
     layout->spacing = 20.0f;
     layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     window->rewardRoot = cells;
-    window->cliamBtnObj = WindowBuilder::TextButton("ClaimButton", panel->transform(), {0, -300}, {360, 120}, "Claim")->gameObject();
-    window->adBtnObj = WindowBuilder::TextButton("AdButton", panel->transform(), {0, -300}, {360, 120}, "Watch")->gameObject();
-    window->skipBtnObj = WindowBuilder::TextButton("SkipButton", panel->transform(), {0, -400}, {260, 80}, "No, thanks")->gameObject();
-    auto* hand = WindowBuilder::Panel("Hand", panel->transform(), {150, -380}, {100, 100}, engine::Color(1, 0.85f, 0.7f, 1));
+    window->cliamBtnObj =
+        WindowBuilder::TextButton("ClaimButton", panel->transform(), {0, -300}, {360, 120}, "Claim")->gameObject();
+    window->adBtnObj =
+        WindowBuilder::TextButton("AdButton", panel->transform(), {0, -300}, {360, 120}, "Watch")->gameObject();
+    window->skipBtnObj =
+        WindowBuilder::TextButton("SkipButton", panel->transform(), {0, -400}, {260, 80}, "No, thanks")->gameObject();
+    auto* hand =
+        WindowBuilder::Panel("Hand", panel->transform(), {150, -380}, {100, 100}, engine::Color(1, 0.85f, 0.7f, 1));
     hand->raycastTarget = false;
     hand->gameObject()->SetActive(false);
     window->HandObj = hand->gameObject();

@@ -68,10 +68,12 @@ void PlayerLvUpUI::BuildTemplate(engine::GameObject& root) {
     window->lvUpAnimator = root.AddComponent<engine::Animator>();
     window->lvUpAnimator->runtimeAnimatorController =
         StateController::Make("PlayerLvUpUI", {kAnimation}, kAnimationLength, "OnAniEndCallBack");
-    auto* burst = WindowBuilder::Panel("LvUpAni", root.transform(), {0, 200}, {700, 700}, engine::Color(1, 0.85f, 0.3f, 0.8f));
+    auto* burst =
+        WindowBuilder::Panel("LvUpAni", root.transform(), {0, 200}, {700, 700}, engine::Color(1, 0.85f, 0.3f, 0.8f));
     burst->raycastTarget = false;
     window->lvUpAni = burst->gameObject();
-    WindowBuilder::Label("Title", root.transform(), {0, 600}, {900, 120}, 72, "LEVEL UP")->color = engine::Color::white();
+    WindowBuilder::Label("Title", root.transform(), {0, 600}, {900, 120}, 72, "LEVEL UP")->color =
+        engine::Color::white();
     window->playerLvText = WindowBuilder::Label("PlayerLvText", root.transform(), {0, 200}, {400, 200}, 140);
 }
 

@@ -86,20 +86,28 @@ SeasonBattlePassActivity* SeasonPass() {
 
 StatKey OwnedItemCounter(AvatarPartType kind) {
     switch (kind) {
-    case AvatarPartType::Icon: return StatKey::IconNum;
-    case AvatarPartType::Banner: return StatKey::BannerNum;
-    case AvatarPartType::Background: return StatKey::BackgroundNum;
-    case AvatarPartType::Drawing: return StatKey::DrawingNum;
-    case AvatarPartType::Effect: return StatKey::EffectNum;
-    case AvatarPartType::Desktop: return StatKey::DesktopNum;
-    default: return StatKey::TrayNum;
+    case AvatarPartType::Icon:
+        return StatKey::IconNum;
+    case AvatarPartType::Banner:
+        return StatKey::BannerNum;
+    case AvatarPartType::Background:
+        return StatKey::BackgroundNum;
+    case AvatarPartType::Drawing:
+        return StatKey::DrawingNum;
+    case AvatarPartType::Effect:
+        return StatKey::EffectNum;
+    case AvatarPartType::Desktop:
+        return StatKey::DesktopNum;
+    default:
+        return StatKey::TrayNum;
     }
 }
 
 bool IsCurrencyReward(ItemType type) {
     const auto value = static_cast<std::int32_t>(type);
     return (value >= 1 && value <= 4) || type == ItemType::POWER || type == ItemType::TIPITEM ||
-           (value >= static_cast<std::int32_t>(ItemType::ICON_COIN) && value <= static_cast<std::int32_t>(ItemType::TRAY_COIN));
+           (value >= static_cast<std::int32_t>(ItemType::ICON_COIN) &&
+            value <= static_cast<std::int32_t>(ItemType::TRAY_COIN));
 }
 
 bool IsItemReward(ItemType type) {
@@ -111,14 +119,22 @@ bool IsItemReward(ItemType type) {
 // The avatar kind an item reward adds to; Undefine for other types.
 AvatarPartType AvatarKindOf(ItemType type) {
     switch (type) {
-    case ItemType::PLAYER_ICON: return AvatarPartType::Icon;
-    case ItemType::PLAYER_BANNER: return AvatarPartType::Banner;
-    case ItemType::PLAYER_BACKGROUND: return AvatarPartType::Background;
-    case ItemType::INGAME_DRAWING: return AvatarPartType::Drawing;
-    case ItemType::INGAME_EFFECT: return AvatarPartType::Effect;
-    case ItemType::INGAME_DESKTOP: return AvatarPartType::Desktop;
-    case ItemType::INGAME_TRAY: return AvatarPartType::Tray;
-    default: return AvatarPartType::Undefine;
+    case ItemType::PLAYER_ICON:
+        return AvatarPartType::Icon;
+    case ItemType::PLAYER_BANNER:
+        return AvatarPartType::Banner;
+    case ItemType::PLAYER_BACKGROUND:
+        return AvatarPartType::Background;
+    case ItemType::INGAME_DRAWING:
+        return AvatarPartType::Drawing;
+    case ItemType::INGAME_EFFECT:
+        return AvatarPartType::Effect;
+    case ItemType::INGAME_DESKTOP:
+        return AvatarPartType::Desktop;
+    case ItemType::INGAME_TRAY:
+        return AvatarPartType::Tray;
+    default:
+        return AvatarPartType::Undefine;
     }
 }
 
@@ -154,8 +170,10 @@ std::int32_t PlayerMgr::GetStat(StatKey key) const {
 
 void PlayerMgr::Init() {
     UserDataManager* store = Store();
-    if (store && store->isFirstRun) InitDefaultPlayerData();
-    else if (PlayerData* data = GetPlayerData()) data->LoadAll();
+    if (store && store->isFirstRun)
+        InitDefaultPlayerData();
+    else if (PlayerData* data = GetPlayerData())
+        data->LoadAll();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &PlayerMgr::OnRefresh);
         server->AddRefreshListener(this, &PlayerMgr::OnRefresh);
@@ -172,9 +190,9 @@ void PlayerMgr::InitDefaultPlayerData() {
     info.playerName = "Trunveler";
     info.playerGuestID = UserDataManager::DeviceUniqueIdentifier();
     info.playerLevel = 1;
-    for (AvatarPartType kind : {AvatarPartType::Icon, AvatarPartType::Banner, AvatarPartType::Background,
-                                AvatarPartType::Drawing, AvatarPartType::Desktop, AvatarPartType::Effect,
-                                AvatarPartType::Tray}) {
+    for (AvatarPartType kind :
+         {AvatarPartType::Icon, AvatarPartType::Banner, AvatarPartType::Background, AvatarPartType::Drawing,
+          AvatarPartType::Desktop, AvatarPartType::Effect, AvatarPartType::Tray}) {
         *info.ItemInUse(kind) = kDefaultItem;
         AddAvatarItem(kind, kDefaultItem, true);
     }
@@ -203,7 +221,7 @@ void PlayerMgr::Tick() {
     // next tick instead of being dropped with the list.
     std::vector<SyncDataKind> parts;
     parts.swap(dirtyParts);
-    const engine::PlayerPrefs::Batch oneCommit;  // the tick's device writes land together or not at all
+    const engine::PlayerPrefs::Batch oneCommit; // the tick's device writes land together or not at all
     if (PlayerData* data = GetPlayerData())
         for (SyncDataKind kind : parts) data->SavePart(kind);
     isDirty = !dirtyParts.empty();
@@ -299,10 +317,17 @@ void PlayerMgr::MarkTrackingReported() {
 
 void PlayerMgr::OnRefresh(RefreshPeriod period) {
     switch (period) {
-    case RefreshPeriod::OneDay: OnDayRefresh(); break;
-    case RefreshPeriod::OneUTCDay: OnUtcDayRefresh(); break;
-    case RefreshPeriod::OneUTCWeek: OnUtcWeekRefresh(); break;
-    default: break;
+    case RefreshPeriod::OneDay:
+        OnDayRefresh();
+        break;
+    case RefreshPeriod::OneUTCDay:
+        OnUtcDayRefresh();
+        break;
+    case RefreshPeriod::OneUTCWeek:
+        OnUtcWeekRefresh();
+        break;
+    default:
+        break;
     }
 }
 
@@ -372,16 +397,20 @@ void PlayerMgr::RaiseCurrencyEvent(CurrencyType kind) { SendWindowEvent(GameEven
 bool PlayerMgr::AddCurrency(CurrencyType kind, std::int32_t amount, bool raiseEvent) {
     if (amount < 0) return false;
     SetCurrency(kind, ClampSum(GetCurrency(kind), amount, std::numeric_limits<std::int32_t>::max()), raiseEvent);
-    if (kind == CurrencyType::TIPITEM) OpenModule(ModuleId::TipsItem);
-    else if (kind == CurrencyType::DIAMOND) TaskEvent(TaskEventType::Collect_Diamond, amount);
+    if (kind == CurrencyType::TIPITEM)
+        OpenModule(ModuleId::TipsItem);
+    else if (kind == CurrencyType::DIAMOND)
+        TaskEvent(TaskEventType::Collect_Diamond, amount);
     return true;
 }
 
 void PlayerMgr::SpendCurrency(CurrencyType kind, std::int32_t amount, bool raiseEvent) {
     if (amount <= 0) return;
     SetCurrency(kind, std::max(0, GetCurrency(kind) - amount), raiseEvent);
-    if (kind == CurrencyType::DIAMOND) TaskEvent(TaskEventType::Cost_Diamond, amount);
-    else if (kind == CurrencyType::KEY) Report("brick_consume_key", {{"number", std::to_string(amount)}});
+    if (kind == CurrencyType::DIAMOND)
+        TaskEvent(TaskEventType::Cost_Diamond, amount);
+    else if (kind == CurrencyType::KEY)
+        Report("brick_consume_key", {{"number", std::to_string(amount)}});
     else if (kind == CurrencyType::TIPITEM) {
         Report("brick_consume_tips", {{"number", std::to_string(amount)}});
         OpenModule(ModuleId::TipsItem);
@@ -391,13 +420,20 @@ void PlayerMgr::SpendCurrency(CurrencyType kind, std::int32_t amount, bool raise
 CurrencyType PlayerMgr::ItemTypeToCurrency(ItemType type) {
     const auto value = static_cast<std::int32_t>(type);
     switch (type) {
-    case ItemType::LIKE: return CurrencyType::LIKE;
-    case ItemType::DIAMOND: return CurrencyType::DIAMOND;
-    case ItemType::COIN: return CurrencyType::COIN;
-    case ItemType::KEY: return CurrencyType::KEY;
-    case ItemType::POWER: return CurrencyType::POWER;
-    case ItemType::TIPITEM: return CurrencyType::TIPITEM;
-    default: break;
+    case ItemType::LIKE:
+        return CurrencyType::LIKE;
+    case ItemType::DIAMOND:
+        return CurrencyType::DIAMOND;
+    case ItemType::COIN:
+        return CurrencyType::COIN;
+    case ItemType::KEY:
+        return CurrencyType::KEY;
+    case ItemType::POWER:
+        return CurrencyType::POWER;
+    case ItemType::TIPITEM:
+        return CurrencyType::TIPITEM;
+    default:
+        break;
     }
     constexpr auto firstCoin = static_cast<std::int32_t>(ItemType::ICON_COIN);
     constexpr auto lastCoin = static_cast<std::int32_t>(ItemType::TRAY_COIN);
@@ -408,48 +444,76 @@ CurrencyType PlayerMgr::ItemTypeToCurrency(ItemType type) {
 
 std::string PlayerMgr::GetItemIconName(ItemType type) {
     switch (type) {
-    case ItemType::LIKE: return "ui_like";
-    case ItemType::DIAMOND: return "ui_diamond";
-    case ItemType::COIN: return "ui_gold";
-    case ItemType::KEY: return "ui_key";
+    case ItemType::LIKE:
+        return "ui_like";
+    case ItemType::DIAMOND:
+        return "ui_diamond";
+    case ItemType::COIN:
+        return "ui_gold";
+    case ItemType::KEY:
+        return "ui_key";
     case ItemType::SET:
-    case ItemType::MULTIPLE_SETS: return "ui_Modelbox";
-    case ItemType::POWER: return "ui_power";
-    case ItemType::TREASURE_BOX: return "ui_box";
-    case ItemType::TIPITEM: return "ui_tips";
-    case ItemType::EXP: return "ui_Exp";
-    case ItemType::WEEK_TASK_EXP: return "ui_WeeklyEXP";
-    case ItemType::BP_EXP: return "ui_BP";
-    case ItemType::BP_PREMUIM: return "UI_BP_Premuim";
-    case ItemType::GIFT_VIP: return "ui_VIPIcon";
-    case ItemType::UNLIMIT_POWER: return "ui_powerunlimited2";
-    case ItemType::REMOVE_AD: return "UI_NoAdsIocn";
-    case ItemType::COMPLETE_CHAPTER: return "ui_Themeicon";
+    case ItemType::MULTIPLE_SETS:
+        return "ui_Modelbox";
+    case ItemType::POWER:
+        return "ui_power";
+    case ItemType::TREASURE_BOX:
+        return "ui_box";
+    case ItemType::TIPITEM:
+        return "ui_tips";
+    case ItemType::EXP:
+        return "ui_Exp";
+    case ItemType::WEEK_TASK_EXP:
+        return "ui_WeeklyEXP";
+    case ItemType::BP_EXP:
+        return "ui_BP";
+    case ItemType::BP_PREMUIM:
+        return "UI_BP_Premuim";
+    case ItemType::GIFT_VIP:
+        return "ui_VIPIcon";
+    case ItemType::UNLIMIT_POWER:
+        return "ui_powerunlimited2";
+    case ItemType::REMOVE_AD:
+        return "UI_NoAdsIocn";
+    case ItemType::COMPLETE_CHAPTER:
+        return "ui_Themeicon";
     case ItemType::PUZZLE_COIN:
     case ItemType::BP_COIN: {
         ActivityMgr* activities = ActivityMgr::Instance();
         if (!activities) return "";
         return activities->GetTokenIcon(type == ItemType::PUZZLE_COIN ? ActivityType::ModelTrip
-                                                                       : ActivityType::BattlePass);
+                                                                      : ActivityType::BattlePass);
     }
-    default: break;
+    default:
+        break;
     }
     const CurrencyType coin = ItemTypeToCurrency(type);
     return coin >= CurrencyType::ICON_COIN ? GetCurrencyIconName(coin) : "";
 }
 
 std::string PlayerMgr::GetCurrencyIconName(CurrencyType kind) {
-    static const std::array<const char*, 17> names = {
-        "",  "ui_like", "ui_diamond", "ui_gold", "ui_key", "", "ui_power", "", "", "", "UI_Avatar_Playericon",
-        "UI_Avatar_Playerbanner", "UI_Avatar_Playerbg", "UI_Avatar_INDr", "UI_Avatar_INEff", "UI_Avatar_INDe",
-        "UI_Avatar_INTray"};
+    static const std::array<const char*, 17> names = {"",
+                                                      "ui_like",
+                                                      "ui_diamond",
+                                                      "ui_gold",
+                                                      "ui_key",
+                                                      "",
+                                                      "ui_power",
+                                                      "",
+                                                      "",
+                                                      "",
+                                                      "UI_Avatar_Playericon",
+                                                      "UI_Avatar_Playerbanner",
+                                                      "UI_Avatar_Playerbg",
+                                                      "UI_Avatar_INDr",
+                                                      "UI_Avatar_INEff",
+                                                      "UI_Avatar_INDe",
+                                                      "UI_Avatar_INTray"};
     const auto value = static_cast<std::int32_t>(kind);
     return value >= 1 && value <= 16 ? names[static_cast<std::size_t>(value)] : "";
 }
 
-void PlayerMgr::GrantLikes(std::int32_t likes, RewardSource source) {
-    AddReward(ItemType::LIKE, likes, source, false);
-}
+void PlayerMgr::GrantLikes(std::int32_t likes, RewardSource source) { AddReward(ItemType::LIKE, likes, source, false); }
 
 void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source, bool show) {
     switch (type) {
@@ -458,21 +522,30 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
         AddCurrency(CurrencyType::DAY_LIKE, count, true);
         AddCurrency(CurrencyType::WEEK_LIKE, count, true);
         break;
-    case ItemType::SET: OpenSet(count); break;
+    case ItemType::SET:
+        OpenSet(count);
+        break;
     case ItemType::POWER:
         if (PowerMgr* power = PowerMgr::Instance()) power->AddPower(count, true);
         break;
-    case ItemType::EXP: AddPlayerExp(count); break;
+    case ItemType::EXP:
+        AddPlayerExp(count);
+        break;
     case ItemType::BP_EXP:
         if (SeasonBattlePassActivity* pass = SeasonPass()) pass->AddBonusExp(count);
         break;
     case ItemType::BP_PREMUIM:
         if (SeasonBattlePassActivity* pass = SeasonPass()) pass->OnPremiumBought("", "", true, false);
         break;
-    case ItemType::UNLIMIT_POWER: ApplyTimedReward(ItemType::UNLIMIT_POWER, count); break;
-    case ItemType::REMOVE_AD: SetNoAds(); break;
+    case ItemType::UNLIMIT_POWER:
+        ApplyTimedReward(ItemType::UNLIMIT_POWER, count);
+        break;
+    case ItemType::REMOVE_AD:
+        SetNoAds();
+        break;
     default:
-        if (IsItemReward(type)) AddAvatarItem(AvatarKindOf(type), count, false);
+        if (IsItemReward(type))
+            AddAvatarItem(AvatarKindOf(type), count, false);
         else if (const CurrencyType kind = ItemTypeToCurrency(type); kind != CurrencyType::Undefine)
             AddCurrency(kind, count, true);
         break;
@@ -488,8 +561,8 @@ void PlayerMgr::ShowReward(ItemType type, std::int32_t count) {
         UIMgr* ui = UIMgr::Instance();
         if (auto* collect = ui ? dynamic_cast<UI::RewardCollectUI*>(ui->Open("RewardCollectUI")) : nullptr)
             collect->AddReward(type, count, nullptr, nullptr);
-    }
-    else if (IsItemReward(type)) OpenWindow("PlayerGetRewardUI", std::vector<RewardItem>{RewardItem(type, count)});
+    } else if (IsItemReward(type))
+        OpenWindow("PlayerGetRewardUI", std::vector<RewardItem>{RewardItem(type, count)});
 }
 
 void PlayerMgr::ApplyTimedReward(ItemType type, std::int32_t minutes) {
@@ -592,7 +665,8 @@ std::int32_t PlayerMgr::EnterSet(std::int32_t setId, std::int32_t) {
         if (AnalyticsMgr* analytics = Analytics()) analytics->ReportSet(2, model->id);
     MarkThemeStarted(model->theme);
     AddStat(StatKey::PartStart);
-    if (AnalyticsMgr* analytics = Analytics()) analytics->ReportGameplayProgress(1, model->id, stage->stageID + 1, 0, 1, 0, 0);
+    if (AnalyticsMgr* analytics = Analytics())
+        analytics->ReportGameplayProgress(1, model->id, stage->stageID + 1, 0, 1, 0, 0);
     data->SaveStageData(model->id);
     return model->id;
 }
@@ -641,7 +715,8 @@ void PlayerMgr::FinishPart(std::int32_t nextPart, std::int32_t exp) {
     UnlockModulesByProgress();
     if (GetStat(StatKey::PartFinish) == 3) {
         Attribute("af_tutorial_completion", "3");
-        if (AnalyticsMgr* analytics = Analytics()) analytics->ReportMobileEvent("tutorial_complete", {{"tutorial_complete", "3"}});
+        if (AnalyticsMgr* analytics = Analytics())
+            analytics->ReportMobileEvent("tutorial_complete", {{"tutorial_complete", "3"}});
     }
     data->SaveStageData(modelId);
     data->SaveSetData(setId);
@@ -967,7 +1042,8 @@ void PlayerMgr::CompleteUpToChapter(std::int32_t chapter) {
         if (!themes) return;
         data->SetThemeChapter(current);
         for (const Theme_TableItem* theme : *themes) {
-            ThemeStateData* record = data->themeDatas.Contains(theme->id) ? data->themeDatas.At(theme->id).get() : nullptr;
+            ThemeStateData* record =
+                data->themeDatas.Contains(theme->id) ? data->themeDatas.At(theme->id).get() : nullptr;
             if (!record) {
                 data->themeDatas.Set(theme->id, std::make_unique<ThemeStateData>());
                 record = data->themeDatas.At(theme->id).get();
@@ -1028,8 +1104,10 @@ void PlayerMgr::OpenModule(ModuleId id) {
     data->openModules.push_back(static_cast<std::int32_t>(id));
     MarkDirty(SyncDataKind::OpenModule);
     TaskMgr* tasks = TaskMgr::Instance();
-    if (id == ModuleId::Task && tasks) tasks->RefreshDailyTasks();
-    else if (id == ModuleId::WeekTask && tasks) tasks->RefreshWeekTasks(Now());
+    if (id == ModuleId::Task && tasks)
+        tasks->RefreshDailyTasks();
+    else if (id == ModuleId::WeekTask && tasks)
+        tasks->RefreshWeekTasks(Now());
     else if (id == ModuleId::SeasonActivity)
         if (ActivityMgr* activities = ActivityMgr::Instance()) activities->RefreshActivityStates();
 }
@@ -1111,7 +1189,8 @@ bool PlayerMgr::SetPlayerExp(std::int32_t exp) {
     Report("brick_levelup", {{"player_level", std::to_string(info.playerLevel)}});
     if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportBrickLevelUp(info.playerLevel);
     for (std::size_t i = 0; i + 1 < row->rewardArr.size(); i += 2)
-        if (row->rewardArr[i] == static_cast<std::int32_t>(ItemType::TREASURE_BOX)) finishState.boxOnlyLevelReward = true;
+        if (row->rewardArr[i] == static_cast<std::int32_t>(ItemType::TREASURE_BOX))
+            finishState.boxOnlyLevelReward = true;
     return true;
 }
 
@@ -1156,18 +1235,21 @@ void PlayerMgr::SetAvatarItemUsed(AvatarPartType kind, std::int32_t itemId) {
 void PlayerMgr::UseAvatarItem(AvatarPartType kind, std::int32_t itemId) {
     PlayerData* data = GetPlayerData();
     if (std::int32_t* inUse = data ? data->playerInfo.ItemInUse(kind) : nullptr) *inUse = itemId;
-    if (kind == AvatarPartType::Icon) SendWindowEvent(GameEventId::PLAYER_ICON);
-    else if (kind == AvatarPartType::Banner) SendWindowEvent(GameEventId::PLAYER_BANNER);
-    else if (kind == AvatarPartType::Background) SendWindowEvent(GameEventId::PLAYER_BACKGROUND);
+    if (kind == AvatarPartType::Icon)
+        SendWindowEvent(GameEventId::PLAYER_ICON);
+    else if (kind == AvatarPartType::Banner)
+        SendWindowEvent(GameEventId::PLAYER_BANNER);
+    else if (kind == AvatarPartType::Background)
+        SendWindowEvent(GameEventId::PLAYER_BACKGROUND);
     MarkDirty(SyncDataKind::PlayerInfo);
 }
 
 void PlayerMgr::FixDefaultAvatarItems() {
     PlayerData* data = GetPlayerData();
     if (!data) return;
-    for (AvatarPartType kind : {AvatarPartType::Icon, AvatarPartType::Banner, AvatarPartType::Background,
-                                AvatarPartType::Drawing, AvatarPartType::Desktop, AvatarPartType::Tray,
-                                AvatarPartType::Effect}) {
+    for (AvatarPartType kind :
+         {AvatarPartType::Icon, AvatarPartType::Banner, AvatarPartType::Background, AvatarPartType::Drawing,
+          AvatarPartType::Desktop, AvatarPartType::Tray, AvatarPartType::Effect}) {
         std::int32_t* inUse = data->playerInfo.ItemInUse(kind);
         if (*inUse > 0) continue;
         *inUse = kDefaultItem;

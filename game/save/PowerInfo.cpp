@@ -11,7 +11,9 @@ namespace Game::UI {
 
 namespace {
 
-std::string CountText(const PowerMgr& power) { return engine::Format("{0}/{1}", power.GetPower(), power.GetMaxPower()); }
+std::string CountText(const PowerMgr& power) {
+    return engine::Format("{0}/{1}", power.GetPower(), power.GetMaxPower());
+}
 
 } // namespace
 

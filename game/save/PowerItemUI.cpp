@@ -18,7 +18,9 @@ void PowerItemUI::Init(engine::Transform* luckyBarSlider) {
         transform()->SetPosition(uiCamera_->ScreenToWorldPoint(screen));
     }
     if (!luckyBarSlider) return;
-    engine::tween::Move(transform(), luckyBarSlider->position(), 0.5f)->SetDelay(0.1f).OnComplete([this] { OnFlyEnd(); });
+    engine::tween::Move(transform(), luckyBarSlider->position(), 0.5f)->SetDelay(0.1f).OnComplete([this] {
+        OnFlyEnd();
+    });
 }
 
 void PowerItemUI::OnFlyEnd() { ResourceMgr::DestroyTracked(gameObject()); }

@@ -162,7 +162,8 @@ void PowerMgr::ResetDailyCounts() {
 void PowerMgr::ResaveDailyKeys() {
     UserDataManager* store = Store();
     if (!store) return;
-    for (const char* key : {kDayBuyCountKey, kDayAdCountKey}) store->SetInt(key, store->GetInt(key, 0, true, 0), false, 1);
+    for (const char* key : {kDayBuyCountKey, kDayAdCountKey})
+        store->SetInt(key, store->GetInt(key, 0, true, 0), false, 1);
     if (std::optional<engine::DateTime> taken = store->GetDateTime(kFreeGetTimeKey, std::nullopt, true, 0))
         store->SetDateTime(kFreeGetTimeKey, *taken, false, 1);
 }

@@ -47,7 +47,8 @@ void PowerUnlimitedUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 50, true);
     auto* window = root.AddComponent<PowerUnlimitedUI>();
     auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 800}, engine::Color(1, 0.97f, 0.9f, 1));
-    window->UnlimitedTimeText = WindowBuilder::Label("UnlimitedTimeText", panel->transform(), {0, 150}, {800, 150}, 64, "20 min");
+    window->UnlimitedTimeText =
+        WindowBuilder::Label("UnlimitedTimeText", panel->transform(), {0, 150}, {800, 150}, 64, "20 min");
     window->getBtn = WindowBuilder::TextButton("GetButton", panel->transform(), {0, -250}, {360, 120}, "Get");
 }
 

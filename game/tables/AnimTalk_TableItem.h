@@ -11,7 +11,9 @@ namespace Game {
 // An animation of the walking character with its two talk lines and faces.
 class AnimTalk_TableItem : public TableItem {
 public:
-    enum class Define { paramCount = 2 };
+    enum class Define {
+        paramCount = 2
+    };
 
     void CollectFields(FieldPairTable& table) override {
         table.addField(this, &AnimTalk_TableItem::id, "id");

@@ -27,10 +27,10 @@ public:
     std::string prefab;
     int big = 0;
     int weight = 0;
-    int width = 1;   // studs along x
-    int length = 1;  // studs along z
-    int height = 3;  // plates
-    int studs = 1;   // 1: studs on top
+    int width = 1;  // studs along x
+    int length = 1; // studs along z
+    int height = 3; // plates
+    int studs = 1;  // 1: studs on top
 };
 
 } // namespace Game

@@ -11,7 +11,9 @@ namespace Game {
 // A building with five scores and five properties (declared without a table file).
 class Building_TableItem : public TableItem {
 public:
-    enum class Define { paramCount = 5 };
+    enum class Define {
+        paramCount = 5
+    };
 
     void CollectFields(FieldPairTable& table) override {
         table.addField(this, &Building_TableItem::id, "id");
@@ -21,8 +23,7 @@ public:
         table.addField(this, &Building_TableItem::quality, "quality");
         table.addField(this, &Building_TableItem::desc, "desc");
         table.addField(this, &Building_TableItem::icon, "icon");
-        table.addArrayFileds(this, &Building_TableItem::scoreList,
-                             {"score1", "score2", "score3", "score4", "score5"});
+        table.addArrayFileds(this, &Building_TableItem::scoreList, {"score1", "score2", "score3", "score4", "score5"});
         table.addArrayFileds(this, &Building_TableItem::propertyList,
                              {"property1", "property2", "property3", "property4", "property5"});
     }

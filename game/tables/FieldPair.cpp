@@ -10,8 +10,10 @@ FieldPair::FieldPair(std::shared_ptr<const MemberHandle> member, int elementInde
     : name(std::move(column)), filed(std::move(member)), type(elementType), fieldIndex(elementIndex) {}
 
 void FieldPair::setValue(void* holder, TableValue& value) const {
-    if (fieldIndex < 0) filed->Set(holder, value);
-    else filed->SetElement(holder, fieldIndex, value);
+    if (fieldIndex < 0)
+        filed->Set(holder, value);
+    else
+        filed->SetElement(holder, fieldIndex, value);
 }
 
 TableValue FieldPair::getValue(const void* holder) const {

@@ -11,19 +11,25 @@ namespace Game {
 // Binds one column to one member (or to one element of an array member) of a holder.
 class FieldPair {
 public:
-    enum class ArrayType { eInt32 = 0, eSingle = 1, eString = 2 };
+    enum class ArrayType {
+        eInt32 = 0,
+        eSingle = 1,
+        eString = 2
+    };
 
     // Element kind of an array member of element type E.
     template <class E>
     static constexpr ArrayType ArrayTypeOf() {
-        if constexpr (std::is_same_v<E, float>) return ArrayType::eSingle;
-        else if constexpr (std::is_same_v<E, std::string>) return ArrayType::eString;
-        else return ArrayType::eInt32;
+        if constexpr (std::is_same_v<E, float>)
+            return ArrayType::eSingle;
+        else if constexpr (std::is_same_v<E, std::string>)
+            return ArrayType::eString;
+        else
+            return ArrayType::eInt32;
     }
 
     FieldPair(std::shared_ptr<const MemberHandle> member, std::string column);
-    FieldPair(std::shared_ptr<const MemberHandle> member, int elementIndex, ArrayType elementType,
-              std::string column);
+    FieldPair(std::shared_ptr<const MemberHandle> member, int elementIndex, ArrayType elementType, std::string column);
 
     void setValue(void* holder, TableValue& value) const;
     TableValue getValue(const void* holder) const;

@@ -16,8 +16,10 @@ class FieldPairTable {
 public:
     template <class H, class T>
     void addField(H* holder, T H::*member, std::string_view column) {
-        if (!mCatchFields) _addField(FieldPair(std::make_shared<MemberHandleOf<H, T>>(member), std::string(column)));
-        else collect(holder);
+        if (!mCatchFields)
+            _addField(FieldPair(std::make_shared<MemberHandleOf<H, T>>(member), std::string(column)));
+        else
+            collect(holder);
     }
 
     template <class H, class E>

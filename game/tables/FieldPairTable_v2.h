@@ -65,7 +65,8 @@ public:
     int getCatchColume(int index) const { return mCatchColumes.at(static_cast<std::size_t>(index)); }
 
     void setCatchColume(int index, int column) {
-        if (static_cast<int>(mCatchColumes.size()) <= index) mCatchColumes.resize(static_cast<std::size_t>(index) + 1, -1);
+        if (static_cast<int>(mCatchColumes.size()) <= index)
+            mCatchColumes.resize(static_cast<std::size_t>(index) + 1, -1);
         mCatchColumes[static_cast<std::size_t>(index)] = column;
     }
 

@@ -6,12 +6,18 @@ namespace Game {
 
 const char* TableValueKindName(const TableValue& value) {
     switch (value.index()) {
-    case 1: return "uint";
-    case 2: return "int";
-    case 3: return "float";
-    case 4: return "double";
-    case 5: return "string";
-    default: return "empty";
+    case 1:
+        return "uint";
+    case 2:
+        return "int";
+    case 3:
+        return "float";
+    case 4:
+        return "double";
+    case 5:
+        return "string";
+    default:
+        return "empty";
     }
 }
 
@@ -27,8 +33,10 @@ Number numberOf(TableValue& value, Parse parse) {
     }
     return std::visit(
         [](auto& v) -> Number {
-            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) return static_cast<Number>(v);
-            else return Number{};
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>)
+                return static_cast<Number>(v);
+            else
+                return Number{};
         },
         value);
 }
@@ -50,8 +58,10 @@ std::string convertElement<std::string>(TableValue& value) {
     if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
     return std::visit(
         [](auto& v) -> std::string {
-            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) return std::to_string(v);
-            else return {};
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>)
+                return std::to_string(v);
+            else
+                return {};
         },
         value);
 }

@@ -28,17 +28,22 @@ const char* TableValueKindName(const TableValue& value);
 
 template <class T>
 constexpr bool isTableScalar = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
-                               std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                               std::is_same_v<T, std::string>;
+                               std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string>;
 
 template <class T>
 constexpr const char* tableTypeWord() {
-    if constexpr (std::is_same_v<T, std::int32_t>) return "int";
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return "uint";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else return "";
+    if constexpr (std::is_same_v<T, std::int32_t>)
+        return "int";
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return "uint";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else
+        return "";
 }
 
 // A table value read as an array element type (int, float or text).
@@ -68,8 +73,10 @@ public:
     }
 
     TableValue Get(const void* holder) const override {
-        if constexpr (isTableScalar<T>) return static_cast<const H*>(holder)->*member_;
-        else return std::monostate{};
+        if constexpr (isTableScalar<T>)
+            return static_cast<const H*>(holder)->*member_;
+        else
+            return std::monostate{};
     }
 
     void SetElement(void* holder, int index, TableValue& value) const override {

@@ -10,7 +10,10 @@ namespace Game {
 // A story with its scene and texts (declared without a table file).
 class Story_TableItem : public TableItem {
 public:
-    enum class Define { paramCount = 5, scoreCount = 4 };
+    enum class Define {
+        paramCount = 5,
+        scoreCount = 4
+    };
 
     void CollectFields(FieldPairTable& table) override {
         table.addField(this, &Story_TableItem::id, "id");

@@ -140,8 +140,10 @@ protected:
 private:
     void store(const std::string& id, std::unique_ptr<TableItem> row) {
         auto [at, added] = index_.try_emplace(id, item_dic.size());
-        if (added) item_dic.emplace_back(id, std::move(row));
-        else item_dic[at->second].second = std::move(row);
+        if (added)
+            item_dic.emplace_back(id, std::move(row));
+        else
+            item_dic[at->second].second = std::move(row);
     }
 
     std::unordered_map<std::string, std::size_t> index_;

@@ -9,7 +9,8 @@ namespace Game {
 namespace {
 
 // Parts between any of the separators, empty ones dropped.
-std::vector<std::string_view> splitDroppingEmpty(std::string_view text, const std::vector<std::string_view>& separators) {
+std::vector<std::string_view> splitDroppingEmpty(std::string_view text,
+                                                 const std::vector<std::string_view>& separators) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     std::size_t i = 0;

@@ -39,8 +39,8 @@ public:
     static std::vector<std::string> SplitToString(std::string_view text);
     static std::vector<int> SpliteToInts(std::string_view text, const std::vector<std::string_view>& separators,
                                          int defaultValue);
-    static std::vector<float> SpliteToFloats(std::string_view text,
-                                             const std::vector<std::string_view>& separators, float defaultValue);
+    static std::vector<float> SpliteToFloats(std::string_view text, const std::vector<std::string_view>& separators,
+                                             float defaultValue);
 
     // "type_count|type_count": entries of exactly two pieces; a non-number piece throws TableError.
     static std::vector<RewardItem> ParseRewardList(std::string_view text);

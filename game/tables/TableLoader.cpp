@@ -26,11 +26,26 @@ std::size_t afterLineEnd(std::string_view content, std::size_t at) {
 }
 
 std::optional<eColumType> columnTypeOf(std::string_view word, std::string& recorded) {
-    if (word == "uint") { recorded = "uint"; return eColumType::eUInt; }
-    if (word == "int") { recorded = "int"; return eColumType::eInt; }
-    if (word == "float") { recorded = "float"; return eColumType::eFloat; }
-    if (word == "double") { recorded = "double"; return eColumType::eDouble; }
-    if (word == "string" || word == "stringlist") { recorded = "string"; return eColumType::eString; }
+    if (word == "uint") {
+        recorded = "uint";
+        return eColumType::eUInt;
+    }
+    if (word == "int") {
+        recorded = "int";
+        return eColumType::eInt;
+    }
+    if (word == "float") {
+        recorded = "float";
+        return eColumType::eFloat;
+    }
+    if (word == "double") {
+        recorded = "double";
+        return eColumType::eDouble;
+    }
+    if (word == "string" || word == "stringlist") {
+        recorded = "string";
+        return eColumType::eString;
+    }
     return std::nullopt;
 }
 
@@ -82,8 +97,7 @@ bool TableLoader::ReadStrem(std::unique_ptr<std::istream> stream, const std::str
 
 std::string TableLoader::LoadTxt(const std::string& path) { return TableTextSource::Load(path); }
 
-bool TableLoader::ReadFromString(const std::string& path, std::optional<std::string_view> content,
-                                 bool replaceEnter) {
+bool TableLoader::ReadFromString(const std::string& path, std::optional<std::string_view> content, bool replaceEnter) {
     if (!content) {
         engine::Debug::LogError(path + " is empty!");
         return false;
@@ -125,7 +139,8 @@ bool TableLoader::ReadData(std::string_view content) {
         return false;
     }
     const auto columns = static_cast<std::size_t>(columnCount);
-    _file_datas.Reserve(static_cast<std::size_t>(std::count(content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')));
+    _file_datas.Reserve(static_cast<std::size_t>(
+        std::count(content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')));
     std::vector<std::string> cells(columns);
     std::size_t counter = 0;
     std::size_t cellStart = position;
@@ -144,16 +159,17 @@ bool TableLoader::ReadData(std::string_view content) {
         } else if (isLineEnd(c)) {
             storeCell(i);
             if (counter != columns) {
-                engine::Debug::LogError("table[" + fileName + "]load id data colume error !data column:" +
-                                        std::to_string(counter) + " , title colume" + std::to_string(columnCount) +
-                                        ",lase element:" + cells[counter - 1]);
+                engine::Debug::LogError(
+                    "table[" + fileName + "]load id data colume error !data column:" + std::to_string(counter) +
+                    " , title colume" + std::to_string(columnCount) + ",lase element:" + cells[counter - 1]);
                 return false;
             }
             if (_file_datas.Add(std::move(cells)))
                 cells.assign(columns, std::string());
-            else  // a refused row keeps its cells
-                engine::Debug::LogError("table[" + fileName + "]load id " + cells.front() +
-                                        " error !An item with the same key has already been added. Key: " + cells.front());
+            else // a refused row keeps its cells
+                engine::Debug::LogError(
+                    "table[" + fileName + "]load id " + cells.front() +
+                    " error !An item with the same key has already been added. Key: " + cells.front());
             counter = 0;
             i = afterLineEnd(content, i) - 1;
             cellStart = i + 1;
@@ -223,20 +239,31 @@ void TableLoader::SetTableTypes(const std::vector<type>* types) {
     if (types != nullptr) _data_type = *types;
 }
 
-bool TableLoader::convertCell(const type& column, std::string& cell, TableValue& value,
-                              std::string& error) const {
+bool TableLoader::convertCell(const type& column, std::string& cell, TableValue& value, std::string& error) const {
     switch (column.mType) {
     case eColumType::eUInt:
-        if (cell.empty()) { value = std::uint32_t{0}; return true; }
+        if (cell.empty()) {
+            value = std::uint32_t{0};
+            return true;
+        }
         return store(CellParser::UInt32(cell, error), value);
     case eColumType::eInt:
-        if (cell.empty()) { value = std::int32_t{0}; return true; }
+        if (cell.empty()) {
+            value = std::int32_t{0};
+            return true;
+        }
         return store(CellParser::Int32(cell, error), value);
     case eColumType::eFloat:
-        if (cell.empty()) { value = 0.0f; return true; }
+        if (cell.empty()) {
+            value = 0.0f;
+            return true;
+        }
         return store(realCell<float>(cell, error, CellParser::Float), value);
     case eColumType::eDouble:
-        if (cell.empty()) { value = 0.0; return true; }
+        if (cell.empty()) {
+            value = 0.0;
+            return true;
+        }
         return store(realCell<double>(cell, error, CellParser::Double), value);
     case eColumType::eString: {
         std::string& text = value.emplace<std::string>(std::move(cell));
@@ -260,8 +287,8 @@ bool TableLoader::GenerateDataByLine(std::vector<std::string>& cells, std::vecto
         std::string error;
         if (!convertCell(_data_type[i], cells[i], datas[i].dataValue, error)) {
             datas[i].dataValue = std::monostate{};
-            engine::Debug::LogError("table[" + fileName + "]load error:id[" + id + "]colume[" +
-                                    _data_type[i]._name + "]error msg" + error);
+            engine::Debug::LogError("table[" + fileName + "]load error:id[" + id + "]colume[" + _data_type[i]._name +
+                                    "]error msg" + error);
         }
     }
     return true;
@@ -325,8 +352,8 @@ std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string&
                 binding.SetValue(b, value);
             }
         } catch (const TableError& error) {
-            engine::Debug::LogError("table[" + fileName + "]load error:[" + binding.Field(b).name + "]msg:" +
-                                    error.what());
+            engine::Debug::LogError("table[" + fileName + "]load error:[" + binding.Field(b).name +
+                                    "]msg:" + error.what());
         }
     }
     return row;
@@ -381,12 +408,18 @@ bool TableLoader::GenerateFile(const std::string& path) const {
 
 std::string TableLoader::getTypeBack(int kind) {
     switch (kind) {
-    case 0: return "uint";
-    case 1: return "int";
-    case 2: return "float";
-    case 3: return "string";
-    case 4: return "double";
-    default: return "stringlist";
+    case 0:
+        return "uint";
+    case 1:
+        return "int";
+    case 2:
+        return "float";
+    case 3:
+        return "string";
+    case 4:
+        return "double";
+    default:
+        return "stringlist";
     }
 }
 

@@ -16,7 +16,13 @@
 
 namespace Game {
 
-enum class eColumType { eUInt = 0, eInt = 1, eFloat = 2, eString = 3, eDouble = 4 };
+enum class eColumType {
+    eUInt = 0,
+    eInt = 1,
+    eFloat = 2,
+    eString = 3,
+    eDouble = 4
+};
 
 // Base of every table: reads a tab-separated text with three header lines (names, type
 // words, notes) into text rows keyed by their first cell, and converts rows to typed values.

@@ -51,11 +51,16 @@ struct RarityStyle {
 
 RarityStyle styleOf(ModelRarity rarity) {
     switch (rarity) {
-    case ModelRarity::R: return {"R", "#129AE0"};
-    case ModelRarity::SR: return {"SR", "#E012C5"};
-    case ModelRarity::SSR: return {"SSR", "#ECA830"};
-    case ModelRarity::UR: return {"UR", "#FF0054"};
-    case ModelRarity::NONE: break;
+    case ModelRarity::R:
+        return {"R", "#129AE0"};
+    case ModelRarity::SR:
+        return {"SR", "#E012C5"};
+    case ModelRarity::SSR:
+        return {"SSR", "#ECA830"};
+    case ModelRarity::UR:
+        return {"UR", "#FF0054"};
+    case ModelRarity::NONE:
+        break;
     }
     return {"", ""};
 }

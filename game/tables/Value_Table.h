@@ -7,7 +7,13 @@
 
 namespace Game {
 
-enum class ModelRarity { NONE = 0, R = 1, SR = 2, SSR = 3, UR = 4 };
+enum class ModelRarity {
+    NONE = 0,
+    R = 1,
+    SR = 2,
+    SSR = 3,
+    UR = 4
+};
 
 // The "ConstValues" table: named tuning numbers with built-in defaults, and model rarity.
 class Value_Table : public Table<Value_TableItem> {

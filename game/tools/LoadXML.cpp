@@ -5,8 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/NumberParse.h"
-#include "game/build/BuildStage.h"
 #include "game/build/Bricks.h"
+#include "game/build/BuildStage.h"
 #include "game/build/GroupRoot.h"
 #include "game/build/ModelSet.h"
 #include "game/build/StageRoot.h"
@@ -72,8 +72,8 @@ float WrapDegrees(float degrees) {
 // A root holding only text is Base64 cipher text of the root's content.
 void DecipherRoot(pugi::xml_node& root) {
     const pugi::xml_node only = root.first_child();
-    const bool onlyText = only && !only.next_sibling() &&
-                          (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata);
+    const bool onlyText =
+        only && !only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata);
     if (!onlyText) return;
     const auto plain = BE::BEUtil::Decrypt(only.value());
     if (!plain) throw ImportError("the enciphered root does not decipher");
@@ -108,7 +108,9 @@ bool LoadXML::Load() {
         if (!tileRoot) throw ImportError("no tile root");
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_file(file.c_str());
-        if (!parsed) throw ImportError(std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset));
+        if (!parsed)
+            throw ImportError(std::string("not XML: ") + parsed.description() + " at byte " +
+                              std::to_string(parsed.offset));
         pugi::xml_node root = document.document_element();
         DecipherRoot(root);
         ReadDocument(root);
@@ -122,9 +124,12 @@ bool LoadXML::Load() {
 
 void LoadXML::ReadDocument(const pugi::xml_node& root) {
     for (const pugi::xml_node& child : root.children()) {
-        if (Named(child, "Bricks")) ReadBricks(child);
-        else if (Named(child, "Cameras")) ReadCameras(child);
-        else if (Named(child, "BuildingInstruction")) ReadInstruction(child);
+        if (Named(child, "Bricks"))
+            ReadBricks(child);
+        else if (Named(child, "Cameras"))
+            ReadCameras(child);
+        else if (Named(child, "BuildingInstruction"))
+            ReadInstruction(child);
     }
 }
 
@@ -145,7 +150,8 @@ void LoadXML::ReadBricks(const pugi::xml_node& bricks) {
         if (!Named(brick, "Brick")) continue;
         const std::string refId = brick.attribute("refID").value();
         if (std::string_view(brick.attribute("designID").value()).empty()) {
-            const std::string near = placedBricks.empty() || !placedBricks.back() ? "(none)" : placedBricks.back()->gameObject()->name;
+            const std::string near =
+                placedBricks.empty() || !placedBricks.back() ? "(none)" : placedBricks.back()->gameObject()->name;
             engine::Debug::LogError("有空件！！！！！！ " + near + " 在这个附近！");
             continue;
         }
@@ -158,7 +164,8 @@ void LoadXML::ReadBricks(const pugi::xml_node& bricks) {
 
 void LoadXML::ReadPart(const pugi::xml_node& part, const std::string& refId) {
     const std::string designId = part.attribute("designID").value();
-    if (std::find(designIdList.begin(), designIdList.end(), designId) == designIdList.end()) designIdList.push_back(designId);
+    if (std::find(designIdList.begin(), designIdList.end(), designId) == designIdList.end())
+        designIdList.push_back(designId);
     Bricks_TableItem* row = TableMgr::Instance()->bricksTable.GetItemByID(designId);
     BE::Building* brick = nullptr;
     if (!row) {
@@ -215,7 +222,8 @@ void LoadXML::ReadMaterial(const pugi::xml_node& part, BE::Building* brick, cons
     const std::string materials = part.attribute("materials").value();
     const std::string first = materials.substr(0, materials.find(','));
     int materialId = 0;
-    if (!engine::TryParseInt(first, materialId)) throw ImportError("materials \"" + materials + "\" does not start with a number");
+    if (!engine::TryParseInt(first, materialId))
+        throw ImportError("materials \"" + materials + "\" does not start with a number");
     if (std::find(matIdList.begin(), matIdList.end(), materialId) == matIdList.end()) matIdList.push_back(materialId);
     Materials_TableItem* row = TableMgr::Instance()->materialsTable.GetItemByID(materialId);
     if (!row) {
@@ -307,7 +315,8 @@ void LoadXML::MakeStep(const pugi::xml_node& step, engine::Transform& stage, int
         engine::Vector3 angles(0.0f);
         for (int i = 0; i < 3; ++i) {
             double value = 0.0;
-            if (engine::TryParseDouble(items[static_cast<std::size_t>(i)], value)) angles[i] = static_cast<float>(value);
+            if (engine::TryParseDouble(items[static_cast<std::size_t>(i)], value))
+                angles[i] = static_cast<float>(value);
         }
         if (auto* buildStage = made->GetComponent<BE::BuildStage>()) buildStage->rot = angles;
     }
@@ -318,8 +327,10 @@ void LoadXML::MakeStep(const pugi::xml_node& step, engine::Transform& stage, int
         auto slots = bricksByRef.find(child.attribute("brickRef").value());
         if (slots == bricksByRef.end()) continue;
         for (const auto& brick : slots->second) {
-            if (brick) brick->transform()->SetParent(made->transform(), true);
-            else Log("有重复的块 step" + std::to_string(number));
+            if (brick)
+                brick->transform()->SetParent(made->transform(), true);
+            else
+                Log("有重复的块 step" + std::to_string(number));
         }
     }
     if (!step.first_child()) Log("空的 step" + std::to_string(number));

@@ -27,7 +27,7 @@ public:
     int stageBrickCount = 30;
     std::vector<std::string> designIdList;
     std::vector<int> matIdList;
-    std::map<std::string, std::vector<engine::Ref<BE::Building>>> bricksByRef;  // none: a dropped duplicate
+    std::map<std::string, std::vector<engine::Ref<BE::Building>>> bricksByRef; // none: a dropped duplicate
     std::map<std::string, engine::Vector3> cameraAngles;
     std::vector<engine::Ref<BE::Building>> placedBricks;
     int groupCount = 0;

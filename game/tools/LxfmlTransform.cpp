@@ -32,7 +32,8 @@ std::array<float, kMaxNumbers> Numbers(std::string text) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         if (count == kMaxNumbers) throw ImportError("transformation has more than 16 numbers: " + text);
         double value = 0.0;
-        if (!engine::TryParseDouble(std::string_view(text).substr(start, comma - start), value) || !std::isfinite(value))
+        if (!engine::TryParseDouble(std::string_view(text).substr(start, comma - start), value) ||
+            !std::isfinite(value))
             throw ImportError("transformation item is not a number: " + text);
         numbers[count++] = RoundToThousandths(value);
         start = comma + 1;

@@ -10,7 +10,7 @@ namespace Game {
 class ModelImporter {
 public:
     struct Options {
-        std::vector<int> skipGroups;  // group numbers marked isSkip before the conversion
+        std::vector<int> skipGroups; // group numbers marked isSkip before the conversion
     };
 
     // Imports `file` and writes "<outFolder>/<file's stem>.json". On any fault one error line is

@@ -10,7 +10,8 @@ namespace BE {
 BEAStar::BEAStar(const BEAStar& other) : engine::MonoBehaviour(other) {
     Init(other.width, other.height, other.tilesize);
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) At(x, y)->state = other.tiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].state;
+        for (int y = 0; y < height; ++y)
+            At(x, y)->state = other.tiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].state;
     }
 }
 

@@ -26,7 +26,7 @@ public:
     int width = 0;
     int height = 0;
     float tilesize = 1.0f;
-    std::vector<std::vector<PathTile>> tiles;  // [x][y]
+    std::vector<std::vector<PathTile>> tiles; // [x][y]
     std::array<int, 8> dirX{};
     std::array<int, 8> dirY{};
     std::array<int, 8> dirCost{};
@@ -60,7 +60,7 @@ public:
     void PathFindSub();
 
 private:
-    using OpenEntry = std::tuple<int, int, int>;  // F, row, column
+    using OpenEntry = std::tuple<int, int, int>; // F, row, column
     PathTile* At(int x, int y) { return &tiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     void Reach(PathTile& from, PathTile& next, int stepCost);

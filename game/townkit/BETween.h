@@ -12,11 +12,31 @@
 
 namespace BE {
 
-enum class TweenType { position = 0, rotation = 1, scale = 2, alpha = 3, color = 4, active = 5,
-                       anchoredPosition3D = 6, anchoredPosition = 7, size = 8 };
-enum class TweenMethod { linear = 0, easeIn = 1, easeOut = 2, easeInOut = 3, easeOutIn = 4, easeInBack = 5,
-                         easeOutBack = 6 };
-enum class LoopStyle { normal = 0, pingpong = 1, mirror = 2 };
+enum class TweenType {
+    position = 0,
+    rotation = 1,
+    scale = 2,
+    alpha = 3,
+    color = 4,
+    active = 5,
+    anchoredPosition3D = 6,
+    anchoredPosition = 7,
+    size = 8
+};
+enum class TweenMethod {
+    linear = 0,
+    easeIn = 1,
+    easeOut = 2,
+    easeInOut = 3,
+    easeOutIn = 4,
+    easeInBack = 5,
+    easeOutBack = 6
+};
+enum class LoopStyle {
+    normal = 0,
+    pingpong = 1,
+    mirror = 2
+};
 
 // The kit's one-property tween on its object: after `delay`, eases `from` to `to` over
 // `duration` along `method`, `loopCount` times (0 or less: for ever), then calls onFinish and
@@ -49,21 +69,28 @@ public:
     // Adds a tween of `type` to the object (none: the scene object "BETween", made when missing).
     static BETween* add(engine::GameObject* object, float duration, TweenType type);
     // Long forms start from `from`; short forms from the property's value now.
-    static BETween* position(engine::GameObject* object, float duration, const engine::Vector3& from, const engine::Vector3& to);
+    static BETween* position(engine::GameObject* object, float duration, const engine::Vector3& from,
+                             const engine::Vector3& to);
     static BETween* position(engine::GameObject* object, float duration, const engine::Vector3& to);
-    static BETween* rotation(engine::GameObject* object, float duration, const engine::Vector3& from, const engine::Vector3& to);
+    static BETween* rotation(engine::GameObject* object, float duration, const engine::Vector3& from,
+                             const engine::Vector3& to);
     static BETween* rotation(engine::GameObject* object, float duration, const engine::Vector3& to);
-    static BETween* scale(engine::GameObject* object, float duration, const engine::Vector3& from, const engine::Vector3& to);
+    static BETween* scale(engine::GameObject* object, float duration, const engine::Vector3& from,
+                          const engine::Vector3& to);
     static BETween* scale(engine::GameObject* object, float duration, const engine::Vector3& to);
     static BETween* alpha(engine::GameObject* object, float duration, float from, float to);
     static BETween* alpha(engine::GameObject* object, float duration, float to);
-    static BETween* color(engine::GameObject* object, float duration, const engine::Vector3& from, const engine::Vector3& to);
+    static BETween* color(engine::GameObject* object, float duration, const engine::Vector3& from,
+                          const engine::Vector3& to);
     static BETween* color(engine::GameObject* object, float duration, const engine::Vector3& to);
-    static BETween* anchoredPosition3D(engine::GameObject* object, float duration, const engine::Vector3& from, const engine::Vector3& to);
+    static BETween* anchoredPosition3D(engine::GameObject* object, float duration, const engine::Vector3& from,
+                                       const engine::Vector3& to);
     static BETween* anchoredPosition3D(engine::GameObject* object, float duration, const engine::Vector3& to);
-    static BETween* anchoredPosition(engine::GameObject* object, float duration, const engine::Vector2& from, const engine::Vector2& to);
+    static BETween* anchoredPosition(engine::GameObject* object, float duration, const engine::Vector2& from,
+                                     const engine::Vector2& to);
     static BETween* anchoredPosition(engine::GameObject* object, float duration, const engine::Vector2& to);
-    static BETween* size(engine::GameObject* object, float duration, const engine::Vector2& from, const engine::Vector2& to);
+    static BETween* size(engine::GameObject* object, float duration, const engine::Vector2& from,
+                         const engine::Vector2& to);
     static BETween* size(engine::GameObject* object, float duration, const engine::Vector2& to);
     // Shows or hides the object at the end of `duration`.
     static BETween* enable(engine::GameObject* object, float duration, bool on);

@@ -22,7 +22,8 @@ void PathTile::SetState(int value) {
     if (!tileObject) return;
     auto* renderer = tileObject->GetComponent<engine::Renderer>();
     if (!renderer) return;
-    renderer->SetSharedMaterial(engine::Resources::Load<engine::Material>(value == 0 ? "Materials/Tile" : "Materials/TileOff"));
+    renderer->SetSharedMaterial(
+        engine::Resources::Load<engine::Material>(value == 0 ? "Materials/Tile" : "Materials/TileOff"));
 }
 
 } // namespace BE

@@ -13,11 +13,11 @@ public:
 
     int x = 0;
     int y = 0;
-    int state = 0;  // 0 walkable, anything else blocked
+    int state = 0; // 0 walkable, anything else blocked
     PathTile* parent = nullptr;
-    int openState = -1;  // -1 not reached, 1 open, 0 closed
+    int openState = -1; // -1 not reached, 1 open, 0 closed
     int costG = 0;
-    int costH = -1;  // -1 not yet estimated
+    int costH = -1; // -1 not yet estimated
     int costF = 0;
     engine::Ref<engine::GameObject> tileObject;
 

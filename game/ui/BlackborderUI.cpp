@@ -2,6 +2,8 @@
 
 namespace Game::UI {
 
-void BlackborderUI::BuildTemplate(engine::GameObject& root) { root.AddComponent<BlackborderUI>()->BuildCurtain(root, 500); }
+void BlackborderUI::BuildTemplate(engine::GameObject& root) {
+    root.AddComponent<BlackborderUI>()->BuildCurtain(root, 500);
+}
 
 } // namespace Game::UI

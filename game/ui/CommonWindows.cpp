@@ -16,11 +16,16 @@ namespace Game::UI {
 
 void CommonWindows::RegisterTemplates() {
     const std::pair<const char*, engine::Resources::TemplateFactory> windows[] = {
-        {"GameHintUI", &GameHintUI::BuildTemplate},       {"GameHintOneBtnUI", &GameHintOneBtnUI::BuildTemplate},
-        {"GameHintIconUI", &GameHintIconUI::BuildTemplate}, {"NetHintUI", &NetHintUI::BuildTemplate},
-        {"GameTipsUI", &GameTipsUI::BuildTemplate},       {"ExitUI", &ExitUI::BuildTemplate},
-        {"NetConnectingUI", &NetConnectingUI::BuildTemplate}, {"LoadingUI", &LoadingUI::BuildTemplate},
-        {"SwitchUI", &SwitchUI::BuildTemplate},           {"BlackborderUI", &BlackborderUI::BuildTemplate},
+        {"GameHintUI", &GameHintUI::BuildTemplate},
+        {"GameHintOneBtnUI", &GameHintOneBtnUI::BuildTemplate},
+        {"GameHintIconUI", &GameHintIconUI::BuildTemplate},
+        {"NetHintUI", &NetHintUI::BuildTemplate},
+        {"GameTipsUI", &GameTipsUI::BuildTemplate},
+        {"ExitUI", &ExitUI::BuildTemplate},
+        {"NetConnectingUI", &NetConnectingUI::BuildTemplate},
+        {"LoadingUI", &LoadingUI::BuildTemplate},
+        {"SwitchUI", &SwitchUI::BuildTemplate},
+        {"BlackborderUI", &BlackborderUI::BuildTemplate},
     };
     for (const auto& [name, build] : windows) {
         std::string path = std::string("UI/") + name;

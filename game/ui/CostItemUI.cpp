@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/ui/WindowBuilder.h"
@@ -40,8 +40,10 @@ void CostItemUI::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({80, 80});
     root.layer = 5;
     auto* icon = root.AddComponent<CostItemUI>();
-    auto* power = WindowBuilder::Panel("Power", root.transform(), {0, 0}, {80, 80}, engine::Color(0.5f, 0.85f, 0.3f, 1));
-    auto* score = WindowBuilder::Panel("WeekTaskScore", root.transform(), {0, 0}, {80, 80}, engine::Color(0.25f, 0.6f, 0.6f, 1));
+    auto* power =
+        WindowBuilder::Panel("Power", root.transform(), {0, 0}, {80, 80}, engine::Color(0.5f, 0.85f, 0.3f, 1));
+    auto* score =
+        WindowBuilder::Panel("WeekTaskScore", root.transform(), {0, 0}, {80, 80}, engine::Color(0.25f, 0.6f, 0.6f, 1));
     power->raycastTarget = score->raycastTarget = false;
     icon->powerObj = power->gameObject();
     icon->wTaskScoreObj = score->gameObject();

@@ -19,7 +19,8 @@ public:
     ItemType kind = ItemType::Undefine;
     std::function<void()> onEnd;
 
-    void Init(ItemType type, const engine::Vector3& burstPoint, engine::Transform* target, std::function<void()> endCall);
+    void Init(ItemType type, const engine::Vector3& burstPoint, engine::Transform* target,
+              std::function<void()> endCall);
 
     static void BuildTemplate(engine::GameObject& root);
 

@@ -14,8 +14,10 @@ void CurrencyRoot::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({300, 90});
     root.layer = 5;
     auto* counter = root.AddComponent<CurrencyRoot>();
-    WindowBuilder::Panel("Back", root.transform(), {0, 0}, {300, 90}, engine::Color(0, 0, 0, 0.5f))->raycastTarget = false;
-    counter->coinImage = WindowBuilder::Panel("CoinImage", root.transform(), {-110, 0}, {80, 80}, engine::Color::white());
+    WindowBuilder::Panel("Back", root.transform(), {0, 0}, {300, 90}, engine::Color(0, 0, 0, 0.5f))->raycastTarget =
+        false;
+    counter->coinImage =
+        WindowBuilder::Panel("CoinImage", root.transform(), {-110, 0}, {80, 80}, engine::Color::white());
     counter->coinImage->raycastTarget = false;
     counter->valueText = WindowBuilder::Label("ValueText", root.transform(), {40, 0}, {200, 80}, 44);
     counter->valueText->color = engine::Color::white();

@@ -14,8 +14,8 @@ engine::AnimatorState FadeState(const std::string& name, float from, float to, c
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
     clip->length = CurtainWindow::kAnimationLength;
-    clip->curves.push_back({"", engine::AnimatedProperty::CanvasGroupAlpha,
-                            engine::AnimationCurve::Linear(0.0f, from, clip->length, to)});
+    clip->curves.push_back(
+        {"", engine::AnimatedProperty::CanvasGroupAlpha, engine::AnimationCurve::Linear(0.0f, from, clip->length, to)});
     engine::AnimationEvent end;
     end.time = clip->length;
     end.functionName = endEvent;
@@ -54,9 +54,12 @@ void CurtainWindow::OpenEnd() {
 }
 
 bool CurtainWindow::OnAnimationEvent(const engine::AnimationEvent& event) {
-    if (event.functionName == "CloseEnd") CloseEnd();
-    else if (event.functionName == "OpenEnd") OpenEnd();
-    else return false;
+    if (event.functionName == "CloseEnd")
+        CloseEnd();
+    else if (event.functionName == "OpenEnd")
+        OpenEnd();
+    else
+        return false;
     return true;
 }
 

@@ -24,7 +24,8 @@ void GameHintIconUI::BuildTemplate(engine::GameObject& root) {
     auto* window = root.AddComponent<GameHintIconUI>();
     window->tipsTxt = parts.tipsTxt;
     window->okBtn = parts.okButton;
-    window->needItemIcon = WindowBuilder::Panel("NeedItemIcon", parts.panel, {-60, -40}, {96, 96}, engine::Color::white());
+    window->needItemIcon =
+        WindowBuilder::Panel("NeedItemIcon", parts.panel, {-60, -40}, {96, 96}, engine::Color::white());
     window->needItemTxt = WindowBuilder::Label("NeedItemText", parts.panel, {60, -40}, {200, 96}, 44);
 }
 

@@ -6,7 +6,8 @@ namespace Game::UI {
 
 // Open parameter of the icon hint dialog.
 struct HintIconData {
-    HintIconData(int firstNumber, int needNum, std::string text) : id(firstNumber), needNum(needNum), text(std::move(text)) {}
+    HintIconData(int firstNumber, int needNum, std::string text)
+        : id(firstNumber), needNum(needNum), text(std::move(text)) {}
     int id;
     int needNum;
     std::string text;

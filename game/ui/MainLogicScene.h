@@ -10,8 +10,9 @@ namespace Game {
 // Stand-in for the home scene logic until its subsystem is built.
 class MainLogicScene : public LogicSceneBase {
 public:
-    MainLogicScene(int id, std::shared_ptr<SceneSwitchArgs> args, bool fromUpdate)
-        : id(id), fromUpdate(fromUpdate) { switchArgs = std::move(args); }
+    MainLogicScene(int id, std::shared_ptr<SceneSwitchArgs> args, bool fromUpdate) : id(id), fromUpdate(fromUpdate) {
+        switchArgs = std::move(args);
+    }
 
     void OnSceneLoaded() override;
 

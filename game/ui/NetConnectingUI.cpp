@@ -35,7 +35,8 @@ void NetConnectingUI::BuildTemplate(engine::GameObject& root) {
     blocker->color = engine::Color::clear();
     auto* window = root.AddComponent<NetConnectingUI>();
     auto* tips = WindowBuilder::Panel("TipsRoot", root.transform(), {0, 0}, {600, 160}, engine::Color(0, 0, 0, 0.75f));
-    WindowBuilder::Label("TipsText", tips->transform(), {0, 0}, {560, 120}, 44, "Connecting...")->color = engine::Color::white();
+    WindowBuilder::Label("TipsText", tips->transform(), {0, 0}, {560, 120}, 44, "Connecting...")->color =
+        engine::Color::white();
     window->tipsRoot = tips->gameObject();
 }
 

@@ -1,9 +1,9 @@
 #include "game/ui/PlayerGetRewardItem.h"
 
 #include "engine/core/GameObject.h"
-#include "game/content/ResourceMgr.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/IconAtlas.h"
@@ -23,14 +23,22 @@ void SetIcon(engine::ui::Image* image, ItemType type) {
 
 std::string PlayerGetRewardItem::AvatarLabelKey(ItemType type) {
     switch (type) {
-    case ItemType::PLAYER_ICON: return "Reward_type_icon";
-    case ItemType::PLAYER_BANNER: return "Reward_type_banner";
-    case ItemType::PLAYER_BACKGROUND: return "Reward_type_backgroud";
-    case ItemType::INGAME_DRAWING: return "Reward_type_drawing";
-    case ItemType::INGAME_EFFECT: return "Reward_type_effect";
-    case ItemType::INGAME_DESKTOP: return "Reward_type_table";
-    case ItemType::INGAME_TRAY: return "Reward_type_tray";
-    default: return "";
+    case ItemType::PLAYER_ICON:
+        return "Reward_type_icon";
+    case ItemType::PLAYER_BANNER:
+        return "Reward_type_banner";
+    case ItemType::PLAYER_BACKGROUND:
+        return "Reward_type_backgroud";
+    case ItemType::INGAME_DRAWING:
+        return "Reward_type_drawing";
+    case ItemType::INGAME_EFFECT:
+        return "Reward_type_effect";
+    case ItemType::INGAME_DESKTOP:
+        return "Reward_type_table";
+    case ItemType::INGAME_TRAY:
+        return "Reward_type_tray";
+    default:
+        return "";
     }
 }
 
@@ -41,26 +49,37 @@ bool PlayerGetRewardItem::IsAvatarItem(ItemType type) {
 
 std::string PlayerGetRewardItem::CellTemplate(ItemType type) {
     switch (type) {
-    case ItemType::PLAYER_BANNER: return "UI/PlayerGetRewardBanner";
-    case ItemType::PLAYER_BACKGROUND: return "UI/PlayerGetRewardBackground";
+    case ItemType::PLAYER_BANNER:
+        return "UI/PlayerGetRewardBanner";
+    case ItemType::PLAYER_BACKGROUND:
+        return "UI/PlayerGetRewardBackground";
     case ItemType::PLAYER_ICON:
     case ItemType::INGAME_DRAWING:
     case ItemType::INGAME_EFFECT:
     case ItemType::INGAME_DESKTOP:
-    case ItemType::INGAME_TRAY: return "UI/PlayerGetRewardIcon";
-    case ItemType::BP_PREMUIM: return "UI/PlayerGetRewardBp";
-    case ItemType::GIFT_VIP: return "UI/PlayerGetRewardVip";
-    default: return "UI/PlayerGetRewardItem";
+    case ItemType::INGAME_TRAY:
+        return "UI/PlayerGetRewardIcon";
+    case ItemType::BP_PREMUIM:
+        return "UI/PlayerGetRewardBp";
+    case ItemType::GIFT_VIP:
+        return "UI/PlayerGetRewardVip";
+    default:
+        return "UI/PlayerGetRewardItem";
     }
 }
 
 float PlayerGetRewardItem::CellScale(ItemType type) {
     switch (type) {
-    case ItemType::INGAME_DRAWING: return 0.15f;
-    case ItemType::INGAME_EFFECT: return 0.5f;
-    case ItemType::INGAME_DESKTOP: return 0.3f;
-    case ItemType::INGAME_TRAY: return 0.25f;
-    default: return 1.0f;
+    case ItemType::INGAME_DRAWING:
+        return 0.15f;
+    case ItemType::INGAME_EFFECT:
+        return 0.5f;
+    case ItemType::INGAME_DESKTOP:
+        return 0.3f;
+    case ItemType::INGAME_TRAY:
+        return 0.25f;
+    default:
+        return 1.0f;
     }
 }
 

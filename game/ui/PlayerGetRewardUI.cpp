@@ -29,7 +29,8 @@ std::vector<RewardItem> PlayerGetRewardUI::FlyingRewards(const std::vector<Rewar
     std::vector<RewardItem> sums;
     for (const RewardItem& reward : rewards) {
         if (PlayerGetRewardItem::IsAvatarItem(reward.itemType)) continue;
-        auto same = std::find_if(sums.begin(), sums.end(), [&](const RewardItem& s) { return s.itemType == reward.itemType; });
+        auto same =
+            std::find_if(sums.begin(), sums.end(), [&](const RewardItem& s) { return s.itemType == reward.itemType; });
         if (same == sums.end())
             sums.push_back(reward);
         else
@@ -51,7 +52,8 @@ void PlayerGetRewardUI::OnCloseBtnClick() {
 void PlayerGetRewardUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 60, true);
     auto* window = root.AddComponent<PlayerGetRewardUI>();
-    auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1000, 900}, engine::Color(1, 0.97f, 0.9f, 1));
+    auto* panel =
+        WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1000, 900}, engine::Color(1, 0.97f, 0.9f, 1));
     window->countText = WindowBuilder::Label("CountText", panel->transform(), {0, 360}, {900, 90}, 52);
     auto* cells = WindowBuilder::Rect("RewardRoot", panel->transform(), {0, 40}, {940, 300});
     auto* layout = cells->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
@@ -59,7 +61,8 @@ void PlayerGetRewardUI::BuildTemplate(engine::GameObject& root) {
     layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     window->rewardRoot = cells;
     window->closeBtn = WindowBuilder::TextButton("CloseButton", panel->transform(), {0, -330}, {360, 120}, "OK");
-    auto* hand = WindowBuilder::Panel("Hand", panel->transform(), {150, -380}, {100, 100}, engine::Color(1, 0.85f, 0.7f, 1));
+    auto* hand =
+        WindowBuilder::Panel("Hand", panel->transform(), {150, -380}, {100, 100}, engine::Color(1, 0.85f, 0.7f, 1));
     hand->raycastTarget = false;
     window->HandObj = hand->gameObject();
 }

@@ -50,10 +50,12 @@ void RewardBoxTipUI::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<engine::ui::Image>()->color = engine::Color(0, 0, 0, 0.01f);
     root.AddComponent<engine::ui::Button>();
     auto* window = root.AddComponent<RewardBoxTipUI>();
-    window->topContentTran = WindowBuilder::Panel("TopContent", root.transform(), {0, 0}, {360, 240},
-                                                  engine::Color(1, 1, 1, 0.95f))->transform();
-    window->leftContentTran = WindowBuilder::Panel("LeftContent", root.transform(), {0, 0}, {360, 240},
-                                                   engine::Color(1, 1, 1, 0.95f))->transform();
+    window->topContentTran =
+        WindowBuilder::Panel("TopContent", root.transform(), {0, 0}, {360, 240}, engine::Color(1, 1, 1, 0.95f))
+            ->transform();
+    window->leftContentTran =
+        WindowBuilder::Panel("LeftContent", root.transform(), {0, 0}, {360, 240}, engine::Color(1, 1, 1, 0.95f))
+            ->transform();
     auto* line = WindowBuilder::Rect("Line", root.transform(), {0, 0}, {340, 64});
     WindowBuilder::Panel("ItemImage", line, {-130, 0}, {56, 56}, engine::Color::white());
     WindowBuilder::Label("RewardCount", line, {40, 0}, {240, 56}, 36);

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/content/ResourceMgr.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/UISystem.h"
+#include "game/content/ResourceMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
@@ -16,11 +16,10 @@ namespace Game::UI {
 
 namespace {
 
-int Balance(CurrencyType currency) {
-    return PlayerMgr::Instance() ? PlayerMgr::Instance()->GetCurrency(currency) : 0;
-}
+int Balance(CurrencyType currency) { return PlayerMgr::Instance() ? PlayerMgr::Instance()->GetCurrency(currency) : 0; }
 
-template <class T> T* InstantiateUnder(const std::string& path, engine::Transform* parent) {
+template <class T>
+T* InstantiateUnder(const std::string& path, engine::Transform* parent) {
     ResourceMgr* resources = ResourceMgr::Instance();
     engine::GameObject* copy = resources ? resources->InstantiateUnder(path, parent) : nullptr;
     return copy ? copy->GetComponent<T>() : nullptr;
@@ -109,7 +108,8 @@ void RewardCollectUI::AddCurrency(ItemType kind, float amount) {
 }
 
 void RewardCollectUI::RemoveItem(RewardItemUI* icon) {
-    std::erase_if(flyingIcons, [icon](const engine::Ref<RewardItemUI>& flying) { return !flying || flying.get() == icon; });
+    std::erase_if(flyingIcons,
+                  [icon](const engine::Ref<RewardItemUI>& flying) { return !flying || flying.get() == icon; });
     if (flyingIcons.empty()) RewardFlyEnd();
 }
 

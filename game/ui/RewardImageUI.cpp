@@ -73,12 +73,15 @@ void RewardImageUI::BuildTemplate(engine::GameObject& root) {
     auto* cell = root.AddComponent<RewardImageUI>();
     cell->rewardImg = WindowBuilder::Panel("RewardImg", root.transform(), {0, 30}, {150, 150}, engine::Color::white());
     cell->RewardNumText = WindowBuilder::Label("RewardNumText", root.transform(), {0, -90}, {200, 56}, 40);
-    cell->PlayerAvatorRootObj = WindowBuilder::Rect("PlayerAvatorRoot", root.transform(), {0, 30}, {150, 150})->gameObject();
+    cell->PlayerAvatorRootObj =
+        WindowBuilder::Rect("PlayerAvatorRoot", root.transform(), {0, 30}, {150, 150})->gameObject();
     cell->BoxRootObj = WindowBuilder::Rect("BoxRoot", root.transform(), {0, 30}, {150, 150})->gameObject();
     auto* button = WindowBuilder::TextButton("RewardBtn", root.transform(), {0, 30}, {150, 150}, "");
     button->targetGraphic->color = engine::Color(1, 1, 1, 0.0f);
     cell->RewardBtnObj = button->gameObject();
-    cell->PromoteBtnObj = WindowBuilder::Panel("PromoteBtn", root.transform(), {70, 100}, {50, 50}, engine::Color(0.2f, 0.5f, 1, 1))->gameObject();
+    cell->PromoteBtnObj =
+        WindowBuilder::Panel("PromoteBtn", root.transform(), {70, 100}, {50, 50}, engine::Color(0.2f, 0.5f, 1, 1))
+            ->gameObject();
     cell->PromoteBtnObj->SetActive(false);
     auto* done = WindowBuilder::Panel("Finish", root.transform(), {0, 30}, {150, 150}, engine::Color(0, 0, 0, 0.5f));
     done->raycastTarget = false;

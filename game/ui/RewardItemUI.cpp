@@ -90,7 +90,8 @@ void RewardItemUI::OnArrive() {
             if (closeFlyWindow) windows->Close("FlyBoxUI");
         }
     } else if (kind != ItemType::EXP && windows) {
-        if (auto* collect = windows->FindWindow<UI::RewardCollectUI>("RewardCollectUI"); collect && !collect->HasClose()) {
+        if (auto* collect = windows->FindWindow<UI::RewardCollectUI>("RewardCollectUI");
+            collect && !collect->HasClose()) {
             collect->AddCurrency(kind, amount);
             collect->RemoveItem(this);
         }

@@ -26,11 +26,12 @@ public:
     bool closeFlyWindow = false;
     NewSetSource source = NewSetSource::None;
 
-    void Init(ItemType type, float count, const engine::Vector3& burstPoint, engine::Transform* target,
-              bool closeFlyUI, NewSetSource setSource);
+    void Init(ItemType type, float count, const engine::Vector3& burstPoint, engine::Transform* target, bool closeFlyUI,
+              NewSetSource setSource);
     void OnArrive();
 
-    static engine::Vector3 Bezier2(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2, float t);
+    static engine::Vector3 Bezier2(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
+                                   float t);
     static engine::Vector3 Bezier3(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
                                    const engine::Vector3& p3, float t);
     static std::array<engine::Vector3, 10> Bezier2Path(const engine::Vector3& p0, const engine::Vector3& p1,

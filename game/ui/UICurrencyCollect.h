@@ -17,7 +17,14 @@ namespace Game {
 // into the counter along tracked curves; the counter pulses as each one lands.
 class UICurrencyCollect : public engine::MonoBehaviour {
 public:
-    enum class CollectAmount { OnlyOne = 1, Little = 3, Some = 6, Normal = 12, Much = 16, VeryMuch = 30 };
+    enum class CollectAmount {
+        OnlyOne = 1,
+        Little = 3,
+        Some = 6,
+        Normal = 12,
+        Much = 16,
+        VeryMuch = 30
+    };
 
     float range = 120.0f;
     engine::Vector2 timeToCollect{0.6f, 1.0f};

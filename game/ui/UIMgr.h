@@ -30,8 +30,10 @@ public:
     void SendEvent(GameEventId id, const std::any& arg = {});
 
     std::shared_ptr<UIWindow> FindEntry(const std::string& name) const;
-    template <class T> T* FindWindow() const;
-    template <class T> T* FindWindow(const std::string& name) const;
+    template <class T>
+    T* FindWindow() const;
+    template <class T>
+    T* FindWindow(const std::string& name) const;
     std::vector<std::shared_ptr<UIWindow>> FindAllByName(const std::string& name) const;
     bool IsTopWindow(const std::shared_ptr<UIWindow>& window) const;
     bool HasManyWindows() const;
@@ -49,13 +51,15 @@ private:
     int coverCount_ = 0;
 };
 
-template <class T> T* UIMgr::FindWindow() const {
+template <class T>
+T* UIMgr::FindWindow() const {
     for (const auto& window : windows_)
         if (auto* typed = dynamic_cast<T*>(window->instance())) return typed;
     return nullptr;
 }
 
-template <class T> T* UIMgr::FindWindow(const std::string& name) const {
+template <class T>
+T* UIMgr::FindWindow(const std::string& name) const {
     for (const auto& window : windows_)
         if (window->Name() == name) return dynamic_cast<T*>(window->instance());
     return nullptr;

@@ -51,7 +51,8 @@ public:
     engine::ui::Canvas* UICanvas() const { return canvas_.get(); }
 
     UIObject* OpenChildUI(const std::string& name, const std::any& param = {}, engine::Transform* parent = nullptr);
-    void OpenChildUIOnServerTime(const std::string& name, const std::any& param = {}, engine::Transform* parent = nullptr);
+    void OpenChildUIOnServerTime(const std::string& name, const std::any& param = {},
+                                 engine::Transform* parent = nullptr);
     bool IsThisInTheTop() const { return childNames_.empty(); }
     const std::set<std::string>& childWindowNames() const { return childNames_; }
 

@@ -14,7 +14,7 @@ void WindowBuilder::MakeWindowRoot(GameObject& root, int sortingOrder, bool dim)
     rect->SetSizeDelta({0, 0});
     root.layer = 5;
     auto* canvas = root.AddComponent<ui::Canvas>();
-    canvas->renderMode = ui::RenderMode::ScreenSpaceCamera;  // UIObject gives it the UI camera
+    canvas->renderMode = ui::RenderMode::ScreenSpaceCamera; // UIObject gives it the UI camera
     canvas->overrideSorting = true;
     canvas->sortingOrder = sortingOrder;
     // Templates are laid out for the 1080x1920 reference screen. Matching its height keeps
@@ -35,7 +35,8 @@ RectTransform* WindowBuilder::Rect(const std::string& name, Transform* parent, V
     return rect;
 }
 
-ui::Image* WindowBuilder::Panel(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
+ui::Image* WindowBuilder::Panel(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
+                                Color color) {
     auto* image = Rect(name, parent, position, size)->gameObject()->AddComponent<ui::Image>();
     image->color = color;
     return image;

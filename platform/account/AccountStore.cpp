@@ -48,7 +48,8 @@ public:
     std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                    : std::string();
     }
 
 private:
@@ -74,8 +75,8 @@ CREATE TABLE IF NOT EXISTS user_defined (user_id INTEGER NOT NULL, key TEXT NOT 
 } // namespace
 
 AccountStore::AccountStore(const std::string& folder)
-    : file_(std::make_unique<engine::SqliteFile>(
-          (std::filesystem::path(folder) / fileName).string(), [](sqlite3* db) { SetUp(db); }, nullptr)) {
+    : file_(std::make_unique<engine::SqliteFile>((std::filesystem::path(folder) / fileName).string(),
+                                                 [](sqlite3* db) { SetUp(db); }, nullptr)) {
     db_ = file_->db();
     if (db_) return;
     engine::Debug::LogError("account store: accounts are kept in memory only");
@@ -125,7 +126,11 @@ std::optional<AccountRecord> AccountStore::Account(std::int64_t userId) {
 }
 
 void AccountStore::SetSession(std::int64_t userId, const std::string& sceneId, const std::string& token) {
-    Prepare("UPDATE accounts SET scene_id = ?2, token = ?3 WHERE user_id = ?1").Bind(1, userId).Bind(2, sceneId).Bind(3, token).Run();
+    Prepare("UPDATE accounts SET scene_id = ?2, token = ?3 WHERE user_id = ?1")
+        .Bind(1, userId)
+        .Bind(2, sceneId)
+        .Bind(3, token)
+        .Run();
 }
 
 void AccountStore::LinkIdentity(int loginKind, const std::string& externalId, std::int64_t userId) {
@@ -156,14 +161,18 @@ void AccountStore::AdoptAccount(int loginKind, const std::string& externalId, st
 }
 
 bool AccountStore::UnlinkIdentity(int loginKind, const std::string& externalId) {
-    Prepare("DELETE FROM identities WHERE login_kind = ?1 AND external_id = ?2").Bind(1, loginKind).Bind(2, externalId).Run();
+    Prepare("DELETE FROM identities WHERE login_kind = ?1 AND external_id = ?2")
+        .Bind(1, loginKind)
+        .Bind(2, externalId)
+        .Run();
     return sqlite3_changes(db_) > 0;
 }
 
 void AccountStore::DeleteAccount(std::int64_t userId) {
-    for (const char* sql : {"DELETE FROM identities WHERE user_id = ?1", "DELETE FROM account_values WHERE user_id = ?1",
-                            "DELETE FROM user_defined WHERE user_id = ?1", "DELETE FROM login WHERE user_id = ?1",
-                            "DELETE FROM accounts WHERE user_id = ?1"}) {
+    for (const char* sql :
+         {"DELETE FROM identities WHERE user_id = ?1", "DELETE FROM account_values WHERE user_id = ?1",
+          "DELETE FROM user_defined WHERE user_id = ?1", "DELETE FROM login WHERE user_id = ?1",
+          "DELETE FROM accounts WHERE user_id = ?1"}) {
         Prepare(sql).Bind(1, userId).Run();
     }
 }
@@ -184,9 +193,10 @@ void AccountStore::SetLoggedIn(std::optional<std::int64_t> userId) {
 
 // A key keeps the position of its first write, so the data reads back in writing order.
 bool AccountStore::PutValue(std::int64_t userId, const std::string& key, const std::string& value) {
-    return Prepare("INSERT INTO account_values (user_id, key, value, position) "
-            "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(position), 0) + 1 FROM account_values WHERE user_id = ?1)) "
-            "ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value")
+    return Prepare(
+               "INSERT INTO account_values (user_id, key, value, position) "
+               "VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(position), 0) + 1 FROM account_values WHERE user_id = ?1)) "
+               "ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value")
         .Bind(1, userId)
         .Bind(2, key)
         .Bind(3, value)

@@ -78,7 +78,7 @@ char* LocalAccountLibrary::Give(const std::string& text) {
 void LocalAccountLibrary::freeAllocBuffer(void* text) {
     auto found = outstanding_.find(static_cast<char*>(text));
     if (found == outstanding_.end()) return;
-    delete[] *found;
+    delete[] * found;
     outstanding_.erase(found);
 }
 
@@ -97,9 +97,8 @@ void LocalAccountLibrary::RaiseEvent(std::int32_t eventId, std::int32_t code, st
 
 char* LocalAccountLibrary::getEvent() {
     const int frame = engine::Time::frameCount();
-    auto ready = std::find_if(events_.begin(), events_.end(), [frame](const PendingEvent& event) {
-        return event.dueFrame <= frame;
-    });
+    auto ready = std::find_if(events_.begin(), events_.end(),
+                              [frame](const PendingEvent& event) { return event.dueFrame <= frame; });
     if (ready == events_.end()) return Give("{\"eventId\":0}");
     std::string text = std::move(ready->text);
     events_.erase(ready);
@@ -128,8 +127,10 @@ bool LocalAccountLibrary::init(std::int32_t loginKind, const char* dataFolder, s
         QueueResult("init", kLoginEvent, kAccountInvalidArgument, "", "Empty login id");
         return false;
     }
-    if (Text(apiBaseUrl).empty()) LogInOnDevice(loginKind, identity);
-    else LogInAtServer(loginKind, gameId, identity, Text(apiBaseUrl));
+    if (Text(apiBaseUrl).empty())
+        LogInOnDevice(loginKind, identity);
+    else
+        LogInAtServer(loginKind, gameId, identity, Text(apiBaseUrl));
     return true;
 }
 
@@ -171,7 +172,8 @@ void LocalAccountLibrary::OnServerLogin(std::int32_t loginKind, const std::strin
     if (!code || !code->is_number_integer() || *code != 0 || !userId || !userId->is_number_integer() || !token ||
         !token->is_string()) {
         const bool coded = code && code->is_number_integer() && *code != 0;
-        QueueResult("init", kLoginEvent, coded ? code->get<std::int32_t>() : kAccountFailed, "", "Game server refused the login");
+        QueueResult("init", kLoginEvent, coded ? code->get<std::int32_t>() : kAccountFailed, "",
+                    "Game server refused the login");
         return;
     }
     store().AdoptAccount(loginKind, identity, userId->get<std::int64_t>());
@@ -179,7 +181,8 @@ void LocalAccountLibrary::OnServerLogin(std::int32_t loginKind, const std::strin
     EmitLogin("init", userId->get<std::int64_t>(), token->get<std::string>());
 }
 
-void LocalAccountLibrary::EmitLogin(std::string_view function, std::int64_t userId, std::optional<std::string> newToken) {
+void LocalAccountLibrary::EmitLogin(std::string_view function, std::int64_t userId,
+                                    std::optional<std::string> newToken) {
     auto& accounts = store();
     if (newToken) accounts.SetSession(userId, RandomHex(kSceneBytes), *newToken);
     accounts.SetLoggedIn(userId);
@@ -249,8 +252,9 @@ bool LocalAccountLibrary::bindAccountDirect(std::int32_t loginKind, const char* 
                                             const char* deviceId, std::int32_t platformId, std::int32_t zero,
                                             std::int32_t version, const char* apiBaseUrl, const char* idToBind,
                                             std::int32_t bindKind) {
-    Record("bindAccountDirect", {Number(loginKind), Text(dataFolder), Number(gameId), Text(deviceId), Number(platformId),
-                                 Number(zero), Number(version), Text(apiBaseUrl), Text(idToBind), Number(bindKind)});
+    Record("bindAccountDirect",
+           {Number(loginKind), Text(dataFolder), Number(gameId), Text(deviceId), Number(platformId), Number(zero),
+            Number(version), Text(apiBaseUrl), Text(idToBind), Number(bindKind)});
     return Bind("bindAccountDirect", store().FindAccount(loginKind, Text(deviceId)), bindKind, Text(idToBind));
 }
 
@@ -305,8 +309,9 @@ std::int32_t LocalAccountLibrary::StoreValues(std::int64_t userId, const char* k
     if (!StringArray(keyList.Value(), size) || !StringArray(valueList.Value(), size)) return kAccountInvalidArgument;
     bool stored = true;
     for (std::size_t i = 0; i < size; ++i) {
-        stored = store().PutValue(userId, engine::AsString(keyList.Value()[i]), engine::AsString(valueList.Value()[i])) &&
-                 stored;
+        stored =
+            store().PutValue(userId, engine::AsString(keyList.Value()[i]), engine::AsString(valueList.Value()[i])) &&
+            stored;
     }
     return stored ? kAccountOk : kAccountFailed;
 }
@@ -321,11 +326,13 @@ char* LocalAccountLibrary::doOfflineOperation(std::int32_t operation, std::uint8
     if (operation != kStoreOperation || !buffer || length < 0) {
         return Give(GameDataText(0, kAccountInvalidArgument, "", "Unknown operation"));
     }
-    store().PutUserDefined(userId, "store", std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length)));
+    store().PutUserDefined(userId, "store",
+                           std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length)));
     return Give(GameDataText(0, kAccountOk, "", ""));
 }
 
-char* LocalAccountLibrary::doOfflineOperationByPurchase(const char* productId, const char* receipt, std::int32_t amount) {
+char* LocalAccountLibrary::doOfflineOperationByPurchase(const char* productId, const char* receipt,
+                                                        std::int32_t amount) {
     Record("doOfflineOperationByPurchase", {Text(productId), Number(amount)});
     if (auto failure = FailureOfKeyedCall("doOfflineOperationByPurchase")) {
         return Give(GameDataText(0, failure->code, "", failure->message));
@@ -349,7 +356,8 @@ std::int32_t LocalAccountLibrary::storeUserDefineData(const char* key, const cha
 
 void LocalAccountLibrary::uploadAllData() {
     Record("uploadAllData", {});
-    if (QueueIfFailed("uploadAllData", kUploadAllDataEvent)) QueueResult("uploadAllData", kUploadAllDataEvent, kAccountOk);
+    if (QueueIfFailed("uploadAllData", kUploadAllDataEvent))
+        QueueResult("uploadAllData", kUploadAllDataEvent, kAccountOk);
 }
 
 void LocalAccountLibrary::deleteUserData() {
@@ -410,12 +418,14 @@ void LocalAccountLibrary::getGamecenterData(std::int32_t a, const char* id, std:
 
 void LocalAccountLibrary::getMessageReward(std::int64_t messageId, std::int32_t a) {
     Record("getMessageReward", {Number(messageId), Number(a)});
-    if (QueueIfFailed("getMessageReward", kMessageRewardEvent)) QueueResult("getMessageReward", kMessageRewardEvent, kAccountOk);
+    if (QueueIfFailed("getMessageReward", kMessageRewardEvent))
+        QueueResult("getMessageReward", kMessageRewardEvent, kAccountOk);
 }
 
 void LocalAccountLibrary::getMessageBox(std::int32_t a, std::int32_t b, std::int64_t c, std::int32_t d) {
     Record("getMessageBox", {Number(a), Number(b), Number(c), Number(d)});
-    if (QueueIfFailed("getMessageBox", kMessageBoxEvent)) QueueResult("getMessageBox", kMessageBoxEvent, kAccountOk, "[]");
+    if (QueueIfFailed("getMessageBox", kMessageBoxEvent))
+        QueueResult("getMessageBox", kMessageBoxEvent, kAccountOk, "[]");
 }
 
 void LocalAccountLibrary::setMessageStatus(std::int64_t messageId, std::uint8_t* buffer, std::int32_t length) {
@@ -443,7 +453,8 @@ void LocalAccountLibrary::addHttpTask(const char* key, std::int32_t a, const cha
         answer(failure->code, failure->message);
         return;
     }
-    auto request = Text(body).empty() ? engine::WebRequest::Get(Text(url)) : engine::WebRequest::Post(Text(url), Text(body));
+    auto request =
+        Text(body).empty() ? engine::WebRequest::Get(Text(url)) : engine::WebRequest::Post(Text(url), Text(body));
     try {
         for (auto header = headers; header && *header; ++header) {
             const std::string line = *header;

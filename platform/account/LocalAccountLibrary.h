@@ -16,7 +16,7 @@
 namespace engine {
 class WebRequest;
 class WebRequestAsyncOperation;
-}
+} // namespace engine
 
 namespace platform {
 

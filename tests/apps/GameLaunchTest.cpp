@@ -59,8 +59,8 @@ TEST_F(GameLaunchTest, EachLaunchRunsTheLaunchStep) {
     EXPECT_FALSE(first["9_CurrentVersion"].empty());
     ASSERT_FALSE(first["4_loginTime"].empty());
     EXPECT_NE(first["4_loginTime"], "1,1,1,0,0,0");
-    EXPECT_EQ(first.count("7_themeDatas_5"), 1u);  // the battle pass theme
-    EXPECT_EQ(first.count("7_themeDatas_6"), 1u);  // the spin theme
+    EXPECT_EQ(first.count("7_themeDatas_5"), 1u); // the battle pass theme
+    EXPECT_EQ(first.count("7_themeDatas_6"), 1u); // the spin theme
 
     Launch();
     auto second = AccountValues();

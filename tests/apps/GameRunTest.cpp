@@ -88,7 +88,7 @@ TEST_F(GameRunTest, KilledAtRandomPointsTheGameKeepsItsPlayerAndAccount) {
     std::string err;
     ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out, &err), 0) << err;
     EXPECT_EQ(out.find("InitDefaultPlayerData"), std::string::npos) << out;  // the player was loaded
-    EXPECT_NE(out.find("SetUserId userId = 1\n"), std::string::npos) << out;  // the same account
+    EXPECT_NE(out.find("SetUserId userId = 1\n"), std::string::npos) << out; // the same account
     EXPECT_EQ(out.find("damaged"), std::string::npos) << out;
 
     platform::AccountStore accounts(folder_);
@@ -97,7 +97,7 @@ TEST_F(GameRunTest, KilledAtRandomPointsTheGameKeepsItsPlayerAndAccount) {
     EXPECT_NE(values["2_curSetID"], "");
     EXPECT_NE(values["2_curSetID"], "0");
     EXPECT_FALSE(accounts.FindAccount(1, "missing").has_value());
-    EXPECT_FALSE(accounts.Account(2).has_value());  // no second account was made
+    EXPECT_FALSE(accounts.Account(2).has_value()); // no second account was made
 }
 
 TEST_F(GameRunTest, DamagedPreferencesKeepThePlayersAccount) {

@@ -19,7 +19,8 @@ class ServerProcess {
 public:
     ServerProcess(const std::string& folder, const std::string& clockOffset)
         : ready_(RemovedFile(folder + ".port")),
-          process_(folder, {"--port", "0", "--clock-offset", clockOffset, "--ready-file", ready_}, BRICKYARD_SERVER_PATH) {}
+          process_(folder, {"--port", "0", "--clock-offset", clockOffset, "--ready-file", ready_},
+                   BRICKYARD_SERVER_PATH) {}
 
     // "http://127.0.0.1:<port>" once the server listens; empty when it did not start in time.
     std::string WaitForOrigin() {

@@ -22,13 +22,27 @@ void FormatMillion(benchmark::State& state, const char* format, Make make) {
     state.SetItemsProcessed(state.iterations() * Count);
 }
 
-void IntegerDefault(benchmark::State& state) { FormatMillion(state, "{0}", [](int i) { return std::int64_t{i} * 7919; }); }
-void IntegerPadded(benchmark::State& state) { FormatMillion(state, "{0:00}:{0:D2}", [](int i) { return i % 60; }); }
-void IntegerGrouped(benchmark::State& state) { FormatMillion(state, "{0:N0}", [](int i) { return std::int64_t{i} * 7919; }); }
-void DoubleFixed(benchmark::State& state) { FormatMillion(state, "{0:f2}", [](int i) { return i * 0.001; }); }
-void DoubleDefault(benchmark::State& state) { FormatMillion(state, "{0}", [](int i) { return i / 3.0; }); }
-void FloatDefault(benchmark::State& state) { FormatMillion(state, "{0}", [](int i) { return i * 0.1f; }); }
-void DoubleCustom(benchmark::State& state) { FormatMillion(state, "{0:0.00}kb", [](int i) { return i / 1024.0; }); }
+void IntegerDefault(benchmark::State& state) {
+    FormatMillion(state, "{0}", [](int i) { return std::int64_t{i} * 7919; });
+}
+void IntegerPadded(benchmark::State& state) {
+    FormatMillion(state, "{0:00}:{0:D2}", [](int i) { return i % 60; });
+}
+void IntegerGrouped(benchmark::State& state) {
+    FormatMillion(state, "{0:N0}", [](int i) { return std::int64_t{i} * 7919; });
+}
+void DoubleFixed(benchmark::State& state) {
+    FormatMillion(state, "{0:f2}", [](int i) { return i * 0.001; });
+}
+void DoubleDefault(benchmark::State& state) {
+    FormatMillion(state, "{0}", [](int i) { return i / 3.0; });
+}
+void FloatDefault(benchmark::State& state) {
+    FormatMillion(state, "{0}", [](int i) { return i * 0.1f; });
+}
+void DoubleCustom(benchmark::State& state) {
+    FormatMillion(state, "{0:0.00}kb", [](int i) { return i / 1024.0; });
+}
 
 void ParseMillion(benchmark::State& state) {
     std::vector<std::string> texts;

@@ -51,7 +51,7 @@ void WriteJson1MB(benchmark::State& state) {
                             static_cast<std::int64_t>(DocumentText().size()));
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(ParseJson1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteJson1MB)->Unit(benchmark::kMillisecond);

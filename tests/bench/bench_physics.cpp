@@ -24,8 +24,8 @@ namespace {
 using namespace engine;
 
 constexpr float kStep = 0.02f;
-constexpr int kStepsPerRun = 250;  // five seconds: the fall and most of the settling
-const Vector3 kBrickSize{1.6f, 0.96f, 3.2f};  // a 2x4 brick
+constexpr int kStepsPerRun = 250;            // five seconds: the fall and most of the settling
+const Vector3 kBrickSize{1.6f, 0.96f, 3.2f}; // a 2x4 brick
 constexpr int kRaysPerIteration = 10000;
 
 // Where brick i starts: a loose column of layers above the tray.
@@ -36,7 +36,8 @@ Vector3 DropPoint(int i) {
 }
 
 // A tray: floor and four walls (centre, size).
-template <class Wall> void ForEachTrayWall(Wall&& wall) {
+template <class Wall>
+void ForEachTrayWall(Wall&& wall) {
     wall(Vector3(0.0f, -0.5f, 0.0f), Vector3(14.0f, 1.0f, 20.0f));
     wall(Vector3(-7.5f, 5.0f, 0.0f), Vector3(1.0f, 10.0f, 20.0f));
     wall(Vector3(7.5f, 5.0f, 0.0f), Vector3(1.0f, 10.0f, 20.0f));
@@ -154,7 +155,8 @@ void BM_RaycastsAgainstPlacedBricks(benchmark::State& state) {
         for (const Ray& ray : field.rays) hits += Physics::Raycast(ray, 100.0f) ? 1 : 0;
     }
     benchmark::DoNotOptimize(hits);
-    state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kRaysPerIteration);
+    state.counters["hit_share"] =
+        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kRaysPerIteration);
 }
 BENCHMARK(BM_RaycastsAgainstPlacedBricks)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -72,7 +72,7 @@ void RunTicks(benchmark::State& state, bool synced, bool everyPart) {
     PlayerData& data = *player.GetPlayerData();
     FillPlayer(data, sets);
     MarkParts(player, SyncDataKind::All);
-    player.Tick();  // the first store of everything
+    player.Tick(); // the first store of everything
     int round = 0;
     for (auto _ : state) {
         ++round;

@@ -22,8 +22,7 @@ class TemporaryDataFolder {
 public:
     TemporaryDataFolder() {
         std::string pattern = (fs::temp_directory_path() / "brickyard-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
         engine::Application::SetPersistentDataPath(path_.string());
         PlayerPrefs::Reset();
@@ -42,8 +41,7 @@ private:
 std::vector<std::string> makeKeys() {
     std::vector<std::string> keys;
     keys.reserve(keyCount);
-    for (int i = 0; i < keyCount; ++i)
-        keys.push_back("key_" + std::to_string(i));
+    for (int i = 0; i < keyCount; ++i) keys.push_back("key_" + std::to_string(i));
     return keys;
 }
 
@@ -52,8 +50,7 @@ void BM_CommittedIntWrites(benchmark::State& state) {
     const std::vector<std::string> keys = makeKeys();
     int round = 0;
     for (auto _ : state) {
-        for (const std::string& key : keys)
-            PlayerPrefs::SetInt(key, round);
+        for (const std::string& key : keys) PlayerPrefs::SetInt(key, round);
         ++round;
     }
     state.SetItemsProcessed(state.iterations() * keyCount);
@@ -65,8 +62,7 @@ void BM_CommittedStringWrites(benchmark::State& state) {
     const std::vector<std::string> keys = makeKeys();
     const std::string value(200, 'v');
     for (auto _ : state) {
-        for (const std::string& key : keys)
-            PlayerPrefs::SetString(key, value);
+        for (const std::string& key : keys) PlayerPrefs::SetString(key, value);
     }
     state.SetItemsProcessed(state.iterations() * keyCount);
 }
@@ -75,14 +71,12 @@ BENCHMARK(BM_CommittedStringWrites)->Unit(benchmark::kMillisecond)->UseRealTime(
 void BM_ReadsFromMemory(benchmark::State& state) {
     TemporaryDataFolder folder;
     const std::vector<std::string> keys = makeKeys();
-    for (int i = 0; i < keyCount; ++i)
-        PlayerPrefs::SetInt(keys[static_cast<std::size_t>(i)], i);
+    for (int i = 0; i < keyCount; ++i) PlayerPrefs::SetInt(keys[static_cast<std::size_t>(i)], i);
     PlayerPrefs::Reset();
     PlayerPrefs::HasKey(keys.front()); // open and load outside the timing
     for (auto _ : state) {
         long long sum = 0;
-        for (const std::string& key : keys)
-            sum += PlayerPrefs::GetInt(key);
+        for (const std::string& key : keys) sum += PlayerPrefs::GetInt(key);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * keyCount);

@@ -65,7 +65,7 @@ public:
         camera_->farClipPlane = 1000.0f;
         sun_ = GameObject::Create("Sun")->AddComponent<Light>();
         sun_->transform()->SetEulerAngles({50, -30, 0});
-        Engine::Frame(1.0f / 60.0f);  // uploads the mesh
+        Engine::Frame(1.0f / 60.0f); // uploads the mesh
         state.counters["bricks"] = count;
     }
     ~BrickField() {
@@ -121,7 +121,8 @@ void BM_PlainInstancedLoop(benchmark::State& state) {
     std::vector<gl::GlInstance> groups[4];
     for (int i = 0; i < count; ++i) {
         const int row = i / kColumns, column = i % kColumns;
-        const Matrix4x4 model = glm::translate(Matrix4x4(1.0f), Vector3((column - kColumns / 2) * 1.8f, 0.0f, row * 3.4f));
+        const Matrix4x4 model =
+            glm::translate(Matrix4x4(1.0f), Vector3((column - kColumns / 2) * 1.8f, 0.0f, row * 3.4f));
         const Color& tint = field.colour((row + column) % 4).color;
         groups[(row + column) % 4].push_back({model, glm::mat3(1.0f), Vector4(tint.r, tint.g, tint.b, tint.a)});
     }

@@ -71,7 +71,8 @@ private:
         std::vector<server::LikeGain> gains;
         std::mt19937 random(7);
         for (int user = 1; user <= users; ++user)
-            for (const server::LikeGain& gain : server::RankingService::GainsOf(100000 + user, random() % 10000 + 1, now - user))
+            for (const server::LikeGain& gain :
+                 server::RankingService::GainsOf(100000 + user, random() % 10000 + 1, now - user))
                 gains.push_back(gain);
         server_->ranking().AddGains(gains);
     }
@@ -86,8 +87,8 @@ private:
     // A file as large as a page answer, so that both measure the same bytes.
     void WriteStaticFile(const std::string& filesDir) {
         httplib::Client client("127.0.0.1", port_);
-        auto page = client.Post(settings_.apiPrefix + "rank/selectRankDay", Headers(players_.front()), R"({"type":1,"page":1})",
-                                "application/json");
+        auto page = client.Post(settings_.apiPrefix + "rank/selectRankDay", Headers(players_.front()),
+                                R"({"type":1,"page":1})", "application/json");
         if (!page || page->status != 200) std::abort();
         fs::create_directories(filesDir + "/bench");
         std::ofstream(filesDir + kStaticFile) << page->body;
@@ -95,8 +96,10 @@ private:
 
 public:
     static httplib::Headers Headers(const LoggedIn& player) {
-        return {{"gameid", "1084"}, {"userid", player.userId}, {"channel", "2"}, {"svrversion", "1"},
-                {"timestamp", "1709546400000"}, {"uuid", "0b6c3c1e-0000-4000-8000-000000000001"}, {"token", player.token}};
+        return {
+            {"gameid", "1084"},     {"userid", player.userId},      {"channel", "2"},
+            {"svrversion", "1"},    {"timestamp", "1709546400000"}, {"uuid", "0b6c3c1e-0000-4000-8000-000000000001"},
+            {"token", player.token}};
     }
 
 private:

@@ -19,14 +19,15 @@ const std::string& syntheticModels(int rows) {
     auto found = texts.find(rows);
     if (found != texts.end()) return found->second;
     const std::string text = [rows] {
-        std::string t = "id\ttid_name\ttid_desc\tmodel\tcover\tfinishPic\tcount\tstep\tscaleMap\tscaleTile\tpackCount\ttheme\ttag\n"
-                        "int\tstring\tstring\tstring\tstring\tstring\tint\tint\tfloat\tfloat\tint\tint\tint\n"
-                        "n\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\n";
+        std::string t =
+            "id\ttid_name\ttid_desc\tmodel\tcover\tfinishPic\tcount\tstep\tscaleMap\tscaleTile\tpackCount\ttheme\ttag\n"
+            "int\tstring\tstring\tstring\tstring\tstring\tint\tint\tfloat\tfloat\tint\tint\tint\n"
+            "n\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\n";
         for (int id = 1; id <= rows; ++id) {
             std::string s = std::to_string(id);
             t += s + "\tmodel_name_" + s + "\tmodel_desc_" + s + "\tModels/Model_" + s + "\tCovers/Cover_" + s +
-                 "\tFinish/Finish_" + s + "\t" + std::to_string(id % 60) + "\t9\t1.25\t0.5\t3\t" + std::to_string(id % 7) +
-                 "\t2\n";
+                 "\tFinish/Finish_" + s + "\t" + std::to_string(id % 60) + "\t9\t1.25\t0.5\t3\t" +
+                 std::to_string(id % 7) + "\t2\n";
         }
         return t;
     }();

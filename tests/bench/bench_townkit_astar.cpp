@@ -17,7 +17,8 @@ constexpr float kBlockedShare = 0.3f;
 // Blocked tiles drawn from a fixed seed; the two corners stay free.
 std::vector<std::vector<int>> Obstacles(int side) {
     engine::Random::InitState(3);
-    std::vector<std::vector<int>> blocked(static_cast<std::size_t>(side), std::vector<int>(static_cast<std::size_t>(side)));
+    std::vector<std::vector<int>> blocked(static_cast<std::size_t>(side),
+                                          std::vector<int>(static_cast<std::size_t>(side)));
     for (auto& column : blocked) {
         for (int& tile : column) tile = engine::Random::value() < kBlockedShare ? 1 : 0;
     }
@@ -32,7 +33,8 @@ void BM_KitAStarCornerToCorner(benchmark::State& state) {
     star->Init(side, side, 1.0f);
     const auto blocked = Obstacles(side);
     for (int x = 0; x < side; ++x) {
-        for (int y = 0; y < side; ++y) star->SetTileMode(x, y, blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+        for (int y = 0; y < side; ++y)
+            star->SetTileMode(x, y, blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
     }
     BE::PathTile* start = &star->tiles.front().front();
     BE::PathTile* goal = &star->tiles.back().back();
@@ -62,7 +64,9 @@ void BM_PlainFloodFill(benchmark::State& state) {
                 const int x = at / side + dx[i], y = at % side + dy[i];
                 if (x < 0 || y < 0 || x >= side || y >= side) continue;
                 const int next = x * side + y;
-                if (seen[static_cast<std::size_t>(next)] || blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
+                if (seen[static_cast<std::size_t>(next)] ||
+                    blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+                    continue;
                 seen[static_cast<std::size_t>(next)] = 1;
                 queue.push_back(next);
             }

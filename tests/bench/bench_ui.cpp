@@ -190,9 +190,11 @@ void BM_PlainQuadBatchThroughOpenGl(benchmark::State& state) {
     std::vector<engine::gl::UiVertex> vertices;
     const Color32 grey{200, 200, 200, 255};
     for (int i = 0; i < count; ++i) {
-        const float x = static_cast<float>(i % kWidgetsPerRow) * 200.0f, y = 1900.0f - static_cast<float>(i / kWidgetsPerRow) * 19.0f;
+        const float x = static_cast<float>(i % kWidgetsPerRow) * 200.0f,
+                    y = 1900.0f - static_cast<float>(i / kWidgetsPerRow) * 19.0f;
         const Vector3 a(x, y, 0), b(x, y + 16, 0), c(x + 180, y + 16, 0), d(x + 180, y, 0);
-        vertices.insert(vertices.end(), {{a, {}, grey}, {b, {}, grey}, {c, {}, grey}, {a, {}, grey}, {c, {}, grey}, {d, {}, grey}});
+        vertices.insert(vertices.end(),
+                        {{a, {}, grey}, {b, {}, grey}, {c, {}, grey}, {a, {}, grey}, {c, {}, grey}, {d, {}, grey}});
     }
     GLuint array = 0, buffer = 0;
     glGenVertexArrays(1, &array);
@@ -251,7 +253,8 @@ void BM_PlainRectangles(benchmark::State& state) {
     for (auto _ : state) {
         float top = 1920;
         for (int i = 0; i < count; ++i) {
-            rects[static_cast<std::size_t>(i)] = {static_cast<float>(i % kWidgetsPerRow) * 200.0f, top - 16.0f, 180.0f, 16.0f};
+            rects[static_cast<std::size_t>(i)] = {static_cast<float>(i % kWidgetsPerRow) * 200.0f, top - 16.0f, 180.0f,
+                                                  16.0f};
             if (i % kWidgetsPerRow == kWidgetsPerRow - 1) top -= 19.0f;
         }
         y = y > 1900 ? 0 : y + 37;

@@ -126,7 +126,8 @@ TEST_F(LocalAccountLibraryTest, ScriptedFailuresReachTheCallerOnce) {
         {"uploadAllData", eventCode(kUploadAllDataEvent, [](LocalAccountLibrary& l) { l.uploadAllData(); })},
         {"bindAccount", eventCode(kBindEvent, [](LocalAccountLibrary& l) { l.bindAccount("fb-1", kFaceBook); })},
         {"resetGameData", eventCode(kGameDataEvent, [](LocalAccountLibrary& l) { l.resetGameData(); })},
-        {"storeUserDefineData", [](LocalAccountLibraryTest& test) { return test.library_->storeUserDefineData("k", "v"); }},
+        {"storeUserDefineData",
+         [](LocalAccountLibraryTest& test) { return test.library_->storeUserDefineData("k", "v"); }},
         {"deleteUserData", eventCode(kDeleteUserDataStatusEvent, [](LocalAccountLibrary& l) { l.deleteUserData(); })},
     };
     LoginEvent("device-1");
@@ -343,8 +344,8 @@ TEST_F(LocalAccountLibraryTest, RecordsCallsWhenAskedAndLogsNoSecrets) {
     ASSERT_GE(library_->calls().size(), 2u);
     const auto& init = library_->calls()[0];
     EXPECT_EQ(init.function, "init");
-    EXPECT_EQ(init.arguments, (std::vector<std::string>{"1", engine_.dataPath(), "1084", "device-secret-1", "11", "0", "3",
-                                                        ""}));
+    EXPECT_EQ(init.arguments,
+              (std::vector<std::string>{"1", engine_.dataPath(), "1084", "device-secret-1", "11", "0", "3", ""}));
     for (const auto& entry : engine_.log().entries()) {
         EXPECT_EQ(entry.message.find("device-secret-1"), std::string::npos);
         EXPECT_EQ(entry.message.find(token), std::string::npos);

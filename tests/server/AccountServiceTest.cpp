@@ -15,7 +15,8 @@ std::string Encipher(const ServerSettings& settings, const std::string& text) {
 }
 
 httplib::Headers UploadHeaders(const TestUser& user) {
-    return {{"gameid", "1084"}, {"userid", std::to_string(user.userId)}, {"token", user.token}, {"deviceId", "device-a"}};
+    return {
+        {"gameid", "1084"}, {"userid", std::to_string(user.userId)}, {"token", user.token}, {"deviceId", "device-a"}};
 }
 
 TEST_F(AccountServiceTest, ALoginKeepsTheAccountOfItsIdentityAndReplacesTheToken) {
@@ -35,7 +36,8 @@ TEST_F(AccountServiceTest, ALoginKeepsTheAccountOfItsIdentityAndReplacesTheToken
 TEST_F(AccountServiceTest, TheLoginTellsWhetherTheAccountExisted) {
     auto login = [this] {
         return Body(client->Post(Api("user/scoialLogin"), {{"gameid", "1084"}},
-                                 R"({"regType":3,"socialId":"g-1","name":"Ann","icon":4})", "application/json"))["data"];
+                                 R"({"regType":3,"socialId":"g-1","name":"Ann","icon":4})",
+                                 "application/json"))["data"];
     };
     const engine::Json first = login();
     EXPECT_EQ(first["oldUserFlag"], 0);
@@ -63,7 +65,9 @@ TEST_F(AccountServiceTest, TheTokenIsNotStoredInTheClear) {
 TEST_F(AccountServiceTest, TheFirstUploadIsKeptAndALaterOneAnswers63UntilAReset) {
     const TestUser user = Login("device-a");
     const std::string body = Encipher(settings, R"({"0_COIN":"120","9_PartStart":"3"})");
-    auto upload = [&] { return Body(client->Post(Api("api/initUserData"), UploadHeaders(user), body, "application/json")); };
+    auto upload = [&] {
+        return Body(client->Post(Api("api/initUserData"), UploadHeaders(user), body, "application/json"));
+    };
     EXPECT_EQ(upload()["code"], 0);
     EXPECT_EQ(upload()["code"], 63);
     EXPECT_EQ(Body(Message("user/resetUserData", user, engine::Json{{"token", user.token}}))["code"], 0);
@@ -72,7 +76,8 @@ TEST_F(AccountServiceTest, TheFirstUploadIsKeptAndALaterOneAnswers63UntilAReset)
 
 TEST_F(AccountServiceTest, AnUploadThatIsNotEncipheredUserDataIsRefused) {
     const TestUser user = Login("device-a");
-    for (const std::string& body : {std::string("not base64!"), Encipher(settings, "[1]"), Encipher(settings, "{\"a\":")}) {
+    for (const std::string& body :
+         {std::string("not base64!"), Encipher(settings, "[1]"), Encipher(settings, "{\"a\":")}) {
         auto reply = client->Post(Api("api/initUserData"), UploadHeaders(user), body, "application/json");
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 400) << body;
@@ -91,22 +96,27 @@ TEST_F(AccountServiceTest, AnUploadForAnotherUserIsRefused) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 401);
     EXPECT_EQ(Body(client->Post(Api("api/initUserData"), UploadHeaders(other), Encipher(settings, "{}"),
-                                "application/json"))["code"], 0);
+                                "application/json"))["code"],
+              0);
 }
 
 TEST_F(AccountServiceTest, TheProfileUploadIsShownToTheSocialQueryAndSurvivesARestart) {
     const TestUser user = Login("device-a");
-    engine::Json change{{"userName", "Brick Fan"}, {"icon", 3}, {"frame", 4}, {"background", 5},
-                        {"rankData", {{"userId", 999}, {"level", 12}, {"allLike", 40}, {"getSet", 6}, {"finishSet", 2},
-                                      {"finishTheme", 1}}}};
+    engine::Json change{
+        {"userName", "Brick Fan"},
+        {"icon", 3},
+        {"frame", 4},
+        {"background", 5},
+        {"rankData",
+         {{"userId", 999}, {"level", 12}, {"allLike", 40}, {"getSet", 6}, {"finishSet", 2}, {"finishTheme", 1}}}};
     const engine::Json reply = Body(Message("user/updateInfo", user, change));
     EXPECT_EQ(reply["code"], 0);
     EXPECT_EQ(engine::WriteJson(reply["data"]), R"({"userName":"Brick Fan","icon":3,"frame":4,"background":5})");
 
     RestartServer();
     const TestUser asker = Login("device-b");
-    const engine::Json social =
-        Body(Message("fenbrask/user/getSocialUserData", asker, engine::Json{{"socialType", 1}, {"socialId", "device-a"}}))["data"];
+    const engine::Json social = Body(Message("fenbrask/user/getSocialUserData", asker,
+                                             engine::Json{{"socialType", 1}, {"socialId", "device-a"}}))["data"];
     EXPECT_EQ(social["userId"], std::to_string(user.userId));
     EXPECT_EQ(social["nickName"], "Brick Fan");
     EXPECT_EQ(social["playerIcon"], 3);
@@ -122,8 +132,8 @@ TEST_F(AccountServiceTest, TheProfileUploadIsShownToTheSocialQueryAndSurvivesARe
 
 TEST_F(AccountServiceTest, TheSocialQueryOfAnUnknownIdentityAnswersUserZero) {
     const TestUser asker = Login("device-b");
-    const engine::Json reply =
-        Body(Message("fenbrask/user/getSocialUserData", asker, engine::Json{{"socialType", 2}, {"socialId", "nobody"}}));
+    const engine::Json reply = Body(
+        Message("fenbrask/user/getSocialUserData", asker, engine::Json{{"socialType", 2}, {"socialId", "nobody"}}));
     EXPECT_EQ(reply["code"], 0);
     EXPECT_EQ(reply["data"]["userId"], "0");
 }

@@ -12,7 +12,8 @@ protected:
 
 TEST_F(ClientServerTest, TheDeviceLoginTakesItsIdAndTokenFromTheServer) {
     LogIn(store);
-    const std::optional<std::int64_t> account = devServer->store().FindAccount(1, UserDataManager::DeviceUniqueIdentifier());
+    const std::optional<std::int64_t> account =
+        devServer->store().FindAccount(1, UserDataManager::DeviceUniqueIdentifier());
     ASSERT_TRUE(account);
     EXPECT_EQ(Profile().playerUserID, *account);
     EXPECT_EQ(*library->loggedInUserId(), *account);

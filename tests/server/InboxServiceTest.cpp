@@ -17,7 +17,8 @@ protected:
         return {{"gameid", "1084"}, {"userid", std::to_string(user.userId)}, {"token", user.token}};
     }
     engine::Json List(const TestUser& user, const std::string& query = "platform=2&versionCode=16&language=0") {
-        return Body(client->Get(Api("config/messageBox/?" + query + "&userId=" + std::to_string(user.userId)), InboxHeaders(user)));
+        return Body(client->Get(Api("config/messageBox/?" + query + "&userId=" + std::to_string(user.userId)),
+                                InboxHeaders(user)));
     }
     std::vector<std::int64_t> ListedIds(const TestUser& user) {
         std::vector<std::int64_t> ids;
@@ -26,16 +27,17 @@ protected:
         return ids;
     }
     httplib::Result Status(const TestUser& user, const std::string& ids, const std::string& status) {
-        return client->Get(Api("config/messageBox/messageBoxStatus?platform=2&messageBoxIds=" + ids + "&status=" + status),
-                           InboxHeaders(user));
+        return client->Get(
+            Api("config/messageBox/messageBoxStatus?platform=2&messageBoxIds=" + ids + "&status=" + status),
+            InboxHeaders(user));
     }
     engine::Json StatusData(const TestUser& user, const std::string& ids, const std::string& status) {
         return Body(Status(user, ids, status))["data"];
     }
 
     static std::string Message(int id, const std::string& extra) {
-        return R"({"id":)" + std::to_string(id) + R"(,"sendAll":true,"message":{"messageTitle":"t)" + std::to_string(id) +
-               R"(","type":3,"items":{"3":"100"}})" + extra + "}";
+        return R"({"id":)" + std::to_string(id) + R"(,"sendAll":true,"message":{"messageTitle":"t)" +
+               std::to_string(id) + R"(","type":3,"items":{"3":"100"}})" + extra + "}";
     }
 
 private:
@@ -44,12 +46,13 @@ private:
 
 TEST_F(InboxServiceTest, AUserSeesTheMessagesMeantForItNowWithTheMessageAsText) {
     const TestUser ann = Login("ann"), bob = Login("bob");
-    WriteMessages("[" + Message(1, "") + "," +
-                  R"({"id":2,"sendAll":false,"userIds":[")" + std::to_string(ann.userId) + R"("],"message":"{\"type\":1}"},)" +
-                  Message(3, R"(,"startTime":1709546400001)") + "," + Message(4, R"(,"endTime":1709546399999)") + "," +
-                  Message(5, R"(,"platform":"1")") + "," + Message(6, R"(,"versionCodeStart":17)") + "," +
-                  Message(7, R"(,"versionCodeEnd":15)") + "," + Message(8, R"(,"gameId":1085)") + "," +
-                  Message(9, R"(,"platform":"2","versionCodeStart":16,"versionCodeEnd":16,"startTime":1709546400000)") + "]");
+    WriteMessages("[" + Message(1, "") + "," + R"({"id":2,"sendAll":false,"userIds":[")" + std::to_string(ann.userId) +
+                  R"("],"message":"{\"type\":1}"},)" + Message(3, R"(,"startTime":1709546400001)") + "," +
+                  Message(4, R"(,"endTime":1709546399999)") + "," + Message(5, R"(,"platform":"1")") + "," +
+                  Message(6, R"(,"versionCodeStart":17)") + "," + Message(7, R"(,"versionCodeEnd":15)") + "," +
+                  Message(8, R"(,"gameId":1085)") + "," +
+                  Message(9, R"(,"platform":"2","versionCodeStart":16,"versionCodeEnd":16,"startTime":1709546400000)") +
+                  "]");
     EXPECT_EQ(ListedIds(ann), (std::vector<std::int64_t>{1, 2, 9}));
     EXPECT_EQ(ListedIds(bob), (std::vector<std::int64_t>{1, 9}));
     const engine::Json first = List(ann)["data"][0];
@@ -120,7 +123,8 @@ TEST_F(InboxServiceTest, ANewDataFolderStartsWithTheSampleMessages) {
 }
 
 TEST_F(InboxServiceTest, TheInboxNeedsTheLogin) {
-    auto reply = client->Get(Api("config/messageBox/?platform=2&versionCode=16&userId=1&language=0"), {{"gameid", "1084"}, {"userid", "1"}});
+    auto reply = client->Get(Api("config/messageBox/?platform=2&versionCode=16&userId=1&language=0"),
+                             {{"gameid", "1084"}, {"userid", "1"}});
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 401);
 }

@@ -13,10 +13,18 @@ class RankingServiceTest : public ServerFixture {
 protected:
     engine::Json Report(const TestUser& user, int like, engine::Json rankList = engine::Json::array(),
                         const std::string& name = "") {
-        engine::Json body{{"userId", user.userId}, {"name", name}, {"icon", 1}, {"frame", 2}, {"like", like},
-                          {"level", 3}, {"vip", 0}, {"levelId", 1001}, {"md5", ""},
-                          {"rankData", {{"userId", user.userId}, {"name", name}, {"icon", 1}, {"frame", 2}, {"level", 3}}},
-                          {"rankList", std::move(rankList)}};
+        engine::Json body{
+            {"userId", user.userId},
+            {"name", name},
+            {"icon", 1},
+            {"frame", 2},
+            {"like", like},
+            {"level", 3},
+            {"vip", 0},
+            {"levelId", 1001},
+            {"md5", ""},
+            {"rankData", {{"userId", user.userId}, {"name", name}, {"icon", 1}, {"frame", 2}, {"level", 3}}},
+            {"rankList", std::move(rankList)}};
         return Body(Message("rank/addRank", user, body));
     }
     engine::Json Page(const TestUser& user, int type, int page = 1) {
@@ -39,7 +47,8 @@ TEST_F(RankingServiceTest, AReportIsAcceptedAndCountsOnTheDayWeekAndAllTimeBoard
         ASSERT_EQ(page["code"], 0);
         const engine::Json& row = page["data"]["rankUserList"][0];
         EXPECT_EQ(engine::WriteJson(row),
-                  R"({"userId":)" + std::to_string(ann.userId) + R"(,"name":"Ann","icon":1,"frame":2,"like":7,"rankNo":1,"level":3,"vip":0})");
+                  R"({"userId":)" + std::to_string(ann.userId) +
+                      R"(,"name":"Ann","icon":1,"frame":2,"like":7,"rankNo":1,"level":3,"vip":0})");
         EXPECT_EQ(page["data"]["myRankUser"]["rankNo"], 1);
         EXPECT_EQ(page["data"]["type"], type);
         EXPECT_EQ(page["data"]["totalPage"], 1);
@@ -60,9 +69,9 @@ TEST_F(RankingServiceTest, PlacesGoByLikesThenByWhoReachedThemFirst) {
 
 TEST_F(RankingServiceTest, BoardsTurnOverAtUtcMidnightAndOnMonday) {
     const TestUser ann = Login("ann");
-    Report(ann, 4);  // Monday 2024-03-04
+    Report(ann, 4); // Monday 2024-03-04
     nowMillis += kDayMillis;
-    Report(ann, 6);  // Tuesday
+    Report(ann, 6); // Tuesday
     struct PeriodCase {
         int type;
         int like;
@@ -70,7 +79,7 @@ TEST_F(RankingServiceTest, BoardsTurnOverAtUtcMidnightAndOnMonday) {
     for (const PeriodCase& period : {PeriodCase{1, 6}, PeriodCase{4, 4}, PeriodCase{2, 10}, PeriodCase{3, 10}})
         EXPECT_EQ(Page(ann, period.type)["data"]["rankUserList"][0]["like"], period.like) << period.type;
 
-    nowMillis = kStartMillis + 7 * kDayMillis - 10 * 3600 * 1000;  // the next Monday, 00:00
+    nowMillis = kStartMillis + 7 * kDayMillis - 10 * 3600 * 1000; // the next Monday, 00:00
     EXPECT_TRUE(Page(ann, 1)["data"]["rankUserList"].empty());
     EXPECT_TRUE(Page(ann, 2)["data"]["rankUserList"].empty());
     EXPECT_EQ(Page(ann, 5)["data"]["rankUserList"][0]["like"], 10);
@@ -80,12 +89,13 @@ TEST_F(RankingServiceTest, BoardsTurnOverAtUtcMidnightAndOnMonday) {
 
 TEST_F(RankingServiceTest, PendingGainsCountOnTheBoardsOfTheirOwnTime) {
     const TestUser ann = Login("ann");
-    const engine::Json pending = engine::Json::array({{{"like", 3}, {"levelId", 1}, {"time", kStartMillis - kDayMillis}},
-                                                      {{"like", 2}, {"levelId", 2}, {"time", kStartMillis - 60000}},
-                                                      {{"like", -9}, {"levelId", 3}, {"time", kStartMillis}}});
+    const engine::Json pending =
+        engine::Json::array({{{"like", 3}, {"levelId", 1}, {"time", kStartMillis - kDayMillis}},
+                             {{"like", 2}, {"levelId", 2}, {"time", kStartMillis - 60000}},
+                             {{"like", -9}, {"levelId", 3}, {"time", kStartMillis}}});
     EXPECT_EQ(Report(ann, 0, pending)["data"]["type"], 1);
-    EXPECT_EQ(Page(ann, 1)["data"]["rankUserList"][0]["like"], 2);  // today
-    EXPECT_EQ(Page(ann, 4)["data"]["rankUserList"][0]["like"], 3);  // yesterday, last week's Sunday
+    EXPECT_EQ(Page(ann, 1)["data"]["rankUserList"][0]["like"], 2); // today
+    EXPECT_EQ(Page(ann, 4)["data"]["rankUserList"][0]["like"], 3); // yesterday, last week's Sunday
     EXPECT_EQ(Page(ann, 5)["data"]["rankUserList"][0]["like"], 3);
     EXPECT_EQ(Page(ann, 3)["data"]["rankUserList"][0]["like"], 5);
 }
@@ -110,7 +120,7 @@ TEST_F(RankingServiceTest, PagesHoldFiftyPlacesOfTheFirst5000) {
     ASSERT_EQ(second["data"]["rankUserList"].size(), 50u);
     EXPECT_EQ(second["data"]["rankUserList"][0]["rankNo"], 51);
     EXPECT_EQ(second["data"]["rankUserList"][0]["userId"], 1050);
-    EXPECT_EQ(second["data"]["myRankUser"]["rankNo"], 0);  // place 5002: "5000+"
+    EXPECT_EQ(second["data"]["myRankUser"]["rankNo"], 0); // place 5002: "5000+"
     EXPECT_EQ(Page(ann, 1, 100)["data"]["rankUserList"].size(), 50u);
     EXPECT_TRUE(Page(ann, 1, 101)["data"]["rankUserList"].empty());
 }

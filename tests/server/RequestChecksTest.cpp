@@ -3,13 +3,12 @@
 namespace server::testing {
 namespace {
 
-
 class RequestChecksTest : public ServerFixture {
 protected:
     // The name the server shows for the account of a device login, through the social query.
     std::string ProfileName(const TestUser& asker, const std::string& socialId) {
-        const engine::Json body = Body(Message("fenbrask/user/getSocialUserData", asker,
-                                               engine::Json{{"socialType", 1}, {"socialId", socialId}}));
+        const engine::Json body = Body(
+            Message("fenbrask/user/getSocialUserData", asker, engine::Json{{"socialType", 1}, {"socialId", socialId}}));
         if (!body.is_object() || body["code"] != 0) return "";
         return body["data"]["nickName"].get<std::string>();
     }
@@ -17,11 +16,10 @@ protected:
 
 engine::Json NameChange(const std::string& name) { return engine::Json{{"userName", name}, {"icon", 2}}; }
 
-
 struct HeaderCase {
     const char* label;
     const char* header;
-    std::optional<std::string> value;  // none removes the header
+    std::optional<std::string> value; // none removes the header
     int status;
 };
 
@@ -44,7 +42,8 @@ TEST_F(RequestChecksTest, MessagesWithFaultyHeadersAreRefusedAndChangeNothing) {
         httplib::Headers headers = Headers(user);
         headers.erase(faulty.header);
         if (faulty.value) headers.emplace(faulty.header, *faulty.value);
-        auto reply = client->Post(Api("user/updateInfo"), headers, engine::WriteJson(NameChange("Mallory")), "application/json");
+        auto reply =
+            client->Post(Api("user/updateInfo"), headers, engine::WriteJson(NameChange("Mallory")), "application/json");
         ASSERT_TRUE(reply) << faulty.label;
         EXPECT_EQ(reply->status, faulty.status) << faulty.label;
         const engine::Json body = Body(reply);

@@ -27,7 +27,7 @@ struct TestUser {
 // clock (2024-03-04 10:00:00 UTC unless a test moves it) and a client to talk to it.
 class ServerFixture : public ::testing::Test {
 protected:
-    static constexpr std::int64_t kStartMillis = 1709546400000;  // 2024-03-04 10:00:00 UTC, a Monday
+    static constexpr std::int64_t kStartMillis = 1709546400000; // 2024-03-04 10:00:00 UTC, a Monday
 
     ServerFixture() {
         dataDir_ = std::filesystem::temp_directory_path() /
@@ -65,7 +65,8 @@ protected:
 
     TestUser Login(const std::string& socialId, int kind = 1) {
         auto reply = client->Post(Api("user/scoialLogin"), {{"gameid", "1084"}},
-                                  engine::WriteJson(engine::Json{{"regType", kind}, {"socialId", socialId}}), "application/json");
+                                  engine::WriteJson(engine::Json{{"regType", kind}, {"socialId", socialId}}),
+                                  "application/json");
         EXPECT_TRUE(reply && reply->status == 200);
         const engine::Json data = Body(reply)["data"];
         return TestUser{data["userId"].get<std::int64_t>(), data["token"].get<std::string>()};
@@ -73,8 +74,13 @@ protected:
 
     // The fixed headers of the game client for a user.
     static httplib::Headers Headers(const TestUser& user) {
-        return {{"gameid", "1084"}, {"userid", std::to_string(user.userId)}, {"channel", "2"}, {"svrversion", "1"},
-                {"timestamp", "1709546400000"}, {"uuid", "0b6c3c1e-0000-4000-8000-000000000001"}, {"token", user.token}};
+        return {{"gameid", "1084"},
+                {"userid", std::to_string(user.userId)},
+                {"channel", "2"},
+                {"svrversion", "1"},
+                {"timestamp", "1709546400000"},
+                {"uuid", "0b6c3c1e-0000-4000-8000-000000000001"},
+                {"token", user.token}};
     }
 
     httplib::Result Message(const std::string& path, const TestUser& user, const engine::Json& body) {

@@ -32,14 +32,19 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
 
 TEST(ServerOptionsTest, DurationsTakeAUnit) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
-        {"90", 90}, {"+2d", 172800}, {"-15m", -900}, {"3h", 10800}, {"10s", 10}, {"1w", std::nullopt}, {"", std::nullopt}, {"d", std::nullopt},
+        {"90", 90},  {"+2d", 172800},      {"-15m", -900},     {"3h", 10800},
+        {"10s", 10}, {"1w", std::nullopt}, {"", std::nullopt}, {"d", std::nullopt},
     };
     for (const auto& [text, seconds] : cases) EXPECT_EQ(ServerOptions::ParseDuration(text), seconds) << text;
 }
 
 TEST(ServerOptionsTest, RefusesBadValuesAndUnknownOptions) {
-    for (std::vector<const char*> bad : std::vector<std::vector<const char*>>{
-             {"--port", "70000"}, {"--port"}, {"--failure-rate", "1.5"}, {"--delay", "-1"}, {"--clock-offset", "soon"}, {"--fast", "1"}}) {
+    for (std::vector<const char*> bad : std::vector<std::vector<const char*>>{{"--port", "70000"},
+                                                                              {"--port"},
+                                                                              {"--failure-rate", "1.5"},
+                                                                              {"--delay", "-1"},
+                                                                              {"--clock-offset", "soon"},
+                                                                              {"--fast", "1"}}) {
         std::string error;
         EXPECT_FALSE(Parse(bad, &error)) << bad.front();
         EXPECT_FALSE(error.empty());

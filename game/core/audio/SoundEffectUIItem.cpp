@@ -9,8 +9,9 @@ void SoundEffectUIItem::Awake() {
     if (!trigger) return;
     auto entry = std::make_unique<engine::ui::EventTrigger::Entry>();
     entry->eventID = triggerType;
-    entry->callback.AddListener(
-        [name = soundEffectName](engine::ui::PointerEventData&) { SoundEffectManager::Instance()->Item("UI").Play(name); });
+    entry->callback.AddListener([name = soundEffectName](engine::ui::PointerEventData&) {
+        SoundEffectManager::Instance()->Item("UI").Play(name);
+    });
     trigger->triggers.push_back(std::move(entry));
 }
 

@@ -62,8 +62,7 @@ constexpr float kReachabilityPollSeconds = 1.0f;
 // Calls `call` on the module's instance when it exists.
 template <class Module, class Call>
 void WithModule(Call call) {
-    if (Module* module = Module::Instance())
-        call(*module);
+    if (Module* module = Module::Instance()) call(*module);
 }
 
 template <class Module>
@@ -81,8 +80,7 @@ void TickModule() {
 GameMain::GameMain() = default;
 
 GameMain::~GameMain() {
-    if (instance_ == this)
-        instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
 GameMain* GameMain::Instance() {
@@ -174,8 +172,7 @@ void GameMain::InitModules() {
 
 void GameMain::LoginGame() {
     PlayerMgr* player = PlayerMgr::Instance();
-    if (player && player->ImportLocalSave())
-        return;
+    if (player && player->ImportLocalSave()) return;
     WithModule<UserDataManager>([](UserDataManager& store) { store.Login(); });
 }
 
@@ -189,12 +186,10 @@ void GameMain::ApplySoundSettings() {
     const int music = engine::PlayerPrefs::GetInt("Music", 1);
     const int sound = engine::PlayerPrefs::GetInt("Sound", 1);
     SoundEffectManager* sounds = SoundEffectManager::Instance();
-    if (!sounds)
-        return;
+    if (!sounds) return;
     for (const auto& [channel, volume] : ChannelVolumes(music, sound)) {
         Audio::SoundEffectCreater& creater = sounds->Item(channel);
-        if (creater.sourceTemplate)
-            creater.sourceTemplate->volume = volume;
+        if (creater.sourceTemplate) creater.sourceTemplate->volume = volume;
     }
 }
 
@@ -226,8 +221,7 @@ void GameMain::InitData() {
 }
 
 void GameMain::Update() {
-    if (isInitialised)
-        TickModules();
+    if (isInitialised) TickModules();
 }
 
 void GameMain::TickModules() {
@@ -242,8 +236,12 @@ void GameMain::TickModules() {
 
 void GameMain::SetIsPause(bool paused) {
     switch (pauseMode) {
-    case PauseMode::Direct: pauseCount = paused ? 1 : 0; break;
-    case PauseMode::Accumulated: pauseCount += paused ? 1 : -1; break;
+    case PauseMode::Direct:
+        pauseCount = paused ? 1 : 0;
+        break;
+    case PauseMode::Accumulated:
+        pauseCount += paused ? 1 : -1;
+        break;
     }
     ApplyTimeScale();
 }
@@ -257,27 +255,23 @@ void GameMain::SetPauseType(PauseMode mode, bool paused) {
 void GameMain::ApplyTimeScale() { engine::Time::SetTimeScale(pauseCount > 0 ? 0.0f : 1.0f); }
 
 void GameMain::ShowSwitchUI(std::function<void()> onCovered) {
-    if (!switchUI)
-        return;
+    if (!switchUI) return;
     switchUI->gameObject()->SetActive(true);
     switchUI->ShowFrame(std::move(onCovered));
 }
 
 void GameMain::ShowThemeSwitchUI(int themeId, std::function<void()> onCovered) {
-    if (!themeSwitchUI)
-        return;
+    if (!themeSwitchUI) return;
     themeSwitchUI->gameObject()->SetActive(true);
     themeSwitchUI->ShowTheme(themeId);
     themeSwitchUI->ShowFrame(std::move(onCovered));
 }
 
 void GameMain::HideOverlay(SwitchUI* overlay) {
-    if (!overlay || !overlay->gameObject()->activeSelf())
-        return;
+    if (!overlay || !overlay->gameObject()->activeSelf()) return;
     engine::Ref<SwitchUI> hidden = overlay;
     overlay->HideFrame([hidden] {
-        if (hidden)
-            hidden->gameObject()->SetActive(false);
+        if (hidden) hidden->gameObject()->SetActive(false);
     });
 }
 
@@ -290,8 +284,7 @@ void GameMain::ClearSingleton() { instance_ = nullptr; }
 
 void GameMain::InitBricksData() {
     ModuleRegistry* modules = ModuleRegistry::Instance();
-    if (!modules)
-        return;
+    if (!modules) return;
     TableMgr& tables = modules->Register<TableMgr>();
     modules->Register<ResLoadMgr>();
     modules->Register<ResourceLoader>();
@@ -304,18 +297,14 @@ void GameMain::OnApplicationQuit() {
 }
 
 void GameMain::Clear() {
-    if (registry_)
-        registry_->ClearAll();
+    if (registry_) registry_->ClearAll();
     if (instance_ != nullptr) {
-        if (instance_->gameObject())
-            engine::Object::Destroy(instance_);
+        if (instance_->gameObject()) engine::Object::Destroy(instance_);
         instance_ = nullptr;
     }
-    if (ModuleRegistry* modules = ModuleRegistry::Instance())
-        modules->ClearSingleton();
+    if (ModuleRegistry* modules = ModuleRegistry::Instance()) modules->ClearSingleton();
     engine::Resources::UnloadUnusedAssets();
-    if (gameObject())
-        engine::Object::Destroy(gameObject());
+    if (gameObject()) engine::Object::Destroy(gameObject());
 }
 
 } // namespace Game

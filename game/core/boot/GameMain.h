@@ -30,7 +30,10 @@ class ThemeSwitchUI;
 // frame, owns the pause state and the scene-transition overlays.
 class GameMain : public engine::MonoBehaviour, public IModule {
 public:
-    enum class PauseMode { Direct = 0, Accumulated = 1 };
+    enum class PauseMode {
+        Direct = 0,
+        Accumulated = 1
+    };
 
     GameMain();
     ~GameMain() override;

@@ -92,11 +92,9 @@ void BuildLoadingScene(engine::Scene&) {
 void BuildEmptyScene(engine::Scene&) {}
 
 bool IsThemeSceneName(const std::string& name) {
-    if (!name.starts_with(kThemeScenePrefix) || name.size() == kThemeScenePrefix.size())
-        return false;
+    if (!name.starts_with(kThemeScenePrefix) || name.size() == kThemeScenePrefix.size()) return false;
     for (std::size_t i = kThemeScenePrefix.size(); i < name.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(name[i])))
-            return false;
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
     }
     return true;
 }
@@ -109,8 +107,7 @@ void GameScenes::RegisterAll() {
     for (const char* name : {"HomeScene", "ScenePexo", "ScenePexoFinish"})
         engine::SceneManager::Register(name, BuildEmptyScene);
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
-        if (IsThemeSceneName(name))
-            return BuildEmptyScene;
+        if (IsThemeSceneName(name)) return BuildEmptyScene;
         return nullptr;
     });
 }

@@ -64,7 +64,8 @@ void SetRendererColor(engine::GameObject* object, const std::string& property, c
 StringResult BEUtil::Encrypt(std::string_view plain) {
     const auto key = Game::BuildSettings::GetString("kitKey");
     if (!key) return StringResult::Fail(key.Error());
-    const auto cipher = engine::crypto::Aes256EcbEncrypt(engine::crypto::AsBytes(key.Value()), engine::crypto::AsBytes(plain));
+    const auto cipher =
+        engine::crypto::Aes256EcbEncrypt(engine::crypto::AsBytes(key.Value()), engine::crypto::AsBytes(plain));
     if (!cipher) return StringResult::Fail(cipher.Error());
     return StringResult::Ok(engine::crypto::Base64Encode(cipher.Value()));
 }
@@ -88,7 +89,8 @@ engine::GameObject* BEUtil::GetObject(const std::string& path) {
 
 engine::GameObject* BEUtil::GetObject(engine::GameObject* object, const std::string& path) {
     if (path.empty()) return object;
-    for (const std::string& segment : SplitKeepingEmpty(path)) object = RequireObject(DirectChild(object, segment), segment);
+    for (const std::string& segment : SplitKeepingEmpty(path))
+        object = RequireObject(DirectChild(object, segment), segment);
     return object;
 }
 

@@ -27,8 +27,8 @@ std::optional<DesKeys> ReadKeys() {
 StringResult DesTextCipher::EncryptToBase64(std::optional<std::string_view> plain) {
     const std::optional<DesKeys> keys = ReadKeys();
     if (!plain || !keys) return StringResult::Fail(kSetupErrorText);
-    const auto cipher = engine::crypto::DesCbcEncrypt(engine::crypto::AsBytes(keys->key),
-                                                      engine::crypto::AsBytes(keys->iv), engine::crypto::AsBytes(*plain));
+    const auto cipher = engine::crypto::DesCbcEncrypt(
+        engine::crypto::AsBytes(keys->key), engine::crypto::AsBytes(keys->iv), engine::crypto::AsBytes(*plain));
     if (!cipher) return StringResult::Fail(cipher.Error());
     return StringResult::Ok(engine::crypto::Base64Encode(cipher.Value()));
 }

@@ -11,7 +11,7 @@ void RenderReplacementShaderToTexture::Start() {
     if (!own) return;
     const engine::Rect pixels = own->pixelRect();
     renderTarget_ = std::make_shared<engine::RenderTexture>(static_cast<int>(pixels.width),
-                                                           static_cast<int>(pixels.height), renderTextureDepth);
+                                                            static_cast<int>(pixels.height), renderTextureDepth);
     renderTarget_->filterMode = filterMode;
     engine::Shader::SetGlobalTexture(targetTexture, renderTarget_.get());
 

@@ -8,8 +8,7 @@ DelayedAction::DelayedAction(std::optional<Action> action, float holdTime, float
     : delay_(delay), action_(std::move(action)), holdTime_(holdTime) {}
 
 bool DelayedAction::Step(float dt) {
-    if (!isActive_)
-        return true;
+    if (!isActive_) return true;
     if (delay_ > 0.0f) {
         delay_ -= dt;
         return false;

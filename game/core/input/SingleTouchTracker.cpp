@@ -7,22 +7,19 @@ bool SingleTouchTracker::IsTracked(const TouchPoint& touch) const {
 }
 
 void SingleTouchTracker::OnTouchBegan(const TouchPoint& touch) {
-    if (trackedTouch_)
-        return;
+    if (trackedTouch_) return;
     trackedTouch_ = touch;
     TouchBegan.Raise(touch);
 }
 
 void SingleTouchTracker::OnTouchMoved(const TouchPoint& touch) {
-    if (!IsTracked(touch))
-        return;
+    if (!IsTracked(touch)) return;
     trackedTouch_ = touch;
     TouchMoved.Raise(touch);
 }
 
 void SingleTouchTracker::OnTouchEnded(const TouchPoint& touch) {
-    if (!IsTracked(touch))
-        return;
+    if (!IsTracked(touch)) return;
     TouchEnded.Raise(touch);
     trackedTouch_.reset();
 }
@@ -30,8 +27,7 @@ void SingleTouchTracker::OnTouchEnded(const TouchPoint& touch) {
 void SingleTouchTracker::CancelTouches() {
     std::optional<TouchPoint> cancelled = trackedTouch_;
     trackedTouch_.reset();
-    if (cancelled)
-        TouchCancelled.Raise(*cancelled);
+    if (cancelled) TouchCancelled.Raise(*cancelled);
 }
 
 } // namespace Game

@@ -12,7 +12,8 @@ namespace Game {
 
 // A stack of reusable plain objects, one pool per element type. Objects are owned by the
 // pool's store for the whole run; callers borrow them between Get and Release.
-template <class T> class PlainObjectPool {
+template <class T>
+class PlainObjectPool {
     static_assert(std::is_base_of_v<IPoolable, T>, "PlainObjectPool needs an IPoolable type");
 
 public:

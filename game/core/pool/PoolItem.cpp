@@ -12,7 +12,8 @@ PoolItem::PoolItem(const PoolItem& other) : MonoBehaviour(other), disabledItem(o
 void PoolItem::Awake() {
     for (auto* trail : gameObject()->GetComponentsInChildren<engine::TrailRenderer>()) trails_.emplace_back(trail);
     activator_ = gameObject()->GetComponent<IPoolActivator>();
-    for (auto* callback : gameObject()->GetComponentsInChildren<IPoolSpawnCallback>()) spawnCallbacks_.emplace_back(callback);
+    for (auto* callback : gameObject()->GetComponentsInChildren<IPoolSpawnCallback>())
+        spawnCallbacks_.emplace_back(callback);
     for (auto* callback : gameObject()->GetComponentsInChildren<IPoolDespawnCallback>())
         despawnCallbacks_.emplace_back(callback);
 }

@@ -24,7 +24,8 @@ public:
     void SetSpawn();
     void SetDespawn();
 
-    template <class T> T* PoolAddComponent(engine::GameObject* target = nullptr) {
+    template <class T>
+    T* PoolAddComponent(engine::GameObject* target = nullptr) {
         engine::GameObject* on = target ? target : gameObject();
         T* added = on->AddComponent<T>();
         addedComponents_.emplace_back(added);

@@ -24,8 +24,8 @@ void SpawnPool::Awake() {
     if (poolName.empty()) poolName = WithoutWord(WithoutWord(gameObject()->name, "Pool"), "(Clone)");
     for (const auto& options : _perTemplatePoolOptions) {
         if (!options->template_) {
-            engine::Debug::LogWarning(engine::Format("SpawnPool {0}: a per-template pool has no template; skipped",
-                                                     poolName));
+            engine::Debug::LogWarning(
+                engine::Format("SpawnPool {0}: a per-template pool has no template; skipped", poolName));
             continue;
         }
         CreateTemplatePool(options);
@@ -87,7 +87,8 @@ engine::Transform* SpawnPool::Spawn(engine::Transform* templateTransform, const 
 }
 
 bool SpawnPool::IsSpawned(const engine::Transform* instance) const {
-    return std::any_of(spawned_.begin(), spawned_.end(), [instance](const auto& entry) { return entry.get() == instance; });
+    return std::any_of(spawned_.begin(), spawned_.end(),
+                       [instance](const auto& entry) { return entry.get() == instance; });
 }
 
 void SpawnPool::Despawn(engine::Transform* instance) {
@@ -102,12 +103,13 @@ void SpawnPool::Despawn(engine::Transform* instance) {
     for (const auto& pool : templatePools_) {
         if (pool->HoldsDespawned(instance)) {
             engine::Debug::LogError(engine::Format(
-                "SpawnPool {0}: {1} has already been despawned. You cannot despawn something more than once!",
-                poolName, instance->gameObject()->name));
+                "SpawnPool {0}: {1} has already been despawned. You cannot despawn something more than once!", poolName,
+                instance->gameObject()->name));
             return;
         }
     }
-    engine::Debug::LogError(engine::Format("SpawnPool {0}: {1} not found in SpawnPool", poolName, instance->gameObject()->name));
+    engine::Debug::LogError(
+        engine::Format("SpawnPool {0}: {1} not found in SpawnPool", poolName, instance->gameObject()->name));
 }
 
 } // namespace Game::Pool

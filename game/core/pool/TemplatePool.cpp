@@ -17,7 +17,8 @@ bool Contains(const std::vector<engine::Ref<engine::Transform>>& list, const eng
 }
 
 void Remove(std::vector<engine::Ref<engine::Transform>>& list, const engine::Transform* instance) {
-    auto found = std::find_if(list.begin(), list.end(), [instance](const auto& entry) { return entry.get() == instance; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [instance](const auto& entry) { return entry.get() == instance; });
     if (found != list.end()) list.erase(found);
 }
 
@@ -121,8 +122,7 @@ void TemplatePool::PreloadInstances() {
         spawnPool->StartCoroutine(PreloadOverFrames());
         return;
     }
-    while (totalCount() < preloadAmount && PreloadOne()) {
-    }
+    while (totalCount() < preloadAmount && PreloadOne()) {}
 }
 
 // The missing copies in `preloadFrames` batches (the last takes the remainder), one copy a frame.

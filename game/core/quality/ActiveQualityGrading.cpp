@@ -9,13 +9,11 @@ namespace Game {
 
 void ActiveQualityGrading::Awake() {
     const int grade = QualityGradeState::grade;
-    if (grade < 0 || disableCountGrading.empty())
-        return;
+    if (grade < 0 || disableCountGrading.empty()) return;
     const std::size_t count = CountForGrade(grade);
     for (std::size_t i = 0; i < count; ++i) {
         engine::GameObject* target = disableObjList[i].get();
-        if (target == nullptr)
-            continue;
+        if (target == nullptr) continue;
         if (destroyObj)
             engine::Object::DestroyImmediate(target);
         else

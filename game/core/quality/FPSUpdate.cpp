@@ -38,12 +38,10 @@ float FPSUpdate::GetFPS() const {
 bool FPSUpdate::IsFpsGood() const { return GetFPS() >= static_cast<float>(FpsThreshold); }
 
 void FPSUpdate::Update() {
-    if (!isRunning)
-        return;
+    if (!isRunning) return;
     ++frameCount;
     const float now = engine::Time::realtimeSinceStartup();
-    if (now <= lastSampleTime + updateInterval)
-        return;
+    if (now <= lastSampleTime + updateInterval) return;
     currentFps = static_cast<float>(frameCount) / (now - lastSampleTime);
     frameCount = 0;
     lastSampleTime = now;

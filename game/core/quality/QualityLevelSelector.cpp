@@ -13,9 +13,12 @@ constexpr int kIntelVendorId = 0x8086;
 
 const char* DevicePerformanceLevelName(DevicePerformanceLevel level) {
     switch (level) {
-    case DevicePerformanceLevel::Low: return "Low";
-    case DevicePerformanceLevel::Mid: return "Mid";
-    case DevicePerformanceLevel::High: return "High";
+    case DevicePerformanceLevel::Low:
+        return "Low";
+    case DevicePerformanceLevel::Mid:
+        return "Mid";
+    case DevicePerformanceLevel::High:
+        return "High";
     }
     return "";
 }
@@ -35,8 +38,7 @@ DevicePerformanceLevel QualityLevelSelector::DetectTier(const DeviceFigures& dev
     const int graphics = device.graphicsMemoryMB;
     const int system = device.systemMemoryMB;
     if (graphics >= 6000) {
-        if (system >= 8000)
-            return DevicePerformanceLevel::High;
+        if (system >= 8000) return DevicePerformanceLevel::High;
         return system >= 4000 ? DevicePerformanceLevel::Mid : DevicePerformanceLevel::Low;
     }
     return graphics < 2000 || system < 4000 ? DevicePerformanceLevel::Low : DevicePerformanceLevel::Mid;
@@ -76,9 +78,7 @@ void QualityLevelSelector::ApplyPreset(QualityPreset preset) {
     }
 }
 
-void QualityLevelSelector::ApplyForDevice() {
-    ApplyPreset(static_cast<QualityPreset>(static_cast<int>(DetectTier())));
-}
+void QualityLevelSelector::ApplyForDevice() { ApplyPreset(static_cast<QualityPreset>(static_cast<int>(DetectTier()))); }
 
 void QualityLevelSelector::SelectLevel(int lowLevel, int midLevel, int highLevel) {
     const int levels[] = {lowLevel, midLevel, highLevel};

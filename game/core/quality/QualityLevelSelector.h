@@ -2,8 +2,16 @@
 
 namespace Game {
 
-enum class DevicePerformanceLevel { Low = 0, Mid = 1, High = 2 };
-enum class QualityPreset { Low = 0, Mid = 1, High = 2 };
+enum class DevicePerformanceLevel {
+    Low = 0,
+    Mid = 1,
+    High = 2
+};
+enum class QualityPreset {
+    Low = 0,
+    Mid = 1,
+    High = 2
+};
 
 const char* DevicePerformanceLevelName(DevicePerformanceLevel level);
 

@@ -21,7 +21,9 @@ namespace Game {
 // calling visit("name", self.member) or visit("name", self.member, Adapter{}) for each
 // member in the order it is written.
 template <class T>
-concept JsonRecordType = requires { T::kJsonRecord; };
+concept JsonRecordType = requires {
+    T::kJsonRecord;
+};
 
 // Writes and reads records through their member lists, and the adapters of members that
 // are not written as their plain JSON value.
@@ -35,9 +37,10 @@ public:
     template <JsonRecordType T>
     static engine::Json ToJson(const T& record) {
         engine::Json object = engine::Json::object();
-        T::Fields(record, [&object]<class F, class A = Plain>(const char* name, const F& field, A adapter = {}) {
-            adapter.Write(object, name, field);
-        });
+        T::Fields(
+            record, [&object]<class F, class A = Plain>(const char* name, const F& field, A adapter = {}) {
+                adapter.Write(object, name, field);
+            });
         return object;
     }
 
@@ -54,21 +57,20 @@ public:
     // False when some member had the wrong kind; a value that is not an object reads nothing.
     template <JsonRecordType T, class Report = IgnoreErrors>
     static bool ReadInto(const engine::Json& value, T& record, Report report = {}) {
-        if (!value.is_object())
-            return true;
+        if (!value.is_object()) return true;
         bool allRead = true;
-        T::Fields(record, [&]<class F, class A = Plain>(const char* name, F& field, A adapter = {}) {
-            if (const engine::Json* member = engine::FindMember(value, name))
-                allRead = ReadMember(name, *member, field, adapter, report) && allRead;
-        });
+        T::Fields(
+            record, [&]<class F, class A = Plain>(const char* name, F& field, A adapter = {}) {
+                if (const engine::Json* member = engine::FindMember(value, name))
+                    allRead = ReadMember(name, *member, field, adapter, report) && allRead;
+            });
         return allRead;
     }
 
     // A new record from an object; none for any other value.
     template <JsonRecordType T>
     static std::optional<T> FromJson(const engine::Json& value) {
-        if (!value.is_object())
-            return std::nullopt;
+        if (!value.is_object()) return std::nullopt;
         T record;
         ReadInto(value, record);
         return record;
@@ -78,8 +80,7 @@ public:
     template <JsonRecordType T>
     static std::optional<T> Parse(std::string_view text) {
         engine::Result<engine::Json> parsed = engine::ParseJson(text);
-        if (!parsed)
-            return std::nullopt;
+        if (!parsed) return std::nullopt;
         return FromJson<T>(parsed.Value());
     }
 
@@ -101,8 +102,7 @@ public:
     struct WhenSet {
         template <class F>
         void Write(engine::Json& object, const char* name, const F& field) const {
-            if (IsSet(field))
-                Plain().Write(object, name, field);
+            if (IsSet(field)) Plain().Write(object, name, field);
         }
         template <class F>
         bool Read(const engine::Json& member, F& field) const {
@@ -125,18 +125,15 @@ public:
     struct Records {
         template <class R>
         void Write(engine::Json& object, const char* name, const RecordMap<R>& records) const {
-            if (WhenAny && records.Empty())
-                return;
+            if (WhenAny && records.Empty()) return;
             engine::Json array = engine::Json::array();
             for (const auto& [id, record] : records) array.push_back(record->ToJson());
             object[name] = std::move(array);
         }
         template <class R>
         bool Read(const engine::Json& member, RecordMap<R>& records) const {
-            if (WhenAny)
-                records = RecordMap<R>();
-            if (!member.is_array())
-                return true;
+            if (WhenAny) records = RecordMap<R>();
+            if (!member.is_array()) return true;
             bool allRead = true;
             for (const engine::Json& element : member) {
                 auto record = std::make_unique<R>();
@@ -151,7 +148,8 @@ public:
     // A map from ids to counts, written as an object whose member names are the decimal ids;
     // members whose name is not a decimal id are skipped.
     struct IdCounts {
-        void Write(engine::Json& object, const char* name, const engine::OrderedMap<std::int32_t, std::int32_t>& map) const;
+        void Write(engine::Json& object, const char* name,
+                   const engine::OrderedMap<std::int32_t, std::int32_t>& map) const;
         bool Read(const engine::Json& member, engine::OrderedMap<std::int32_t, std::int32_t>& map) const;
     };
 
@@ -159,13 +157,11 @@ public:
     struct Part {
         template <class R>
         void Write(engine::Json& object, const char* name, const std::unique_ptr<R>& part) const {
-            if (part)
-                object[name] = part->ToJson();
+            if (part) object[name] = part->ToJson();
         }
         template <class R>
         bool Read(const engine::Json& member, std::unique_ptr<R>& part) const {
-            if (!part)
-                part = std::make_unique<R>();
+            if (!part) part = std::make_unique<R>();
             return part->FromJson(member);
         }
     };
@@ -214,8 +210,7 @@ private:
             return ReadInto(member, field);
         } else if constexpr (IsRecordList<F>::value) {
             field.clear();
-            if (!member.is_array())
-                return true;
+            if (!member.is_array()) return true;
             bool allRead = true;
             for (const engine::Json& element : member)
                 if (element.is_object()) allRead = ReadValue(element, field.emplace_back()) && allRead;

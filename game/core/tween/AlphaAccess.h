@@ -16,7 +16,8 @@ inline float AlphaOf(const engine::SpriteRenderer& s) { return s.color.a; }
 inline void SetAlpha(engine::SpriteRenderer& s, float a) { s.color.a = a; }
 
 // Alpha of one colour-carrying component (the one on its object when unset).
-template <class T> class SingleAlphaTween : public TweenBase {
+template <class T>
+class SingleAlphaTween : public TweenBase {
 public:
     engine::Ref<T> target;
     float from = 0.0f;
@@ -35,7 +36,8 @@ protected:
 
 // Alpha of several components (all of its object and descendants when the list is empty);
 // with `multiply` each alpha is scaled by the alpha it had when the tween was created.
-template <class T, bool multiply> class ListAlphaTween : public TweenBase {
+template <class T, bool multiply>
+class ListAlphaTween : public TweenBase {
 public:
     std::vector<engine::Ref<T>> targets;
     float from = 0.0f;

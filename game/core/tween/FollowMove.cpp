@@ -29,9 +29,10 @@ void FollowMove::FollowPosSetter(engine::Transform* moved, const engine::Vector3
     moved->SetPosition(position + followOffset);
 }
 
-std::shared_ptr<engine::tween::ValueTween<engine::Vector3>> FollowMoveTweens::CreateFollowMove(
-    engine::Transform* moved, const engine::Vector3& end, float duration, engine::Transform* followTarget,
-    FollowAxisMask mask, bool ignoreInactive, bool snapping) {
+std::shared_ptr<engine::tween::ValueTween<engine::Vector3>>
+FollowMoveTweens::CreateFollowMove(engine::Transform* moved, const engine::Vector3& end, float duration,
+                                   engine::Transform* followTarget, FollowAxisMask mask, bool ignoreInactive,
+                                   bool snapping) {
     auto follow = std::make_shared<FollowMove>(followTarget, mask, ignoreInactive);
     // The getter reads the plain interpolated start, without the followed offset.
     auto tween = engine::tween::To<engine::Vector3>(

@@ -33,9 +33,9 @@ public:
 
 class FollowMoveTweens {
 public:
-    static std::shared_ptr<engine::tween::ValueTween<engine::Vector3>> CreateFollowMove(
-        engine::Transform* moved, const engine::Vector3& end, float duration, engine::Transform* followTarget,
-        FollowAxisMask mask, bool ignoreInactive, bool snapping);
+    static std::shared_ptr<engine::tween::ValueTween<engine::Vector3>>
+    CreateFollowMove(engine::Transform* moved, const engine::Vector3& end, float duration,
+                     engine::Transform* followTarget, FollowAxisMask mask, bool ignoreInactive, bool snapping);
 };
 
 } // namespace Game

@@ -27,6 +27,9 @@ private:
 };
 
 // Unclamped lerp of the scripted tweens.
-template <class T> T Lerp(const T& from, const T& to, float value) { return from + (to - from) * value; }
+template <class T>
+T Lerp(const T& from, const T& to, float value) {
+    return from + (to - from) * value;
+}
 
 } // namespace Game::Tool

@@ -43,7 +43,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string CommonUtil::GroupSuffix(std::int32_t group) {
     auto pair = [](char first, char second) { return std::string{first, second}; };
-    if (group <= 4) return kSuffixes.at(static_cast<size_t>(group - 1));  // throws below group 1
+    if (group <= 4) return kSuffixes.at(static_cast<size_t>(group - 1)); // throws below group 1
     if (group <= 30) return pair(static_cast<char>('a' + group - 5), static_cast<char>('a' + group - 5));
     if (group <= 56) return pair(static_cast<char>('A' + group - 31), static_cast<char>('a' + group - 31));
     return pair(static_cast<char>('A' + group - 57), static_cast<char>('A' + group - 57));
@@ -57,7 +57,8 @@ CommonUtil::Grouping CommonUtil::GroupOf(double naturalLog) {
 }
 
 std::string CommonUtil::ShortText(double value, const Grouping& grouping) {
-    return engine::NumberFormatter::Format(value, "F" + std::to_string(3 - grouping.rest)) + GroupSuffix(grouping.group);
+    return engine::NumberFormatter::Format(value, "F" + std::to_string(3 - grouping.rest)) +
+           GroupSuffix(grouping.group);
 }
 
 std::string CommonUtil::FormatShortNumber(double x, std::int32_t digits) {
@@ -100,8 +101,8 @@ engine::Transform* CommonUtil::FindChildByName(engine::Transform* root, const st
     return nullptr;
 }
 
-engine::Transform* CommonUtil::FindChildBySegments(engine::Transform* transform, const std::vector<std::string>& segments,
-                                                   std::int32_t index) {
+engine::Transform* CommonUtil::FindChildBySegments(engine::Transform* transform,
+                                                   const std::vector<std::string>& segments, std::int32_t index) {
     if (index >= static_cast<std::int32_t>(segments.size())) return nullptr;
     const bool last = index == static_cast<std::int32_t>(segments.size()) - 1;
     for (engine::Transform* child : transform->children()) {

@@ -32,8 +32,8 @@ public:
     // not be direct children of each other.
     static engine::Transform* FindChildByPath(engine::Transform* root, const std::string& path);
     static engine::Transform* FindChildByName(engine::Transform* root, const std::string& name);
-    static engine::Transform* FindChildBySegments(engine::Transform* transform, const std::vector<std::string>& segments,
-                                                  std::int32_t index);
+    static engine::Transform* FindChildBySegments(engine::Transform* transform,
+                                                  const std::vector<std::string>& segments, std::int32_t index);
 
     static bool TryGetNode(const engine::Json& value, std::string_view name, const engine::Json*& out);
     static bool TryGetString(const engine::Json& value, std::string_view name, std::string& out);
@@ -52,8 +52,8 @@ public:
 
 private:
     struct Grouping {
-        std::int32_t group = 0;  // thousands groups: 1 "k" ... 82 "ZZ"
-        std::int32_t rest = 0;   // digits above the group's unit
+        std::int32_t group = 0; // thousands groups: 1 "k" ... 82 "ZZ"
+        std::int32_t rest = 0;  // digits above the group's unit
     };
     static Grouping GroupOf(double naturalLog);
     static std::string ShortText(double value, const Grouping& grouping);

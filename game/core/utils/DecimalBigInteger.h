@@ -36,7 +36,7 @@ private:
     static std::strong_ordering CompareMagnitude(const std::string& a, const std::string& b);
 
     bool negative_ = false;
-    std::string digits_ = "0";  // most significant first, no leading zeros
+    std::string digits_ = "0"; // most significant first, no leading zeros
 };
 
 } // namespace Game

@@ -11,25 +11,25 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectGeometry.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/Text.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Crypto.h"
 #include "engine/text/NumberFormatter.h"
 #include "engine/text/Unicode.h"
 #include "engine/text/Utf16.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
 #include "game/core/DeviceInfo.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/boot/GameMain.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/utils/AtomicFileWriter.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -63,7 +63,9 @@ DateTime LocalEpoch() {
 
 std::int64_t TruncatedSeconds(const TimeSpan& span) { return static_cast<std::int64_t>(span.TotalSeconds()); }
 
-std::string Digits(std::int64_t value, std::string_view format) { return engine::NumberFormatter::Format(value, 32, format); }
+std::string Digits(std::int64_t value, std::string_view format) {
+    return engine::NumberFormatter::Format(value, 32, format);
+}
 
 std::string JsonValueText(const engine::Json& value) {
     return value.is_string() ? value.get<std::string>() : engine::WriteJson(value);
@@ -131,7 +133,8 @@ DateTime GameUtils::FromUnixSeconds(std::int64_t seconds) {
 
 std::int64_t GameUtils::NowUnixTime(bool inSeconds) {
     const TimeSpan sinceEpoch = DateTime::UtcNow() - DateTime::UnixEpoch;
-    return static_cast<std::int64_t>(std::nearbyint(inSeconds ? sinceEpoch.TotalSeconds() : sinceEpoch.TotalMilliseconds()));
+    return static_cast<std::int64_t>(
+        std::nearbyint(inSeconds ? sinceEpoch.TotalSeconds() : sinceEpoch.TotalMilliseconds()));
 }
 
 std::int32_t GameUtils::DaysBetween(const DateTime& a, const DateTime& b) {
@@ -142,7 +145,9 @@ std::int32_t GameUtils::DaysBetween(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(a / kSecondsPerDay - b / kSecondsPerDay);
 }
 
-std::int32_t GameUtils::SecondsToDays(std::int64_t seconds) { return static_cast<std::int32_t>(seconds / kSecondsPerDay); }
+std::int32_t GameUtils::SecondsToDays(std::int64_t seconds) {
+    return static_cast<std::int32_t>(seconds / kSecondsPerDay);
+}
 
 std::int64_t GameUtils::JsonToLong(const engine::Json& value) {
     const engine::JsonKind kind = engine::KindOf(value);
@@ -220,7 +225,9 @@ std::vector<std::uint8_t> GameUtils::HexToBytes(std::string_view hex) {
 
 // ---- Random numbers and order ----
 
-std::int32_t GameUtils::RandomRange(std::int32_t min, std::int32_t max) { return engine::SystemRandom().Next(min, max); }
+std::int32_t GameUtils::RandomRange(std::int32_t min, std::int32_t max) {
+    return engine::SystemRandom().Next(min, max);
+}
 
 std::vector<std::int32_t>& GameUtils::Shuffle(std::vector<std::int32_t>& list) {
     engine::SystemRandom generator;
@@ -249,7 +256,7 @@ std::int32_t GameUtils::MeasureTextWidth(std::string_view text, const engine::ui
     const auto size = static_cast<float>(label.fontSize);
     std::int32_t width = 0;
     for (char16_t unit : engine::ToUtf16(text)) {
-        if (engine::IsSurrogate(unit)) continue;  // half of a pair: no glyph of its own
+        if (engine::IsSurrogate(unit)) continue; // half of a pair: no glyph of its own
         width += static_cast<std::int32_t>(std::lround(font->Advance(unit, size)));
     }
     return width;
@@ -261,14 +268,13 @@ float GameUtils::JsonToFloat(const engine::Json& value) {
         size_t used = 0;
         const float parsed = std::stof(text, &used);
         if (used == text.size()) return parsed;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     engine::Debug::LogError("JsonToFloat error: " + text);
     return 0.0f;
 }
 
 bool GameUtils::IsWordText(std::string_view text) {
-    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);  // "$" also matches before a final line feed
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1); // "$" also matches before a final line feed
     if (text.empty()) return false;
     for (char c : text) {
         const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';

@@ -140,7 +140,7 @@ private:
     static std::string Decipher(const std::string& text);
     static std::string ReadFileSkippingBom(const std::string& path);
     static std::optional<engine::Vector3> ScreenPointOnRectPlane(const engine::RectTransform& rect,
-                                                                  const engine::Vector2& screen);
+                                                                 const engine::Vector2& screen);
 };
 
 template <typename T>

@@ -73,7 +73,8 @@ void LuckyUI::BuildTemplate(engine::GameObject& root) {
         auto* item = face->gameObject()->AddComponent<LuckyItemUI>();
         item->anim = face->gameObject()->AddComponent<engine::Animator>();
         item->anim->runtimeAnimatorController = slotAnimation;
-        auto* glow = WindowBuilder::Panel("Icon", face->transform(), {0, 0}, {220, 220}, engine::Color(1, 0.9f, 0.3f, 0.6f));
+        auto* glow =
+            WindowBuilder::Panel("Icon", face->transform(), {0, 0}, {220, 220}, engine::Color(1, 0.9f, 0.3f, 0.6f));
         glow->gameObject()->SetActive(false);
         item->icon = glow->gameObject();
         item->countTxt = WindowBuilder::Label("CountText", face->transform(), {0, -70}, {200, 60}, 40);
@@ -81,7 +82,8 @@ void LuckyUI::BuildTemplate(engine::GameObject& root) {
     }
     auto* bar = WindowBuilder::Rect("SliderRoot", root.transform(), {0, -300}, {800, 60});
     window->sliderRoot = bar->gameObject();
-    window->luckySlider = WindowBuilder::Panel("LuckySlider", bar, {0, 0}, {800, 60}, engine::Color(0.9f, 0.4f, 0.2f, 1));
+    window->luckySlider =
+        WindowBuilder::Panel("LuckySlider", bar, {0, 0}, {800, 60}, engine::Color(0.9f, 0.4f, 0.2f, 1));
     window->luckySlider->type = engine::ui::ImageType::Filled;
     window->sliderRoot->SetActive(false);
     window->powerRoot = WindowBuilder::Rect("PowerRoot", root.transform(), {0, -450}, {100, 100});

@@ -17,8 +17,7 @@ protected:
 };
 
 TEST_F(ApplicationTest, PersistentDataPathIsCreatedOnFirstRead) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("brickyard-app-" + std::to_string(::getpid())) / "nested";
+    auto folder = std::filesystem::temp_directory_path() / ("brickyard-app-" + std::to_string(::getpid())) / "nested";
     std::filesystem::remove_all(folder.parent_path());
     Application::SetPersistentDataPath(folder.string());
     EXPECT_FALSE(std::filesystem::exists(folder));

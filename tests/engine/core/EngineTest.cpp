@@ -1,6 +1,6 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/MonoBehaviour.h"
@@ -86,9 +86,11 @@ TEST_F(EngineTest, SystemsChangedWhileTheirPhaseRunsTakeEffectAtOnceForRemovalsA
         journal.push_back("once");
         Engine::RemoveSystem(self);
         Engine::RemoveSystem(later);
-        systems_.push_back(Engine::AddSystem(FramePhase::Render, "added", [] { journal.push_back("added"); }, -1));
+        systems_.push_back(Engine::AddSystem(
+            FramePhase::Render, "added", [] { journal.push_back("added"); }, -1));
     });
-    later = Engine::AddSystem(FramePhase::Render, "later", [] { journal.push_back("later"); }, 5);
+    later = Engine::AddSystem(
+        FramePhase::Render, "later", [] { journal.push_back("later"); }, 5);
     engine_.Step();
     EXPECT_EQ(journal, (Journal{"once"}));
     engine_.Step();
@@ -170,7 +172,7 @@ TEST_F(EngineTest, DestroyingItselfImmediatelyInsideUpdateIsSafe) {
         int updates = 0;
         void Update() override {
             engine::DestroyImmediate(gameObject());
-            ++updates;  // memory stays valid until the frame ends
+            ++updates; // memory stays valid until the frame ends
         }
     };
     GameObject* object = GameObject::Create("self");

@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"

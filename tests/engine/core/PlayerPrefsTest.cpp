@@ -104,8 +104,7 @@ TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledProcess) {
     pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        for (int i = 0; i < 200; ++i)
-            PlayerPrefs::SetInt("key" + std::to_string(i), i);
+        for (int i = 0; i < 200; ++i) PlayerPrefs::SetInt("key" + std::to_string(i), i);
         PlayerPrefs::SetString("last", "written");
         ::kill(::getpid(), SIGKILL);
         std::_Exit(0);
@@ -115,8 +114,7 @@ TEST_F(PlayerPrefsTest, CommittedWritesSurviveAKilledProcess) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     Debug::LogCapture capture;
-    for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(PlayerPrefs::GetInt("key" + std::to_string(i), -1), i);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(PlayerPrefs::GetInt("key" + std::to_string(i), -1), i);
     EXPECT_EQ(PlayerPrefs::GetString("last"), "written");
     EXPECT_EQ(capture.Count(LogType::Error), 0);
 }
@@ -272,16 +270,14 @@ TEST_P(DamagedPrefsTest, IsReportedMovedAsideAndReplacedByAnEmptyStore) {
 
 void overwriteWithGarbage(const fs::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (int i = 0; i < 512; ++i)
-        out << "not a database ";
+    for (int i = 0; i < 512; ++i) out << "not a database ";
 }
 
 void corruptPages(const fs::path& file) {
     // Keep the 100-byte header, smash the schema page and the rest.
     std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
     io.seekp(100);
-    for (int i = 0; i < 8000; ++i)
-        io.put(static_cast<char>(0xA5));
+    for (int i = 0; i < 8000; ++i) io.put(static_cast<char>(0xA5));
 }
 
 void replaceByFolder(const fs::path& file) {
@@ -290,8 +286,7 @@ void replaceByFolder(const fs::path& file) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest,
-                         ::testing::Values(Damage{"Garbage", overwriteWithGarbage},
-                                           Damage{"Pages", corruptPages},
+                         ::testing::Values(Damage{"Garbage", overwriteWithGarbage}, Damage{"Pages", corruptPages},
                                            Damage{"Folder", replaceByFolder}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -41,8 +41,7 @@ TEST_F(RandomTest, IntRangeExcludesTheUpperBoundAndReachesEveryOtherValue) {
 }
 
 TEST_F(RandomTest, IntRangeHandlesTheWholeIntSpan) {
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_LT(Random::Range(INT_MIN, INT_MAX), INT_MAX);
+    for (int i = 0; i < 1000; ++i) ASSERT_LT(Random::Range(INT_MIN, INT_MAX), INT_MAX);
 }
 
 TEST_F(RandomTest, FloatDrawsStayInsideTheirBounds) {
@@ -64,11 +63,9 @@ TEST_F(RandomTest, FloatDrawsStayInsideTheirBounds) {
 TEST_F(RandomTest, SameSeedGivesSameSequence) {
     Random::InitState(1234);
     std::vector<int> first;
-    for (int i = 0; i < 50; ++i)
-        first.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 1000));
     Random::InitState(1234);
-    for (int i = 0; i < 50; ++i)
-        ASSERT_EQ(Random::Range(0, 1000), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(Random::Range(0, 1000), first[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(RandomTest, ScriptedSourcesAnswerTheDraws) {
@@ -117,14 +114,12 @@ TEST_F(RandomTest, SystemRandomRanges) {
 
 TEST_F(RandomTest, SystemRandomSeedsAreRepeatableAndScriptable) {
     SystemRandom a(7), b(7);
-    for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(a.Next(), b.Next());
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(a.Next(), b.Next());
 
     SystemRandom::SetSeedSource([] { return 7; });
     SystemRandom fresh;
     SystemRandom seeded(7);
-    for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(fresh.NextDouble(), seeded.NextDouble());
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(fresh.NextDouble(), seeded.NextDouble());
 }
 
 } // namespace

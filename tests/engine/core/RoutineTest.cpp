@@ -79,7 +79,7 @@ struct WaitCase {
     const char* name;
     engine::RoutineWait (*make)(bool* condition);
     float timeScale;
-    int framesUntilDone;  // frames of 0.1 s; -1: still waiting after 30 frames
+    int framesUntilDone; // frames of 0.1 s; -1: still waiting after 30 frames
 };
 
 TEST_F(RoutineTest, EachWaitResumesAtItsFrame) {
@@ -195,7 +195,7 @@ TEST_F(RoutineTest, InvokeCancelByNameLeavesOtherNames) {
     host_->CancelInvoke("A");
     EXPECT_FALSE(host_->IsInvoking("A"));
     EXPECT_TRUE(host_->IsInvoking("B"));
-    engine_.Step(10, 0.1f);  // B at 0.1, 0.3, 0.5, 0.7, 0.9
+    engine_.Step(10, 0.1f); // B at 0.1, 0.3, 0.5, 0.7, 0.9
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 5);
     host_->CancelInvoke();

@@ -1,7 +1,7 @@
+#include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
+#include "engine/core/TemplateFile.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SavedComponents.h"
-#include "engine/core/TemplateFile.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ public:
     }
 };
 
-const bool kRegistered = SavedComponents::Register<Marker>("Marker") && SavedComponents::Register<Everything>("Everything");
+const bool kRegistered =
+    SavedComponents::Register<Marker>("Marker") && SavedComponents::Register<Everything>("Everything");
 
 // root (Everything) -> a (Marker, inactive, layer 3, tag) -> a1 (Marker); root -> b
 void BuildTree(GameObject& root, GameObject* outside) {
@@ -105,7 +106,7 @@ TEST_F(TemplateFileTest, FileTemplateInstantiatesAsTheFactoryTree) {
     GameObject* file = Resources::Load<GameObject>("Test/Saved");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->name, "Saved");
-    EXPECT_EQ(Resources::Load<GameObject>("Test/Saved"), file);  // cached
+    EXPECT_EQ(Resources::Load<GameObject>("Test/Saved"), file); // cached
 
     GameObject* fromFactory = Instantiate(factory);
     GameObject* fromFile = Instantiate(file);
@@ -144,7 +145,7 @@ TEST_F(TemplateFileTest, ReferenceOutsideTheTreeIsSavedAsNone) {
     ASSERT_TRUE(built) << built.Error();
     auto* far = built.Value()->transform()->Find("b")->GetComponent<Everything>();
     EXPECT_EQ(far->target, nullptr);
-    EXPECT_EQ(built.Value()->scene(), nullptr);  // a template, outside every scene
+    EXPECT_EQ(built.Value()->scene(), nullptr); // a template, outside every scene
 }
 
 TEST_F(TemplateFileTest, MalformedFormsBuildNothing) {
@@ -165,9 +166,9 @@ TEST_F(TemplateFileTest, MalformedFormsBuildNothing) {
     noTransform["root"]["children"][0].erase("transform");
     Json repeatedId = good;
     repeatedId["root"]["children"][1]["id"] = 1;
-    const Case cases[] = {{"unknown type", unknownType},     {"wrong kind", wrongKind},
-                          {"short vector", shortVector},     {"no transform", noTransform},
-                          {"repeated id", repeatedId},       {"not a template", Json{{"root", 1}}}};
+    const Case cases[] = {{"unknown type", unknownType}, {"wrong kind", wrongKind},
+                          {"short vector", shortVector}, {"no transform", noTransform},
+                          {"repeated id", repeatedId},   {"not a template", Json{{"root", 1}}}};
     const auto before = Object::FindObjectsOfType<Marker>(true).size();
     for (const Case& item : cases) {
         Result<GameObject*> built = TemplateFile::FromJson(item.form);
@@ -187,7 +188,7 @@ TEST_F(TemplateFileTest, FailedSaveKeepsTheEarlierFile) {
     GameObject* root = GameObject::Create("root");
     const std::string file = FileOf("Test/Kept");
     ASSERT_TRUE(TemplateFile::Save(*root, file));
-    fs::create_directory(file + ".tmp");  // the temporary file cannot be written
+    fs::create_directory(file + ".tmp"); // the temporary file cannot be written
     root->name = "changed";
     EXPECT_FALSE(TemplateFile::Save(*root, file));
     Result<GameObject*> kept = TemplateFile::Load(file);

@@ -31,8 +31,8 @@ TEST(AppDisplayTest, ParsesDisplayOptions) {
         std::vector<std::string> args;
         int taken;
     } cases[] = {
-        {{"--window"}, 1},         {{"--fullscreen"}, 1},   {{"--size", "800x600"}, 2}, {{"--size", "800"}, -1},
-        {{"--size", "0x600"}, -1}, {{"--size", "8x6x"}, -1}, {{"--size"}, -1},          {{"--screenshot", "a.png"}, 2},
+        {{"--window"}, 1},         {{"--fullscreen"}, 1},    {{"--size", "800x600"}, 2}, {{"--size", "800"}, -1},
+        {{"--size", "0x600"}, -1}, {{"--size", "8x6x"}, -1}, {{"--size"}, -1},           {{"--screenshot", "a.png"}, 2},
         {{"--screenshot"}, -1},    {{"--frames", "3"}, 0},
     };
     for (const auto& c : cases) {

@@ -36,16 +36,16 @@ protected:
 };
 
 TEST_F(CanvasModesTest, TextMeshDrawsGlyphsAroundItsAnchorInTheWorld) {
-    MakeCamera("Camera", true, Color(0, 0, 0, 1));  // 2 units across 128 pixels
+    MakeCamera("Camera", true, Color(0, 0, 0, 1)); // 2 units across 128 pixels
     auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
     text->text = "W";
     text->fontSize = 40;
-    text->characterSize = 0.25f;  // 40 pixels of font: one world unit, 64 screen pixels
+    text->characterSize = 0.25f; // 40 pixels of font: one world unit, 64 screen pixels
     text->anchor = TextMeshAnchor::MiddleCenter;
     text->color = Color::red();
     auto shot = Frame();
     const auto [in, out] = LitInAndOut(*shot, Rect(32, 32, 64, 64));
-    EXPECT_GT(in, 600);  // a W covers a good part of its box
+    EXPECT_GT(in, 600); // a W covers a good part of its box
     EXPECT_EQ(out, 0);
     EXPECT_TRUE(PixelNear(shot->GetPixel32(2, 2), kBlack));
     int red = 0;
@@ -78,7 +78,7 @@ TEST_F(CanvasModesTest, TiledImageRepeatsTheSpriteAtItsSize) {
         EXPECT_TRUE(PixelNear(shot->GetPixel32(20 + 10 * tile + 2, 64), kRed));
         EXPECT_TRUE(PixelNear(shot->GetPixel32(20 + 10 * tile + 7, 64), kBlue));
     }
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(62, 64), kRed));  // the cut last tile shows its red half
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(62, 64), kRed)); // the cut last tile shows its red half
     EXPECT_TRUE(PixelNear(shot->GetPixel32(66, 64), kBlack));
 }
 
@@ -93,7 +93,7 @@ TEST_F(CanvasModesTest, RotatedMasksClipExactlyAndSiblingsKeepTheirOwnShape) {
         ui::Image* window = MakeImage("Window", canvas->transform(), {c.x, 64}, {30, 30}, Color::white());
         window->transform()->SetLocalEulerAngles({0, 0, 45});
         window->gameObject()->AddComponent<ui::Mask>()->showMaskGraphic = false;
-        MakeImage("Content", window->transform(), {15, 15}, {60, 60}, c.color);  // centred on the window
+        MakeImage("Content", window->transform(), {15, 15}, {60, 60}, c.color); // centred on the window
     }
     auto shot = Frame();
     for (const auto& c : cases) {
@@ -103,31 +103,31 @@ TEST_F(CanvasModesTest, RotatedMasksClipExactlyAndSiblingsKeepTheirOwnShape) {
         EXPECT_TRUE(PixelNear(shot->GetPixel32(x, 64), c.expected));
         EXPECT_TRUE(PixelNear(shot->GetPixel32(x + 17, 64), c.expected));
         EXPECT_TRUE(PixelNear(shot->GetPixel32(x, 64 - 17), c.expected));
-        EXPECT_TRUE(PixelNear(shot->GetPixel32(x + 14, 64 + 14), kBlack));  // inside the mask's bounding box
+        EXPECT_TRUE(PixelNear(shot->GetPixel32(x + 14, 64 + 14), kBlack)); // inside the mask's bounding box
         EXPECT_TRUE(PixelNear(shot->GetPixel32(x - 14, 64 - 14), kBlack));
     }
 }
 
 TEST_F(CanvasModesTest, CameraCanvasLiesAtItsPlaneDistanceInFrontOfItsCamera) {
-    Camera* camera = MakeCamera("Camera", false, Color(0, 0, 0, 1));  // perspective, at z = -10
+    Camera* camera = MakeCamera("Camera", false, Color(0, 0, 0, 1)); // perspective, at z = -10
     Material red("Unlit/Color");
     red.color = Color::red();
-    MakeQuad("Wall", {-3, 0, 0}, {4, 4}, &red);  // left of the centre, 10 units away
+    MakeQuad("Wall", {-3, 0, 0}, {4, 4}, &red); // left of the centre, 10 units away
     ui::Canvas* canvas = MakeCanvas();
     canvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = camera;
     MakeImage("Backdrop", canvas->transform(), {64, 64}, {128, 128}, Color::white());
 
-    canvas->planeDistance = 15;  // behind the wall: the wall shows through
+    canvas->planeDistance = 15; // behind the wall: the wall shows through
     auto shot = Frame();
     EXPECT_TRUE(PixelNear(shot->GetPixel32(30, 64), kRed));
     EXPECT_TRUE(PixelNear(shot->GetPixel32(100, 64), kWhite));
 
-    canvas->planeDistance = 5;  // in front of the wall: it covers it
+    canvas->planeDistance = 5; // in front of the wall: it covers it
     shot = Frame();
     EXPECT_TRUE(PixelNear(shot->GetPixel32(30, 64), kWhite));
 
-    canvas->planeDistance = 15;  // without its camera the canvas is an overlay again
+    canvas->planeDistance = 15; // without its camera the canvas is an overlay again
     camera->SetEnabled(false);
     MakeCamera("Other", false, Color(0, 0, 0, 1));
     shot = Frame();
@@ -141,7 +141,7 @@ TEST_F(CanvasModesTest, CameraCanvasMeasuresWorldOffsetsInCameraUnitsAndHitsWher
     ui::Canvas* canvas = MakeCanvas();
     canvas->renderMode = ui::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = camera;
-    canvas->SetScaleFactor(2.0f);  // 64x64 canvas units
+    canvas->SetScaleFactor(2.0f); // 64x64 canvas units
     ui::Image* icon = MakeImage("Icon", canvas->transform(), {32, 32}, {8, 8}, Color::green());
     ui::UISystem::UpdateLayout();
     EXPECT_NEAR(static_cast<RectTransform*>(canvas->transform())->rect().width, 64.0f, 1e-3f);
@@ -180,13 +180,13 @@ TEST_F(CanvasModesTest, WorldCanvasIsDrawnByTheCamerasThatSeeItsLayer) {
     MakeQuad("Cover", {0.75f, 0, -1}, {0.5f, 2}, &red);
 
     auto shot = Frame();
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(40, 40), kGreen));  // the panel's lower left
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(10, 10), kBlack));  // outside the canvas
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(110, 64), kRed));   // behind the cover
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(40, 40), kGreen)); // the panel's lower left
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(10, 10), kBlack)); // outside the canvas
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(110, 64), kRed));  // behind the cover
     int blue = 0;
     for (int y = 32; y < 96; ++y)
         for (int x = 32; x < 96; ++x) blue += shot->GetPixel32(x, y).b > 200 ? 1 : 0;
-    EXPECT_GT(blue, 200);  // the label, rasterised at its canvas size
+    EXPECT_GT(blue, 200); // the label, rasterised at its canvas size
 
     canvas->gameObject()->layer = 8;
     camera->cullingMask = ~(1 << 8);

@@ -73,7 +73,8 @@ protected:
         return object->AddComponent<ui::Canvas>();
     }
     // A rect centred at `center` (screen pixels from the lower-left corner).
-    static RectTransform* MakeRect(const std::string& name, Transform* parent, const Vector2& center, const Vector2& size) {
+    static RectTransform* MakeRect(const std::string& name, Transform* parent, const Vector2& center,
+                                   const Vector2& size) {
         GameObject* object = GameObject::Create(name, parent);
         auto* rect = object->AddComponent<RectTransform>();
         rect->SetAnchorMin({0, 0});
@@ -109,10 +110,10 @@ inline ::testing::AssertionResult PixelNear(const Color32& actual, const Color32
     auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
         off(actual.a, expected.a))
-        return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                             << int(actual.b) << ", " << int(actual.a) << ") expected ("
-                                             << int(expected.r) << ", " << int(expected.g) << ", "
-                                             << int(expected.b) << ", " << int(expected.a) << ")";
+        return ::testing::AssertionFailure()
+               << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", " << int(actual.a)
+               << ") expected (" << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ", "
+               << int(expected.a) << ")";
     return ::testing::AssertionSuccess();
 }
 

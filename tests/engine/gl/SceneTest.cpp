@@ -12,16 +12,16 @@ namespace {
 
 class SceneTest : public GlFixture {};
 
-constexpr int kCentre = 64;  // the screen is 128 pixels square
+constexpr int kCentre = 64; // the screen is 128 pixels square
 
 TEST_F(SceneTest, LitCubeFaceTakesAmbientPlusDirectLight) {
     struct Case {
-        Vector3 lightEuler;  // the light shines along its forward axis
-        float expected;      // red channel, 0..1
+        Vector3 lightEuler; // the light shines along its forward axis
+        float expected;     // red channel, 0..1
     } cases[] = {
-        {{0, 0, 0}, 0.2f + 0.5f},                      // straight onto the face towards the camera
-        {{0, 60, 0}, 0.2f + 0.5f * 0.5f},              // 60 degrees off the face's normal
-        {{0, 180, 0}, 0.2f},                           // from behind: ambient only
+        {{0, 0, 0}, 0.2f + 0.5f},         // straight onto the face towards the camera
+        {{0, 60, 0}, 0.2f + 0.5f * 0.5f}, // 60 degrees off the face's normal
+        {{0, 180, 0}, 0.2f},              // from behind: ambient only
     };
     Camera* camera = MakeCamera("Camera", false, Color(0, 0, 1, 1));
     Material red("Standard");
@@ -30,7 +30,7 @@ TEST_F(SceneTest, LitCubeFaceTakesAmbientPlusDirectLight) {
     GameObject* object = GameObject::Create("Cube");
     object->AddComponent<MeshFilter>()->sharedMesh = cube.get();
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(&red);
-    object->transform()->SetPosition({0, -0.48f, 0});  // centred on the view axis
+    object->transform()->SetPosition({0, -0.48f, 0}); // centred on the view axis
     auto* light = GameObject::Create("Sun")->AddComponent<Light>();
     light->intensity = 0.5f;
     for (const auto& c : cases) {
@@ -39,7 +39,7 @@ TEST_F(SceneTest, LitCubeFaceTakesAmbientPlusDirectLight) {
         auto shot = Frame();
         const auto expected = static_cast<unsigned char>(std::lround(c.expected * 255.0f));
         EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre, kCentre), {expected, 0, 0, 255}));
-        EXPECT_TRUE(PixelNear(shot->GetPixel32(2, 2), {0, 0, 255, 255}));  // background
+        EXPECT_TRUE(PixelNear(shot->GetPixel32(2, 2), {0, 0, 255, 255})); // background
     }
     EXPECT_EQ(backend->lastFrameTriangles(), 12);
     (void)camera;
@@ -52,8 +52,8 @@ TEST_F(SceneTest, TransparentQuadBlendsOverOpaqueAndHidesBehindIt) {
     ghost.color = Color(1, 0, 0, 0.5f);
     hidden.color = Color(0, 1, 0, 1.0f);
     MakeQuad("Opaque", {0, 0, 2}, {2, 2}, &blue);
-    MakeQuad("Ghost", {-0.5f, 0, 0}, {1, 2}, &ghost);   // left half, in front
-    MakeQuad("Behind", {0.5f, 0, 5}, {1, 2}, &hidden);  // right half, behind the opaque quad
+    MakeQuad("Ghost", {-0.5f, 0, 0}, {1, 2}, &ghost);  // left half, in front
+    MakeQuad("Behind", {0.5f, 0, 5}, {1, 2}, &hidden); // right half, behind the opaque quad
 
     auto shot = Frame();
     EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre / 2, kCentre), {128, 0, 128, 255}));
@@ -80,8 +80,8 @@ TEST_F(SceneTest, VertexColoursAndTexturesTintTheMaterial) {
 
     auto shot = Frame();
     EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 96), {0, 255, 0, 255}));
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 32), {255, 0, 0, 255}));    // red texel
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(96, 32), {255, 255, 0, 255}));  // white texel tinted yellow
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 32), {255, 0, 0, 255}));   // red texel
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(96, 32), {255, 255, 0, 255})); // white texel tinted yellow
 }
 
 TEST_F(SceneTest, CameraStackViewportsAndCullingMasks) {
@@ -105,9 +105,9 @@ TEST_F(SceneTest, CameraStackViewportsAndCullingMasks) {
     MakeQuad("Unseen", {-0.5f, -0.5f, -1}, {1, 1}, &yellow, 9);
 
     auto shot = Frame();
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 96), {0, 255, 0, 255}));    // overlay on top
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 32), {255, 0, 0, 255}));    // layer 9: no camera sees it
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(96, 64), {255, 255, 255, 255}));  // right camera's viewport
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 96), {0, 255, 0, 255}));     // overlay on top
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(32, 32), {255, 0, 0, 255}));     // layer 9: no camera sees it
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(96, 64), {255, 255, 255, 255})); // right camera's viewport
     // With the overlay disabled the base camera alone leaves red.
     overlay->SetEnabled(false);
     EXPECT_TRUE(PixelNear(Frame()->GetPixel32(32, 96), {255, 0, 0, 255}));
@@ -121,7 +121,7 @@ TEST_F(SceneTest, RenderTextureTargetReadsBackAndEncodes) {
     green.color = Color::green();
     MakeQuad("Quad", {0, 0, 0}, {1, 1}, &green);
     auto screen = Frame();
-    EXPECT_TRUE(PixelNear(screen->GetPixel32(64, 64), {0, 0, 0, 255}));  // nothing draws to the screen
+    EXPECT_TRUE(PixelNear(screen->GetPixel32(64, 64), {0, 0, 0, 255})); // nothing draws to the screen
 
     Texture2D read(32, 32);
     RenderTexture::SetActive(&target);
@@ -167,14 +167,14 @@ TEST_F(SceneTest, InstancedBricksDrawTheSamePictureAsOneDrawPerBrick) {
     std::ofstream("instanced_bricks.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     EXPECT_EQ(backend->lastFrameTriangles(), triangles);
-    EXPECT_LT(triangles, kColumns * kRows * brick->triangles().size() / 3);  // some bricks are out of view
+    EXPECT_LT(triangles, kColumns * kRows * brick->triangles().size() / 3); // some bricks are out of view
     int differing = 0;
     const auto a = instanced->GetPixels32(), b = oneByOne->GetPixels32();
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) differing += !PixelNear(a[i], b[i], 2);
     EXPECT_EQ(differing, 0);
-    EXPECT_FALSE(PixelNear(instanced->GetPixel32(80, 30), {26, 26, 26, 255}));  // bricks in front
-    EXPECT_TRUE(PixelNear(instanced->GetPixel32(80, 115), {26, 26, 26, 255}));  // background above them
+    EXPECT_FALSE(PixelNear(instanced->GetPixel32(80, 30), {26, 26, 26, 255})); // bricks in front
+    EXPECT_TRUE(PixelNear(instanced->GetPixel32(80, 115), {26, 26, 26, 255})); // background above them
 }
 
 } // namespace

@@ -11,8 +11,9 @@ using SystemInfoGlTest = GlFixture;
 TEST_F(SystemInfoGlTest, TheContextReportsItsDevice) {
     EXPECT_FALSE(SystemInfo::graphicsDeviceName().empty());
     EXPECT_GE(SystemInfo::graphicsShaderLevel(), 35);
-    if (SystemInfo::graphicsDeviceName().find("llvmpipe") != std::string::npos)
+    if (SystemInfo::graphicsDeviceName().find("llvmpipe") != std::string::npos) {
         EXPECT_EQ(SystemInfo::graphicsMemorySize(), SystemInfo::systemMemorySize());
+    }
 }
 
 } // namespace

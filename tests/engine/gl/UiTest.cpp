@@ -19,7 +19,9 @@ protected:
     }
     ui::Image* MakeImage(const std::string& name, const Vector2& center, const Vector2& size, const Color& color,
                          Transform* parent = nullptr) {
-        auto* image = MakeRect(name, parent ? parent : canvas->transform(), center, size)->gameObject()->AddComponent<ui::Image>();
+        auto* image = MakeRect(name, parent ? parent : canvas->transform(), center, size)
+                          ->gameObject()
+                          ->AddComponent<ui::Image>();
         image->color = color;
         return image;
     }
@@ -50,7 +52,7 @@ TEST_F(UiTest, TextGlyphLiesInsideItsRect) {
             const bool in = x >= 34 && x < 94 && y >= 39 && y < 89;
             (in ? inside : outside) += Lit(shot->GetPixel32(x, y)) ? 1 : 0;
         }
-    EXPECT_GT(inside, 150);  // a 40-pixel W covers a good part of the box
+    EXPECT_GT(inside, 150); // a 40-pixel W covers a good part of the box
     EXPECT_EQ(outside, 0);
     // Rich-text colour reaches the glyphs.
     text->SetText("<color=#FF0000>W</color>");
@@ -72,7 +74,7 @@ TEST_F(UiTest, FilledImagesShowTheirFilledPart) {
     ui::Image* dial = MakeImage("Dial", {64, 40}, {60, 60}, Color::white());
     dial->type = ui::ImageType::Filled;
     dial->fillMethod = ui::FillMethod::Radial360;
-    dial->SetFillAmount(0.25f);  // from the bottom, clockwise: the lower-left quarter
+    dial->SetFillAmount(0.25f); // from the bottom, clockwise: the lower-left quarter
     auto shot = Frame();
     EXPECT_TRUE(Lit(shot->GetPixel32(30, 100)));
     EXPECT_FALSE(Lit(shot->GetPixel32(100, 100)));
@@ -95,7 +97,7 @@ TEST_F(UiTest, SlicedImageKeepsItsBorderPixels) {
     panel->sprite = &sprite;
     panel->type = ui::ImageType::Sliced;
     auto shot = Frame();
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(24, 64), {255, 0, 0, 255}));  // one-unit border stays thin
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(24, 64), {255, 0, 0, 255})); // one-unit border stays thin
     EXPECT_TRUE(PixelNear(shot->GetPixel32(26, 64), {0, 0, 255, 255}));
     EXPECT_TRUE(PixelNear(shot->GetPixel32(64, 64), {0, 0, 255, 255}));
 }
@@ -108,8 +110,8 @@ TEST_F(UiTest, MaskClipsChildrenAndGroupAlphaFades) {
     ui::Image* faded = MakeImage("Faded", {100, 64}, {20, 20}, Color::white());
     faded->gameObject()->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
     auto shot = Frame();
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(40, 64), {0, 255, 0, 255}));  // content inside the mask
-    EXPECT_TRUE(PixelNear(shot->GetPixel32(40, 90), {0, 0, 0, 255}));    // content clipped
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(40, 64), {0, 255, 0, 255})); // content inside the mask
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(40, 90), {0, 0, 0, 255}));   // content clipped
     EXPECT_TRUE(PixelNear(shot->GetPixel32(100, 64), {128, 128, 128, 255}));
 }
 

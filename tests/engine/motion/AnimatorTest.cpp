@@ -1,6 +1,6 @@
+#include "engine/anim/Animator.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationCurve.h"
-#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/SignalReceiver.h"
@@ -122,7 +122,7 @@ TEST_F(AnimatorTest, LoopingStateFiresItsEventEveryLoopAndDefaultStatePlays) {
     other->SetActive(true);
     engine.Step(26, 0.1f);
     EXPECT_TRUE(otherAnimator->GetCurrentAnimatorStateInfo().IsName("Idle"));
-    EXPECT_EQ(otherRecorder->calls.size(), 3u);  // at 0.5, 1.5 and 2.5 s
+    EXPECT_EQ(otherRecorder->calls.size(), 3u); // at 0.5, 1.5 and 2.5 s
 }
 
 TEST_F(AnimatorTest, UnknownStateWarnsAndKeepsTheCurrentOne) {
@@ -189,9 +189,9 @@ TEST(ParticleSystemTest, DelayDurationLifetimeAndSpeed) {
     particles->simulationSpeed = 2.0f;
     object->SetActive(true);
     EXPECT_TRUE(particles->isPlaying());
-    engine.Step(2, 0.1f);  // 0.4 s of simulation, still in the delay
+    engine.Step(2, 0.1f); // 0.4 s of simulation, still in the delay
     EXPECT_FLOAT_EQ(particles->time(), 0.0f);
-    engine.Step(6, 0.1f);  // 1.6 s: emission ended at 1.5
+    engine.Step(6, 0.1f); // 1.6 s: emission ended at 1.5
     EXPECT_FALSE(particles->isEmitting());
     EXPECT_TRUE(particles->IsAlive());
     engine.Step(3, 0.1f);

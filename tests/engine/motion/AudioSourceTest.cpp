@@ -1,6 +1,6 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +25,7 @@ protected:
     testing::TestEngine engine;
     NullAudioBackend* backend = nullptr;
     AudioSource* source = nullptr;
-    AudioClip clip{"tone", 1, 100, AudioClip::Samples(50, 0.0f)};  // 0.5 s
+    AudioClip clip{"tone", 1, 100, AudioClip::Samples(50, 0.0f)}; // 0.5 s
 };
 
 TEST(AudioClipTest, GeneratedSoundsLoadFromResources) {

@@ -28,10 +28,10 @@ TEST(EaseTest, KnownPoints) {
         float t;
         float expected;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InExpo, 0.0f, 0.0f},    {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 1.0f, 1.0f},      {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},     {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InExpo, 0.0f, 0.0f},        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 1.0f, 1.0f},        {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
     };
     for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease);
     for (Ease e : {Ease::InQuad, Ease::OutCubic, Ease::InOutExpo, Ease::InOutBack, Ease::OutSine}) {
@@ -44,7 +44,7 @@ TEST_F(TweenTest, MoveRunsItsDurationAfterTheDelayAndCompletesOnce) {
     int completes = 0;
     auto tween = Move(t, {10, 0, 0}, 1.0f);
     tween->SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++completes; });
-    engine.Step(5, 0.1f);  // delay over
+    engine.Step(5, 0.1f); // delay over
     EXPECT_NEAR(t->position().x, 0.0f, kEps);
     engine.Step(5, 0.1f);
     EXPECT_NEAR(t->position().x, 5.0f, 1e-3f);
@@ -58,7 +58,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     LocalMove(t, {4, 0, 0}, 1.0f)->SetEase(Ease::Linear).SetDelay(0.2f);
     engine.Step(1, 0.1f);
     t->SetLocalPosition({2, 0, 0});
-    engine.Step(7, 0.1f);  // started at 0.2 s from 2, then 0.6 s towards 4
+    engine.Step(7, 0.1f); // started at 0.2 s from 2, then 0.6 s towards 4
     EXPECT_NEAR(t->localPosition().x, 3.2f, 1e-3f);
 }
 
@@ -88,7 +88,7 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     engine.Step(100, 0.1f);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(tween->IsActive());
-    EXPECT_NEAR(t->localPosition().x, 200.0f * (10.0f - 9.0f) / 1.5f, 0.05f);  // 10 s = 6 loops + 1 s
+    EXPECT_NEAR(t->localPosition().x, 200.0f * (10.0f - 9.0f) / 1.5f, 0.05f); // 10 s = 6 loops + 1 s
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTimeScale) {
@@ -160,7 +160,7 @@ TEST_F(TweenTest, SequenceAppendsJoinsAndCallsBack) {
     engine.Step(5, 0.1f);
     EXPECT_NEAR(t->position().x, 0.5f, 1e-3f);
     EXPECT_NEAR(t->position().y, 0.0f, kEps);
-    engine.Step(10, 0.1f);  // 1.5 s: second from (1,0,0) halfway, joined done
+    engine.Step(10, 0.1f); // 1.5 s: second from (1,0,0) halfway, joined done
     EXPECT_NEAR(t->position().y, 1.0f, 1e-3f);
     EXPECT_NEAR(other->transform()->localScale().x, 3.0f, kEps);
     EXPECT_EQ(calls, std::vector<std::string>({"middle"}));
@@ -186,12 +186,12 @@ TEST_F(TweenTest, RestartingSequenceRewindsItsChildren) {
 
 TEST_F(TweenTest, RotateModes) {
     LocalRotate(t, {0, 270, 0}, 1.0f, RotateMode::Fast)->SetEase(Ease::Linear);
-    engine.Step(5, 0.1f);  // shortest way: -90 degrees, halfway at -45 = 315
+    engine.Step(5, 0.1f); // shortest way: -90 degrees, halfway at -45 = 315
     EXPECT_NEAR(t->localEulerAngles().y, 315.0f, 0.05f);
     Kill(t);
     t->SetLocalEulerAngles({0, 0, 0});
     LocalRotate(t, {-360, 0, 0}, 1.0f, RotateMode::FastBeyond360)->SetEase(Ease::Linear);
-    engine.Step(5, 0.1f);  // half a full turn about x
+    engine.Step(5, 0.1f); // half a full turn about x
     const Vector3 up = t->up();
     EXPECT_NEAR(up.y, -1.0f, 1e-3f);
     Kill(t, true);
@@ -204,7 +204,7 @@ TEST_F(TweenTest, RotateModes) {
 TEST_F(TweenTest, PunchReturnsToTheStart) {
     t->SetLocalScale({1, 1, 1});
     PunchScale(t, {0.5f, 0.5f, 0.5f}, 1.0f, 4);
-    engine.Step(1, 0.125f);  // sin(pi/2) * 0.875
+    engine.Step(1, 0.125f); // sin(pi/2) * 0.875
     EXPECT_NEAR(t->localScale().x, 1.0f + 0.5f * 0.875f, 1e-3f);
     engine.Step(8, 0.125f);
     EXPECT_NEAR(t->localScale().x, 1.0f, kEps);
@@ -213,7 +213,7 @@ TEST_F(TweenTest, PunchReturnsToTheStart) {
 TEST_F(TweenTest, PathsLinearAndCatmullRom) {
     auto linear = Path(t, {{1, 0, 0}, {1, 1, 0}}, 1.0f, PathType::Linear);
     linear->SetEase(Ease::Linear);
-    engine.Step(5, 0.1f);  // half of the 2-unit path: the corner
+    engine.Step(5, 0.1f); // half of the 2-unit path: the corner
     EXPECT_NEAR(t->position().x, 1.0f, 1e-3f);
     EXPECT_NEAR(t->position().y, 0.0f, 1e-3f);
     engine.Step(6, 0.1f);
@@ -222,7 +222,7 @@ TEST_F(TweenTest, PathsLinearAndCatmullRom) {
     GameObject* other = GameObject::Create("Curve");
     auto curve = Path(other->transform(), {{1, 1, 0}, {2, 0, 0}}, 1.0f, PathType::CatmullRom);
     curve->SetEase(Ease::Linear);
-    engine.Step(5, 0.1f);  // symmetric curve: the middle waypoint at half length
+    engine.Step(5, 0.1f); // symmetric curve: the middle waypoint at half length
     EXPECT_NEAR(other->transform()->position().x, 1.0f, 0.02f);
     EXPECT_NEAR(other->transform()->position().y, 1.0f, 0.02f);
     engine.Step(6, 0.1f);
@@ -265,7 +265,7 @@ TEST_F(TweenTest, GenericGetterSetterWithSnapping) {
     engine.Step(3, 0.1f);
     EXPECT_FLOAT_EQ(value, 3.0f);
     engine.Step(1, 0.06f);
-    EXPECT_FLOAT_EQ(value, 4.0f);  // 3.6 rounds to 4
+    EXPECT_FLOAT_EQ(value, 4.0f); // 3.6 rounds to 4
 }
 
 TEST_F(TweenTest, TweensCreatedInCallbacksStartNextFrame) {
@@ -279,7 +279,7 @@ TEST_F(TweenTest, TweensCreatedInCallbacksStartNextFrame) {
 TEST_F(TweenTest, KillCallbacksThatStartTweensOnTheSameTargetKillOnlyTheOldOnes) {
     for (int i = 0; i < 3; ++i)
         Move(t, {1, 0, 0}, 1.0f)->OnKill([this] {
-            for (int j = 0; j < 20; ++j) Scale(t, 2.0f, 1.0f);  // grows the list while it is walked
+            for (int j = 0; j < 20; ++j) Scale(t, 2.0f, 1.0f); // grows the list while it is walked
         });
     EXPECT_EQ(Kill(t), 3);
     EXPECT_EQ(TweenManager::Count(), 60);

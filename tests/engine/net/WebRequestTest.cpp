@@ -176,7 +176,7 @@ TEST_F(WebRequestTest, HeadersGoOutInTheOrderTheyWereSet) {
     request->SetRequestHeader("Content-type", "application/json; charset=utf-8");
     request->SetRequestHeader("timestamp", "1767225600000");
     request->SetRequestHeader("uuid", "");
-    request->SetRequestHeader("UserId", "42");  // replaces in place
+    request->SetRequestHeader("UserId", "42"); // replaces in place
     Finish(request);
     ASSERT_EQ(server_.RequestCount(), 1u);
     std::vector<std::pair<std::string, std::string>> ours;
@@ -186,9 +186,13 @@ TEST_F(WebRequestTest, HeadersGoOutInTheOrderTheyWereSet) {
             if (sent.first == header.first) ours.push_back(header);
         }
     }
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"gameid", "1084"}, {"userid", "42"}, {"channel", "2"}, {"svrversion", "1"},
-        {"Content-type", "application/json; charset=utf-8"}, {"timestamp", "1767225600000"}, {"uuid", ""}};
+    const std::vector<std::pair<std::string, std::string>> expected{{"gameid", "1084"},
+                                                                    {"userid", "42"},
+                                                                    {"channel", "2"},
+                                                                    {"svrversion", "1"},
+                                                                    {"Content-type", "application/json; charset=utf-8"},
+                                                                    {"timestamp", "1767225600000"},
+                                                                    {"uuid", ""}};
     EXPECT_EQ(ours, expected);
     EXPECT_FALSE(received.HasHeader("Expect"));
 }
@@ -213,7 +217,8 @@ TEST_F(WebRequestTest, PostSendsTheRawBodyAsItStands) {
         EXPECT_FLOAT_EQ(request->uploadProgress(), 1.0f);
         const auto received = server_.Requests().back();
         EXPECT_EQ(received.method, "POST");
-        EXPECT_TRUE(received.body == sent) << received.body.size() << " bytes received, code " << request->responseCode();
+        EXPECT_TRUE(received.body == sent)
+            << received.body.size() << " bytes received, code " << request->responseCode();
         EXPECT_EQ(received.Header("Content-Length"), std::to_string(sent.size()));
     }
     EXPECT_EQ(server_.RequestCount(), 3u);
@@ -306,9 +311,9 @@ TEST_F(WebRequestTest, ManyConcurrentRequestsEachGetTheirOwnReply) {
         request->SetTimeout(20);
         operations.push_back(request->SendWebRequest());
     }
-    ASSERT_TRUE(StepUntil([&] {
-        return std::ranges::all_of(operations, [](const auto& operation) { return operation->isDone(); });
-    }, 30.0));
+    ASSERT_TRUE(StepUntil(
+        [&] { return std::ranges::all_of(operations, [](const auto& operation) { return operation->isDone(); }); },
+        30.0));
     for (int i = 0; i < kCount; ++i) {
         const auto& request = *operations[i]->webRequest;
         EXPECT_EQ(request.result(), WebRequestResult::Success) << i << " " << request.error();

@@ -25,8 +25,8 @@ std::unique_ptr<Mesh> CubeMesh() {
     std::vector<Vector3> corners;
     for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
     mesh->SetVertices(corners);
-    mesh->SetTriangles({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                        2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
+    mesh->SetTriangles(
+        {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
     return mesh;
 }
 
@@ -58,7 +58,7 @@ TEST_F(PhysicsTest, RaycastAllListsEveryColliderNearestFirst) {
 TEST_F(PhysicsTest, LayerMasksAndTriggerSettingsFilterHits) {
     Box("trigger", {0.0f, 6.0f, 0.0f}, Vector3(1.0f), true);
     GameObject* ignored = Box("ignored", {0.0f, 3.0f, 0.0f});
-    ignored->layer = 2;  // "Ignore Raycast"
+    ignored->layer = 2; // "Ignore Raycast"
     GameObject* other = Box("other", {0.0f, 0.0f, 0.0f});
     other->layer = 9;
     EXPECT_EQ(Names(Physics::RaycastAll(kDown)), (std::vector<std::string>{"trigger", "other"}));
@@ -69,8 +69,9 @@ TEST_F(PhysicsTest, LayerMasksAndTriggerSettingsFilterHits) {
     Physics::SetQueriesHitTriggers(false);
     EXPECT_EQ(Names(Physics::RaycastAll(kDown, Physics::Infinity, Physics::AllLayers)),
               (std::vector<std::string>{"ignored", "other"}));
-    EXPECT_EQ(Names(Physics::RaycastAll(kDown, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide)),
-              (std::vector<std::string>{"trigger", "ignored", "other"}));
+    EXPECT_EQ(
+        Names(Physics::RaycastAll(kDown, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide)),
+        (std::vector<std::string>{"trigger", "ignored", "other"}));
 }
 
 TEST_F(PhysicsTest, QueriesSeeObjectsMovedAndResizedInTheSameFrame) {
@@ -88,10 +89,10 @@ TEST_F(PhysicsTest, QueriesSeeObjectsMovedAndResizedInTheSameFrame) {
 TEST_F(PhysicsTest, MirroredScaleMirrorsTheColliderCentre) {
     struct Case {
         Vector3 scale;
-        float hitX;  // where the offset box lies along x
+        float hitX; // where the offset box lies along x
     };
-    for (const Case& each : {Case{{1.0f, 1.0f, 1.0f}, 2.0f}, Case{{-1.0f, 1.0f, 1.0f}, -2.0f},
-                             Case{{-2.0f, 1.0f, 1.0f}, -4.0f}}) {
+    for (const Case& each :
+         {Case{{1.0f, 1.0f, 1.0f}, 2.0f}, Case{{-1.0f, 1.0f, 1.0f}, -2.0f}, Case{{-2.0f, 1.0f, 1.0f}, -4.0f}}) {
         GameObject* box = Box("box", {0.0f, 0.0f, 0.0f});
         box->GetComponent<BoxCollider>()->center = {2.0f, 0.0f, 0.0f};
         box->transform()->SetLocalScale(each.scale);

@@ -12,11 +12,11 @@ TEST(BrickMeshTest, SizesAndTriangleCounts) {
     struct Case {
         BrickShape shape;
         int triangles;
-        float height;  // including studs
+        float height; // including studs
     } cases[] = {
-        {{2, 4, 3, true}, 12 + 8 * 36, 0.96f + 0.17f},  // brick 2x4
-        {{1, 2, 1, true}, 12 + 2 * 36, 0.32f + 0.17f},  // plate 1x2
-        {{2, 2, 1, false}, 12, 0.32f},                   // tile 2x2
+        {{2, 4, 3, true}, 12 + 8 * 36, 0.96f + 0.17f}, // brick 2x4
+        {{1, 2, 1, true}, 12 + 2 * 36, 0.32f + 0.17f}, // plate 1x2
+        {{2, 2, 1, false}, 12, 0.32f},                 // tile 2x2
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.triangles);

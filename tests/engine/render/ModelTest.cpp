@@ -26,7 +26,7 @@ TEST_F(ModelTest, RendererMaterialIsAnInstanceAndTheSharedOneStaysUnchanged) {
 
     EXPECT_NE(instance, &shared);
     EXPECT_EQ(instance->name, "Brick (Instance)");
-    EXPECT_EQ(first->material(), instance);  // made once
+    EXPECT_EQ(first->material(), instance); // made once
     EXPECT_EQ(first->sharedMaterial(), instance);
     EXPECT_EQ(shared.color, Color::white());
     EXPECT_EQ(second->sharedMaterial(), &shared);
@@ -56,9 +56,9 @@ TEST_F(ModelTest, MaterialPropertiesAndRenderQueue) {
 TEST_F(ModelTest, MeshRejectsBadTrianglesAndComputesNormalsAndBounds) {
     Mesh mesh;
     mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
-    EXPECT_FALSE(mesh.SetTriangles({0, 1, 3}));   // index out of range
-    EXPECT_FALSE(mesh.SetTriangles({0, 1}));      // not whole triangles
-    EXPECT_FALSE(mesh.SetTriangles({0, 1, 2}, 1));  // no such sub-mesh
+    EXPECT_FALSE(mesh.SetTriangles({0, 1, 3}));    // index out of range
+    EXPECT_FALSE(mesh.SetTriangles({0, 1}));       // not whole triangles
+    EXPECT_FALSE(mesh.SetTriangles({0, 1, 2}, 1)); // no such sub-mesh
     const auto version = mesh.version();
     ASSERT_TRUE(mesh.SetTriangles({0, 1, 2}));
     EXPECT_GT(mesh.version(), version);
@@ -88,8 +88,8 @@ TEST_F(ModelTest, OrthographicCameraWithViewportAndRotation) {
     Camera* camera = MakeCamera("Side", {10, 0, 0});
     camera->orthographic = true;
     camera->orthographicSize = 2.0f;
-    camera->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);  // right half: 100x100 pixels
-    camera->transform()->SetEulerAngles({0, -90, 0});  // looks along -x
+    camera->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);      // right half: 100x100 pixels
+    camera->transform()->SetEulerAngles({0, -90, 0}); // looks along -x
     ExpectNear(camera->transform()->forward(), {-1, 0, 0});
     EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
     // World +z is the camera's right when it looks along -x.

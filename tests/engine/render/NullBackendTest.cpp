@@ -38,14 +38,14 @@ TEST_F(NullBackendTest, DrawListCullsByLayerAndSortsTransparentFarthestFirst) {
 }
 
 TEST_F(NullBackendTest, DrawListLeavesOutRenderersOutsideTheView) {
-    Camera* camera = MakeCamera("Camera", {0, 0, -10});  // 60 degrees high, looking along +z
+    Camera* camera = MakeCamera("Camera", {0, 0, -10}); // 60 degrees high, looking along +z
     Material opaque("Standard");
     MakeRenderer("Ahead", {0, 0, 0}, &opaque);
     MakeRenderer("Behind", {0, 0, -20}, &opaque);
     MakeRenderer("FarLeft", {-30, 0, 0}, &opaque);
-    MakeRenderer("Beyond", {0, 0, 2000}, &opaque);  // past the far plane
-    MakeRenderer("EdgeOfView", {-1, std::tan(glm::radians(30.0f)) * 10 + 0.4f, 0}, &opaque);  // half a quad inside
-    GameObject* label = GameObject::Create("Label");  // text has no extent: never culled
+    MakeRenderer("Beyond", {0, 0, 2000}, &opaque);                                           // past the far plane
+    MakeRenderer("EdgeOfView", {-1, std::tan(glm::radians(30.0f)) * 10 + 0.4f, 0}, &opaque); // half a quad inside
+    GameObject* label = GameObject::Create("Label"); // text has no extent: never culled
     label->transform()->SetPosition({0, 0, -20});
     label->AddComponent<TextMesh>()->text = "behind";
 
@@ -67,7 +67,7 @@ TEST_F(NullBackendTest, SubMeshesUseTheirMaterialsAndSpritesDrawOnce) {
 
     const auto items = DrawList::Collect(*camera);
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].renderer->gameObject()->name, "Sprite");  // nearer opaque item first
+    EXPECT_EQ(items[0].renderer->gameObject()->name, "Sprite"); // nearer opaque item first
     EXPECT_EQ(items[1].material, &first);
     EXPECT_EQ(items[1].subMesh, 0);
     EXPECT_EQ(items[2].material, &second);
@@ -96,7 +96,7 @@ TEST_F(NullBackendTest, FrameRecordsEachCameraPassWithItsStack) {
     EXPECT_EQ(passes[0].target.get(), &target);
     EXPECT_EQ(passes[1].camera.get(), world);
     EXPECT_EQ(Names(passes[1].items), (std::vector<std::string>{"Brick", "Badge"}));
-    EXPECT_EQ(passes[2].camera.get(), ui);  // overlay draws into its base's target
+    EXPECT_EQ(passes[2].camera.get(), ui); // overlay draws into its base's target
     EXPECT_EQ(passes[2].target.get(), nullptr);
     EXPECT_EQ(Names(passes[2].items), (std::vector<std::string>{"Badge"}));
 }
@@ -114,7 +114,7 @@ TEST_F(NullBackendTest, ReadPixelsAndScreenshotGiveTheClearColour) {
     RenderTexture::SetActive(&target);
     read.ReadPixels(Rect(0, 0, 2, 2), 1, 1);
     EXPECT_EQ(read.GetPixel(1, 1), Color::red());
-    EXPECT_EQ(read.GetPixel(0, 0), Color::clear());  // outside the copied area
+    EXPECT_EQ(read.GetPixel(0, 0), Color::clear()); // outside the copied area
 
     const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(shot->width(), 200);

@@ -57,7 +57,7 @@ TEST_F(SavedAssetsTest, MaterialsAreSmallJsonAssets) {
     EXPECT_EQ(sticker->mainTexture(), Resources::Load<Texture2D>("Textures/Window"));
     EXPECT_EQ(Resources::PathOf(sticker), "Materials/Sticker");
 
-    EXPECT_EQ(Resources::Load<Material>("Materials/Bad"), nullptr);  // no shader
+    EXPECT_EQ(Resources::Load<Material>("Materials/Bad"), nullptr); // no shader
     EXPECT_TRUE(harness_.log().Contains(LogType::Error, "material Materials/Bad"));
 }
 

@@ -22,7 +22,7 @@ TEST(TextureTest, PixelsClampOnReadAndIgnoreWritesOutside) {
     texture.SetPixel(2, 1, Color::red());
     texture.SetPixel(5, 5, Color::green());
     EXPECT_EQ(texture.GetPixel(2, 1), Color::red());
-    EXPECT_EQ(texture.GetPixel(9, 9), Color::red());  // clamped to the corner
+    EXPECT_EQ(texture.GetPixel(9, 9), Color::red()); // clamped to the corner
     EXPECT_EQ(texture.GetPixel(0, 0), Color::clear());
     EXPECT_FALSE(texture.SetPixels32(std::vector<Color32>(5)));
 }
@@ -30,7 +30,7 @@ TEST(TextureTest, PixelsClampOnReadAndIgnoreWritesOutside) {
 TEST(TextureTest, PngKeepsPixelsAndPutsTheTopRowFirst) {
     Texture2D texture(4, 3);
     texture.Fill(Color(0, 0, 0, 1));
-    texture.SetPixel(0, 2, Color::red());  // top-left in texture coordinates
+    texture.SetPixel(0, 2, Color::red()); // top-left in texture coordinates
     texture.SetPixel(3, 0, Color(0, 1, 0, 0.5f));
     const auto png = texture.EncodeToPNG();
     ASSERT_FALSE(png.empty());
@@ -40,7 +40,7 @@ TEST(TextureTest, PngKeepsPixelsAndPutsTheTopRowFirst) {
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(width, 4);
     EXPECT_EQ(height, 3);
-    EXPECT_EQ(raw[0], 255);  // first pixel of the file is the red top-left one
+    EXPECT_EQ(raw[0], 255); // first pixel of the file is the red top-left one
     EXPECT_EQ(raw[1], 0);
     stbi_image_free(raw);
 
@@ -54,7 +54,7 @@ TEST(TextureTest, BadImageDataLeavesTheTextureUnchanged) {
     texture.Fill(Color::blue());
     const auto version = texture.version();
     for (const std::vector<std::uint8_t>& bytes : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{1, 2, 3, 4},
-                                                    std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 0, 0}}) {
+                                                   std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 0, 0}}) {
         EXPECT_FALSE(texture.LoadImage(bytes));
     }
     EXPECT_EQ(texture.width(), 2);

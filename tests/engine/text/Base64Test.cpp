@@ -43,8 +43,7 @@ TEST(Base64, LongInputHasNoLineBreaksAndRoundTrips) {
 }
 
 TEST(Base64, RejectsMalformedText) {
-    const char* cases[] = {"Zg=", "Zg", "Z===", "Zm9v\n", " Zm9v", "Zm9v Zg==", "Zm-v", "Zm_v",
-                           "Zg==Zg==", "=Zg="};
+    const char* cases[] = {"Zg=", "Zg", "Z===", "Zm9v\n", " Zm9v", "Zm9v Zg==", "Zm-v", "Zm_v", "Zg==Zg==", "=Zg="};
     for (const char* text : cases) {
         const auto result = Base64Decode(text);
         EXPECT_FALSE(result) << text;
@@ -53,5 +52,5 @@ TEST(Base64, RejectsMalformedText) {
     EXPECT_FALSE(Base64Decode(std::string_view("Zm9\0", 4)));
 }
 
-}  // namespace
-}  // namespace engine::crypto
+} // namespace
+} // namespace engine::crypto

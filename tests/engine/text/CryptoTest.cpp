@@ -10,7 +10,8 @@ namespace {
 
 // Expected cipher texts come from the openssl command line, e.g.
 //   printf '%s' hello | openssl enc -aes-128-cbc -K 303132...66 -iv 666564...30 | xxd -p
-//   printf '%s' hello | openssl enc -des-cbc -K 6b65793132333435 -iv 6162636465663132 -provider legacy -provider default
+//   printf '%s' hello | openssl enc -des-cbc -K 6b65793132333435 -iv 6162636465663132 -provider legacy -provider
+//   default
 constexpr std::string_view kAesKey = "0123456789abcdef";
 constexpr std::string_view kAesIv = "fedcba9876543210";
 constexpr std::string_view kKitKey = "12345678901234567890123456789012";
@@ -30,7 +31,8 @@ const KnownAnswer kKnownAnswers[] = {
     {"0123456789ABCDEF", "71636d37d1bb3ab75f9daa4dba811a5f0b9fbdb16d9026ad8b4506888715820b",
      "87b0607dce53e10a4c89a9474c2b15ba4198ab4081487c213a1c82bc404ad7c8",
      "69ef6703a8344a328e88dc8479f45c88f29d61d2a9beb01f"},
-    {"Brick \xe7\xa0\x96\xe5\x9d\x97 \xf0\x9f\xa7\xb1", "f98836ca100711ce40d7aa4af8d27b240548958d5d0adb92275eef991a5563f0",
+    {"Brick \xe7\xa0\x96\xe5\x9d\x97 \xf0\x9f\xa7\xb1",
+     "f98836ca100711ce40d7aa4af8d27b240548958d5d0adb92275eef991a5563f0",
      "ade36b804ba53f19aee8c765295954e834d177ac7d47360145afb5b906b9afce",
      "c916e0bd68cd14e09dd932e3e83fa7834cbba67f6c192314"},
 };
@@ -113,8 +115,8 @@ TEST(Crypto, RandomBytesDiffer) {
     EXPECT_TRUE(RandomBytes(0).Value().empty());
 }
 
-}  // namespace
-}  // namespace engine::crypto
+} // namespace
+} // namespace engine::crypto
 
 namespace engine::crypto {
 namespace {
@@ -127,13 +129,12 @@ TEST(CryptoDeathTest, DesWithoutTheLegacyProviderFailsClearly) {
             setenv("OPENSSL_MODULES", "/nonexistent-openssl-modules", 1);
             const auto result = DesCbcEncrypt(AsBytes("key12345"), AsBytes("abcdef12"), AsBytes("x"));
             const bool clear = !result && result.Error().find("legacy provider") != std::string::npos;
-            std::exit(clear && Aes128CbcEncrypt(AsBytes("0123456789abcdef"), AsBytes("fedcba9876543210"),
-                                                AsBytes("x"))
+            std::exit(clear && Aes128CbcEncrypt(AsBytes("0123456789abcdef"), AsBytes("fedcba9876543210"), AsBytes("x"))
                           ? 0
                           : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
-}  // namespace engine::crypto
+} // namespace
+} // namespace engine::crypto

@@ -27,8 +27,10 @@ public:
         ::tzset();
     }
     ~ZoneScope() {
-        if (previous_) ::setenv("TZ", previous_->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (previous_)
+            ::setenv("TZ", previous_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
     ZoneScope(const ZoneScope&) = delete;
@@ -169,9 +171,7 @@ TEST(DateTime, ExtremeDatesSurviveSecondsAndClampInConversions) {
     for (const char* name : {"Europe/London", "Asia/Kolkata", "America/New_York", "Pacific/Kiritimati"}) {
         ZoneScope zone(name);
         const DateTime localEpoch = DateTime::UnixEpoch.ToLocalTime();
-        const auto seconds = [&](DateTime value) {
-            return (value - localEpoch).Ticks() / TimeSpan::TicksPerSecond;
-        };
+        const auto seconds = [&](DateTime value) { return (value - localEpoch).Ticks() / TimeSpan::TicksPerSecond; };
         const std::int64_t minSeconds = seconds(DateTime::MinValue);
         const std::int64_t maxSeconds = seconds(DateTime::MaxValue);
         EXPECT_EQ(localEpoch.AddSeconds(static_cast<double>(minSeconds)), DateTime::MinValue) << name;
@@ -239,7 +239,8 @@ TEST(DateTime, FormatsText) {
         {value, "o", "2024-03-31T14:05:09.0780000"},
         {DateTime::SpecifyKind(value, DateTimeKind::Utc), "o", "2024-03-31T14:05:09.0780000Z"},
         {DateTime::SpecifyKind(value, DateTimeKind::Local), "O", "2024-03-31T14:05:09.0780000+02:00"},
-        {DateTime::SpecifyKind(value, DateTimeKind::Local), "yyyy-MM-dd'T'HH:mm:ss.fffzzz", "2024-03-31T14:05:09.078+02:00"},
+        {DateTime::SpecifyKind(value, DateTimeKind::Local), "yyyy-MM-dd'T'HH:mm:ss.fffzzz",
+         "2024-03-31T14:05:09.078+02:00"},
         {Local(2024, 1, 1), "zzz|zz|z", "+01:00|+01|+1"},
         {Utc(2024, 1, 1), "zzz K", "+00:00 Z"},
         {value, "dddd, MMMM d, yy h:m:s t", "Sunday, March 31, 24 2:5:9 P"},
@@ -289,15 +290,26 @@ TEST(DateTime, ParsesExactly) {
         const char* text;
         const char* format;
     } bad[] = {
-        {"2024-02-30 00:00:00", sortable}, {"2023-02-29 00:00:00", sortable}, {"2024-3-31 00:00:00", sortable},
-        {"2024-03-31", sortable}, {"2024-03-31 14:05:09 ", sortable}, {" 2024-03-31 14:05:09", sortable},
-        {"2024-03-31 24:00:00", sortable}, {"2024-03-31 23:60:00", sortable}, {"2024-13-01 00:00:00", sortable},
-        {"0000-01-01 00:00:00", sortable}, {"", sortable}, {"2024-03-31", ""}, {"2024-03-31", "yyyy-MM-dd 'x"},
+        {"2024-02-30 00:00:00", sortable},
+        {"2023-02-29 00:00:00", sortable},
+        {"2024-3-31 00:00:00", sortable},
+        {"2024-03-31", sortable},
+        {"2024-03-31 14:05:09 ", sortable},
+        {" 2024-03-31 14:05:09", sortable},
+        {"2024-03-31 24:00:00", sortable},
+        {"2024-03-31 23:60:00", sortable},
+        {"2024-13-01 00:00:00", sortable},
+        {"0000-01-01 00:00:00", sortable},
+        {"", sortable},
+        {"2024-03-31", ""},
+        {"2024-03-31", "yyyy-MM-dd 'x"},
         {"2024-03-31T03:30:00.000+25:00", "yyyy-MM-dd'T'HH:mm:ss.fffzzz"},
         {"2024-03-31T03:30:00.00+02:00", "yyyy-MM-dd'T'HH:mm:ss.fffzzz"},
         {"2024-03-31T03:30:00.000", "yyyy-MM-dd'T'HH:mm:ss.fffzzz"},
         {"0001-01-01T00:30:00.000+01:00", "yyyy-MM-dd'T'HH:mm:ss.fffzzz"},
-        {"13/31/2024 2:05:09 PM", "G"}, {"3/31/2024 0:05:09 PM", "G"}, {"abc", "Q"},
+        {"13/31/2024 2:05:09 PM", "G"},
+        {"3/31/2024 0:05:09 PM", "G"},
+        {"abc", "Q"},
     };
     for (const auto& c : bad) EXPECT_EQ(parse(c.text, c.format), std::nullopt) << c.text << " | " << c.format;
     EXPECT_THROW(DateTime::ParseExact("2024-02-30", "yyyy-MM-dd"), engine::FormatError);

@@ -115,5 +115,5 @@ TEST_F(EventTest, AHandlerMayClearOrDestroyTheEvent) {
     EXPECT_TRUE(plain.Empty());
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

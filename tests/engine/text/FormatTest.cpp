@@ -163,8 +163,8 @@ TEST(Format, ArgumentsAlignmentAndBraces) {
 }
 
 TEST(Format, MalformedFormatStringsThrow) {
-    const char* bad[] = {"{0", "{", "}", "{0}}x}", "{a}", "{ 0}", "{-1}", "{0,}", "{0,x}", "{0:F2", "{1}", "{0:{}",
-                         "{0:Q}", "{0:C}", "{1000000}"};
+    const char* bad[] = {"{0",    "{",     "}",   "{0}}x}", "{a}",   "{ 0}",  "{-1}",     "{0,}",
+                         "{0,x}", "{0:F2", "{1}", "{0:{}",  "{0:Q}", "{0:C}", "{1000000}"};
     for (const char* format : bad) {
         EXPECT_THROW(Format(format, 5), engine::FormatError) << format;
     }

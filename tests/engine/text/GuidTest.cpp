@@ -36,9 +36,13 @@ TEST(Guid, ParseAcceptsEitherCaseAndWritesLowerCase) {
 }
 
 TEST(Guid, ParseRejectsMalformedText) {
-    const char* cases[] = {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5b-d9cb-469f-a165-70867728950e0",
-                           "0f8fad5bd-9cb-469f-a165-70867728950e", "0f8fad5b-d9cb-469f-a165_70867728950e",
-                           "0f8fad5g-d9cb-469f-a165-70867728950e", "{0f8fad5b-d9cb-469f-a165-70867728950}",
+    const char* cases[] = {"",
+                           "0f8fad5b-d9cb-469f-a165-70867728950",
+                           "0f8fad5b-d9cb-469f-a165-70867728950e0",
+                           "0f8fad5bd-9cb-469f-a165-70867728950e",
+                           "0f8fad5b-d9cb-469f-a165_70867728950e",
+                           "0f8fad5g-d9cb-469f-a165-70867728950e",
+                           "{0f8fad5b-d9cb-469f-a165-70867728950}",
                            "0f8fad5b0d9cb0469f0a165070867728950e"};
     for (const char* text : cases) {
         Guid out = Guid::NewGuid();
@@ -49,5 +53,5 @@ TEST(Guid, ParseRejectsMalformedText) {
     }
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -121,8 +121,10 @@ TEST(Json, DoublesKeepTheirKindThroughText) {
 }
 
 TEST(Json, WriterReplacesInvalidUtf8) {
-    const Json value = std::string("a\xff" "b");
-    EXPECT_EQ(WriteJson(value), "\"a\xEF\xBF\xBD" "b\"");
+    const Json value = std::string("a\xff"
+                                   "b");
+    EXPECT_EQ(WriteJson(value), "\"a\xEF\xBF\xBD"
+                                "b\"");
 }
 
 TEST(Json, TryGetReadsOnlyMatchingMembers) {
@@ -156,9 +158,8 @@ TEST(Json, MalformedTextFailsWithADescription) {
     }
     const std::string closedDeep = std::string(600, '[') + std::string(600, ']');
     const std::string cases[] = {
-        "",        "{",         "{\"a\":",    "[1,2",       "\"abc",      "{\"a\" 1}", "tru",
-        "[1,]",    "{\"a\":1,}", "1e400",     "-1e400",     "\xff",       "\"\xc3\"",  "[1] 2",
-        "01",      "\"\\u12\"",  "{'a':1}",   deepArrays,   deepObjects,  closedDeep,
+        "",       "{",    "{\"a\":",  "[1,2",  "\"abc", "{\"a\" 1}", "tru",     "[1,]",     "{\"a\":1,}", "1e400",
+        "-1e400", "\xff", "\"\xc3\"", "[1] 2", "01",    "\"\\u12\"", "{'a':1}", deepArrays, deepObjects,  closedDeep,
     };
     for (const auto& text : cases) {
         const auto result = ParseJson(text);
@@ -174,5 +175,5 @@ TEST(Json, NestingUpToTheLimitParses) {
     EXPECT_TRUE(ParseJson(R"(["[[[[", "{{{{"])").IsOk());
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

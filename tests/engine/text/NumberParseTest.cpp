@@ -25,12 +25,26 @@ TEST(NumberParse, Integers) {
         const char* text;
         std::optional<int> expected;
     } cases[] = {
-        {"42", 42}, {" \t42\r\n", 42}, {"+7", 7}, {"-0", 0}, {"007", 7},
-        {"-2147483648", -2147483647 - 1}, {"2147483647", 2147483647},
-        {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"1,000", std::nullopt},
-        {"4.0", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"-", std::nullopt},
-        {"- 5", std::nullopt}, {"12 3", std::nullopt}, {"0x10", std::nullopt}, {"1e3", std::nullopt},
-        {"5-", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"42", 42},
+        {" \t42\r\n", 42},
+        {"+7", 7},
+        {"-0", 0},
+        {"007", 7},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"1,000", std::nullopt},
+        {"4.0", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-", std::nullopt},
+        {"- 5", std::nullopt},
+        {"12 3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"5-", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Try<int>(engine::TryParseInt, c.text), c.expected) << c.text;
 }
@@ -47,11 +61,26 @@ TEST(NumberParse, Doubles) {
         const char* text;
         std::optional<double> expected;
     } cases[] = {
-        {"1.5", 1.5}, {"  -1.5e3 ", -1500.0}, {".5", 0.5}, {"5.", 5.0}, {"+2E-2", 0.02},
-        {"1,234.5", 1234.5}, {"1,2,3", 123.0}, {"1e-400", 0.0}, {"0.1", 0.1},
-        {"1e400", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"e5", std::nullopt},
-        {"1e", std::nullopt}, {",5", std::nullopt}, {".", std::nullopt}, {"", std::nullopt},
-        {"1.5f", std::nullopt}, {"1.5,0", std::nullopt}, {"infinity", std::nullopt},
+        {"1.5", 1.5},
+        {"  -1.5e3 ", -1500.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"+2E-2", 0.02},
+        {"1,234.5", 1234.5},
+        {"1,2,3", 123.0},
+        {"1e-400", 0.0},
+        {"0.1", 0.1},
+        {"1e400", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e", std::nullopt},
+        {",5", std::nullopt},
+        {".", std::nullopt},
+        {"", std::nullopt},
+        {"1.5f", std::nullopt},
+        {"1.5,0", std::nullopt},
+        {"infinity", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Try<double>(engine::TryParseDouble, c.text), c.expected) << c.text;
     EXPECT_EQ(Try<double>(engine::TryParseDouble, " Infinity"), INFINITY);
@@ -72,8 +101,8 @@ TEST(NumberParse, Bools) {
         const char* text;
         std::optional<bool> expected;
     } cases[] = {
-        {"true", true}, {" TRUE ", true}, {"False", false}, {"\tfalse\n", false},
-        {"yes", std::nullopt}, {"1", std::nullopt}, {"", std::nullopt}, {"tru", std::nullopt}, {"true1", std::nullopt},
+        {"true", true},      {" TRUE ", true},   {"False", false},      {"\tfalse\n", false},    {"yes", std::nullopt},
+        {"1", std::nullopt}, {"", std::nullopt}, {"tru", std::nullopt}, {"true1", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Try<bool>(engine::TryParseBool, c.text), c.expected) << c.text;
 }

@@ -62,5 +62,5 @@ TEST(OrderedMap, LookupsOfMissingKeys) {
     EXPECT_FALSE(map.Contains(1));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

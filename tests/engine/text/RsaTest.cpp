@@ -19,32 +19,31 @@ using testing::kMessage;
 using testing::kMessageSignature;
 using testing::kPrivateKey;
 
-const char kPublicKeyPem[] =
-    "-----BEGIN PUBLIC KEY-----\n"
-    "MIGfMA0GCSqGSIb3DQEBAQUAA4GNADCBiQKBgQCXm5aW/A/TZoZFU/ZHjqoa/IuN\n"
-    "MbbirKwPfcYE+YsSCcDe3ooZDODDCOkojrV9r77XNubUo1MsvMkMeaETgc1TEnBl\n"
-    "KV1frwhIHznOHAq2QDiyUDldAeACJb/bXJ0ZZpBhuXHa86SZWhsBESgCarVdYSQv\n"
-    "GA3/Cl40HoCXuuxWrwIDAQAB\n"
-    "-----END PUBLIC KEY-----\n";
+const char kPublicKeyPem[] = "-----BEGIN PUBLIC KEY-----\n"
+                             "MIGfMA0GCSqGSIb3DQEBAQUAA4GNADCBiQKBgQCXm5aW/A/TZoZFU/ZHjqoa/IuN\n"
+                             "MbbirKwPfcYE+YsSCcDe3ooZDODDCOkojrV9r77XNubUo1MsvMkMeaETgc1TEnBl\n"
+                             "KV1frwhIHznOHAq2QDiyUDldAeACJb/bXJ0ZZpBhuXHa86SZWhsBESgCarVdYSQv\n"
+                             "GA3/Cl40HoCXuuxWrwIDAQAB\n"
+                             "-----END PUBLIC KEY-----\n";
 // openssl dgst -sha256 -sign of the empty message with the test key.
 const std::string kEmptySignature =
-        "KHNRgjghi71bpRgAM9rEUg5LQTSHxXwo+m+PiQqsvMzkVN1GwjwZv9issF7Vk51LsQL+00kkBMjuZZN4x1NPgse6wg9imbh6"
-        "yEBEouZPiK1xLYSKlV1fFMnJ3U4r9XvgY/iZiijCcvWw4BPfrgBia6yJqTlRzAHYCSD/dr4NWxg=";
+    "KHNRgjghi71bpRgAM9rEUg5LQTSHxXwo+m+PiQqsvMzkVN1GwjwZv9issF7Vk51LsQL+00kkBMjuZZN4x1NPgse6wg9imbh6"
+    "yEBEouZPiK1xLYSKlV1fFMnJ3U4r9XvgY/iZiijCcvWw4BPfrgBia6yJqTlRzAHYCSD/dr4NWxg=";
 // The same RSA key in the older PKCS#1 RSAPrivateKey form.
 const std::string kPkcs1Key =
-        "MIICXAIBAAKBgQCXm5aW/A/TZoZFU/ZHjqoa/IuNMbbirKwPfcYE+YsSCcDe3ooZDODDCOkojrV9r77XNubUo1MsvMkMeaET"
-        "gc1TEnBlKV1frwhIHznOHAq2QDiyUDldAeACJb/bXJ0ZZpBhuXHa86SZWhsBESgCarVdYSQvGA3/Cl40HoCXuuxWrwIDAQAB"
-        "AoGAb3B5f+AmDeFlvx4ZgL3YQd/zAEVTxkjgbL6pyMxZMlgjAm+YGRPDPvmU0TAdLhb5854yjIjFQbQ/IEFjakBWWKEc8XHZ"
-        "YkhV7T3PK3gOzN0bUFk7eIFIFIiqMv0ldtZRGBN0XZc3ALq6/sIZv0SckIrgD/1E9RhKe8JOTXy3AXECQQDJEs/c2t+jFKG2"
-        "zr65NbLL8xbTAO4+Wvo6ADWi0Z+1XcgnUl9c/PrXmtm2noFcxBGAcvIaUKPC5UbOMMPx2EVJAkEAwQWb+tpdOBMEPeRWvmDG"
-        "337Dp/f6dtfy9o8gHAfFJ5pv10eFAehfbTKQaL/3me35ZjfxW6WW8K70vR6MzG3UNwJAIW7YUx+tib83eF7+BWuxVAoSZHlG"
-        "I+YaryQzxuPWC2ERk8A1jQ+fYdQkmSHX3qXXRyVVrhx0bkaTNFuVaRQNyQJBAKJmecohl3TqaxM33tPm0OyR10Snm5AKOV3B"
-        "Jh7vWq3rflX+0qW8QS268U1w1n4of0HFp8iYFdsDGN9VqNkHPxkCQEqyiyr2RiCKdW83ndT5t78VCqyJbLcL0XxAAagYZ+UP"
-        "KwNTfFf1+l4Yj5hKoq0VGbwaOWHha35YYzF5Dj8aJPs=";
+    "MIICXAIBAAKBgQCXm5aW/A/TZoZFU/ZHjqoa/IuNMbbirKwPfcYE+YsSCcDe3ooZDODDCOkojrV9r77XNubUo1MsvMkMeaET"
+    "gc1TEnBlKV1frwhIHznOHAq2QDiyUDldAeACJb/bXJ0ZZpBhuXHa86SZWhsBESgCarVdYSQvGA3/Cl40HoCXuuxWrwIDAQAB"
+    "AoGAb3B5f+AmDeFlvx4ZgL3YQd/zAEVTxkjgbL6pyMxZMlgjAm+YGRPDPvmU0TAdLhb5854yjIjFQbQ/IEFjakBWWKEc8XHZ"
+    "YkhV7T3PK3gOzN0bUFk7eIFIFIiqMv0ldtZRGBN0XZc3ALq6/sIZv0SckIrgD/1E9RhKe8JOTXy3AXECQQDJEs/c2t+jFKG2"
+    "zr65NbLL8xbTAO4+Wvo6ADWi0Z+1XcgnUl9c/PrXmtm2noFcxBGAcvIaUKPC5UbOMMPx2EVJAkEAwQWb+tpdOBMEPeRWvmDG"
+    "337Dp/f6dtfy9o8gHAfFJ5pv10eFAehfbTKQaL/3me35ZjfxW6WW8K70vR6MzG3UNwJAIW7YUx+tib83eF7+BWuxVAoSZHlG"
+    "I+YaryQzxuPWC2ERk8A1jQ+fYdQkmSHX3qXXRyVVrhx0bkaTNFuVaRQNyQJBAKJmecohl3TqaxM33tPm0OyR10Snm5AKOV3B"
+    "Jh7vWq3rflX+0qW8QS268U1w1n4of0HFp8iYFdsDGN9VqNkHPxkCQEqyiyr2RiCKdW83ndT5t78VCqyJbLcL0XxAAagYZ+UP"
+    "KwNTfFf1+l4Yj5hKoq0VGbwaOWHha35YYzF5Dj8aJPs=";
 // A P-256 key in the PKCS#8 form.
 const std::string kEcKey =
-        "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgANQLbpR8yyPmdURVL+eutoLQNECjc5X+hkDYG+nanBChRANC"
-        "AAQDE/p94wW/mlkUueHH/FDjx1RkjaOTNMS5XYObgu/XoEnHRvi0VyKgAyB1rWPAFz5XA+vAfXfPoo/9ycsXUmAH";
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgANQLbpR8yyPmdURVL+eutoLQNECjc5X+hkDYG+nanBChRANC"
+    "AAQDE/p94wW/mlkUueHH/FDjx1RkjaOTNMS5XYObgu/XoEnHRvi0VyKgAyB1rWPAFz5XA+vAfXfPoo/9ycsXUmAH";
 
 Bytes Decode(const std::string& base64) { return Base64Decode(base64).Value(); }
 
@@ -102,5 +101,5 @@ TEST(RsaSha256Sign, RejectsKeysThatAreNotRsaPkcs8) {
     EXPECT_NE(ec.Error().find("not an RSA key"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace engine::crypto
+} // namespace
+} // namespace engine::crypto

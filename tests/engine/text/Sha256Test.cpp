@@ -19,5 +19,5 @@ TEST(Sha256, MatchesKnownDigests) {
     EXPECT_EQ(Sha256(AsBytes("abc")).Value().front(), 0xba);
 }
 
-}  // namespace
-}  // namespace engine::crypto
+} // namespace
+} // namespace engine::crypto

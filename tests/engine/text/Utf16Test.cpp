@@ -37,8 +37,8 @@ TEST(Utf16, SubstringCutsOnUnitsWithoutSplittingPairs) {
         {0, 2, "a\xc3\xa9"},
         {2, 1, "\xe7\xa0\x96"},
         {3, 2, kBrick},
-        {0, 4, "a\xc3\xa9\xe7\xa0\x96"},  // end inside the pair: the half is left out
-        {4, 2, "z"},                       // start inside the pair: the half is left out
+        {0, 4, "a\xc3\xa9\xe7\xa0\x96"}, // end inside the pair: the half is left out
+        {4, 2, "z"},                     // start inside the pair: the half is left out
         {4, 1, ""},
         {5, 100, "z"},
         {6, 1, ""},
@@ -78,5 +78,5 @@ TEST(Utf16, UnitPredicates) {
     EXPECT_EQ(Utf16RemoveUnits(kMixed, isSurrogate), "a\xc3\xa9\xe7\xa0\x96z");
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

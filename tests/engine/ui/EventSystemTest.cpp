@@ -14,7 +14,8 @@ namespace {
 
 class EventSystemTest : public UiFixture {
 protected:
-    Button* MakeButton(const std::string& name, Transform* parent, Vector2 position, Vector2 size, std::vector<std::string>& log) {
+    Button* MakeButton(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
+                       std::vector<std::string>& log) {
         Image* image = MakeImage(name, parent, position, size);
         auto* button = image->gameObject()->AddComponent<Button>();
         button->targetGraphic = image;
@@ -39,7 +40,7 @@ TEST_F(EventSystemTest, ButtonListenersRunInOrderAndOnlyOnAClick) {
     EXPECT_EQ(log.size(), 2u);
 
     button->SetInteractable(true);
-    Input::PointerDown(-1, center);  // released outside: no click
+    Input::PointerDown(-1, center); // released outside: no click
     Input::PointerUp(-1, {10, 10});
     harness.Step();
     EXPECT_EQ(log.size(), 2u);
@@ -50,17 +51,17 @@ TEST_F(EventSystemTest, ButtonListenersRunInOrderAndOnlyOnAClick) {
 TEST_F(EventSystemTest, LastDrawnTargetWinsBlockingMaskStopsAndLiftedTargetPassesOver) {
     std::vector<std::string> log;
     MakeButton("Under", root, {0, 0}, {200, 100}, log);
-    auto* blocker = MakeImage("GuideMask", root, {0, 0}, {1080, 1920});  // drawn later: covers everything
+    auto* blocker = MakeImage("GuideMask", root, {0, 0}, {1080, 1920}); // drawn later: covers everything
     EXPECT_FALSE(EventSystem::current().ClickPath("Canvas/Under"));
     EXPECT_TRUE(log.empty());
 
     // Lift a button above the mask: a nested canvas with its own, higher sorting order.
     Button* lifted = MakeButton("Lifted", root, {0, 300}, {200, 100}, log);
-    lifted->transform()->SetAsFirstSibling();  // first in the hierarchy, but...
+    lifted->transform()->SetAsFirstSibling(); // first in the hierarchy, but...
     EXPECT_FALSE(EventSystem::current().ClickPath("Canvas/Lifted"));
     auto* layer = lifted->gameObject()->AddComponent<Canvas>();
     layer->overrideSorting = true;
-    layer->sortingOrder = 10;  // ...drawn on top
+    layer->sortingOrder = 10; // ...drawn on top
     EXPECT_TRUE(EventSystem::current().ClickPath("Canvas/Lifted"));
     EXPECT_EQ(log, (std::vector<std::string>{"Lifted"}));
 
@@ -119,7 +120,7 @@ TEST_F(EventSystemTest, FingersAreSeparateGesturesAndPointerOverUiIsKnown) {
     EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(0));
     EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(1));
     EXPECT_EQ(Input::touchCount(), 2);
-    EXPECT_TRUE(Input::GetMouseButton(0));  // the first finger stands for the mouse
+    EXPECT_TRUE(Input::GetMouseButton(0)); // the first finger stands for the mouse
     Input::PointerUp(1, {840, 960});
     Input::PointerUp(0, {240, 960});
     harness.Step();
@@ -148,25 +149,25 @@ TEST_F(EventSystemTest, ToggleSliderAndInputField) {
     slider->wholeNumbers = true;
     auto* fill = MakeRect("Fill", track->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     slider->fillRect = fill;
-    Input::PointerDown(-1, {540 + 100, 960});  // three quarters along
+    Input::PointerDown(-1, {540 + 100, 960}); // three quarters along
     Input::PointerUp(-1, {540 + 100, 960});
     harness.Step();
-    EXPECT_FLOAT_EQ(slider->value(), 8.0f);  // 7.5 rounded to a whole number
+    EXPECT_FLOAT_EQ(slider->value(), 8.0f); // 7.5 rounded to a whole number
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.8f);
 
     Image* field = MakeImage("Name", root, {0, -400}, {400, 80});
     auto* input = field->gameObject()->AddComponent<InputField>();
     input->characterLimit = 5;
     input->onValidateInput = [](const std::string&, int, char32_t c) -> char32_t {
-        return c >= U'0' && c <= U'9' ? 0 : (c >= U'a' && c <= U'z' ? c - 32 : c);  // no digits, upper case
+        return c >= U'0' && c <= U'9' ? 0 : (c >= U'a' && c <= U'z' ? c - 32 : c); // no digits, upper case
     };
     std::string ended;
     input->onEndEdit.AddListener([&](const std::string& text) { ended = text; });
-    input->ProcessTyping("ab");  // not focused yet
+    input->ProcessTyping("ab"); // not focused yet
     EXPECT_EQ(input->text(), "");
     EXPECT_TRUE(EventSystem::current().ClickPath("Canvas/Name"));
     input->ProcessTyping("a1b2c😀d");
-    EXPECT_EQ(input->text(), "ABC😀");  // the emoji takes two of the five units
+    EXPECT_EQ(input->text(), "ABC😀"); // the emoji takes two of the five units
     input->DeactivateInputField();
     EXPECT_EQ(ended, "ABC😀");
 }

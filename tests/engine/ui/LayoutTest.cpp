@@ -30,9 +30,9 @@ TEST_F(LayoutTest, AnchoredRectsFollowTheScreenAtTwoSizes) {
         float match;
         float scale;
     } cases[] = {
-        {1080, 1920, 0.0f, 1.0f},  // reference size
-        {540, 960, 0.0f, 0.5f},    // half size
-        {1440, 1920, 1.0f, 1.0f},  // wider screen matched on height
+        {1080, 1920, 0.0f, 1.0f}, // reference size
+        {540, 960, 0.0f, 0.5f},   // half size
+        {1440, 1920, 1.0f, 1.0f}, // wider screen matched on height
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
@@ -49,7 +49,7 @@ TEST_F(LayoutTest, AnchoredRectsFollowTheScreenAtTwoSizes) {
 
 TEST_F(LayoutTest, CanvasScalerBlendsWidthAndHeightInLogSpace) {
     CanvasScaler s;
-    EXPECT_NEAR(s.ScaleFor({2160, 1920}), 2.0f, 1e-4f);  // match width
+    EXPECT_NEAR(s.ScaleFor({2160, 1920}), 2.0f, 1e-4f); // match width
     s.matchWidthOrHeight = 1.0f;
     EXPECT_NEAR(s.ScaleFor({2160, 1920}), 1.0f, 1e-4f);
     s.matchWidthOrHeight = 0.5f;
@@ -64,7 +64,8 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndFitterSizesToThem) {
     group->childForceExpandHeight = false;
     list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
     RectTransform* rows[3];
-    for (int i = 0; i < 3; ++i) rows[i] = MakeRect("Row" + std::to_string(i), list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40.0f + 10 * i});
+    for (int i = 0; i < 3; ++i)
+        rows[i] = MakeRect("Row" + std::to_string(i), list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40.0f + 10 * i});
     UISystem::UpdateLayout();
 
     EXPECT_NEAR(list->rect().height, 5 + 40 + 4 + 50 + 4 + 60 + 5, 0.01f);
@@ -72,7 +73,7 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndFitterSizesToThem) {
     EXPECT_NEAR(ScreenRectOf(rows[0]).yMax(), top - 5, 0.01f);
     EXPECT_NEAR(ScreenRectOf(rows[1]).yMax(), top - 5 - 40 - 4, 0.01f);
     EXPECT_NEAR(ScreenRectOf(rows[2]).yMin(), ScreenRectOf(list).yMin() + 5, 0.01f);
-    EXPECT_NEAR(ScreenRectOf(rows[2]).xMin(), ScreenRectOf(list).xMin() + 10, 0.01f);  // upper-left alignment
+    EXPECT_NEAR(ScreenRectOf(rows[2]).xMin(), ScreenRectOf(list).xMin() + 10, 0.01f); // upper-left alignment
 }
 
 TEST_F(LayoutTest, LaidOutTreeFollowsRowsAddedHiddenReorderedAndNewLayoutComponents) {
@@ -118,12 +119,13 @@ TEST_F(LayoutTest, GridFillsRowsThenColumns) {
     layout->cellSize = {100, 80};
     layout->spacing = {10, 20};
     RectTransform* cells[5];
-    for (int i = 0; i < 5; ++i) cells[i] = MakeRect("Cell" + std::to_string(i), grid, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
+    for (int i = 0; i < 5; ++i)
+        cells[i] = MakeRect("Cell" + std::to_string(i), grid, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     UISystem::UpdateLayout();
     Rect area = ScreenRectOf(grid);
     EXPECT_NEAR(ScreenRectOf(cells[0]).xMin(), area.xMin(), 0.01f);
     EXPECT_NEAR(ScreenRectOf(cells[2]).xMin(), area.xMin() + 220, 0.01f);
-    EXPECT_NEAR(ScreenRectOf(cells[3]).xMin(), area.xMin(), 0.01f);   // three columns fit in 330
+    EXPECT_NEAR(ScreenRectOf(cells[3]).xMin(), area.xMin(), 0.01f); // three columns fit in 330
     EXPECT_NEAR(ScreenRectOf(cells[3]).yMax(), area.yMax() - 100, 0.01f);
     EXPECT_NEAR(cells[4]->rect().width, 100, 0.01f);
     EXPECT_NEAR(layout->preferredSize(1), 180, 0.01f);
@@ -160,9 +162,9 @@ TEST_F(LayoutTest, LayoutElementOverridesSizesAndCanLeaveTheGroup) {
     UISystem::UpdateLayout();
 
     EXPECT_NEAR(label->rect().width, 120, 0.01f);
-    EXPECT_GT(LayoutUtility::GetPreferredSize(*label, 1), 10.0f);  // height still from the text
-    EXPECT_NEAR(filler->rect().width, 280, 0.01f);                 // all spare room
-    EXPECT_EQ(badge->anchoredPosition(), Vector2(33, 0));          // left where it was
+    EXPECT_GT(LayoutUtility::GetPreferredSize(*label, 1), 10.0f); // height still from the text
+    EXPECT_NEAR(filler->rect().width, 280, 0.01f);                // all spare room
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(33, 0));         // left where it was
     EXPECT_NEAR(badge->rect().width, 40, 0.01f);
 
     // A lower priority than the text's: the text's width wins again; disabled: no say.
@@ -174,7 +176,7 @@ TEST_F(LayoutTest, LayoutElementOverridesSizesAndCanLeaveTheGroup) {
     sized->SetLayoutPriority(1);
     sized->minWidth = 150;
     UISystem::UpdateLayout();
-    EXPECT_NEAR(label->rect().width, 150, 0.01f);  // preferred is never below min
+    EXPECT_NEAR(label->rect().width, 150, 0.01f); // preferred is never below min
     sized->SetEnabled(false);
     UISystem::UpdateLayout();
     EXPECT_NEAR(label->rect().width, textWidth, 0.01f);

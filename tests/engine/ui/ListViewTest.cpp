@@ -27,12 +27,15 @@ protected:
         param.distanceForNew0 = param.distanceForNew1 = 100;
         param.distanceForRecycle0 = param.distanceForRecycle1 = 200;
         param.itemDefaultSize = estimate;
-        list->InitListView(count, [this](LoopListView& view, int index) {
-            ++provided;
-            LoopListViewItem* item = view.NewListViewItem("Row");
-            item->GetComponent<Text>()->SetText("row " + std::to_string(index));
-            return item;
-        }, param);
+        list->InitListView(
+            count,
+            [this](LoopListView& view, int index) {
+                ++provided;
+                LoopListViewItem* item = view.NewListViewItem("Row");
+                item->GetComponent<Text>()->SetText("row " + std::to_string(index));
+                return item;
+            },
+            param);
     }
     static std::string TextOf(LoopListViewItem* item) { return item ? item->GetComponent<Text>()->text() : ""; }
 
@@ -50,7 +53,7 @@ TEST_F(ListViewTest, TenThousandItemsKeepOnlyTheVisibleOnesAndMarginsAlive) {
     EXPECT_EQ(TextOf(list->GetShownItemByIndex(0)), "row 0");
     EXPECT_EQ(scroll->content->rect().height, 10000 * 100.0f);
 
-    const int bound = 6 + 1 + 1 + 2 + 2;  // visible, partial, creation margins, recycle slack
+    const int bound = 6 + 1 + 1 + 2 + 2; // visible, partial, creation margins, recycle slack
     for (int target : {50, 5000, 9999, 3, 7777}) {
         SCOPED_TRACE(target);
         list->MovePanelToItemIndex(target);
@@ -83,13 +86,13 @@ TEST_F(ListViewTest, DraggingScrollsAndRecyclesRows) {
     Input::PointerDown(0, start);
     harness.Step();
     for (int i = 1; i <= 10; ++i) {
-        Input::PointerMove(0, start + Vector2(0, 50.0f * i));  // drag up 500 units: content moves up
+        Input::PointerMove(0, start + Vector2(0, 50.0f * i)); // drag up 500 units: content moves up
         harness.Step();
     }
     Input::PointerUp(0, start + Vector2(0, 500));
     harness.Step();
     EXPECT_GT(scroll->content->anchoredPosition().y, 400.0f);
-    EXPECT_EQ(list->GetShownItemByItemIndex(0), nullptr);  // recycled
+    EXPECT_EQ(list->GetShownItemByItemIndex(0), nullptr); // recycled
     EXPECT_NE(list->GetShownItemByItemIndex(9), nullptr);
     EXPECT_LE(list->createdItemCount(), 12);
 
@@ -141,7 +144,7 @@ TEST_F(ListViewTest, ElasticScrollSpringsBackAndClampedStops) {
     Init(10);
     Vector2 start(540, 960);
     Input::PointerDown(0, start);
-    for (int i = 1; i <= 4; ++i) Input::PointerMove(0, start - Vector2(0, 100.0f * i));  // pull down past the top
+    for (int i = 1; i <= 4; ++i) Input::PointerMove(0, start - Vector2(0, 100.0f * i)); // pull down past the top
     harness.Step();
     EXPECT_LT(scroll->content->anchoredPosition().y, -20.0f);
     Input::PointerUp(0, start - Vector2(0, 400));

@@ -19,13 +19,13 @@ TEST_F(TextTest, WrappedParagraphPreferredHeightCountsItsLines) {
     text->fontSize = 30;
     text->SetText(kParagraph);
     float lineHeight = Font::Default()->LineHeight(30);
-    EXPECT_NEAR(lineHeight, 30 * 1.164f, 0.2f);  // DejaVu Sans: ascent + descent + gap over the em
+    EXPECT_NEAR(lineHeight, 30 * 1.164f, 0.2f); // DejaVu Sans: ascent + descent + gap over the em
 
     int lines = static_cast<int>(text->layout().lines.size());
     EXPECT_GE(lines, 5);
     EXPECT_NEAR(text->preferredHeight(), lines * lineHeight, 0.01f);
     for (const auto& line : text->layout().lines) EXPECT_LE(line.width, 300.0f);
-    EXPECT_GT(text->preferredWidth(), 300.0f * 4);  // unwrapped: one long line
+    EXPECT_GT(text->preferredWidth(), 300.0f * 4); // unwrapped: one long line
 
     rect->SetSizeDelta({600, 50});
     EXPECT_LT(text->preferredHeight(), lines * lineHeight);
@@ -59,16 +59,16 @@ TEST_F(TextTest, LineBreaksWordsAndLongWords) {
     };
     EXPECT_EQ(lines("one\ntwo"), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(lines("aaaa bbbb cccc"), (std::vector<std::string>{"aaaa ", "bbbb ", "cccc"}));
-    auto broken = lines("WWWWWWWWWWWWWWWW");  // no space: broken between characters
+    auto broken = lines("WWWWWWWWWWWWWWWW"); // no space: broken between characters
     EXPECT_GT(broken.size(), 1u);
-    auto cjk = lines("积木一块一块地拼成模型");  // CJK from the fallback font breaks anywhere
+    auto cjk = lines("积木一块一块地拼成模型"); // CJK from the fallback font breaks anywhere
     EXPECT_GE(cjk.size(), 2u);
     EXPECT_EQ(cjk[0].size() % 3, 0u);
 }
 
 TEST_F(TextTest, RichTextTagsSetColourAndSizeAndBadTagsStayLiteral) {
     auto chars = RichText::Parse("a<color=#FF000080>b<size=40>c</size></color>d<b>", 20, Color::white(), true);
-    ASSERT_EQ(chars.size(), 7u);  // a b c d < b >
+    ASSERT_EQ(chars.size(), 7u); // a b c d < b >
     EXPECT_EQ(chars[0].color, Color::white());
     EXPECT_NEAR(chars[1].color.r, 1.0f, 1e-6f);
     EXPECT_NEAR(chars[1].color.a, 128 / 255.0f, 1e-6f);
@@ -97,11 +97,11 @@ TEST(FontTest, RasterisedGlyphsFollowTheFallbackChainAndTheBaseline) {
     const Font::GlyphBitmap w = font->RasterizeGlyph(U'W', 40);
     EXPECT_EQ(w.font, font.get());
     EXPECT_EQ(w.coverage.size(), static_cast<size_t>(w.width * w.height));
-    EXPECT_NEAR(w.height, 29, 2);  // cap height of a 40-pixel font
-    EXPECT_EQ(w.bottom, 0);        // sits on the baseline
+    EXPECT_NEAR(w.height, 29, 2); // cap height of a 40-pixel font
+    EXPECT_EQ(w.bottom, 0);       // sits on the baseline
     EXPECT_GT(coverage(w), 150);
     EXPECT_FLOAT_EQ(w.advance, font->Advance(U'W', 40));
-    EXPECT_LT(font->RasterizeGlyph(U'g', 40).bottom, -5);  // the descender hangs below it
+    EXPECT_LT(font->RasterizeGlyph(U'g', 40).bottom, -5); // the descender hangs below it
     // Rows run from the top: near its top a T is all bar, near its bottom only stem.
     const Font::GlyphBitmap t = font->RasterizeGlyph(U'T', 40);
     const auto rowInk = [&](int row) {

@@ -20,7 +20,8 @@ protected:
         auto* toggle = box->gameObject()->AddComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(on);
         toggle->SetGroup(group);
-        toggle->onValueChanged.AddListener([this, name](bool value) { log.push_back(name + (value ? " on" : " off")); });
+        toggle->onValueChanged.AddListener(
+            [this, name](bool value) { log.push_back(name + (value ? " on" : " off")); });
         return toggle;
     }
     std::vector<bool> States() const {
@@ -43,7 +44,7 @@ TEST_F(ToggleGroupTest, TurningOneOnTurnsTheOthersOffAndTheOnOneStaysOn) {
     EXPECT_EQ(group->GetFirstActiveToggle(), tabs[2]);
 
     log.clear();
-    ASSERT_TRUE(Click("Tab2"));  // without allowSwitchOff a click cannot turn it off
+    ASSERT_TRUE(Click("Tab2")); // without allowSwitchOff a click cannot turn it off
     tabs[2]->SetIsOn(false);
     EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
     EXPECT_TRUE(log.empty());
@@ -57,10 +58,10 @@ TEST_F(ToggleGroupTest, TurningOneOnTurnsTheOthersOffAndTheOnOneStaysOn) {
 TEST_F(ToggleGroupTest, SilentChangesAndSwitchingAllOff) {
     tabs[1]->SetIsOn(true);
     log.clear();
-    tabs[0]->SetIsOnWithoutNotify(true);  // silent: values change, no listener runs
+    tabs[0]->SetIsOnWithoutNotify(true); // silent: values change, no listener runs
     EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(log.empty());
-    tabs[0]->SetIsOnWithoutNotify(false);  // the last one on stays on
+    tabs[0]->SetIsOnWithoutNotify(false); // the last one on stays on
     EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(log.empty());
     group->SetAllTogglesOff();
@@ -70,13 +71,13 @@ TEST_F(ToggleGroupTest, SilentChangesAndSwitchingAllOff) {
 }
 
 TEST_F(ToggleGroupTest, ValidStateAndDisabledToggles) {
-    group->EnsureValidState();  // none on: the first turns on
+    group->EnsureValidState(); // none on: the first turns on
     EXPECT_EQ(States(), (std::vector<bool>{true, false, false}));
     // A disabled toggle is outside the group until it is enabled again.
     tabs[2]->gameObject()->SetActive(false);
     tabs[2]->SetIsOn(true);
     EXPECT_EQ(States(), (std::vector<bool>{true, false, true}));
-    tabs[2]->gameObject()->SetActive(true);  // joins while on: the others go off
+    tabs[2]->gameObject()->SetActive(true); // joins while on: the others go off
     EXPECT_EQ(States(), (std::vector<bool>{false, false, true}));
     tabs[1]->SetGroup(nullptr);
     tabs[1]->SetIsOn(true);
@@ -103,7 +104,7 @@ TEST_F(ToggleGroupTest, ClonedTogglesJoinTheClonedGroup) {
     copies[0]->SetIsOn(true);
     EXPECT_FALSE(copies[1]->isOn());
     EXPECT_EQ(copyGroup->ActiveToggles(), (std::vector<Toggle*>{copies[0]}));
-    EXPECT_TRUE(tabs[0]->isOn() == false && tabs[1]->isOn() == false);  // the scene's group is untouched
+    EXPECT_TRUE(tabs[0]->isOn() == false && tabs[1]->isOn() == false); // the scene's group is untouched
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/build/BrickTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/testing/TestEngine.h"
-#include "game/build/BrickTemplates.h"
 #include "game/build/Bricks.h"
 #include "game/build/Building.h"
 #include "game/build/BuildingBox.h"
@@ -80,14 +80,14 @@ TEST_F(BrickTemplatesTest, BrickAssetHasItsPartsWired) {
 TEST_F(BrickTemplatesTest, ContactBoxOfABrickRestingOnAnotherOverlapsIt) {
     engine::GameObject* lower = Brick("3001");
     engine::GameObject* upper = Brick("3020");
-    upper->transform()->SetLocalPosition({0.0f, 1.2f, 0.0f});  // one brick high
+    upper->transform()->SetLocalPosition({0.0f, 1.2f, 0.0f}); // one brick high
     auto boxOf = [](engine::GameObject* object) {
         return object->GetComponentInChildren<engine::BoxCollider>(true)->bounds();
     };
     const float overlap = boxOf(lower).max().y - boxOf(upper).min().y;
     EXPECT_NEAR(overlap, 2.0f * BrickTemplates::kBoxOverlap, 1e-4f);
     engine::GameObject* beside = Brick("3001");
-    beside->transform()->SetLocalPosition({2.0f, 0.0f, 0.0f});  // the next two studs along x
+    beside->transform()->SetLocalPosition({2.0f, 0.0f, 0.0f}); // the next two studs along x
     EXPECT_LT(boxOf(lower).max().x, boxOf(beside).min().x);
 }
 
@@ -102,7 +102,7 @@ TEST_F(BrickTemplatesTest, SavedBrickReadsBackWithItsCollidersAndBody) {
     auto* brick = fromFile->GetComponent<BE::Building>();
     EXPECT_EQ(brick->boxRoot->GetComponentInChildren<BuildingBox>(true)->building.get(), brick);
     EXPECT_EQ(brick->modelPoint->transform()->localPosition(), engine::Vector3(0.0f, 0.6f, 0.0f));
-    EXPECT_EQ(brick->buildAnim, nullptr);  // animator controllers are built in code, not saved
+    EXPECT_EQ(brick->buildAnim, nullptr); // animator controllers are built in code, not saved
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,9 +79,7 @@ public:
         const auto found = packages.find(name);
         return found == packages.end() ? nullptr : found->second.get();
     }
-    FakePackage& Add(const std::string& name) {
-        return *(packages[name] = std::make_unique<FakePackage>(name));
-    }
+    FakePackage& Add(const std::string& name) { return *(packages[name] = std::make_unique<FakePackage>(name)); }
     std::map<std::string, std::unique_ptr<FakePackage>> packages;
 };
 

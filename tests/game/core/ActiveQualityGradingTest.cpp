@@ -54,12 +54,11 @@ TEST_P(ActiveQualityGradingTest, RemovesTheFirstObjectsForTheGradeWhenCreated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, ActiveQualityGradingTest,
-                         ::testing::Values(GradingCase{-1, {1, 2}, true, "111"},  // no grade
-                                           GradingCase{0, {}, true, "111"},       // no counts
-                                           GradingCase{0, {1, 2}, true, "011"},
-                                           GradingCase{1, {1, 2}, true, "001"},
-                                           GradingCase{7, {1, 2}, true, "001"},   // beyond: the last count
-                                           GradingCase{0, {9}, true, "000"},      // limited to the list
+                         ::testing::Values(GradingCase{-1, {1, 2}, true, "111"}, // no grade
+                                           GradingCase{0, {}, true, "111"},      // no counts
+                                           GradingCase{0, {1, 2}, true, "011"}, GradingCase{1, {1, 2}, true, "001"},
+                                           GradingCase{7, {1, 2}, true, "001"}, // beyond: the last count
+                                           GradingCase{0, {9}, true, "000"},    // limited to the list
                                            GradingCase{0, {0}, true, "111"},
                                            GradingCase{1, {1, 2}, false, "001"})); // only deactivated
 

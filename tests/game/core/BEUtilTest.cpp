@@ -16,7 +16,7 @@ namespace BE {
 namespace {
 
 TEST(BEUtilTest, KitCipherRoundTripAndBlockSize) {
-    const auto cipher = BEUtil::Encrypt("0123456789abcdef");  // 16 bytes: a full padding block follows
+    const auto cipher = BEUtil::Encrypt("0123456789abcdef"); // 16 bytes: a full padding block follows
     ASSERT_TRUE(cipher) << cipher.Error();
     EXPECT_EQ(cipher.Value().size(), 44u);
     EXPECT_EQ(BEUtil::Decrypt(cipher.Value()).Value(), "0123456789abcdef");
@@ -26,7 +26,7 @@ TEST(BEUtilTest, KitCipherRoundTripAndBlockSize) {
 
 TEST(BEUtilTest, KitCipherFailuresReachTheCaller) {
     EXPECT_FALSE(BEUtil::Decrypt("***"));
-    EXPECT_FALSE(BEUtil::Decrypt("AAAAAAAAAAAAAAAAAAAAAA=="));  // 16 bytes that do not unpad under the kit key
+    EXPECT_FALSE(BEUtil::Decrypt("AAAAAAAAAAAAAAAAAAAAAA==")); // 16 bytes that do not unpad under the kit key
 }
 
 TEST(BEUtilTest, GetObjectDescendsDirectChildren) {
@@ -36,15 +36,19 @@ TEST(BEUtilTest, GetObjectDescendsDirectChildren) {
     EXPECT_EQ(BEUtil::GetObject("KitTown/Street/House"), house);
     EXPECT_EQ(BEUtil::GetObject(town, ""), town);
     EXPECT_EQ(BEUtil::GetObject(town, "Street/House"), house);
-    EXPECT_THROW(BEUtil::GetObject("KitTown/House"), std::out_of_range);  // not a direct child
-    EXPECT_EQ(BEUtil::GetObject("KitTown//Street"), street);  // an empty segment stays on the object
+    EXPECT_THROW(BEUtil::GetObject("KitTown/House"), std::out_of_range); // not a direct child
+    EXPECT_EQ(BEUtil::GetObject("KitTown//Street"), street);             // an empty segment stays on the object
     engine::Object::DestroyImmediate(town);
 }
 
 TEST(BEUtilTest, DocumentsPathPerPlatform) {
     engine::Application::SetStreamingAssetsPath("/elsewhere/StreamingAssets");
     engine::Application::SetPersistentDataPath("/data/user/brickyard/files");
-    struct Case { engine::RuntimePlatform platform; const char* dataPath; const char* expected; };
+    struct Case {
+        engine::RuntimePlatform platform;
+        const char* dataPath;
+        const char* expected;
+    };
     const Case cases[] = {
         {engine::RuntimePlatform::LinuxPlayer, "/opt/brickyard/Game_Data", "/opt/brickyard/town.xml"},
         {engine::RuntimePlatform::Android, "/data/app/brickyard.apk", "/data/user/brickyard/town.xml"},

@@ -14,21 +14,15 @@ namespace Game {
 namespace {
 
 TEST(CommonUtilTest, ShortNumbers) {
-    struct Case { double x; const char* text; };
+    struct Case {
+        double x;
+        const char* text;
+    };
     const Case cases[] = {
-        {9999, "9999"},
-        {-9999, "-9999"},
-        {12344, "12.34k"},
-        {999999, "1000.0k"},
-        {1234567, "1.235m"},
-        {-54321, "-54.32k"},
-        {2e9, "2.000b"},
-        {4.5e12, "4.500t"},
-        {1e15, "1000.0t"},  // log quotient falls just short of 15
-        {2e15, "2.000aa"},
-        {2e93, "2.000Aa"},
-        {2e171, "2.000AA"},
-        {3e249, "3000ZZ"},  // capped at the last suffix
+        {9999, "9999"},      {-9999, "-9999"},  {12344, "12.34k"},  {999999, "1000.0k"}, {1234567, "1.235m"},
+        {-54321, "-54.32k"}, {2e9, "2.000b"},   {4.5e12, "4.500t"}, {1e15, "1000.0t"}, // log quotient falls just short
+                                                                                       // of 15
+        {2e15, "2.000aa"},   {2e93, "2.000Aa"}, {2e171, "2.000AA"}, {3e249, "3000ZZ"}, // capped at the last suffix
     };
     for (const Case& c : cases) EXPECT_EQ(CommonUtil::FormatShortNumber(c.x, 4), c.text) << c.x;
     EXPECT_EQ(CommonUtil::FormatShortNumber(int64_t{1234567}, 4), "1.235m");
@@ -38,17 +32,20 @@ TEST(CommonUtilTest, ShortNumbers) {
 
 TEST(CommonUtilTest, ShortNumbersOfBigIntegersTruncateToThousandths) {
     const std::string capped = "3" + std::string(249, '0');
-    struct Case { std::string x; const char* text; };
+    struct Case {
+        std::string x;
+        const char* text;
+    };
     const Case cases[] = {
         {"9999", "9999"},
         {"-9999", "-9999"},
         {"0", "0"},
         {"12344", "12.34k"},
-        {"1234999", "1.234m"},  // truncated to 1234 thousands; the double form gives 1.235m
+        {"1234999", "1.234m"}, // truncated to 1234 thousands; the double form gives 1.235m
         {"-54321", "-54.32k"},
-        {"-54329", "-54.33k"},  // truncated to -54.329, then written with two decimals
+        {"-54329", "-54.33k"}, // truncated to -54.329, then written with two decimals
         {"2000000000000000", "2.000aa"},
-        {"1000000000000000", "1000.0t"},  // the log quotient falls short as for doubles
+        {"1000000000000000", "1000.0t"}, // the log quotient falls short as for doubles
         {"500000000000000000000", "500.0bb"},
         {"123456789012345678901234567890", "123.5ee"},
         {capped, "3000ZZ"},
@@ -71,7 +68,10 @@ TEST(CommonUtilTest, CapAtThirty) {
 }
 
 TEST(CommonUtilTest, SuffixSequence) {
-    struct Case { double x; const char* suffix; };
+    struct Case {
+        double x;
+        const char* suffix;
+    };
     const Case cases[] = {{5e18, "bb"}, {5e90, "zz"}, {5e96, "Bb"}, {5e168, "Zz"}, {5e174, "BB"}, {5e246, "ZZ"}};
     for (const Case& c : cases) {
         const std::string text = CommonUtil::FormatShortNumber(c.x, 4);
@@ -96,7 +96,7 @@ TEST(CommonUtilTest, JsonMemberReaders) {
     EXPECT_TRUE(CommonUtil::TryGetLong(value, "l", l));
     EXPECT_EQ(l, int64_t{1} << 40);
     double d = -1;
-    EXPECT_FALSE(CommonUtil::TryGetDouble(value, "i", d));  // an int is not a double
+    EXPECT_FALSE(CommonUtil::TryGetDouble(value, "i", d)); // an int is not a double
     EXPECT_EQ(d, 0.0);
     EXPECT_TRUE(CommonUtil::TryGetDouble(value, "d", d));
     EXPECT_EQ(d, 2.5);
@@ -135,7 +135,7 @@ protected:
     void SetUp() override {
         root = engine::GameObject::Create("X");
         auto* a = engine::GameObject::Create("A", root->transform());
-        auto* shallowB = engine::GameObject::Create("B", a->transform());  // B without C
+        auto* shallowB = engine::GameObject::Create("B", a->transform()); // B without C
         (void)shallowB;
         auto* a2 = engine::GameObject::Create("A", root->transform());
         auto* mid = engine::GameObject::Create("M", a2->transform());
@@ -153,7 +153,7 @@ TEST_F(CommonUtilTree, FindChildByPath) {
     EXPECT_EQ(CommonUtil::FindChildByPath(root->transform(), "A/B/C"), deepC->transform());
     EXPECT_EQ(CommonUtil::FindChildByPath(root->transform(), "/A//C/"), deepC->transform());
     EXPECT_EQ(CommonUtil::FindChildByPath(root->transform(), "C"), deepC->transform());
-    EXPECT_EQ(CommonUtil::FindChildByPath(root->transform(), "/C"), nullptr);  // one segment: whole text is the name
+    EXPECT_EQ(CommonUtil::FindChildByPath(root->transform(), "/C"), nullptr); // one segment: whole text is the name
     EXPECT_EQ(CommonUtil::FindChildByPath(root->transform(), "A/Q"), nullptr);
 }
 

@@ -31,7 +31,7 @@ TEST(DebugScriptsTest, BattleTimerShowsStoredOffsetsElapsedTimeAndWaves) {
     harness.Step();
     EXPECT_EQ(timer->minInput->text(), "0.02");
     EXPECT_EQ(timer->maxInput->text(), "0.07");
-    EXPECT_EQ(timer->timeTxt->text(), "");  // not timing yet
+    EXPECT_EQ(timer->timeTxt->text(), ""); // not timing yet
 
     timer->SetStart(true);
     harness.Step(3, 0.25f);
@@ -59,7 +59,7 @@ TEST(DebugScriptsTest, EachPrimaryPressTogglesTheAnimator) {
     EXPECT_TRUE(animator->enabled());
     engine::Input::PointerUp(-1, {5, 5});
     harness.Step();
-    EXPECT_TRUE(animator->enabled());  // only a press toggles
+    EXPECT_TRUE(animator->enabled()); // only a press toggles
     engine::Input::PointerDown(-1, {5, 5});
     harness.Step();
     EXPECT_FALSE(animator->enabled());

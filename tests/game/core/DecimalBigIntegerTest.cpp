@@ -17,7 +17,8 @@ TEST(DecimalBigIntegerTest, ParseNormalisesSignAndZeros) {
     EXPECT_EQ(Big::Parse("-0"), Big(0));
     EXPECT_EQ(Big::Parse("-0").Sign(), 0);
     EXPECT_EQ(Big::Parse("-9223372036854775808"), Big(std::numeric_limits<std::int64_t>::min()));
-    for (const char* bad : {"", "-", "12a", " 1", "1.5", "+-1"}) EXPECT_THROW(Big::Parse(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"", "-", "12a", " 1", "1.5", "+-1"})
+        EXPECT_THROW(Big::Parse(bad), std::invalid_argument) << bad;
 }
 
 TEST(DecimalBigIntegerTest, OrdersBySignThenMagnitude) {

@@ -34,7 +34,7 @@ TEST(DesTextCipherTest, FailuresAreReportedNeverTheInputBack) {
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.Error(), "DES加密出错");
     EXPECT_FALSE(DesTextCipher::DecryptFromBase64("not base64"));
-    EXPECT_FALSE(DesTextCipher::DecryptFromBase64("AAAA"));  // not a whole block
+    EXPECT_FALSE(DesTextCipher::DecryptFromBase64("AAAA")); // not a whole block
 }
 
 } // namespace

@@ -1,9 +1,9 @@
+#include "game/core/effects/EffectSpeedControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/effects/AutoDestroy.h"
-#include "game/core/effects/EffectSpeedControl.h"
 #include "game/core/effects/Rotator.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST(EffectSpeedControlTest, SpeedReachesDescendantsAndDoubleSpeedEndsAfterHalfA
     engine.Step(1, 0.1f);
     EXPECT_FLOAT_EQ(particles->simulationSpeed, 2.0f);
     EXPECT_FLOAT_EQ(animator->speed, 2.0f);
-    engine.Step(4, 0.1f);  // 0.5 s
+    engine.Step(4, 0.1f); // 0.5 s
     EXPECT_TRUE(alive);
     engine.Step(1, 0.1f);
     EXPECT_FALSE(alive);

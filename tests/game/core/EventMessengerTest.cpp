@@ -22,9 +22,7 @@ protected:
     Messenger::Callback<> b{[this] { calls.push_back("B"); }};
 };
 
-TEST_F(EventMessengerTest, ConstructionRegistersTheInstance) {
-    EXPECT_EQ(EventMessenger::Instance(), &messenger);
-}
+TEST_F(EventMessengerTest, ConstructionRegistersTheInstance) { EXPECT_EQ(EventMessenger::Instance(), &messenger); }
 
 TEST_F(EventMessengerTest, ListenersRunInOrderAddedAndRemoveTakesLastOccurrence) {
     messenger.AddListener(1, a);
@@ -41,8 +39,9 @@ TEST_F(EventMessengerTest, ListenersRunInOrderAddedAndRemoveTakesLastOccurrence)
 
 TEST_F(EventMessengerTest, ArgumentsReachTypedListeners) {
     std::string seen;
-    Messenger::Callback<int, std::string, bool, double> four{
-        [&](int i, std::string s, bool f, double d) { seen = std::to_string(i) + s + (f ? "T" : "F") + std::to_string(int(d)); }};
+    Messenger::Callback<int, std::string, bool, double> four{[&](int i, std::string s, bool f, double d) {
+        seen = std::to_string(i) + s + (f ? "T" : "F") + std::to_string(int(d));
+    }};
     messenger.AddListener(5, four);
     messenger.Broadcast(5, 3, std::string("x"), true, 9.0);
     EXPECT_EQ(seen, "3xT9");
@@ -64,14 +63,15 @@ TEST_F(EventMessengerTest, AddingOtherSignatureRaisesAndKeepsListeners) {
 }
 
 TEST_F(EventMessengerTest, BroadcastRules) {
-    messenger.Broadcast(99);  // never added: nothing happens
+    messenger.Broadcast(99); // never added: nothing happens
     messenger.Broadcast(99, 1);
     messenger.AddListener(3, a);
     try {
         messenger.Broadcast(3, 42);
         FAIL() << "expected BroadcastException";
     } catch (const Messenger::BroadcastException& e) {
-        EXPECT_STREQ(e.what(), "Broadcasting message '3' but listeners have a different signature than the broadcaster.");
+        EXPECT_STREQ(e.what(),
+                     "Broadcasting message '3' but listeners have a different signature than the broadcaster.");
     }
     EXPECT_TRUE(calls.empty());
 }

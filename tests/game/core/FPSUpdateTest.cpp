@@ -58,7 +58,7 @@ TEST_F(FPSUpdateTest, SlowFramesStepQualityThenResolutionDownUntil720Lines) {
         int height;
     };
     const std::vector<Step> expected = {{1, 1080, 2400}, {0, 1080, 2400}, {0, 810, 1800}, {0, 607, 1350},
-                                        {0, 455, 1012}, {0, 341, 759},   {0, 255, 569}};
+                                        {0, 455, 1012},  {0, 341, 759},   {0, 255, 569}};
     for (const Step& step : expected) {
         RunOneCheck();
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), step.level);

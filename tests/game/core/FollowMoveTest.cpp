@@ -1,6 +1,6 @@
+#include "game/core/tween/FollowMove.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
-#include "game/core/tween/FollowMove.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ protected:
                         engine::Vector3 targetStep = {0.1f, 0, 0}) {
         engine::GameObject* brick = engine::GameObject::Create("Brick");
         engine::GameObject* ghost = engine::GameObject::Create("Ghost");
-        auto tween = FollowMoveTweens::CreateFollowMove(brick->transform(), {0, 10, 0}, 1.0f,
-                                                        withTarget ? ghost->transform() : nullptr, mask,
-                                                        ignoreInactive, false);
+        auto tween =
+            FollowMoveTweens::CreateFollowMove(brick->transform(), {0, 10, 0}, 1.0f,
+                                               withTarget ? ghost->transform() : nullptr, mask, ignoreInactive, false);
         tween->SetEase(engine::tween::Ease::Linear);
         for (int i = 0; i < 10; ++i) {
             if (i == 5 && deactivateHalfway) ghost->SetActive(false);

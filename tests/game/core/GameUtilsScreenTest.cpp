@@ -73,19 +73,19 @@ TEST_F(GameUtilsScreen, WorldToScreenPointProjectsThroughTheUICamera) {
     EXPECT_THROW(GameUtils::WorldToScreenPoint(Vector3(0.0f)), std::logic_error);
     engine::Camera* camera = MakeUICamera({400.0f, 300.0f, -10.0f});
     camera->orthographic = true;
-    camera->orthographicSize = 300.0f;  // one world unit per pixel
+    camera->orthographicSize = 300.0f; // one world unit per pixel
     ExpectNear(GameUtils::WorldToScreenPoint({500.0f, 250.0f, 5.0f}), {500.0f, 250.0f, 15.0f});
 
     engine::GameObject* other = engine::GameObject::Create("Other");
     auto* wide = other->AddComponent<engine::Camera>();
     wide->orthographic = true;
-    wide->orthographicSize = 600.0f;  // half a pixel per world unit, centred on the origin
+    wide->orthographicSize = 600.0f; // half a pixel per world unit, centred on the origin
     ExpectNear(GameUtils::WorldToScreenPoint(*wide, {100.0f, 0.0f, 5.0f}), {450.0f, 300.0f, 5.0f});
     engine::Object::DestroyImmediate(other);
 }
 
 TEST_F(GameUtilsScreen, ScreenSpaceRectTakesThePointStraight) {
-    MakeUICamera({0.0f, 0.0f, -50.0f});  // a perspective camera does not enter for a screen-space canvas
+    MakeUICamera({0.0f, 0.0f, -50.0f}); // a perspective camera does not enter for a screen-space canvas
     const Vector2 local = GameUtils::ScreenToLocalPoint(*panel, {510.0f, 340.0f});
     EXPECT_NEAR(local.x, 10.0f, 1e-3f);
     EXPECT_NEAR(local.y, -10.0f, 1e-3f);
@@ -98,15 +98,15 @@ TEST_F(GameUtilsScreen, WorldSpaceRectIsReachedThroughTheUICamera) {
     worldCanvas->AddComponent<engine::ui::Canvas>()->renderMode = engine::ui::RenderMode::WorldSpace;
     worldCanvas->transform()->SetPosition({0.0f, 0.0f, 10.0f});
     engine::RectTransform* sign = MakeRect("Sign", worldCanvas->transform());
-    MakeUICamera({0.0f, 0.0f, 0.0f});  // 60 degrees vertical field of view, looking along +z
+    MakeUICamera({0.0f, 0.0f, 0.0f}); // 60 degrees vertical field of view, looking along +z
 
     ExpectNear(GameUtils::ScreenToWorldPointInRect(*sign, {400.0f, 300.0f}), {0.0f, 0.0f, 10.0f});
     const float halfHeight = 10.0f * std::tan(glm::radians(30.0f));
-    const Vector2 local = GameUtils::ScreenToLocalPoint(*sign, {400.0f, 450.0f});  // halfway up
+    const Vector2 local = GameUtils::ScreenToLocalPoint(*sign, {400.0f, 450.0f}); // halfway up
     EXPECT_NEAR(local.x, 0.0f, 1e-3f);
     EXPECT_NEAR(local.y, halfHeight * 0.5f, 1e-3f);
 
-    worldCanvas->transform()->SetPosition({0.0f, 0.0f, -10.0f});  // behind the camera: no point
+    worldCanvas->transform()->SetPosition({0.0f, 0.0f, -10.0f}); // behind the camera: no point
     ExpectNear(GameUtils::ScreenToWorldPointInRect(*sign, {400.0f, 300.0f}), Vector3(0.0f));
     const Vector2 none = GameUtils::ScreenToLocalPoint(*sign, {400.0f, 300.0f});
     EXPECT_EQ(none, Vector2(0.0f));
@@ -137,18 +137,21 @@ protected:
 TEST_F(GameUtilsTextWidth, SumsWholePixelAdvancesPerUnit) {
     const engine::ui::Font& font = *engine::ui::Font::Default();
     EXPECT_EQ(Width("A"), std::lround(font.Advance(U'A', 20.0f)));
-    EXPECT_EQ(Width("AV"), Width("A") + Width("V"));  // no kerning between units
+    EXPECT_EQ(Width("AV"), Width("A") + Width("V")); // no kerning between units
     EXPECT_EQ(Width("iiii"), 4 * Width("i"));
     EXPECT_EQ(Width(""), 0);
-    EXPECT_GT(Width("中"), 0);  // from the fallback font
-    EXPECT_EQ(Width("a\xF0\x9F\x98\x80" "b"), Width("ab"));  // the two halves of a pair add nothing
+    EXPECT_GT(Width("中"), 0); // from the fallback font
+    EXPECT_EQ(Width("a\xF0\x9F\x98\x80"
+                    "b"),
+              Width("ab")); // the two halves of a pair add nothing
 }
 
 TEST_F(GameUtilsTextWidth, FollowsTheLabelsSizeAndFont) {
     const std::int32_t small = Width("Brickyard");
     label->fontSize = 40;
-    EXPECT_NEAR(Width("Brickyard"), 2 * small, 9);  // each unit rounds on its own
-    label->font = engine::ui::Font::LoadFile(BRICKYARD_CONTENT_DIR "/Resources/Fonts/DroidSansFallbackFull.ttf", "Droid");
+    EXPECT_NEAR(Width("Brickyard"), 2 * small, 9); // each unit rounds on its own
+    label->font =
+        engine::ui::Font::LoadFile(BRICKYARD_CONTENT_DIR "/Resources/Fonts/DroidSansFallbackFull.ttf", "Droid");
     ASSERT_TRUE(label->font);
     EXPECT_EQ(Width("W"), std::lround(label->font->Advance(U'W', 40.0f)));
 }

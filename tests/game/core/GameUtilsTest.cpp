@@ -3,9 +3,9 @@
 #include "engine/core/AndroidBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/testing/TestEngine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemRandom.h"
+#include "engine/testing/TestEngine.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Crypto.h"
 #include "game/core/LocalizationMgr.h"
@@ -27,14 +27,14 @@ namespace fs = std::filesystem;
 using engine::TimeSpan;
 
 TEST(GameUtilsFormat, TimeSpanUnderADay) {
-    struct Case { TimeSpan span; const char* text; };
+    struct Case {
+        TimeSpan span;
+        const char* text;
+    };
     const Case cases[] = {
-        {TimeSpan(0, 5, 7, 9), "05:07:09"},
-        {TimeSpan::Zero, "00:00:00"},
-        {TimeSpan(0, 23, 59, 59), "23:59:59"},
-        {TimeSpan::FromSeconds(-30), ""},
-        {TimeSpan(-2, 0, 0, 0), ""},
-        {TimeSpan::FromMilliseconds(-400), "00:00:00"},  // seconds component is 0
+        {TimeSpan(0, 5, 7, 9), "05:07:09"},    {TimeSpan::Zero, "00:00:00"},
+        {TimeSpan(0, 23, 59, 59), "23:59:59"}, {TimeSpan::FromSeconds(-30), ""},
+        {TimeSpan(-2, 0, 0, 0), ""},           {TimeSpan::FromMilliseconds(-400), "00:00:00"}, // seconds component is 0
     };
     for (const Case& c : cases) EXPECT_EQ(GameUtils::FormatTimeSpan(c.span), c.text) << c.span.Ticks();
 }
@@ -47,13 +47,17 @@ TEST(GameUtilsFormat, TimeSpanOfDaysShowsDaysAndHoursOnly) {
 }
 
 TEST(GameUtilsFormat, Seconds) {
-    struct Case { int32_t seconds; const char* text; };
-    const Case cases[] = {{0, "00:00"}, {59, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {25 * 3600 + 61, "25:01:01"}};
+    struct Case {
+        int32_t seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "00:00"}, {59, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {25 * 3600 + 61, "25:01:01"}};
     for (const Case& c : cases) EXPECT_EQ(GameUtils::FormatSeconds(c.seconds), c.text) << c.seconds;
 }
 
 TEST(GameUtilsFormat, PercentSizesAndCounts) {
-    EXPECT_EQ(GameUtils::FormatPercent(0.125f, 0), "12%");  // halves to even
+    EXPECT_EQ(GameUtils::FormatPercent(0.125f, 0), "12%"); // halves to even
     EXPECT_EQ(GameUtils::FormatPercent(0.135f, 0), "14%");
     EXPECT_EQ(GameUtils::FormatPercent(0.5f, 1), "50%");
     EXPECT_EQ(GameUtils::FormatPercent(0.1234f, 1), "12.3%");
@@ -118,7 +122,9 @@ struct ShelfRecord {
     std::string name;
     std::vector<int> counts;
 };
-void to_json(engine::Json& json, const ShelfRecord& record) { json = {{"name", record.name}, {"counts", record.counts}}; }
+void to_json(engine::Json& json, const ShelfRecord& record) {
+    json = {{"name", record.name}, {"counts", record.counts}};
+}
 void from_json(const engine::Json& json, ShelfRecord& record) {
     json.at("name").get_to(record.name);
     json.at("counts").get_to(record.counts);
@@ -147,7 +153,7 @@ TEST_F(GameUtilsRandom, SplitEvenly) {
     EXPECT_EQ(GameUtils::SplitEvenly(10, 3), (std::vector<int32_t>{4, 3, 3}));
     EXPECT_EQ(GameUtils::SplitEvenly(2, 3), (std::vector<int32_t>{1, 1, 0}));
     EXPECT_EQ(GameUtils::SplitEvenly(5, 0), std::vector<int32_t>{});
-    EXPECT_EQ(GameUtils::SplitEvenly(-7, 2), (std::vector<int32_t>{-3, -3}));  // truncation toward zero
+    EXPECT_EQ(GameUtils::SplitEvenly(-7, 2), (std::vector<int32_t>{-3, -3})); // truncation toward zero
 }
 
 TEST_F(GameUtilsRandom, InPlaceShuffleNeverDrawsTheLastIndex) {
@@ -193,16 +199,17 @@ TEST_F(GameUtilsRandom, RandomRangeExcludesMax) {
 // ---- Texts ----
 
 TEST(GameUtilsText, EmojiFilter) {
-    struct Case { const char* text; bool emoji; const char* cleaned; };
+    struct Case {
+        const char* text;
+        bool emoji;
+        const char* cleaned;
+    };
     const Case cases[] = {
-        {"Player123", false, "Player123"},
-        {"ab\u2702c", true, "abc"},
-        {"ok\u2705", true, "ok"},
-        {"hi😀there", true, "hithere"},      // outside the Basic Multilingual Plane
-        {"x\uE000y", true, "xy"},            // private use
-        {"a\u0378b", true, "ab"},            // unassigned
-        {"名字", false, "名字"},
-        {"\u27B1", false, "\u27B1"},         // just past the dingbat range
+        {"Player123", false, "Player123"}, {"ab\u2702c", true, "abc"},
+        {"ok\u2705", true, "ok"},          {"hi😀there", true, "hithere"}, // outside the Basic Multilingual Plane
+        {"x\uE000y", true, "xy"},                                         // private use
+        {"a\u0378b", true, "ab"},                                         // unassigned
+        {"名字", false, "名字"},           {"\u27B1", false, "\u27B1"},   // just past the dingbat range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -217,11 +224,11 @@ TEST(GameUtilsText, CharacterClassChecks) {
     EXPECT_FALSE(GameUtils::IsWordText(""));
     EXPECT_FALSE(GameUtils::IsWordText("a b"));
     EXPECT_TRUE(GameUtils::IsAllNumbers(""));
-    EXPECT_TRUE(GameUtils::IsAllNumbers("12\u00BD\u0663"));  // other and Arabic-Indic digits
+    EXPECT_TRUE(GameUtils::IsAllNumbers("12\u00BD\u0663")); // other and Arabic-Indic digits
     EXPECT_FALSE(GameUtils::IsAllNumbers("12a"));
     EXPECT_TRUE(GameUtils::IsAllLetters("abcÄ名"));
     EXPECT_FALSE(GameUtils::IsAllLetters("ab1"));
-    EXPECT_FALSE(GameUtils::IsAllLetters("𝒜"));  // surrogate units are not letters
+    EXPECT_FALSE(GameUtils::IsAllLetters("𝒜")); // surrogate units are not letters
 }
 
 TEST(GameUtilsMath, FloatModTruncatesTheQuotient) {
@@ -260,9 +267,9 @@ TEST(GameUtilsCipher, FailuresReachTheCaller) {
     const auto cipher = GameUtils::EncryptText("hello", key);
     const auto wrongKey = GameUtils::DecryptText(cipher.Value(), "fedcba9876543210");
     if (wrongKey) {
-        EXPECT_NE(wrongKey.Value(), "hello");  // padding may pass by chance
+        EXPECT_NE(wrongKey.Value(), "hello"); // padding may pass by chance
     }
-    EXPECT_FALSE(GameUtils::DecryptText("AAAA", key));      // not a whole block
+    EXPECT_FALSE(GameUtils::DecryptText("AAAA", key)); // not a whole block
 }
 
 // ---- JSON file store ----
@@ -301,7 +308,7 @@ TEST_F(JsonFileStore, RoundTripPlainAndCiphered) {
         const auto loaded = GameUtils::LoadJsonFile(path_, cipher);
         ASSERT_TRUE(loaded.has_value());
         EXPECT_EQ(*loaded, value);
-        EXPECT_EQ(loaded->begin().key(), "name");  // member order kept
+        EXPECT_EQ(loaded->begin().key(), "name"); // member order kept
     }
 }
 
@@ -311,7 +318,7 @@ TEST_F(JsonFileStore, FileIsByteOrderMarkThenJsonText) {
     EXPECT_EQ(ReadRaw(path_), "\xEF\xBB\xBF" + engine::WriteJson(value));
     EXPECT_FALSE(fs::exists(AtomicFileWriter::TempPathFor(path_)));
 
-    WriteRaw(path_, engine::WriteJson(value));  // without a byte-order mark
+    WriteRaw(path_, engine::WriteJson(value)); // without a byte-order mark
     EXPECT_EQ(GameUtils::LoadJsonFile(path_, false), value);
 }
 
@@ -330,9 +337,9 @@ TEST_F(JsonFileStore, CrashBetweenWriteAndRenameKeepsPreviousFile) {
     EXPECT_THROW(GameUtils::SaveJsonFile(&newValue, path_, true), Crash);
     AtomicFileWriter::SetBeforeRenameHook({});
 
-    EXPECT_TRUE(fs::exists(AtomicFileWriter::TempPathFor(path_)));  // the stale temporary file
+    EXPECT_TRUE(fs::exists(AtomicFileWriter::TempPathFor(path_))); // the stale temporary file
     EXPECT_EQ(GameUtils::LoadJsonFile(path_, true), oldValue);
-    ASSERT_TRUE(GameUtils::SaveJsonFile(&newValue, path_, true));  // the next save replaces it
+    ASSERT_TRUE(GameUtils::SaveJsonFile(&newValue, path_, true)); // the next save replaces it
     EXPECT_EQ(GameUtils::LoadJsonFile(path_, true), newValue);
 }
 
@@ -354,7 +361,7 @@ TEST_F(JsonFileStore, WriteFailureRaisesSaveError) {
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()).rfind("SaveJsonToFile ------>\n", 0), 0u) << error.what();
     }
-    EXPECT_FALSE(fs::exists(folder_ / "no-such-folder"));  // no directory is made
+    EXPECT_FALSE(fs::exists(folder_ / "no-such-folder")); // no directory is made
 }
 
 TEST_F(JsonFileStore, LoadFailuresLogAndGiveNothing) {
@@ -365,13 +372,13 @@ TEST_F(JsonFileStore, LoadFailuresLogAndGiveNothing) {
     const engine::Json value = Sample();
     ASSERT_TRUE(GameUtils::SaveJsonFile(&value, path_, true));
     capture.Clear();
-    EXPECT_FALSE(GameUtils::LoadJsonFile(path_, false).has_value());  // ciphered file read plain
+    EXPECT_FALSE(GameUtils::LoadJsonFile(path_, false).has_value()); // ciphered file read plain
     EXPECT_EQ(capture.Count(engine::LogType::Error), 2);
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, "Json Error: " + path_));
 
     WriteRaw(path_, "{broken");
     EXPECT_FALSE(GameUtils::LoadJsonFile(path_, false).has_value());
-    EXPECT_FALSE(GameUtils::LoadJsonFile(path_, true).has_value());  // not Base64
+    EXPECT_FALSE(GameUtils::LoadJsonFile(path_, true).has_value()); // not Base64
 }
 
 TEST_F(JsonFileStore, FileCipheredWithAnotherKeyGivesNothing) {
@@ -419,7 +426,12 @@ TEST(GameUtilsZone, UnixSecondsFollowAChangeOfTheProcessZone) {
     EXPECT_EQ(GameUtils::ToUnixSeconds(localMidnight), 86400 - 19800);
     SetZone("UTC");
     EXPECT_EQ(GameUtils::ToUnixSeconds(localMidnight), 86400);
-    if (saved) SetZone(previous.c_str()); else { ::unsetenv("TZ"); ::tzset(); }
+    if (saved)
+        SetZone(previous.c_str());
+    else {
+        ::unsetenv("TZ");
+        ::tzset();
+    }
 }
 
 } // namespace
@@ -444,7 +456,7 @@ TEST_F(GameUtilsShippedFiles, DesktopFilesAreReadWithoutLineBreaksAndArchivedOne
     // Inside the Android archive the activity reads the file by its name.
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::Application::SetStreamingAssetsPath("jar:file:///data/app/base.apk!/assets");
-    EXPECT_EQ(GameUtils::ReadStreamingAssetText("config.json"), std::nullopt);  // no such method
+    EXPECT_EQ(GameUtils::ReadStreamingAssetText("config.json"), std::nullopt); // no such method
     std::vector<std::string> asked;
     engine::AndroidBridge::SetActivityMethod("x_ReadFile", [&](const std::vector<std::string>& arguments) {
         asked = arguments;
@@ -454,7 +466,7 @@ TEST_F(GameUtilsShippedFiles, DesktopFilesAreReadWithoutLineBreaksAndArchivedOne
     EXPECT_EQ(asked, std::vector<std::string>{"config.json"});
     engine::Debug::LogCapture log;
     const engine::Object* context = nullptr;
-    GameUtils::LogFormat(context, "{0}", 1);  // the wrappers stay silent
+    GameUtils::LogFormat(context, "{0}", 1); // the wrappers stay silent
     EXPECT_TRUE(log.entries().empty());
 }
 

@@ -1,5 +1,5 @@
-#include "game/core/IEnumeratorHelper.h"
 #include "game/core/InnerMonoSingleton.h"
+#include "game/core/IEnumeratorHelper.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

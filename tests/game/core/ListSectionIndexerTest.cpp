@@ -17,7 +17,12 @@ protected:
 
 TEST_F(ListSectionIndexerTest, RowsOfExpandedCollapsedAndEmptySections) {
     EXPECT_EQ(indexer.GetTotalRowCount(), 6);
-    struct Case { int row; int section; bool child; int childIndex; };
+    struct Case {
+        int row;
+        int section;
+        bool child;
+        int childIndex;
+    };
     const Case cases[] = {
         {0, 0, false, -1}, {1, 0, true, 0}, {3, 0, true, 2}, {4, 1, false, -1}, {5, 2, false, -1},
     };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../LoaderModules.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/widgets/LuckyUI.h"
 #include "game/ui/UIMgr.h"
-#include "../LoaderModules.h"
 
 namespace Game::UI {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(LuckyUITest, RollOfFifteenStepsSlowsDownAndEndsAfterSixTenthsOfASecond) {
     EXPECT_EQ(lucky->stepsLeft, 15);
     EXPECT_EQ(HighlightedSlot(), 7);
     harness.Step(1, 0.005f);
-    EXPECT_EQ(HighlightedSlot(), 0);  // wrapped after the last slot
+    EXPECT_EQ(HighlightedSlot(), 0); // wrapped after the last slot
     EXPECT_FLOAT_EQ(lucky->stepDelay, 0.010f);
 
     // Waits 0.005 x (1 + ... + 15) = 0.6 s in all before the end animations.

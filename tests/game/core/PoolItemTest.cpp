@@ -44,7 +44,7 @@ TEST_F(PoolItemTest, CallbacksRunInHierarchyOrderOnSpawnAndDespawn) {
     templateObject->AddComponent<Calls>()->log = &log;
     engine::GameObject* child = engine::GameObject::Create("Child", templateObject->transform());
     child->AddComponent<Calls>()->log = &log;
-    engine::Transform* copy = Spawn();  // the preload takes back without callbacks
+    engine::Transform* copy = Spawn(); // the preload takes back without callbacks
     EXPECT_EQ(log, std::vector<std::string>({"spawn Fx001", "spawn Child"}));
     pool->Despawn(copy);
     EXPECT_EQ(log.back(), "despawn Child");
@@ -142,7 +142,7 @@ TEST_F(PoolItemTest, AutoDespawnInTimeZeroDespawnsAtOnceAndTimedAfterItsTime) {
 
 TEST_F(PoolItemTest, ParticleCopiesStayActiveAndDespawnWhenTheirParticlesDie) {
     auto* particles = templateObject->AddComponent<engine::ParticleSystem>();
-    particles->loop = true;  // never dies
+    particles->loop = true; // never dies
     templateObject->AddComponent<ParticlePoolItem>();
     templateObject->AddComponent<ParticleAutoDespawn>();
     engine::Transform* copy = Spawn();

@@ -9,22 +9,23 @@ namespace {
 
 struct GradeCase {
     int score;
-    const char* letter;  // empty: no grade
+    const char* letter; // empty: no grade
     float minimum;
     float maximum;
 };
 
 TEST(PorpertyItemTest, GradesOnlyScoresInsideABand) {
     engine::testing::TestEngine harness;
-    const GradeCase cases[] = {{60, "", 0, 1},       {50, "C", 40, 50},   {40, "C", 40, 50},   {39, "", 0, 1},
-                               {80, "B", 80, 100},   {100, "B", 80, 100}, {136, "A", 136, 170}, {170, "A", 136, 170},
-                               {171, "", 0, 1}};
+    const GradeCase cases[] = {{60, "", 0, 1},       {50, "C", 40, 50},    {40, "C", 40, 50},
+                               {39, "", 0, 1},       {80, "B", 80, 100},   {100, "B", 80, 100},
+                               {136, "A", 136, 170}, {170, "A", 136, 170}, {171, "", 0, 1}};
     for (const GradeCase& c : cases) {
         engine::GameObject* object = engine::GameObject::Create("Bar");
         auto* item = object->AddComponent<PorpertyItem>();
         item->porpertyText = engine::GameObject::Create("Name", object->transform())->AddComponent<engine::ui::Text>();
         item->levelText = engine::GameObject::Create("Level", object->transform())->AddComponent<engine::ui::Text>();
-        item->scoreSlider = engine::GameObject::Create("Slider", object->transform())->AddComponent<engine::ui::Slider>();
+        item->scoreSlider =
+            engine::GameObject::Create("Slider", object->transform())->AddComponent<engine::ui::Slider>();
         item->Init("Speed", c.score);
         SCOPED_TRACE(c.score);
         EXPECT_EQ(item->porpertyText->text(), "Speed");

@@ -6,7 +6,12 @@ namespace Game {
 namespace {
 
 TEST(PseudoRandomChanceTest, ConstantAndMaxAttemptsForKnownChances) {
-    struct Case { float p; double constant; double tolerance; int maxAttempts; };
+    struct Case {
+        float p;
+        double constant;
+        double tolerance;
+        int maxAttempts;
+    };
     const Case cases[] = {
         {0.25f, 0.08474, 1e-5, 12},
         {0.5f, 0.30210, 1e-5, 4},
@@ -54,14 +59,18 @@ protected:
 };
 
 TEST_F(ScriptedRandom, RollComparesDrawAgainstGrowingChance) {
-    const double constant = PseudoRandomChance::ConstantFor(0.25);  // about 0.0847
-    struct Case { int draw; int attempt; bool success; };
+    const double constant = PseudoRandomChance::ConstantFor(0.25); // about 0.0847
+    struct Case {
+        int draw;
+        int attempt;
+        bool success;
+    };
     const Case cases[] = {
-        {847, 1, true},     // 0.0847 <= c
-        {848, 1, false},    // just above c
-        {1694, 2, true},    // 0.1694 <= 2c
-        {9999, 11, false},  // 11c is about 0.932
-        {9999, 12, true},   // 12c >= 1: certain
+        {847, 1, true},    // 0.0847 <= c
+        {848, 1, false},   // just above c
+        {1694, 2, true},   // 0.1694 <= 2c
+        {9999, 11, false}, // 11c is about 0.932
+        {9999, 12, true},  // 12c >= 1: certain
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attempt);

@@ -42,8 +42,7 @@ TEST_F(QualityLevelSelectorTest, DetectTierFollowsVendorCoresShaderAndMemory) {
     for (const TierCase& c : cases) {
         EXPECT_EQ(QualityLevelSelector::DetectTier(c.device), c.expected)
             << "vendor " << c.device.graphicsDeviceVendorID << " cores " << c.device.processorCount << " shader "
-            << c.device.graphicsShaderLevel << " G " << c.device.graphicsMemoryMB << " S "
-            << c.device.systemMemoryMB;
+            << c.device.graphicsShaderLevel << " G " << c.device.graphicsMemoryMB << " S " << c.device.systemMemoryMB;
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 TEST(ReadOnlyDictionaryTest, ReadsForwardToTheWrappedDictionary) {
     std::map<std::string, int> wrapped{{"a", 1}};
     const ReadOnlyDictionary<std::string, int> view(wrapped);
-    wrapped["b"] = 2;  // added after the view was made
+    wrapped["b"] = 2; // added after the view was made
     EXPECT_EQ(view.Count(), 2u);
     EXPECT_EQ(view["b"], 2);
     EXPECT_TRUE(view.ContainsKey("b"));

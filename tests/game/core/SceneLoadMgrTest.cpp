@@ -74,11 +74,10 @@ TEST_F(SceneLoadMgrTest, SwitchReleasesOldLogicBeforeLoadingAndWaitsForTheLoadin
     // The loading screen holds the switch for its 2 seconds.
     EXPECT_EQ(TracingLogic::trace.back(), "A.Release@HomeScene");
     RunSwitch();
-    EXPECT_EQ(TracingLogic::trace,
-              (std::vector<std::string>{"A.OnLoadBegin@LoadingScene", "A.PrepareLoad@LoadingScene",
-                                        "A.OnSceneLoaded@HomeScene", "A.Release@HomeScene",
-                                        "B.OnLoadBegin@LoadingScene", "B.PrepareLoad@LoadingScene",
-                                        "B.OnSceneLoaded@ScenePexo"}));
+    EXPECT_EQ(TracingLogic::trace, (std::vector<std::string>{"A.OnLoadBegin@LoadingScene", "A.PrepareLoad@LoadingScene",
+                                                             "A.OnSceneLoaded@HomeScene", "A.Release@HomeScene",
+                                                             "B.OnLoadBegin@LoadingScene", "B.PrepareLoad@LoadingScene",
+                                                             "B.OnSceneLoaded@ScenePexo"}));
     EXPECT_FALSE(scenes().IsSwitching());
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "catch scene end!use "));
 }

@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Image.h"
 #include "game/core/tween/ActiveLoopTween.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/core/tween/AlphaMultipleTween.h"
 #include "game/core/tween/AlphaMultipleTweenForSprites.h"
 #include "game/core/tween/AlphaScaleTweenForRender.h"
@@ -27,7 +27,8 @@ namespace {
 
 class ScriptAnimBaseTest : public ::testing::Test {
 protected:
-    template <class T> T* Make(float duration, const std::string& name = "Tweened") {
+    template <class T>
+    T* Make(float duration, const std::string& name = "Tweened") {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->SetActive(false);
         T* tween = object->AddComponent<T>();
@@ -60,10 +61,10 @@ TEST_F(ScriptAnimBaseTest, DelayLegsAndPingPongWithAndWithoutReverse) {
         bool finished = false;
         scale->Play(0.5f, [&] { finished = true; });
         engine.Step(5, 0.1f);
-        EXPECT_FLOAT_EQ(scale->transform()->localScale().x, reverse ? 10.0f : 0.0f);  // reset look during the delay
+        EXPECT_FLOAT_EQ(scale->transform()->localScale().x, reverse ? 10.0f : 0.0f); // reset look during the delay
         engine.Step(5, 0.1f);
         EXPECT_NEAR(scale->transform()->localScale().x, 5.0f, 1e-3f);
-        engine.Step(5, 0.1f);  // end of the first leg, then the way back
+        engine.Step(5, 0.1f); // end of the first leg, then the way back
         engine.Step(5, 0.1f);
         EXPECT_NEAR(scale->transform()->localScale().x, reverse ? 5.0f : 5.0f, 1e-3f);
         EXPECT_FALSE(finished);
@@ -170,7 +171,7 @@ TEST_F(ScriptAnimBaseTest, TrackMixRunsForItsLongestTrackAndWeighsActiveTracks) 
     EXPECT_FLOAT_EQ(mix->duration, 2.5f);
     engine.Step(5, 0.1f);
     EXPECT_NEAR(mix->transform()->position().x, 5.0f, 1e-3f);
-    engine.Step(10, 0.1f);  // 1.5 s: only the second track (u = 1/3)
+    engine.Step(10, 0.1f); // 1.5 s: only the second track (u = 1/3)
     EXPECT_NEAR(mix->transform()->position().x, -10.0f / 3.0f, 1e-3f);
     EXPECT_NEAR(mix->transform()->position().y, 20.0f / 3.0f, 1e-3f);
     engine.Step(11, 0.1f);
@@ -201,7 +202,7 @@ TEST_F(ScriptAnimBaseTest, LeafTweensApplyTheirValue) {
 
     auto* pos = Make<Pos2DTrackTween>(1.0f);
     pos->to = {10, 10};
-    pos->trackCurve = engine::AnimationCurve::Linear(0, 0, 1, 2);  // clamped to 1
+    pos->trackCurve = engine::AnimationCurve::Linear(0, 0, 1, 2); // clamped to 1
     Activate(pos);
     pos->ForceTo(0.75f);
     EXPECT_FLOAT_EQ(pos->transform()->position().x, 7.5f);
@@ -254,11 +255,11 @@ TEST_F(ScriptAnimBaseTest, LeafTweensApplyTheirValue) {
     const engine::Color shown = meshRenderer->material()->GetColor("_Color");
     EXPECT_FLOAT_EQ(shown.a, 0.25f);
     EXPECT_FLOAT_EQ(shown.g, 0.4f);
-    EXPECT_FLOAT_EQ(shared.GetColor("_Color").a, 0.5f);  // only the renderer's own instance changes
+    EXPECT_FLOAT_EQ(shared.GetColor("_Color").a, 0.5f); // only the renderer's own instance changes
 
     auto* none = Make<AlphasTween>(1.0f, "Empty");
     Activate(none);
-    none->ForceTo(0.5f);  // no graphics: nothing happens
+    none->ForceTo(0.5f); // no graphics: nothing happens
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "game/core/words/SensitiveWordFilter.h"
 
+#include "../LoaderModules.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
-#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,9 @@ protected:
         engine::Resources::UnloadUnusedAssets();
         filter.Init();
     }
-    std::vector<int32_t> Matches(const std::string& text) { return filter.FindMatches(text).value_or(std::vector<int32_t>{}); }
+    std::vector<int32_t> Matches(const std::string& text) {
+        return filter.FindMatches(text).value_or(std::vector<int32_t>{});
+    }
 
     SensitiveWordFilter filter;
     fs::path folder_;
@@ -45,16 +47,15 @@ protected:
 
 TEST_F(SensitiveWordFilterTest, GreedyScanReportsIndicesOfMatchedWords) {
     LoadList("ab\r\nabc\r\nbad\r\nabd\r\nbc\r\n\r\n坏人\r\n");
-    struct Case { const char* text; std::vector<int32_t> indices; };
+    struct Case {
+        const char* text;
+        std::vector<int32_t> indices;
+    };
     const Case cases[] = {
-        {"xabcx", {1, 2, 3}},
-        {"xabx", {1, 2}},
-        {"BAD", {}},           // case-sensitive
-        {"so bad", {3, 4, 5}},
-        {"abc", {0, 1, 2}},
-        {"abab", {0, 1, 2, 3}},
-        {"你是坏人吗", {2, 3}},   // indices are UTF-16 units
-        {"😀坏人", {2, 3}},       // a surrogate pair counts two units
+        {"xabcx", {1, 2, 3}},   {"xabx", {1, 2}},   {"BAD", {}}, // case-sensitive
+        {"so bad", {3, 4, 5}},  {"abc", {0, 1, 2}}, {"abab", {0, 1, 2, 3}},
+        {"你是坏人吗", {2, 3}}, // indices are UTF-16 units
+        {"😀坏人", {2, 3}},      // a surrogate pair counts two units
         {"nothing", {}},
     };
     for (const Case& c : cases) {
@@ -66,16 +67,19 @@ TEST_F(SensitiveWordFilterTest, GreedyScanReportsIndicesOfMatchedWords) {
 
 TEST_F(SensitiveWordFilterTest, FailedPartialMatchRestartsAtFailingCharacter) {
     LoadList("abd\r\nbc");
-    EXPECT_EQ(Matches("abc"), std::vector<int32_t>{});  // bc starts inside the failed "ab"
+    EXPECT_EQ(Matches("abc"), std::vector<int32_t>{}); // bc starts inside the failed "ab"
     EXPECT_EQ(Matches("abbc"), (std::vector<int32_t>{2, 3}));
 }
 
 TEST_F(SensitiveWordFilterTest, ShorterWordStaysRecordedWhenLongerContinuationFails) {
     LoadList("ab\r\nabcd");
-    struct Case { const char* text; std::vector<int32_t> indices; };
+    struct Case {
+        const char* text;
+        std::vector<int32_t> indices;
+    };
     const Case cases[] = {
-        {"abcx", {0, 1}},          // abcd fails at x; ab stays
-        {"abcab", {0, 1, 3, 4}},   // scan restarts at the failing a
+        {"abcx", {0, 1}},        // abcd fails at x; ab stays
+        {"abcab", {0, 1, 3, 4}}, // scan restarts at the failing a
         {"abcd", {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
@@ -100,7 +104,7 @@ TEST_F(SensitiveWordFilterTest, MaskReplacesMatchedCharacters) {
 }
 
 TEST_F(SensitiveWordFilterTest, WithoutWordsNothingMatches) {
-    EXPECT_FALSE(filter.ContainsSensitive("bad"));  // before Init
+    EXPECT_FALSE(filter.ContainsSensitive("bad")); // before Init
     LoadList("\r\n\r\n");
     EXPECT_EQ(filter.root(), nullptr);
     EXPECT_FALSE(filter.ContainsSensitive("bad"));
@@ -134,7 +138,7 @@ TEST_F(SensitiveWordFilterTest, TrieSharesPrefixesAndDuplicatesBuildOnce) {
     EXPECT_FALSE(root->isEnd);
     ASSERT_EQ(root->children.size(), 1u);
     const SensitiveWordNode& b = *root->children[0];
-    EXPECT_TRUE(b.isEnd);  // the one-character word
+    EXPECT_TRUE(b.isEnd); // the one-character word
     ASSERT_EQ(b.children.size(), 1u);
     const SensitiveWordNode& a = *b.children[0];
     ASSERT_EQ(a.children.size(), 2u);
@@ -153,9 +157,13 @@ TEST_F(SensitiveWordFilterTest, BuildTrieOfNoWordsLogsAndEndsAtRoot) {
 }
 
 TEST_F(SensitiveWordFilterTest, CharacterTests) {
-    struct Case { char16_t in; bool normalized; char16_t after; };
+    struct Case {
+        char16_t in;
+        bool normalized;
+        char16_t after;
+    };
     const Case cases[] = {
-        {u'7', false, u'7'}, {u'Q', true, u'q'}, {u'q', true, u'q'}, {0x4E00, true, 0x4E00},
+        {u'7', false, u'7'},    {u'Q', true, u'q'},      {u'q', true, u'q'},  {0x4E00, true, 0x4E00},
         {0x9FA5, true, 0x9FA5}, {0x9FA6, false, 0x9FA6}, {u'-', false, u'-'},
     };
     for (const Case& c : cases) {
@@ -163,9 +171,13 @@ TEST_F(SensitiveWordFilterTest, CharacterTests) {
         EXPECT_EQ(filter.NormalizeChar(ch), c.normalized) << int(c.in);
         EXPECT_EQ(ch, c.after);
     }
-    struct Width { char16_t in; char16_t out; };
+    struct Width {
+        char16_t in;
+        char16_t out;
+    };
     const Width widths[] = {
-        {0xFF21, u'A'}, {0x3000, u' '}, {0xFF01, u'!'}, {0xFF5E, u'~'}, {0xFF00, 0xFF00}, {0xFF5F, 0xFF5F}, {u'x', u'x'},
+        {0xFF21, u'A'},   {0x3000, u' '},   {0xFF01, u'!'}, {0xFF5E, u'~'},
+        {0xFF00, 0xFF00}, {0xFF5F, 0xFF5F}, {u'x', u'x'},
     };
     for (const Width& w : widths) {
         char16_t ch = w.in;

@@ -1,6 +1,6 @@
+#include "game/core/Singleton.h"
 #include "game/core/LazySingleton.h"
 #include "game/core/ModuleRegistry.h"
-#include "game/core/Singleton.h"
 
 #include <gtest/gtest.h>
 

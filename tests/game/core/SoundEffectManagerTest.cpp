@@ -1,24 +1,24 @@
+#include "game/core/audio/SoundEffectManager.h"
+#include "../LoaderModules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "game/core/audio/AudioMixerVolumeManager.h"
+#include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectAnimPlay.h"
 #include "game/core/audio/SoundEffectAutoPlay.h"
 #include "game/core/audio/SoundEffectButton.h"
 #include "game/core/audio/SoundEffectUIItem.h"
-#include "game/core/audio/AudioMixerVolumeManager.h"
-#include "game/core/audio/BackgroundMusicPlayer.h"
-#include "game/core/audio/SoundEffectManager.h"
-#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -105,13 +105,13 @@ TEST_F(SoundEffectManagerTest, OneShotsTakeTwoSourcesAndAreRecycledAfterTheyEnd)
     engine.Step(1, 0.02f);
     ui.Tick();
     EXPECT_EQ(ui.autoDestroyList.size(), 2u);
-    engine.Step(2, 0.02f);  // 0.04 s clip has ended
+    engine.Step(2, 0.02f); // 0.04 s clip has ended
     ui.Tick();
     EXPECT_TRUE(ui.autoDestroyList.empty());
     EXPECT_EQ(first->clip.get(), nullptr);
     EXPECT_FALSE(first->gameObject()->activeSelf());
     ui.Play("click");
-    EXPECT_EQ(ui.autoDestroyList[0]->source(), first);  // oldest waiting source first
+    EXPECT_EQ(ui.autoDestroyList[0]->source(), first); // oldest waiting source first
 }
 
 TEST_F(SoundEffectManagerTest, DelayedPlayCountsAsPlayingAndMissingClipsAreRecycled) {
@@ -148,7 +148,7 @@ TEST_F(SoundEffectManagerTest, FadesRunOnUnscaledTime) {
     EXPECT_FALSE(player->IsPlaying());
     engine.Step(10, 0.1f);
     engine::Time::SetTimeScale(1.0f);
-    EXPECT_EQ(player->source(), nullptr);  // released at the end
+    EXPECT_EQ(player->source(), nullptr); // released at the end
 }
 
 TEST_F(SoundEffectManagerTest, FadeOutEndsAtVolumeOneOrStaysAtZero) {
@@ -176,7 +176,7 @@ TEST_F(SoundEffectManagerTest, MusicPlaysOnceFadesAndMutes) {
     EXPECT_TRUE(music->CheckPlaying());
     music->Mute(false);
     music->Play("game1", true);
-    music->Play("game1", true);  // already playing: nothing
+    music->Play("game1", true); // already playing: nothing
     music->StopAll();
     EXPECT_FALSE(music->CheckPlaying());
     music->Play("game1", true);
@@ -198,7 +198,7 @@ engine::AudioSource* MusicSource(const std::string& clip) {
 TEST_F(SoundEffectManagerTest, ChannelsMadeOnRequestAreRecycledByTheManager) {
     ui.Play("click");
     engine::AudioSource* source = ui.autoDestroyList.front()->source();
-    engine.Step(4, 0.02f);  // 0.04 s clip has ended; no manual tick
+    engine.Step(4, 0.02f); // 0.04 s clip has ended; no manual tick
     EXPECT_TRUE(ui.autoDestroyList.empty());
     EXPECT_FALSE(source->gameObject()->activeSelf());
 }
@@ -262,7 +262,7 @@ TEST_F(SoundEffectManagerTest, StoppedOrFadingLoopIsReleasedOnTheNextTick) {
         EXPECT_EQ(loop->source(), nullptr) << fade;
         EXPECT_TRUE(ui.autoDestroyList.empty()) << fade;
     }
-    engine.Step(15, 0.1f);  // the cut fade has stopped with the release
+    engine.Step(15, 0.1f); // the cut fade has stopped with the release
     EXPECT_EQ(engine.log().Count(engine::LogType::Error), 0);
 }
 
@@ -275,7 +275,7 @@ TEST_F(SoundEffectManagerTest, PositionedOneShotsMoveTheirSource) {
         EXPECT_TRUE(player->IsPlaying());
     }
     engine.Step(2, 0.1f);
-    EXPECT_EQ(PlayedClips(ui), std::vector<std::string>{"GetReward"});  // delayed start counts as playing
+    EXPECT_EQ(PlayedClips(ui), std::vector<std::string>{"GetReward"}); // delayed start counts as playing
     EXPECT_FLOAT_EQ(ui.autoDestroyList.front()->source()->time(), 0.0f);
 }
 

@@ -1,10 +1,10 @@
+#include "game/core/pool/SpawnPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/pool/PlainObjectPool.h"
 #include "game/core/pool/PoolRegistry.h"
-#include "game/core/pool/SpawnPool.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(PlainObjectPoolTest, WaitingOrNoObjectIsNeverHandedOutTwice) {
     Record* b = pool.Get();
     pool.Release(a);
     pool.Release(b);
-    pool.Release(a);  // waiting below the top
+    pool.Release(a); // waiting below the top
     pool.Release(nullptr);
     EXPECT_EQ(engine.log().Count(engine::LogType::Error), 1);
     EXPECT_EQ(pool.CountInactive(), 2);
@@ -199,7 +199,7 @@ TEST_F(SpawnPoolTest, CullingLeavesHandedOutCopiesAlone) {
     options->cullDespawned = true;
     options->cullAbove = 0;
     options->cullDelay = 1;
-    pool->CreateTemplatePool(options);  // the preloaded copy starts a cull
+    pool->CreateTemplatePool(options); // the preloaded copy starts a cull
     engine::Ref<engine::Transform> out(pool->Spawn(templateObject->transform()));
     engine.StepSeconds(3.0, 0.1f);
     EXPECT_TRUE(out);

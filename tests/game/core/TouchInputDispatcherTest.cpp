@@ -1,5 +1,5 @@
-#include "game/core/input/MultiTouchTracker.h"
 #include "game/core/input/TouchInputDispatcher.h"
+#include "game/core/input/MultiTouchTracker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

@@ -47,7 +47,7 @@ protected:
 
 struct SwingCase {
     float drag;
-    float angleAfterTurn;  // bone's world rotation after its holder turned by 90 degrees
+    float angleAfterTurn; // bone's world rotation after its holder turned by 90 degrees
 };
 
 class SwingBoneLagTest : public VisualEffectsTest, public ::testing::WithParamInterface<SwingCase> {};
@@ -61,7 +61,7 @@ TEST_P(SwingBoneLagTest, CarriedBoneLagsLessWithLargerDragAndHoldsStillOnceItSto
     holder->transform()->SetRotation(engine::QuaternionUtil::Euler(0, 0, 90));
     engine.Step(1, 0.1f);
     EXPECT_NEAR(AngleDegrees(boneObject->transform()->rotation()), GetParam().angleAfterTurn, 0.1f);
-    engine.Step(3, 0.1f);  // not moved since: no further lag
+    engine.Step(3, 0.1f); // not moved since: no further lag
     EXPECT_NEAR(AngleDegrees(boneObject->transform()->rotation()), GetParam().angleAfterTurn, 0.1f);
 }
 
@@ -238,8 +238,8 @@ TEST_F(VisualEffectsTest, CombineMeshsMergesChildrenIntoOneAtlasedMesh) {
     redMaterial.SetFloat("_Glow", 0.5f);
     blueMaterial.SetMainTexture(&blue);
     std::vector<GameObject*> parts;
-    for (auto [name, offset, material] : {std::tuple{"A", Vector3(1, 0, 0), &redMaterial},
-                                          std::tuple{"B", Vector3(0, 2, 0), &blueMaterial}}) {
+    for (auto [name, offset, material] :
+         {std::tuple{"A", Vector3(1, 0, 0), &redMaterial}, std::tuple{"B", Vector3(0, 2, 0), &blueMaterial}}) {
         GameObject* part = GameObject::Create(name, group->transform());
         part->transform()->SetLocalPosition(offset);
         part->AddComponent<engine::MeshFilter>()->sharedMesh = mesh.get();
@@ -259,7 +259,7 @@ TEST_F(VisualEffectsTest, CombineMeshsMergesChildrenIntoOneAtlasedMesh) {
     EXPECT_EQ(combined->triangles(), (std::vector<std::uint32_t>{0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5}));
     ExpectNear(combined->vertices()[0], Vector3(1, 0, 0));
     ExpectNear(combined->vertices()[7], Vector3(1, 3, 0));
-    EXPECT_EQ(mesh->uv()[3], engine::Vector2(1, 1));  // the shared mesh is left as it was
+    EXPECT_EQ(mesh->uv()[3], engine::Vector2(1, 1)); // the shared mesh is left as it was
 
     engine::Material* material = group->GetComponent<engine::MeshRenderer>()->sharedMaterial();
     ASSERT_EQ(material, combine->combinedMaterial());
@@ -273,7 +273,7 @@ TEST_F(VisualEffectsTest, CombineMeshsMergesChildrenIntoOneAtlasedMesh) {
     const auto& uv = combined->uv();
     EXPECT_EQ(colourAt((uv[0] + uv[3]) * 0.5f), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(colourAt((uv[4] + uv[7]) * 0.5f), engine::Color(0, 0, 1, 1));
-    EXPECT_GE(uv[4].x - uv[1].x, 10.0f / atlas->width() - 1e-6f);  // padding between the two textures
+    EXPECT_GE(uv[4].x - uv[1].x, 10.0f / atlas->width() - 1e-6f); // padding between the two textures
 }
 
 } // namespace

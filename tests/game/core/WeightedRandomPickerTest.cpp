@@ -23,7 +23,7 @@ protected:
             return draw;
         });
         WeightedRandomPicker picker(entries);
-        picker.Pick();  // learn the range
+        picker.Pick(); // learn the range
         std::map<int, int> wins;
         for (draw = lo; draw < std::max(hi, lo + 1); ++draw) {
             const WeightedEntry* picked = picker.Pick();
@@ -47,7 +47,7 @@ TEST_F(WeightedRandomPickerTest, EdgeWeightTables) {
 TEST_F(WeightedRandomPickerTest, SingleWeightAlwaysReturnsIt) {
     const std::vector<WeightedEntry> entries{{9, 1}};
     WeightedRandomPicker picker(entries);
-    const WeightedEntry* picked = picker.Pick();  // total 1: the real generator draws 1
+    const WeightedEntry* picked = picker.Pick(); // total 1: the real generator draws 1
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked, &entries[0]);
 }

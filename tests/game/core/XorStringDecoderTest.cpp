@@ -23,7 +23,7 @@ TEST(XorStringDecoderTest, StopsAtTheFirstEndMarker) {
     const std::string payload = "server=10.0.0.1;名字";
     std::vector<uint8_t> data = Encode(payload + marker + "tail" + marker + std::string(80, 'x'));
     EXPECT_EQ(XorStringDecoder::Decode(Key(), data), payload);
-    EXPECT_EQ(data[0], static_cast<uint8_t>('s'));  // deciphered in place
+    EXPECT_EQ(data[0], static_cast<uint8_t>('s')); // deciphered in place
 }
 
 TEST(XorStringDecoderTest, MissingMarkerIsAnError) {

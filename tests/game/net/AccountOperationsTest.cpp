@@ -68,7 +68,7 @@ TEST_F(BootLoginTest, TheGameLogsInAtStartAndInitialisesItsModulesAfterTheAccoun
     UserDataManager* running = UserDataManager::Instance();
     ASSERT_NE(running, nullptr);
     EXPECT_TRUE(running->isSynced);
-    EXPECT_FALSE(running->isFirstRun);  // the launch step has reported the new account's first run
+    EXPECT_FALSE(running->isFirstRun); // the launch step has reported the new account's first run
     EXPECT_TRUE(ServerTimeMgr::Instance() != nullptr);
 }
 

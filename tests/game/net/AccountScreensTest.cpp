@@ -48,9 +48,10 @@ TEST_F(AccountScreensTest, TheLoginKindShowsOnlyItsOwnMarker) {
         AccountLoginType kind;
         bool facebook, google, apple;
     };
-    const Case cases[] = {{AccountLoginType::None, false, false, false},  {AccountLoginType::Device, false, false, false},
-                          {AccountLoginType::FaceBook, true, false, false}, {AccountLoginType::GooglePlay, false, true, false},
-                          {AccountLoginType::AppleId, false, false, true},  {AccountLoginType::Phone, false, false, false}};
+    const Case cases[] = {
+        {AccountLoginType::None, false, false, false},    {AccountLoginType::Device, false, false, false},
+        {AccountLoginType::FaceBook, true, false, false}, {AccountLoginType::GooglePlay, false, true, false},
+        {AccountLoginType::AppleId, false, false, true},  {AccountLoginType::Phone, false, false, false}};
     for (const Case& c : cases) {
         store->SetLastLoginType(c.kind);
         auto* window = static_cast<AccountSwitchUI*>(ui.Open("AccountSwitchUI"));
@@ -73,7 +74,7 @@ TEST_F(AccountScreensTest, TheDeleteButtonWaitsFiveSecondsThenLeadsToTheIdCheck)
     Frames(120);
     EXPECT_EQ(confirm->secondTxt->text(), "3s");
     Click("AccountConfirmDeleteUI(Clone)/Panel/DeleteButton");
-    EXPECT_TRUE(IsOpen("AccountConfirmDeleteUI"));  // not yet usable
+    EXPECT_TRUE(IsOpen("AccountConfirmDeleteUI")); // not yet usable
     EXPECT_FALSE(IsOpen("AccountDeleteUI"));
     Frames(185);
     EXPECT_TRUE(confirm->deleteButton->interactable());
@@ -149,7 +150,7 @@ TEST_F(AccountScreensTest, TheDataChoiceComparesTheSocialRecordWithThePlayersOwn
     social.getSetCount = 9;
     social.completeSetCount = 4;
     social.completeThemeCount = 1;
-    social.updateTimeStamp = "2025-06-30T22:15:09.120-04:00";  // 02:15:09 UTC, summer time in Berlin
+    social.updateTimeStamp = "2025-06-30T22:15:09.120-04:00"; // 02:15:09 UTC, summer time in Berlin
     auto* window = static_cast<AccountDataChoiceUI*>(ui.Open("AccountDataChoiceUI", social));
     ASSERT_NE(window, nullptr);
     const SocialDataUI& theirs = *window->socialDataUI;
@@ -164,12 +165,13 @@ TEST_F(AccountScreensTest, TheDataChoiceComparesTheSocialRecordWithThePlayersOwn
     EXPECT_EQ(mine.goldTxt->text(), "321");
     EXPECT_EQ(mine.diamondTxt->text(), "12");
     EXPECT_EQ(mine.openSetTxt->text(), std::to_string(Data().openSets.size()));
-    EXPECT_EQ(mine.lastSaveTimeTxt->text(), "");  // not written for the own side
+    EXPECT_EQ(mine.lastSaveTimeTxt->text(), ""); // not written for the own side
     EXPECT_EQ(AccountDataChoiceUI::LocalSaveTime("2025-06-30 22:15:09"), "");
 }
 
 TEST_F(AccountScreensTest, TheDebugLoginClearsTheLocalSaveAndEnterCloses) {
-    if (!engine::Resources::HasTemplate("UI/LoginUI")) engine::Resources::RegisterTemplate("UI/LoginUI", &LoginUI::BuildTemplate);
+    if (!engine::Resources::HasTemplate("UI/LoginUI"))
+        engine::Resources::RegisterTemplate("UI/LoginUI", &LoginUI::BuildTemplate);
     for (const std::string& path : {LocalSave::GetSavePath(), LocalSave::GetBackupPath()}) std::ofstream(path) << "x";
     ASSERT_NE(ui.Open("LoginUI"), nullptr);
     ASSERT_TRUE(Click("LoginUI(Clone)/Panel/ClearButton"));

@@ -1,5 +1,5 @@
-#include "engine/text/Json.h"
 #include "game/core/records/JsonRecord.h"
+#include "engine/text/Json.h"
 #include "game/net/ChangePlayerInfoReq.h"
 #include "game/net/GameDataResponse.h"
 #include "game/net/MessageDataTemplate.h"
@@ -38,14 +38,18 @@ struct ListedItem {
     int id = 0;
     static constexpr bool kJsonRecord = true;
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) { visit("id", self.id); }
+    static void Fields(Self& self, Visit&& visit) {
+        visit("id", self.id);
+    }
 };
 
 struct ItemList {
     std::vector<ListedItem> items;
     static constexpr bool kJsonRecord = true;
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) { visit("items", self.items); }
+    static void Fields(Self& self, Visit&& visit) {
+        visit("items", self.items);
+    }
 };
 
 TEST(JsonRecordTest, ListsOfRecordsAreArraysOfObjects) {
@@ -62,8 +66,8 @@ TEST(JsonRecordTest, ReplyEnvelopes) {
     EXPECT_EQ(NetMessageResultData{}.code, -10000);
     const auto result = JsonRecord::Parse<NetMessageResultData>(R"({"code":3,"data":"x","message":"m"})");
     EXPECT_EQ(result->ToString(), "code:3,message:m,data:x");
-    const auto typed =
-        JsonRecord::Parse<MessageDataTemplate<PlayerRegistrationData>>(R"({"code":0,"data":{"userId":12,"token":"t"}})");
+    const auto typed = JsonRecord::Parse<MessageDataTemplate<PlayerRegistrationData>>(
+        R"({"code":0,"data":{"userId":12,"token":"t"}})");
     EXPECT_EQ(typed->data.userId, 12);
     EXPECT_EQ(typed->data.token, "t");
     EXPECT_EQ(JsonRecord::Parse<PlayerRegistrationRes>(R"({"data":{"head_id":4}})")->data.head_id, 4);

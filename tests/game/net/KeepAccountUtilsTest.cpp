@@ -23,9 +23,8 @@ protected:
 
 TEST_F(KeepAccountUtilsTest, LoginKindsConvertToTheLibraryNumbering) {
     const std::pair<int, LoginType> cases[] = {
-        {0, LoginType::LOGIN_TYPE_DEVICE},   {1, LoginType::LOGIN_TYPE_DEVICE},
-        {2, LoginType::LOGIN_TYPE_FACEBOOK}, {3, LoginType::LOGIN_TYPE_GOOGLE_PLAY},
-        {4, LoginType::LOGIN_TYPE_APPLE},    {5, LoginType::LOGIN_TYPE_PHONE},
+        {0, LoginType::LOGIN_TYPE_DEVICE},      {1, LoginType::LOGIN_TYPE_DEVICE}, {2, LoginType::LOGIN_TYPE_FACEBOOK},
+        {3, LoginType::LOGIN_TYPE_GOOGLE_PLAY}, {4, LoginType::LOGIN_TYPE_APPLE},  {5, LoginType::LOGIN_TYPE_PHONE},
         {6, LoginType::LOGIN_TYPE_DEVICE},
     };
     for (const auto& [kind, expected] : cases)

@@ -139,7 +139,7 @@ TEST_F(FirstRunUploadTest, TheFillUploadsTheEncipheredMapWithTheFixedHeaders) {
     Reply({200, R"({"code":0,"message":"ok"})", {}});
     store.InitUserData();
     EXPECT_FALSE(store.isInitialFill);
-    EXPECT_TRUE(LoginStarted());  // the login does not wait for the server
+    EXPECT_TRUE(LoginStarted()); // the login does not wait for the server
     ASSERT_TRUE(StepUntil([&] { return store.IsUserDataInitialized(); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("InitUserDataFlag"), 1);
     EXPECT_TRUE(store.IsUserDataInitialized());
@@ -156,10 +156,10 @@ TEST_F(FirstRunUploadTest, TheFillUploadsTheEncipheredMapWithTheFixedHeaders) {
     EXPECT_EQ(request.Header("token"), "tok-secret");
     EXPECT_EQ(request.Header("deviceId"), UserDataManager::DeviceUniqueIdentifier());
     const engine::Json uploaded = Uploaded(0);
-    EXPECT_EQ(uploaded["1_CheckInSyncOld"], "1");           // kept from before the fill
+    EXPECT_EQ(uploaded["1_CheckInSyncOld"], "1");                     // kept from before the fill
     EXPECT_NE(engine::FindMember(uploaded, "5_playerInfo"), nullptr); // the player model
     EXPECT_NE(engine::FindMember(uploaded, "9_PartStart"), nullptr);  // the statistics counters
-    EXPECT_EQ(engine::PlayerPrefs::HasKey("playerInfo"), false);    // the fill wrote the map only
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("playerInfo"), false);      // the fill wrote the map only
 
     for (const auto& entry : engine.log().entries()) {
         EXPECT_EQ(entry.message.find("tok-secret"), std::string::npos) << entry.message;
@@ -180,9 +180,8 @@ TEST_F(FirstRunUploadTest, TheFeatureModulesMoveTheirKeysInOrder) {
         if (call.find("Resave") != std::string::npos || call.find("Sync") != std::string::npos ||
             call.find("Move") != std::string::npos)
             moves.push_back(call);
-    EXPECT_EQ(moves, (std::vector<std::string>{"CheckInModule.ResaveKeys",
-                                               "GiftPackMgr.ResaveKeys", "DailyAdSetMgr.SyncUserData",
-                                               "AdsConditionMgr.MoveAdChoiceKeys"}));
+    EXPECT_EQ(moves, (std::vector<std::string>{"CheckInModule.ResaveKeys", "GiftPackMgr.ResaveKeys",
+                                               "DailyAdSetMgr.SyncUserData", "AdsConditionMgr.MoveAdChoiceKeys"}));
 }
 
 TEST_F(FirstRunUploadTest, CodeSixtyThreeCountsAsAccepted) {
@@ -206,13 +205,13 @@ TEST_P(FailedUploadTest, OffersTheRetryWhichUploadsTheSameMapAgain) {
     store.InitUserData();
     ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));
     EXPECT_FALSE(store.IsUserDataInitialized());
-    EXPECT_TRUE(LoginStarted());  // the imported player is played and stored meanwhile
+    EXPECT_TRUE(LoginStarted()); // the imported player is played and stored meanwhile
 
     Reply({200, R"({"code":0})", {}});
     RetryDialog()->OnOKBtnClick();
     ASSERT_TRUE(StepUntil([&] { return store.IsUserDataInitialized(); }));
     EXPECT_EQ(UploadCount(), 2u);
-    EXPECT_NE(engine::FindMember(Uploaded(1), "5_playerInfo"), nullptr);  // the account map as it is now
+    EXPECT_NE(engine::FindMember(Uploaded(1), "5_playerInfo"), nullptr); // the account map as it is now
 }
 
 // Refused, empty, not JSON, broken JSON, HTTP error.

@@ -25,7 +25,9 @@ protected:
         Settle();
     }
     // Real time for the reply to come back.
-    void Settle() { StepUntil([] { return false; }, 0.3); }
+    void Settle() {
+        StepUntil([] { return false; }, 0.3);
+    }
 };
 
 TEST_F(LoginSampleTest, AnOkReplyKeepsTheIdAndToken) {
@@ -43,9 +45,10 @@ TEST_F(LoginSampleTest, AnOkReplyKeepsTheIdAndToken) {
 }
 
 TEST_F(LoginSampleTest, OtherRepliesLeaveTheIdAndTokenUnchanged) {
-    for (const LoopbackReply& reply : {LoopbackReply{200, R"({"status":"no","id":"u","token":"t"})", {}},
-                                       LoopbackReply{500, R"({"status":"ok","id":"u","token":"t"})", {}},
-                                       LoopbackReply{200, R"(["ok"])", {}}, LoopbackReply{200, R"({"status":"ok"})", {}}}) {
+    for (const LoopbackReply& reply :
+         {LoopbackReply{200, R"({"status":"no","id":"u","token":"t"})", {}},
+          LoopbackReply{500, R"({"status":"ok","id":"u","token":"t"})", {}}, LoopbackReply{200, R"(["ok"])", {}},
+          LoopbackReply{200, R"({"status":"ok"})", {}}}) {
         server.SetReply("/login", reply);
         const std::size_t before = server.RequestCount();
         if (before == 0)

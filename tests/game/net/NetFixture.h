@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../LoaderModules.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/LoopbackServer.h"
@@ -7,14 +8,13 @@
 #include "game/core/PlaceholderCalls.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/NetRetryUI.h"
+#include "game/net/ServerUrls.h"
+#include "game/net/UserDataManager.h"
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/net/ServerUrls.h"
-#include "game/net/UserDataManager.h"
 #include "game/ui/UIMgr.h"
 #include "platform/account/LocalAccountLibrary.h"
-#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,7 @@ protected:
     bool StepUntil(const std::function<bool()>& done, double seconds = 10.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
+            if (std::chrono::steady_clock::now() > end) return false;
             engine.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

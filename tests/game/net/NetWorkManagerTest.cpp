@@ -59,7 +59,8 @@ TEST_F(NetWorkManagerTest, ASuccessHandsBackTheReplyWithTheFixedHeaders) {
     EXPECT_EQ(request.body, R"({"userName":"a"})");
     std::vector<std::string> names;
     for (const auto& [name, value] : request.headers) names.push_back(name);
-    const std::vector<std::string> fixed = {"gameid", "userid", "channel", "svrversion", "Content-type", "timestamp", "uuid", "token"};
+    const std::vector<std::string> fixed = {"gameid",       "userid",    "channel", "svrversion",
+                                            "Content-type", "timestamp", "uuid",    "token"};
     std::vector<std::string> sent;
     for (const std::string& name : names)
         if (std::find(fixed.begin(), fixed.end(), name) != fixed.end()) sent.push_back(name);

@@ -79,7 +79,7 @@ TEST_F(SaveSafetyTest, DamagedAccountStoreIsSetAsideRecoveredFromTheSaveFileAndT
     EXPECT_EQ(store->GetInt("curSetID", 0, false, 2), 1002);
     EXPECT_TRUE(HintOpen());
 
-    Restart();  // the recovered player was stored in the new account
+    Restart(); // the recovered player was stored in the new account
     LogIn(*store);
     EXPECT_EQ(Coins(), 25);
 }
@@ -108,13 +108,13 @@ TEST_F(SaveSafetyTest, ImportedSaveIsStoredAtTheLoginWithoutTheServerAndNeverOve
     ASSERT_TRUE(StepUntil([&] { return store->isSynced; }));
     EXPECT_FALSE(store->isFirstRun);
     EXPECT_EQ(Coins(), 25);
-    store->SetInt("currency_coin", 60, false, 0);  // progress on top of the import
-    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));  // the upload has failed meanwhile
+    store->SetInt("currency_coin", 60, false, 0);                     // progress on top of the import
+    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; })); // the upload has failed meanwhile
 
     Restart();
     store->Init();
     EXPECT_FALSE(store->IsUserDataInitialized());
-    ASSERT_TRUE(player.ImportLocalSave());  // the server has not taken it yet
+    ASSERT_TRUE(player.ImportLocalSave()); // the server has not taken it yet
     ASSERT_TRUE(StepUntil([&] { return store->isSynced; }));
     EXPECT_EQ(Coins(), 60);
     ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));

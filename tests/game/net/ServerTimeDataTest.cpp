@@ -1,7 +1,7 @@
+#include "game/net/ServerTimeData.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Json.h"
-#include "game/net/ServerTimeData.h"
 
 #include <gtest/gtest.h>
 

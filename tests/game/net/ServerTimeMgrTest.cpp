@@ -86,7 +86,8 @@ TEST_F(ServerTimeMgrTest, DayAndWeekBoundaries) {
         DateTime week;
     };
     const Case cases[] = {
-        {DateTime(2024, 3, 11, 0, 0, 0), DateTime(2024, 3, 12, 0, 0, 0), DateTime(2024, 3, 11, 0, 0, 0)}, // Monday 00:00
+        {DateTime(2024, 3, 11, 0, 0, 0), DateTime(2024, 3, 12, 0, 0, 0),
+         DateTime(2024, 3, 11, 0, 0, 0)}, // Monday 00:00
         {DateTime(2024, 3, 11, 0, 0, 1), DateTime(2024, 3, 12, 0, 0, 0), DateTime(2024, 3, 18, 0, 0, 0)},
         {DateTime(2024, 3, 13, 15, 0, 0), DateTime(2024, 3, 14, 0, 0, 0), DateTime(2024, 3, 18, 0, 0, 0)}, // Wednesday
         {DateTime(2024, 3, 17, 23, 59, 59), DateTime(2024, 3, 18, 0, 0, 0), DateTime(2024, 3, 18, 0, 0, 0)}, // Sunday
@@ -179,7 +180,10 @@ TEST_F(ServerTimeMgrTest, TheTickCallsSecondListenersAndSyncsAtABoundary) {
         ServeNow();
         Run(10, 0.1f);
         time.Tick();
-        for (int f = 0; f < 9; ++f) { engine.Step(1, 0.1f); time.Tick(); }
+        for (int f = 0; f < 9; ++f) {
+            engine.Step(1, 0.1f);
+            time.Tick();
+        }
     }
     ASSERT_TRUE(StepUntil([&] { return !raised.empty(); }));
     EXPECT_EQ(raised.front(), RefreshPeriod::OneDay);
@@ -189,7 +193,7 @@ TEST_F(ServerTimeMgrTest, TheTickCallsSecondListenersAndSyncsAtABoundary) {
 
 TEST_F(ServerTimeMgrTest, FailedSyncsBackOffInsteadOfRunningEveryFrame) {
     server.SetReply("/timezone", {500, "", {}});
-    time.Init(); // forced, no record: retries on its own
+    time.Init();                    // forced, no record: retries on its own
     for (int i = 0; i < 600; ++i) { // 30 s of frames
         engine.Step(1, 0.05f);
         time.Tick();
@@ -197,7 +201,7 @@ TEST_F(ServerTimeMgrTest, FailedSyncsBackOffInsteadOfRunningEveryFrame) {
     }
     EXPECT_GE(server.RequestCount(), 3u);
     EXPECT_LE(server.RequestCount(), 7u);
-    ASSERT_TRUE(time.HasServerTime());  // on the device clock meanwhile
+    ASSERT_TRUE(time.HasServerTime()); // on the device clock meanwhile
     EXPECT_EQ(time.serverOffset.Ticks(), 0);
 }
 
@@ -205,20 +209,20 @@ TEST_F(ServerTimeMgrTest, FailedSyncsBackOffInsteadOfRunningEveryFrame) {
 // the first answer then sets the clock.
 TEST_F(ServerTimeMgrTest, UntilTheFirstAnswerTheDeviceClockDrivesTheRefreshes) {
     server.SetReply("/timezone", {500, "", {}});
-    SetUtc(2024, 3, 13, 22, 30);  // 23:30 in Berlin
+    SetUtc(2024, 3, 13, 22, 30); // 23:30 in Berlin
     time.Init();
     time.Tick();
     ASSERT_TRUE(time.HasServerTime());
     EXPECT_EQ(time.GetNextDayRefresh(), DateTime(2024, 3, 14, 0, 0, 0));
     EXPECT_TRUE(raised.empty());
 
-    SetUtc(2024, 3, 13, 23, 5);  // past the local midnight, not the UTC one
+    SetUtc(2024, 3, 13, 23, 5); // past the local midnight, not the UTC one
     time.Tick();
     EXPECT_EQ(raised, (std::vector<RefreshPeriod>{RefreshPeriod::OneDay}));
     time.Tick();
     EXPECT_EQ(raised.size(), 1u);
 
-    ServeNow(3600);  // the server is an hour ahead: past the UTC midnight too
+    ServeNow(3600); // the server is an hour ahead: past the UTC midnight too
     ASSERT_TRUE(StepUntil([&] {
         time.Tick();
         return time.lastSyncRealtime >= 0;
@@ -255,22 +259,30 @@ TEST_F(ServerTimeMgrTest, TheFirstForcedRequestTimesOut) {
     const auto started = std::chrono::steady_clock::now();
     time.Init();
     ASSERT_TRUE(StepUntil([&] { return Logged("ServerTimeRequestFail:") > 0; }, 20.0));
-    EXPECT_LT(std::chrono::steady_clock::now() - started,
-              std::chrono::seconds(ServerTimeMgr::kFirstSyncTimeout + 3));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(ServerTimeMgr::kFirstSyncTimeout + 3));
 }
 
 TEST_F(ServerTimeMgrTest, ReachabilityChangesAreRaisedOnceAndPausedTimeStopsThePolling) {
     std::vector<bool> changes;
     reachability.AddChangedListener([&](bool reachable) { changes.push_back(reachable); });
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    for (int i = 0; i < 70; ++i) { engine.Step(); reachability.Tick(); }
+    for (int i = 0; i < 70; ++i) {
+        engine.Step();
+        reachability.Tick();
+    }
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-    for (int i = 0; i < 130; ++i) { engine.Step(); reachability.Tick(); }
+    for (int i = 0; i < 130; ++i) {
+        engine.Step();
+        reachability.Tick();
+    }
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 
     engine::Time::SetTimeScale(0.0f);
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    for (int i = 0; i < 130; ++i) { engine.Step(); reachability.Tick(); }
+    for (int i = 0; i < 130; ++i) {
+        engine.Step();
+        reachability.Tick();
+    }
     EXPECT_EQ(changes.size(), 2u);
     engine::Time::SetTimeScale(1.0f);
 }

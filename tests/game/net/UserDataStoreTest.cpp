@@ -39,8 +39,9 @@ TEST_F(UserDataStoreTest, InitialFillWritesTheMapWhileReadsStillComeFromThePrefe
 TEST_F(UserDataStoreTest, SyncedModeUsesCategoryKeysAndMirrorsEachChangeOnce) {
     LogIn(store);
     const auto mirrored = [&] {
-        return std::count_if(library->calls().begin(), library->calls().end(),
-                             [](const platform::AccountCall& call) { return call.function == "doOfflineOperationByKey"; });
+        return std::count_if(library->calls().begin(), library->calls().end(), [](const platform::AccountCall& call) {
+            return call.function == "doOfflineOperationByKey";
+        });
     };
     const auto before = mirrored();
     player.isDirty = false;
@@ -60,11 +61,12 @@ TEST_F(UserDataStoreTest, AccountMapKeepsTheLoadedOrderAndComparesNonTextValuesB
     store.Init();
     ASSERT_TRUE(store.LoadServerData(R"({"6_b":"1","0_a":2,"5_c":{"x":1}})", ""));
     const auto mirrored = [&] {
-        return std::count_if(library->calls().begin(), library->calls().end(),
-                             [](const platform::AccountCall& call) { return call.function == "doOfflineOperationByKey"; });
+        return std::count_if(library->calls().begin(), library->calls().end(), [](const platform::AccountCall& call) {
+            return call.function == "doOfflineOperationByKey";
+        });
     };
     const auto before = mirrored();
-    store.SetString("a", "2", false, 0);       // a loaded number with the same text
+    store.SetString("a", "2", false, 0);          // a loaded number with the same text
     store.SetString("c", R"({"x":1})", false, 5); // a loaded object with the same text
     EXPECT_EQ(mirrored() - before, 0);
     store.SetString("new", "n", false, 1);
@@ -110,11 +112,10 @@ TEST_F(UserDataStoreTest, TypedReadsFollowTheTextRules) {
         bool boolRead;
     };
     const Case cases[] = {
-        {"abc", 0, true},   // not a number: 0, not the default; not a boolean: the default
-        {"", 5, true},      // empty: the default
-        {"12", 12, true},   // number
-        {" tRuE ", 0, true},
-        {"false", 0, false},
+        {"abc", 0, true}, // not a number: 0, not the default; not a boolean: the default
+        {"", 5, true},    // empty: the default
+        {"12", 12, true}, // number
+        {" tRuE ", 0, true}, {"false", 0, false},
     };
     for (const Case& c : cases) {
         engine::PlayerPrefs::SetString("k", c.stored);

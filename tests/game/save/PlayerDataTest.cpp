@@ -108,8 +108,8 @@ TEST_F(PlayerDataTest, AWrongTypedProfileFieldDropsOnlyThatField) {
 }
 
 TEST_F(PlayerDataTest, LoadingReadsThemesOfStartedChaptersAndTypedActivityThemes) {
-    for (int id : {1, 3, 5, 6}) engine::PlayerPrefs::SetString("themeDatas_" + std::to_string(id),
-                                                               "{\"themeID\":" + std::to_string(id) + "}");
+    for (int id : {1, 3, 5, 6})
+        engine::PlayerPrefs::SetString("themeDatas_" + std::to_string(id), "{\"themeID\":" + std::to_string(id) + "}");
     engine::PlayerPrefs::SetString("themeChapter", "1");
     Data().LoadAll();
     EXPECT_TRUE(Data().themeDatas.Contains(1));
@@ -125,7 +125,7 @@ TEST_F(PlayerDataTest, ARecordIsCachedUnderItsOwnId) {
     EXPECT_EQ(loaded->setID, 9);
     EXPECT_TRUE(Data().setDatas.Contains(9));
     EXPECT_FALSE(Data().setDatas.Contains(5));
-    EXPECT_EQ(Data().GetOrLoadSetData(5), loaded);  // read again, the held record stays
+    EXPECT_EQ(Data().GetOrLoadSetData(5), loaded); // read again, the held record stays
     EXPECT_EQ(Data().GetOrLoadSetData(6), nullptr);
 }
 

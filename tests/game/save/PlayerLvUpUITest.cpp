@@ -1,9 +1,9 @@
+#include "game/save/PlayerLvUpUI.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/net/NetRetryUI.h"
 #include "game/save/PlayerLvUpRewardUI.h"
-#include "game/save/PlayerLvUpUI.h"
 #include "game/ui/NetHintUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
@@ -39,12 +39,12 @@ protected:
         Frames(29);
         EXPECT_FALSE(levelUp->lvUpAni->activeSelf());
         Frames(2);
-        EXPECT_TRUE(levelUp->lvUpAni->activeSelf());  // half a second after opening
+        EXPECT_TRUE(levelUp->lvUpAni->activeSelf()); // half a second after opening
         EXPECT_FALSE(IsOpen("PlayerLvUpRewardUI"));
         RunUntil([&] { return IsOpen("PlayerLvUpRewardUI"); }, 2.0);
         auto* rewards = ui.FindWindow<PlayerLvUpRewardUI>();
         EXPECT_NE(rewards, nullptr);
-        EXPECT_TRUE(IsOpen("PlayerLvUpUI"));  // stays beneath
+        EXPECT_TRUE(IsOpen("PlayerLvUpUI")); // stays beneath
         return rewards;
     }
     void ExpectGranted(bool granted) {
@@ -107,7 +107,7 @@ TEST_F(PlayerLvUpUITest, ARewardedVideoGrantsTheRewards) {
 TEST_F(PlayerLvUpUITest, AFailedOrOfflineVideoShowsAHintAndGrantsNothing) {
     PlayerLvUpRewardUI* window = ReachRewardWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Click(std::string(kRewardPanel) + "AdButton"));  // no ad ready: Fail 204
+    ASSERT_TRUE(Click(std::string(kRewardPanel) + "AdButton")); // no ad ready: Fail 204
     auto* hint = ui.FindWindow<NetHintUI>();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->tipsTxt->text(), LocalizationMgr::GetTextFormat("AD_loading_failed_toast", 204));
@@ -132,7 +132,7 @@ TEST_F(PlayerLvUpUITest, GivingUpAfterTheConfirmationGrantsNothingAndClosesBothW
     auto* confirm = ui.FindWindow<NetRetryUI>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->tipsTxt->text(), LocalizationMgr::GetText("LevelUP_tips_giveup_choice"));
-    EXPECT_TRUE(IsOpen("PlayerLvUpRewardUI"));  // only the confirmation gives up
+    EXPECT_TRUE(IsOpen("PlayerLvUpRewardUI")); // only the confirmation gives up
     ASSERT_TRUE(Click("NetRetryUI(Clone)/Panel/OkButton"));
     EXPECT_FALSE(IsOpen("PlayerLvUpRewardUI"));
     EXPECT_FALSE(IsOpen("PlayerLvUpUI"));
@@ -143,7 +143,7 @@ TEST_F(PlayerLvUpUITest, GivingUpAfterTheConfirmationGrantsNothingAndClosesBothW
 
 TEST_F(PlayerLvUpUITest, LevelRewardsComeFromTheRowOfTheLevelPassedOrTheDefaultRow) {
     const auto fifth = PlayerLvUpUI::LevelRewards(5);
-    EXPECT_EQ(fifth, (std::vector<RewardItem>{{ItemType::COIN, 180}, {ItemType::DIAMOND, 5}}));  // row 4
+    EXPECT_EQ(fifth, (std::vector<RewardItem>{{ItemType::COIN, 180}, {ItemType::DIAMOND, 5}})); // row 4
     const Player_TableItem* fallback = tables->playerTable.GetItemByID(tables->valueTable.player_lvup_default);
     ASSERT_NE(fallback, nullptr);
     const auto beyond = PlayerLvUpUI::LevelRewards(100000);

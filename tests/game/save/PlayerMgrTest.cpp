@@ -38,9 +38,9 @@ TEST_F(PlayerMgrTest, NewPlayerStartsWithDefaultsAndStoresEverythingAtTheFirstTi
     EXPECT_EQ(Data().themeChapter, 1);
     EXPECT_EQ(Data().themeUnlockSetCount, 4);
     EXPECT_EQ(Data().createTime, engine::DateTime::Today());
-    for (AvatarPartType kind : {AvatarPartType::Icon, AvatarPartType::Banner, AvatarPartType::Background,
-                                AvatarPartType::Drawing, AvatarPartType::Effect, AvatarPartType::Desktop,
-                                AvatarPartType::Tray}) {
+    for (AvatarPartType kind :
+         {AvatarPartType::Icon, AvatarPartType::Banner, AvatarPartType::Background, AvatarPartType::Drawing,
+          AvatarPartType::Effect, AvatarPartType::Desktop, AvatarPartType::Tray}) {
         ASSERT_NE(player->GetAvatarItem(kind, 9999), nullptr);
         EXPECT_TRUE(player->GetAvatarItem(kind, 9999)->isUse);
         EXPECT_EQ(*Data().playerInfo.ItemInUse(kind), 9999);
@@ -139,8 +139,9 @@ TEST_F(PlayerMgrTest, FinishPartGrantsExperienceLikesAndCompletesTheModelInOrder
     EXPECT_EQ(CountCalls("TaskMgr.AddCompletedModel(1003)"), 1);
     EXPECT_EQ(CountCalls("TaskMgr.OnTaskEvent(7,1,-1)"), 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportSet(3,1003)"), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("setDatas_1003"),
-              "{\"setID\":1003,\"modelIndex\":1,\"stageID\":2,\"is_unlock\":true,\"isFinish\":true,\"maxPassTimes\":1}");
+    EXPECT_EQ(
+        engine::PlayerPrefs::GetString("setDatas_1003"),
+        "{\"setID\":1003,\"modelIndex\":1,\"stageID\":2,\"is_unlock\":true,\"isFinish\":true,\"maxPassTimes\":1}");
 
     // A second build earns likes only.
     ASSERT_EQ(player->EnterSet(1003, -1), 1003);
@@ -193,7 +194,7 @@ TEST_F(PlayerMgrTest, FinishedPartsSendLikesOrKeepThemWhileOffline) {
 
 TEST_F(PlayerMgrTest, ExperienceRaisesSeveralLevelsAndUsesTheFallbackRow) {
     NewPlayer();
-    EXPECT_TRUE(player->AddPlayerExp(300));  // 50 + 75 + 100 pass levels 1 to 3
+    EXPECT_TRUE(player->AddPlayerExp(300)); // 50 + 75 + 100 pass levels 1 to 3
     EXPECT_EQ(player->GetPlayerLevel(), 4);
     EXPECT_EQ(player->GetPlayerExp(), 75);
     EXPECT_EQ(Data().playerInfo.playerRewardLv, 4);
@@ -203,7 +204,7 @@ TEST_F(PlayerMgrTest, ExperienceRaisesSeveralLevelsAndUsesTheFallbackRow) {
     EXPECT_FALSE(player->AddPlayerExp(0));
     EXPECT_EQ(player->dirtyParts.back(), SyncDataKind::PlayerInfo);
 
-    Data().playerInfo.playerLevel = 46;  // no row of its own: the row of player_lvup_default (41) needs 1050
+    Data().playerInfo.playerLevel = 46; // no row of its own: the row of player_lvup_default (41) needs 1050
     Data().playerInfo.playerExp = 0;
     EXPECT_FALSE(player->AddPlayerExp(1049));
     EXPECT_TRUE(player->AddPlayerExp(1));
@@ -227,7 +228,7 @@ TEST_F(PlayerMgrTest, LevelRewardKindFollowsTreasureBoxes) {
 TEST_F(PlayerMgrTest, HalfOfTheChapterSetsFinishedStartsTheNextChapter) {
     NewPlayer();
     EXPECT_EQ(Data().themeChapter, 1);
-    EXPECT_EQ(Data().themeUnlockSetCount, 4);  // themes 1 and 2 hold two sets each
+    EXPECT_EQ(Data().themeUnlockSetCount, 4); // themes 1 and 2 hold two sets each
     EXPECT_NE(player->GetThemeData(1), nullptr);
     EXPECT_EQ(player->GetThemeData(3), nullptr);
     BuildSet(1003);
@@ -264,7 +265,7 @@ TEST_F(PlayerMgrTest, FinishingEveryThemeSetFinishesTheThemeAndItsRewardIsClaime
     EXPECT_TRUE(player->IsThemeFinished(2));
     EXPECT_EQ(Stat(StatKey::ThemeEnd), 1);
     const int diamonds = player->GetDiamonds();
-    EXPECT_TRUE(player->ClaimThemeReward(2));  // 2_50|3_500: only the first entry is granted
+    EXPECT_TRUE(player->ClaimThemeReward(2)); // 2_50|3_500: only the first entry is granted
     EXPECT_EQ(player->GetDiamonds(), diamonds + 50);
     EXPECT_EQ(player->GetCurrency(CurrencyType::COIN), 0);
     EXPECT_FALSE(player->ClaimThemeReward(2));
@@ -283,7 +284,9 @@ TEST_F(PlayerMgrTest, ModulesOpenByFinishedPartsAndLevel) {
         {1, 1, 0, {ModuleId::Avatar, ModuleId::Power}},
         {1, 1, 5, {ModuleId::Avatar}},
         {0, 3, 5, {ModuleId::Mail}},
-        {10, 1, 5,
+        {10,
+         1,
+         5,
          {ModuleId::Avatar, ModuleId::Store, ModuleId::Library, ModuleId::Rating, ModuleId::DiamondShop,
           ModuleId::SeasonActivity, ModuleId::Gift, ModuleId::CheckIn, ModuleId::Theme, ModuleId::DailyAdSet,
           ModuleId::Task, ModuleId::Replay, ModuleId::Vip, ModuleId::SetSale, ModuleId::Ranking, ModuleId::Power}},
@@ -326,12 +329,12 @@ TEST_F(PlayerMgrTest, LaunchRepairsMissingDefaultItemsAndCountsOwnedItems) {
 
 TEST_F(PlayerMgrTest, CardBoxesCompleteOneLevelPerCall) {
     NewPlayer();
-    EXPECT_FALSE(player->AddCardBoxProgress(4, 3));  // never created
+    EXPECT_FALSE(player->AddCardBoxProgress(4, 3)); // never created
     CardBoxData* box = player->GetOrCreateCardBoxData(4);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->cardBoxLevel, 1);
     EXPECT_EQ(player->GetOrCreateCardBoxData(4), box);
-    EXPECT_FALSE(player->AddCardBoxProgress(4, 3));  // level 1 needs 5
+    EXPECT_FALSE(player->AddCardBoxProgress(4, 3)); // level 1 needs 5
     EXPECT_FALSE(box->CanLevelUp());
     EXPECT_TRUE(player->AddCardBoxProgress(4, 5));
     EXPECT_EQ(box->cardBoxLevel, 2);
@@ -440,7 +443,7 @@ TEST_F(PlayerMgrTest, RefreshesResetTheirCounters) {
     server->refreshListeners.Raise(RefreshPeriod::OneUTCDay);
     EXPECT_EQ(player->GetCurrency(CurrencyType::DAY_LIKE), 0);
     EXPECT_EQ(player->GetCurrency(CurrencyType::WEEK_LIKE), 30);
-    player->Init();  // a second subscription replaces the first
+    player->Init(); // a second subscription replaces the first
     server->refreshListeners.Raise(RefreshPeriod::OneUTCWeek);
     EXPECT_EQ(player->GetCurrency(CurrencyType::WEEK_LIKE), 0);
     EXPECT_EQ(server->refreshListeners.Count(), 1u);
@@ -487,7 +490,7 @@ TEST_F(PlayerMgrTest, TheWholePlayerSurvivesAProcessRestart) {
     const std::string after = engine::WriteJson(Data().ToJson());
     EXPECT_EQ(after, before);
     EXPECT_EQ(player->GetStageData(1002)->stageID, 1);
-    auto left = Data().LoadStageRecord(1002);  // the device preferences keep the left part
+    auto left = Data().LoadStageRecord(1002); // the device preferences keep the left part
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->finishWaves, 3);
 }

@@ -1,7 +1,7 @@
+#include "game/save/PowerInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/save/PowerInfo.h"
 #include "game/save/PowerUnlimitedUI.h"
 #include "game/save/UnLimitPowerInfo.h"
 #include "game/save/UnlimitedPowerDisplay.h"
@@ -54,12 +54,12 @@ TEST_F(PowerScreensTest, FullEnergyHidesTheRecoverTimeAndShowsTheAmountOverTheCa
     counter->OnEvent(GameEventId::CURRENCY, CurrencyType::POWER);
     EXPECT_EQ(CountText(), "100/90");
     Second();
-    EXPECT_EQ(RecoverText(), "00:00");  // stays while full
+    EXPECT_EQ(RecoverText(), "00:00"); // stays while full
 }
 
 TEST_F(PowerScreensTest, TheRecoverTimeCountsDownAndTheCounterRisesWhenAPointArrives) {
     power->SetPower(50);
-    power->RestartRegen(-90);  // 30 s to the next point
+    power->RestartRegen(-90); // 30 s to the next point
     counter->InitPlayerPower();
     EXPECT_EQ(CountText(), "50/90");
     Second(0.0);
@@ -94,12 +94,13 @@ TEST_F(PowerScreensTest, TheLastPointHidesTheRecoverTime) {
     Second();
     EXPECT_EQ(RecoverText(), "00:00");
     EXPECT_FALSE(RecoverShown());
-    counter->OnEvent(GameEventId::CURRENCY, CurrencyType::POWER);  // forwarded by the main screen
+    counter->OnEvent(GameEventId::CURRENCY, CurrencyType::POWER); // forwarded by the main screen
     EXPECT_EQ(CountText(), "90/90");
 }
 
 TEST_F(PowerScreensTest, TheUnlimitedCountdownEndsWithinASecondAndBringsBackTheCounter) {
-    if (!engine::Resources::HasTemplate("UI/MainUI")) engine::Resources::RegisterTemplate("UI/MainUI", &FakeMainUI::BuildTemplate);
+    if (!engine::Resources::HasTemplate("UI/MainUI"))
+        engine::Resources::RegisterTemplate("UI/MainUI", &FakeMainUI::BuildTemplate);
     auto* mainScreen = dynamic_cast<FakeMainUI*>(ui.Open("MainUI"));
     ASSERT_NE(mainScreen, nullptr);
     player->OpenModule(ModuleId::Power);
@@ -117,7 +118,7 @@ TEST_F(PowerScreensTest, TheUnlimitedCountdownEndsWithinASecondAndBringsBackTheC
     EXPECT_EQ(mainScreen->shownTimes.back(), countdown->leftTimeText);
     for (int i = 0; i < 58; ++i) Second();
     EXPECT_EQ(countdown->leftTimeText, GameUtils::FormatTimeSpan(engine::TimeSpan::FromSeconds(1)));
-    Second();  // the exact end: still active
+    Second(); // the exact end: still active
     EXPECT_EQ(mainScreen->limitedShown, 1);
     EXPECT_TRUE(countdown->isActive);
     Second();
@@ -125,7 +126,7 @@ TEST_F(PowerScreensTest, TheUnlimitedCountdownEndsWithinASecondAndBringsBackTheC
     EXPECT_EQ(mainScreen->limitedShown, 2);
     const size_t shown = mainScreen->shownTimes.size();
     Second();
-    EXPECT_EQ(mainScreen->shownTimes.size(), shown);  // stopped
+    EXPECT_EQ(mainScreen->shownTimes.size(), shown); // stopped
     EXPECT_EQ(mainScreen->limitedShown, 2);
 }
 
@@ -145,8 +146,9 @@ TEST_F(PowerScreensTest, TheGiftWindowGrantsTwentyMinutesAndReportsItsOpenings) 
     EXPECT_FALSE(IsOpen("PowerUnlimitedUI"));
     EXPECT_EQ(Data().unLimitPowerEndTime, now.AddMinutes(20));
     EXPECT_TRUE(player->IsUnlimitedPowerActive());
-    EXPECT_EQ(Data().getNewPlayerUnLimitPowerFlag, 1);  // the gift is recorded as taken
-    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_infiniteEnergy type=1 number=20 P_number=1 player_level=1"), 1);
+    EXPECT_EQ(Data().getNewPlayerUnLimitPowerFlag, 1); // the gift is recorded as taken
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_infiniteEnergy type=1 number=20 P_number=1 player_level=1"),
+              1);
 }
 
 } // namespace

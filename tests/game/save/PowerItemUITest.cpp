@@ -1,7 +1,7 @@
-#include "engine/core/GameObject.h"
-#include "engine/testing/TestEngine.h"
 #include "game/save/PowerItemUI.h"
 #include "../LoaderModules.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(PowerItemUITest, TheIconFliesToTheLuckyBarAfterATenthOfASecondAndIsDestroye
     EXPECT_EQ(clicks, 1);
     icon->Init(slider->transform());
     harness.StepSeconds(0.1);
-    EXPECT_EQ(icon->transform()->position(), engine::Vector3(0.0f));  // still waiting
+    EXPECT_EQ(icon->transform()->position(), engine::Vector3(0.0f)); // still waiting
     harness.StepSeconds(0.3);
     EXPECT_GT(icon->transform()->position().x, 0.0f);
     harness.StepSeconds(0.25);

@@ -47,7 +47,7 @@ TEST_F(PowerMgrTest, RegenerationStopsAtTheCapAndNeverLowersAnOverflow) {
     power->RegenPower(false);
     EXPECT_EQ(power->GetPower(), 100);
     EXPECT_EQ(power->secondsToNextPoint, 0);
-    Hold(40, -60);  // a start in the future earns nothing
+    Hold(40, -60); // a start in the future earns nothing
     power->RegenPower(false);
     EXPECT_EQ(power->GetPower(), 40);
     Data().SetCurrencyRegTime(CurrencyType::POWER, engine::DateTime::MinValue);
@@ -79,7 +79,7 @@ TEST_F(PowerMgrTest, ADaylightSavingChangeNeitherAddsNorHoldsBackEnergy) {
     SetLocalClock(Local(2024, 3, 31, 1, 50));
     power->SetPower(40);
     power->RestartRegen(0);
-    engine.AdvanceClockSeconds(20 * 60);  // 03:10 local, 20 real minutes later
+    engine.AdvanceClockSeconds(20 * 60); // 03:10 local, 20 real minutes later
     power->RegenPower(false);
     EXPECT_EQ(power->GetPower(), 50);
 
@@ -87,7 +87,7 @@ TEST_F(PowerMgrTest, ADaylightSavingChangeNeitherAddsNorHoldsBackEnergy) {
     engine.SetClock(engine::DateTime(2024, 10, 26, 23, 30, 0, engine::DateTimeKind::Utc).Ticks());
     power->SetPower(20);
     power->RestartRegen(0);
-    engine.AdvanceClockSeconds(100 * 60);  // 02:10 winter time, 100 real minutes later
+    engine.AdvanceClockSeconds(100 * 60); // 02:10 winter time, 100 real minutes later
     power->RegenPower(false);
     EXPECT_EQ(power->GetPower(), 70);
 }
@@ -132,7 +132,7 @@ TEST_F(PowerMgrTest, PriceFollowsPurchasesAndTheFreeRefillWaitsTwoDays) {
     for (int i = 0; i < 3; ++i) power->AddDayBuyCount();
     EXPECT_EQ(power->GetNextBuyPrice(), 40);
     for (int i = 0; i < 5; ++i) power->AddDayBuyCount();
-    EXPECT_EQ(power->GetNextBuyPrice(), 50);  // the last row
+    EXPECT_EQ(power->GetNextBuyPrice(), 50); // the last row
     power->ResetDailyCounts();
     EXPECT_EQ(power->GetDayBuyCount(), 0);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../LoaderModules.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
@@ -20,7 +21,6 @@
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/UIMgr.h"
-#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 

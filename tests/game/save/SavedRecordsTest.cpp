@@ -153,15 +153,16 @@ TEST_F(SavedRecordsTest, ActivityPartsWriteEveryMemberAndReadOnlyTheGivenPart) {
     EXPECT_EQ(Text(*activity.modelTripData), "{\"id\":4,\"modelCount\":0,\"addCount\":0,\"endTime\":" + minSeconds +
                                                  ",\"isFinish\":false,\"isOpen\":false,\"rewardPosList\":[]}");
     EXPECT_EQ(Text(*activity.dailyActivityData),
-              "{\"id\":0,\"days\":0,\"stageCount\":0,\"addCount\":0,\"startTime\":" + minSeconds + ",\"endTime\":" +
-                  minSeconds + ",\"isFinish\":false,\"isOpen\":false,\"rewardPosList\":[]}");
+              "{\"id\":0,\"days\":0,\"stageCount\":0,\"addCount\":0,\"startTime\":" + minSeconds +
+                  ",\"endTime\":" + minSeconds + ",\"isFinish\":false,\"isOpen\":false,\"rewardPosList\":[]}");
     EXPECT_EQ(Text(*activity.battlePassData), "{\"id\":0,\"level\":0,\"exp\":0,\"getExp\":0,\"endTime\":" + minSeconds +
                                                   ",\"isFinish\":false,\"isBuy\":false,\"isOpen\":false,"
                                                   "\"rewardLevelList\":[]}");
-    EXPECT_EQ(Text(*activity.spinData), "{\"id\":0,\"spinID\":0,\"allBuyCount\":0,\"todatSpinCount\":0,\"endTime\":" +
-                                            minSeconds + ",\"isFinish\":false,\"isOpen\":false,"
-                                                         "\"rewardIdList\":[1,2],\"rewardFirstList\":[],"
-                                                         "\"rewardFreeList\":[],\"rewardDic\":{\"12\":3}}");
+    EXPECT_EQ(Text(*activity.spinData),
+              "{\"id\":0,\"spinID\":0,\"allBuyCount\":0,\"todatSpinCount\":0,\"endTime\":" + minSeconds +
+                  ",\"isFinish\":false,\"isOpen\":false,"
+                  "\"rewardIdList\":[1,2],\"rewardFirstList\":[],"
+                  "\"rewardFreeList\":[],\"rewardDic\":{\"12\":3}}");
     const std::string whole = Text(activity);
     EXPECT_EQ(whole.find("{\"modelTripData\":"), 0u);
 

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST(WriteBack, TypeWordsByKind) {
-    const std::pair<int, const char*> cases[] = {{0, "uint"},   {1, "int"},        {2, "float"},     {3, "string"},
+    const std::pair<int, const char*> cases[] = {{0, "uint"},   {1, "int"},        {2, "float"},      {3, "string"},
                                                  {4, "double"}, {5, "stringlist"}, {-1, "stringlist"}};
     for (const auto& [kind, word] : cases) EXPECT_EQ(Game::TableLoader::getTypeBack(kind), word) << kind;
 }

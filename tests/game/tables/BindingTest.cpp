@@ -89,7 +89,8 @@ TEST(Binding, IndexerWarnsOnAbsentIds) {
 
 TEST(Binding, ItemsAreInFileOrder) {
     Table<SampleRow> table;
-    ASSERT_TRUE(table.ReadFromString("Table/S", tabletest::kSampleHeader + "9\ta\t1\t1\t1\n2\tb\t1\t1\t1\n5\tc\t1\t1\t1\n", false));
+    ASSERT_TRUE(table.ReadFromString(
+        "Table/S", tabletest::kSampleHeader + "9\ta\t1\t1\t1\n2\tb\t1\t1\t1\n5\tc\t1\t1\t1\n", false));
     std::vector<int> ids;
     for (SampleRow* row : table.Items()) ids.push_back(row->id);
     EXPECT_EQ(ids, (std::vector<int>{9, 2, 5}));

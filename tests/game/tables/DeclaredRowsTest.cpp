@@ -49,37 +49,98 @@ void expectBindsExactly(const std::vector<Column>& columns) {
 }
 
 TEST(DeclaredRows, EveryColumnIsBound) {
-    expectBindsExactly<Table<Game::Chapter_TableItem>>(
-        {{"id", "int"}, {"set", "string"}, {"tid_name", "string"}, {"name", "string"}, {"tid_address", "string"},
-         {"address", "string"}, {"tid_desc", "string"}, {"desc", "string"}, {"photo", "string"}});
-    expectBindsExactly<Game::Stage_Table>(
-        {{"id", "int"}, {"group", "int"}, {"level", "int"}, {"name", "string"}, {"model", "int"}, {"scale", "float"},
-         {"part", "int"}, {"anims", "string"}, {"passAnim", "string"}, {"passFace", "string"},
-         {"passTalk", "string"}, {"task", "int"}, {"star", "int"}});
-    expectBindsExactly<Table<Game::Building_TableItem>>(
-        {{"id", "int"}, {"type", "string"}, {"name", "string"}, {"kit", "string"}, {"quality", "string"},
-         {"desc", "string"}, {"icon", "string"}, {"score1", "int"}, {"score2", "int"}, {"score3", "int"},
-         {"score4", "int"}, {"score5", "int"}, {"property1", "string"}, {"property2", "string"},
-         {"property3", "string"}, {"property4", "string"}, {"property5", "string"}});
-    expectBindsExactly<Game::Item_Table>({{"id", "int"}, {"name", "string"}, {"icon", "string"},
-                                          {"dropPerfab", "string"}, {"resPerfab", "string"}, {"type", "int"},
-                                          {"task", "int"}, {"weight", "int"}, {"area", "string"}});
+    expectBindsExactly<Table<Game::Chapter_TableItem>>({{"id", "int"},
+                                                        {"set", "string"},
+                                                        {"tid_name", "string"},
+                                                        {"name", "string"},
+                                                        {"tid_address", "string"},
+                                                        {"address", "string"},
+                                                        {"tid_desc", "string"},
+                                                        {"desc", "string"},
+                                                        {"photo", "string"}});
+    expectBindsExactly<Game::Stage_Table>({{"id", "int"},
+                                           {"group", "int"},
+                                           {"level", "int"},
+                                           {"name", "string"},
+                                           {"model", "int"},
+                                           {"scale", "float"},
+                                           {"part", "int"},
+                                           {"anims", "string"},
+                                           {"passAnim", "string"},
+                                           {"passFace", "string"},
+                                           {"passTalk", "string"},
+                                           {"task", "int"},
+                                           {"star", "int"}});
+    expectBindsExactly<Table<Game::Building_TableItem>>({{"id", "int"},
+                                                         {"type", "string"},
+                                                         {"name", "string"},
+                                                         {"kit", "string"},
+                                                         {"quality", "string"},
+                                                         {"desc", "string"},
+                                                         {"icon", "string"},
+                                                         {"score1", "int"},
+                                                         {"score2", "int"},
+                                                         {"score3", "int"},
+                                                         {"score4", "int"},
+                                                         {"score5", "int"},
+                                                         {"property1", "string"},
+                                                         {"property2", "string"},
+                                                         {"property3", "string"},
+                                                         {"property4", "string"},
+                                                         {"property5", "string"}});
+    expectBindsExactly<Game::Item_Table>({{"id", "int"},
+                                          {"name", "string"},
+                                          {"icon", "string"},
+                                          {"dropPerfab", "string"},
+                                          {"resPerfab", "string"},
+                                          {"type", "int"},
+                                          {"task", "int"},
+                                          {"weight", "int"},
+                                          {"area", "string"}});
     expectBindsExactly<Table<Game::InGameAvatar_TableItem>>({{"id", "int"}, {"name", "string"}, {"prefab", "string"}});
-    expectBindsExactly<Table<Game::LevelUp_TableItem>>({{"lv", "int"}, {"life", "int"}, {"lifeGold", "int"},
-                                                        {"gunAtk", "int"}, {"gunGold", "int"}, {"petAtk", "int"},
+    expectBindsExactly<Table<Game::LevelUp_TableItem>>({{"lv", "int"},
+                                                        {"life", "int"},
+                                                        {"lifeGold", "int"},
+                                                        {"gunAtk", "int"},
+                                                        {"gunGold", "int"},
+                                                        {"petAtk", "int"},
                                                         {"petGold", "int"}});
-    expectBindsExactly<Game::StoryDialogueTable>(
-        {{"id", "int"}, {"tid_text", "string"}, {"dialogues", "string"}, {"person1", "string"},
-         {"tid_name1", "string"}, {"name1", "string"}, {"anim1", "string"}, {"person2", "string"},
-         {"tid_name2", "string"}, {"name2", "string"}, {"anim2", "string"}, {"haveBtn", "int"},
-         {"btn_tid_text1", "string"}, {"btnText1", "string"}, {"btn_tid_text2", "string"}, {"btnText2", "string"},
-         {"group", "int"}, {"timeline", "int"}, {"sound", "string"}, {"perfab", "string"}});
-    expectBindsExactly<Table<Game::Story_TableItem>>(
-        {{"id", "int"}, {"scene", "string"}, {"tid_name", "string"}, {"name", "string"},
-         {"tid_finishTxt", "string"}, {"finishTxt", "string"}, {"box", "string"}, {"tid_playTxt", "string"},
-         {"tid_endTxt", "string"}});
-    expectBindsExactly<Table<Game::Plot_TableItem>>({{"id", "int"}, {"type", "int"}, {"chapter", "int"}, {"set", "int"},
-                                                     {"part", "int"}, {"talk", "int"}, {"timeline", "int"},
+    expectBindsExactly<Game::StoryDialogueTable>({{"id", "int"},
+                                                  {"tid_text", "string"},
+                                                  {"dialogues", "string"},
+                                                  {"person1", "string"},
+                                                  {"tid_name1", "string"},
+                                                  {"name1", "string"},
+                                                  {"anim1", "string"},
+                                                  {"person2", "string"},
+                                                  {"tid_name2", "string"},
+                                                  {"name2", "string"},
+                                                  {"anim2", "string"},
+                                                  {"haveBtn", "int"},
+                                                  {"btn_tid_text1", "string"},
+                                                  {"btnText1", "string"},
+                                                  {"btn_tid_text2", "string"},
+                                                  {"btnText2", "string"},
+                                                  {"group", "int"},
+                                                  {"timeline", "int"},
+                                                  {"sound", "string"},
+                                                  {"perfab", "string"}});
+    expectBindsExactly<Table<Game::Story_TableItem>>({{"id", "int"},
+                                                      {"scene", "string"},
+                                                      {"tid_name", "string"},
+                                                      {"name", "string"},
+                                                      {"tid_finishTxt", "string"},
+                                                      {"finishTxt", "string"},
+                                                      {"box", "string"},
+                                                      {"tid_playTxt", "string"},
+                                                      {"tid_endTxt", "string"}});
+    expectBindsExactly<Table<Game::Plot_TableItem>>({{"id", "int"},
+                                                     {"type", "int"},
+                                                     {"chapter", "int"},
+                                                     {"set", "int"},
+                                                     {"part", "int"},
+                                                     {"talk", "int"},
+                                                     {"timeline", "int"},
                                                      {"playerAnim", "string"}});
     expectBindsExactly<Table<Game::Effect_TableItem>>(
         {{"id", "int"}, {"name", "string"}, {"bindPoint", "string"}, {"follow", "int"}, {"path", "string"}});
@@ -87,22 +148,22 @@ TEST(DeclaredRows, EveryColumnIsBound) {
 
 TEST(DeclaredRows, ListsAreUnpackedAtLoad) {
     Table<Game::Chapter_TableItem> chapters;
-    ASSERT_TRUE(chapters.ReadFromString("Table/Chapter", tableText({{"id", "int"}, {"set", "string"}}, {"1\t3||x|5"}),
-                                        false));
+    ASSERT_TRUE(
+        chapters.ReadFromString("Table/Chapter", tableText({{"id", "int"}, {"set", "string"}}, {"1\t3||x|5"}), false));
     EXPECT_EQ(chapters.GetItemByID(1)->setArr, (std::vector<int>{3, -1, 5}));
 
     Game::Item_Table items;
-    ASSERT_TRUE(items.ReadFromString("Table/Item", tableText({{"id", "int"}, {"area", "string"}}, {"1\t2||4", "2\t"}),
-                                     false));
+    ASSERT_TRUE(
+        items.ReadFromString("Table/Item", tableText({{"id", "int"}, {"area", "string"}}, {"1\t2||4", "2\t"}), false));
     EXPECT_EQ(items.GetItemByID(1)->areaList, (std::vector<int>{2, -1, 4}));
     EXPECT_EQ(items.GetItemByID(2)->areaList, (std::vector<int>{-1}));
 }
 
 TEST(DeclaredRows, BuildingArraysHaveFiveElements) {
     Table<Game::Building_TableItem> table;
-    ASSERT_TRUE(table.ReadFromString("Table/Building",
-                                     tableText({{"id", "int"}, {"score2", "int"}, {"property5", "string"}}, {"1\t8\tred"}),
-                                     false));
+    ASSERT_TRUE(table.ReadFromString(
+        "Table/Building", tableText({{"id", "int"}, {"score2", "int"}, {"property5", "string"}}, {"1\t8\tred"}),
+        false));
     Game::Building_TableItem* row = table.GetItemByID(1);
     EXPECT_EQ(row->scoreList, (std::vector<int>{0, 8, 0, 0, 0}));
     EXPECT_EQ(row->propertyList, (std::vector<std::string>{"", "", "", "", "red"}));
@@ -111,10 +172,9 @@ TEST(DeclaredRows, BuildingArraysHaveFiveElements) {
 
 TEST(DeclaredRows, StagesAndStoryDialoguesAreGrouped) {
     Game::Stage_Table stages;
-    ASSERT_TRUE(stages.ReadFromString("Table/Stage",
-                                      tableText({{"id", "int"}, {"group", "int"}, {"anims", "string"}},
-                                                {"1\t2\t4|5", "2\t3\t", "3\t2\t"}),
-                                      false));
+    ASSERT_TRUE(stages.ReadFromString(
+        "Table/Stage",
+        tableText({{"id", "int"}, {"group", "int"}, {"anims", "string"}}, {"1\t2\t4|5", "2\t3\t", "3\t2\t"}), false));
     const auto* second = stages.GetStageByGroup(2);
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(second->size(), 2u);
@@ -125,10 +185,9 @@ TEST(DeclaredRows, StagesAndStoryDialoguesAreGrouped) {
     EXPECT_EQ(stages.GetStageGroups().size(), 2u);
 
     Game::StoryDialogueTable story;
-    ASSERT_TRUE(story.ReadFromString("Table/StoryDialogue",
-                                     tableText({{"id", "int"}, {"group", "int"}, {"name1", "string"}},
-                                               {"1\t7\tAnn", "2\t7\tBo"}),
-                                     false));
+    ASSERT_TRUE(story.ReadFromString(
+        "Table/StoryDialogue",
+        tableText({{"id", "int"}, {"group", "int"}, {"name1", "string"}}, {"1\t7\tAnn", "2\t7\tBo"}), false));
     ASSERT_NE(story.GetLines(7), nullptr);
     EXPECT_EQ((*story.GetLines(7))[1]->name1, "Bo");
     EXPECT_EQ(story.GetLines(1), nullptr);

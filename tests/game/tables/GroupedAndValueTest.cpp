@@ -31,14 +31,14 @@ TEST(GroupedTables, ChapterGroupsKeepFileOrder) {
 
 TEST(GroupedTables, FailedFillBuildsNoGroups) {
     Game::ThemeTable table;
-    EXPECT_FALSE(table.ReadFromString("Table/Theme", "id\tchapter\treward\nint\tint\tstring\nn\tn\tn\n1\t1\t5_x\n", false));
+    EXPECT_FALSE(
+        table.ReadFromString("Table/Theme", "id\tchapter\treward\nint\tint\tstring\nn\tn\tn\n1\t1\t5_x\n", false));
     EXPECT_EQ(table.GetThemesOfChapter(1), nullptr);
 }
 
 TEST(GroupedTables, PickRandom) {
     Game::TaskRandomTable table;
-    ASSERT_TRUE(table.ReadFromString("Table/TaskRandom",
-                                     "id\tgroup\nint\tint\nn\tn\n1\t1\n2\t2\n3\t2\n4\t2\n", false));
+    ASSERT_TRUE(table.ReadFromString("Table/TaskRandom", "id\tgroup\nint\tint\nn\tn\n1\t1\n2\t2\n3\t2\n4\t2\n", false));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(table.PickRandom(1)->id, 1);
     EXPECT_EQ(table.PickRandom(9), nullptr);
     engine::Random::SetIntSource([](int low, int high) { return high - 1; });
@@ -51,8 +51,9 @@ TEST(GroupedTables, PickRandom) {
 TEST(ValueTable, ParsedValuesAndDefaults) {
     Debug::LogCapture log;
     Game::Value_Table table;
-    ASSERT_TRUE(table.ReadFromString("Table/ConstValues",
-                                     "id\tvalue\nstring\tstring\nn\tn\ninit_player_power\t120\nad_time_interval\t 45 \n", false));
+    ASSERT_TRUE(table.ReadFromString(
+        "Table/ConstValues", "id\tvalue\nstring\tstring\nn\tn\ninit_player_power\t120\nad_time_interval\t 45 \n",
+        false));
     EXPECT_EQ(table.init_player_power, 120);
     EXPECT_EQ(table.ad_time_interval, 45);
     EXPECT_EQ(table.player_lvup_default, 41);
@@ -64,7 +65,8 @@ TEST(ValueTable, ParsedValuesAndDefaults) {
 TEST(ValueTable, MalformedValueFallsBack) {
     Debug::LogCapture log;
     Game::Value_Table table;
-    ASSERT_TRUE(table.ReadFromString("Table/ConstValues", "id\tvalue\nstring\tstring\nn\tn\ninit_player_power\t12x\n", false));
+    ASSERT_TRUE(
+        table.ReadFromString("Table/ConstValues", "id\tvalue\nstring\tstring\nn\tn\ninit_player_power\t12x\n", false));
     EXPECT_EQ(table.init_player_power, 90);
     EXPECT_TRUE(log.Contains(LogType::Error, "Value Table Pirse  error. id:init_player_power.value:12x"));
     EXPECT_FLOAT_EQ(table.ParseFloat("init_player_power", 2.5f), 2.5f);

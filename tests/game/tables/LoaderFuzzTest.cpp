@@ -1,10 +1,10 @@
+#include "../LoaderModules.h"
 #include "engine/core/Debug.h"
 #include "game/tables/Model_TableItem.h"
 #include "game/tables/SevenDayReward_TableItem.h"
 #include "game/tables/Table.h"
 #include "game/tables/TableTextSource.h"
 #include "game/tables/Value_Table.h"
-#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 

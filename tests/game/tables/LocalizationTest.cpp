@@ -17,14 +17,15 @@ protected:
         const std::string header = "TID\tCN\tID\tEN\tJP\tTW\tKR\tDE\n"
                                    "string\tstring\tstring\tstring\tstring\tstring\tstring\tstring\n"
                                    "key\tcn\tid\ten\tjp\ttw\tkr\tde\n";
-        ASSERT_TRUE(tables.languageTable.ReadFromString(
-            "Table/Language",
-            header + "hello\t你好\tHalo\tHello\tこんにちは\t你好\t안녕\tHallo\n"
-                     "lines\tx\tx\tone\\ntwo\tx\tx\tx\tx\n"
-                     "pair\tx\tx\t{0} and {1}\tx\tx\tx\tx\n"
-                     "brace\tx\tx\t{0\tx\tx\tx\tx\n",
-            false));
-        ASSERT_TRUE(tables.languageNameTable.ReadFromString("Table/LanguageName", header + "n\tx\tx\tName\tx\tx\tx\tx\n", false));
+        ASSERT_TRUE(tables.languageTable.ReadFromString("Table/Language",
+                                                        header +
+                                                            "hello\t你好\tHalo\tHello\tこんにちは\t你好\t안녕\tHallo\n"
+                                                            "lines\tx\tx\tone\\ntwo\tx\tx\tx\tx\n"
+                                                            "pair\tx\tx\t{0} and {1}\tx\tx\tx\tx\n"
+                                                            "brace\tx\tx\t{0\tx\tx\tx\tx\n",
+                                                        false));
+        ASSERT_TRUE(tables.languageNameTable.ReadFromString("Table/LanguageName",
+                                                            header + "n\tx\tx\tName\tx\tx\tx\tx\n", false));
     }
     void TearDown() override {
         LocalizationMgr::SetLanguage("EN");
@@ -36,9 +37,11 @@ protected:
 
 TEST_F(Localization, LanguageCodeFollowsTheSystemLanguage) {
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {SystemLanguage::Chinese, "CN"}, {SystemLanguage::ChineseSimplified, "CN"}, {SystemLanguage::German, "DE"},
-        {SystemLanguage::Japanese, "JP"}, {SystemLanguage::Korean, "KR"}, {SystemLanguage::ChineseTraditional, "TW"},
-        {SystemLanguage::French, "EN"}, {SystemLanguage::Indonesian, "EN"}, {SystemLanguage::Unknown, "EN"}};
+        {SystemLanguage::Chinese, "CN"}, {SystemLanguage::ChineseSimplified, "CN"},
+        {SystemLanguage::German, "DE"},  {SystemLanguage::Japanese, "JP"},
+        {SystemLanguage::Korean, "KR"},  {SystemLanguage::ChineseTraditional, "TW"},
+        {SystemLanguage::French, "EN"},  {SystemLanguage::Indonesian, "EN"},
+        {SystemLanguage::Unknown, "EN"}};
     for (const auto& [language, code] : cases) EXPECT_EQ(LocalizationMgr::LanguageCodeFor(language), code);
 }
 
@@ -52,17 +55,15 @@ TEST_F(Localization, InitReadsTheColumnOfTheSystemLanguage) {
     EXPECT_EQ(LocalizationMgr::GetText("hello"), "Hello");
 }
 
-TEST_F(Localization, BackslashNBecomesALineBreak) {
-    EXPECT_EQ(LocalizationMgr::GetText("lines"), "one\ntwo");
-}
+TEST_F(Localization, BackslashNBecomesALineBreak) { EXPECT_EQ(LocalizationMgr::GetText("lines"), "one\ntwo"); }
 
 TEST_F(Localization, FallBacks) {
     engine::Debug::LogCapture log;
     EXPECT_EQ(LocalizationMgr::GetText("missing"), "[NoDefine]missing");
-    EXPECT_EQ(LocalizationMgr::GetNameText("hello"), "[NoDefine]hello");  // each lookup has its own table
+    EXPECT_EQ(LocalizationMgr::GetNameText("hello"), "[NoDefine]hello"); // each lookup has its own table
     EXPECT_EQ(LocalizationMgr::GetNameText("n"), "Name");
     EXPECT_EQ(LocalizationMgr::GetDescText("n"), "[NoDefine]n");
-    LocalizationMgr::SetLanguage("PO");  // no such column
+    LocalizationMgr::SetLanguage("PO"); // no such column
     EXPECT_EQ(LocalizationMgr::GetText("hello"), "[NoDefine]hello");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "not find file [Table/Language]field[PO]"));
 }
@@ -77,8 +78,6 @@ TEST_F(Localization, TextFormat) {
     EXPECT_EQ(LocalizationMgr::GetImagePath("hello"), "Language/EN/Hello");
 }
 
-TEST(LocalizationWithoutTables, AnswersNoDefine) {
-    EXPECT_EQ(LocalizationMgr::GetText("hello"), "[NoDefine]hello");
-}
+TEST(LocalizationWithoutTables, AnswersNoDefine) { EXPECT_EQ(LocalizationMgr::GetText("hello"), "[NoDefine]hello"); }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../LoaderModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
@@ -8,7 +9,6 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/TextAppend.h"
 #include "game/tables/TableMgr.h"
-#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,7 @@ namespace {
 
 // Language pictures that exist: "Language/<code>/banner" in every language, 64 x 32 pixels.
 std::unique_ptr<engine::Sprite> LoadTestPicture(const std::string& path) {
-    if (!path.starts_with("Language/") || !path.ends_with("/banner"))
-        return nullptr;
+    if (!path.starts_with("Language/") || !path.ends_with("/banner")) return nullptr;
     return std::make_unique<engine::Sprite>(nullptr, engine::Rect(0.0f, 0.0f, 64.0f, 32.0f));
 }
 
@@ -33,12 +32,11 @@ protected:
         const std::string header = "TID\tCN\tID\tEN\tJP\tTW\tKR\tDE\n"
                                    "string\tstring\tstring\tstring\tstring\tstring\tstring\tstring\n"
                                    "key\tcn\tid\ten\tjp\ttw\tkr\tde\n";
-        ASSERT_TRUE(tables.languageTable.ReadFromString(
-            "Table/Language",
-            header + "title\tx\tx\tTwo\\nlines\tx\tx\t제목\tx\n"
-                     "pic\tx\tx\tbanner\tx\tx\tbanner\tx\n"
-                     "missingpic\tx\tx\tnothing\tx\tx\tx\tx\n",
-            false));
+        ASSERT_TRUE(tables.languageTable.ReadFromString("Table/Language",
+                                                        header + "title\tx\tx\tTwo\\nlines\tx\tx\t제목\tx\n"
+                                                                 "pic\tx\tx\tbanner\tx\tx\tbanner\tx\n"
+                                                                 "missingpic\tx\tx\tnothing\tx\tx\tx\tx\n",
+                                                        false));
         engine::Resources::RegisterLoader<engine::Sprite>(&LoadTestPicture);
     }
     void TearDown() override { LocalizationMgr::SetLanguage("EN"); }
@@ -48,8 +46,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create(name, parent);
         object->AddComponent<engine::RectTransform>();
         auto* element = object->AddComponent<Element>();
-        if (!key.empty())
-            object->AddComponent<TextAppend>()->SetKeyString(key);
+        if (!key.empty()) object->AddComponent<TextAppend>()->SetKeyString(key);
         return element;
     }
 

@@ -30,7 +30,8 @@ std::string utf32(const std::string& utf8, bool bigEndian) {
         char32_t code = units[i];
         if (code >= 0xD800 && code <= 0xDBFF) code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
         std::string word(4, '\0');
-        for (int b = 0; b < 4; ++b) word[static_cast<std::size_t>(bigEndian ? 3 - b : b)] = static_cast<char>((code >> (8 * b)) & 0xFF);
+        for (int b = 0; b < 4; ++b)
+            word[static_cast<std::size_t>(bigEndian ? 3 - b : b)] = static_cast<char>((code >> (8 * b)) & 0xFF);
         bytes += word;
     }
     return bytes;
@@ -61,14 +62,18 @@ TEST(ReadStrem, ByteOrderMarksSelectTheEncoding) {
 
 TEST(ReadStrem, InvalidBytesReadAsReplacementCharacters) {
     Table<SampleRow> table;
-    ASSERT_TRUE(table.ReadStrem(streamOf(tabletest::kSampleHeader + "1\ta\xFF" "b\t1\t2\t3\n"), "Table/S", false));
-    EXPECT_EQ(table.GetItemByID(1)->name, "a\xEF\xBF\xBD" "b");
+    ASSERT_TRUE(table.ReadStrem(streamOf(tabletest::kSampleHeader + "1\ta\xFF"
+                                                                    "b\t1\t2\t3\n"),
+                                "Table/S", false));
+    EXPECT_EQ(table.GetItemByID(1)->name, "a\xEF\xBF\xBD"
+                                          "b");
 }
 
 TEST(ReadStrem, AnOddTrailingByteOfUtf16IsAReplacementCharacter) {
     Table<SampleRow> table;
     // The last line end is cut in half, so the last row is not ended and is dropped.
-    const std::string bytes = std::string("\xFF\xFE") + utf16(tabletest::kSampleHeader + "1\ta\t1\t2\t3\n2\tb\t1\t2\t3\n", false);
+    const std::string bytes =
+        std::string("\xFF\xFE") + utf16(tabletest::kSampleHeader + "1\ta\t1\t2\t3\n2\tb\t1\t2\t3\n", false);
     ASSERT_TRUE(table.ReadStrem(streamOf(bytes.substr(0, bytes.size() - 1)), "Table/S", false));
     EXPECT_EQ(table.ItemCount(), 1);
 }

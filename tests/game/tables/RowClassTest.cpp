@@ -1,11 +1,11 @@
 #include "tests/game/tables/TableTestSupport.h"
 
 #include "game/tables/AvatarShop_TableItem.h"
+#include "game/tables/BattlePassLevel_TableItem.h"
 #include "game/tables/DailyActivity_TableItem.h"
 #include "game/tables/DailyAdSet_TableItem.h"
 #include "game/tables/DiamondStore_TableItem.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/tables/BattlePassLevel_TableItem.h"
 #include "game/tables/Player_TableItem.h"
 #include "game/tables/SevenDayReward_TableItem.h"
 #include "game/tables/SpinInfo_TableItem.h"
@@ -38,7 +38,8 @@ std::string textTable(const std::vector<std::string>& columns, const std::vector
 }
 
 template <class Row>
-bool read(Table<Row>& table, const std::vector<std::string>& columns, const std::vector<std::vector<std::string>>& rows) {
+bool read(Table<Row>& table, const std::vector<std::string>& columns,
+          const std::vector<std::vector<std::string>>& rows) {
     return table.ReadFromString("Table/T", textTable(columns, rows), false);
 }
 
@@ -107,7 +108,7 @@ TEST(RowClasses, GiftPackSets) {
     ASSERT_TRUE(read(table, {"id", "rewardStr", "rewardSetStr"}, {{"1", "2_10", "101_102"}, {"2", "5_7|3_1", ""}}));
     auto* first = table.GetItemByID(1);
     EXPECT_EQ(first->rewardSetList, (std::vector<RewardItem>{{ItemType::SET, 101}, {ItemType::SET, 102}}));
-    EXPECT_FALSE(first->getRewardHaveSet());  // only rewardList counts
+    EXPECT_FALSE(first->getRewardHaveSet()); // only rewardList counts
     EXPECT_TRUE(table.GetItemByID(2)->rewardSetList.empty());
     EXPECT_TRUE(table.GetItemByID(2)->getRewardHaveSet());
     Table<Game::GiftPack_TableItem> bad;

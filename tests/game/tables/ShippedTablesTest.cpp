@@ -1,7 +1,7 @@
+#include "../LoaderModules.h"
 #include "engine/core/Debug.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
-#include "../LoaderModules.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ protected:
 
 std::vector<RewardItem> pairs(const std::vector<int>& flat) {
     std::vector<RewardItem> rewards;
-    for (std::size_t i = 0; i + 1 < flat.size(); i += 2) rewards.emplace_back(static_cast<ItemType>(flat[i]), flat[i + 1]);
+    for (std::size_t i = 0; i + 1 < flat.size(); i += 2)
+        rewards.emplace_back(static_cast<ItemType>(flat[i]), flat[i + 1]);
     return rewards;
 }
 
@@ -101,7 +102,8 @@ TEST_F(ShippedTables, CollectionCrossReferences) {
             start = comma + 1;
         }
     }
-    for (auto* unlock : tables->themeUnlockTable.Items()) EXPECT_NE(tables->themeTable.GetItemByID(unlock->theme), nullptr);
+    for (auto* unlock : tables->themeUnlockTable.Items())
+        EXPECT_NE(tables->themeTable.GetItemByID(unlock->theme), nullptr);
     for (auto* set : tables->dailySetTable.Items()) EXPECT_NE(tables->modelTable.GetItemByID(set->model), nullptr);
     for (auto* set : tables->storySetTable.Items()) EXPECT_NE(tables->modelTable.GetItemByID(set->model), nullptr);
     for (auto* info : tables->battlePassInfoTable.Items()) {
@@ -161,20 +163,32 @@ TEST_F(ShippedTables, RewardsPointAtExistingRows) {
 
 TEST_F(ShippedTables, TasksActivitiesAndAvatars) {
     for (auto* row : tables->taskRandomTable.Items()) EXPECT_NE(tables->taskDescTable.GetItemByID(row->type), nullptr);
-    for (auto* row : tables->taskDescTable.Items()) EXPECT_NE(tables->languageTable.GetItemByID(row->tid_desc), nullptr);
-    for (auto* row : tables->dialogueTable.Items()) EXPECT_NE(tables->languageTable.GetItemByID(row->tid_text), nullptr);
+    for (auto* row : tables->taskDescTable.Items())
+        EXPECT_NE(tables->languageTable.GetItemByID(row->tid_desc), nullptr);
+    for (auto* row : tables->dialogueTable.Items())
+        EXPECT_NE(tables->languageTable.GetItemByID(row->tid_text), nullptr);
     for (auto* row : tables->activityTimeTable.Items()) {
         switch (row->type) {
-        case 1: EXPECT_NE(tables->battlePassInfoTable.GetItemByID(row->activityID), nullptr); break;
-        case 2: EXPECT_NE(tables->spinInfoTable.GetItemByID(row->activityID), nullptr); break;
-        case 3: EXPECT_NE(tables->modelTripTable.GetItemByID(row->activityID), nullptr); break;
-        case 4: EXPECT_NE(tables->dailyActivityTable.GetItemByID(row->activityID), nullptr); break;
-        default: ADD_FAILURE() << "activity type " << row->type;
+        case 1:
+            EXPECT_NE(tables->battlePassInfoTable.GetItemByID(row->activityID), nullptr);
+            break;
+        case 2:
+            EXPECT_NE(tables->spinInfoTable.GetItemByID(row->activityID), nullptr);
+            break;
+        case 3:
+            EXPECT_NE(tables->modelTripTable.GetItemByID(row->activityID), nullptr);
+            break;
+        case 4:
+            EXPECT_NE(tables->dailyActivityTable.GetItemByID(row->activityID), nullptr);
+            break;
+        default:
+            ADD_FAILURE() << "activity type " << row->type;
         }
     }
-    Game::Table<Game::PlayerImage_TableItem>* avatars[] = {
-        &tables->playerIconTable, &tables->playerBannerTable, &tables->playerBackgroundTable, &tables->inGameDrawingTable,
-        &tables->inGameEffectTable, &tables->inGameDesktopTable, &tables->inGameTrayTable};
+    Game::Table<Game::PlayerImage_TableItem>* avatars[] = {&tables->playerIconTable,       &tables->playerBannerTable,
+                                                           &tables->playerBackgroundTable, &tables->inGameDrawingTable,
+                                                           &tables->inGameEffectTable,     &tables->inGameDesktopTable,
+                                                           &tables->inGameTrayTable};
     for (auto* table : avatars) EXPECT_NE(table->GetItemByID(9999), nullptr) << table->FileName();
     const std::pair<int, int> itemOfPart[] = {{1, 10}, {2, 11}, {3, 12}, {4, 26}, {5, 27}, {6, 28}, {7, 29}};
     for (auto* offer : tables->avatarShopTable.Items()) {
@@ -196,11 +210,12 @@ TEST_F(ShippedTables, LanguageRowsFillEveryColumn) {
         for (auto* row : table->Items())
             for (const std::string* text : {&row->CN, &row->ID, &row->EN, &row->JP, &row->TW, &row->KR, &row->DE})
                 EXPECT_FALSE(text->empty()) << row->TID;
-    for (const char* key : {"net_failed", "net_update", "loading_text", "time_unit_day", "time_unit_hour", "time_unit_min",
-                            "Reward_tips_text", "Rate_reply", "BrickLibrary_pop_noSet", "ActivityAD_model_tips",
-                            "AD_loading_failed_toast", "Activity_Spin_dealline2", "Activity_Spin_dealline3",
-                            "Collection_page_unlockNum", "SetPage_wrong_name", "PurchasePage_chest_URset",
-                            "package_failed_Storage", "loadingPage_update_2", "DailyTask_specialtask_tips1"})
+    for (const char* key :
+         {"net_failed", "net_update", "loading_text", "time_unit_day", "time_unit_hour", "time_unit_min",
+          "Reward_tips_text", "Rate_reply", "BrickLibrary_pop_noSet", "ActivityAD_model_tips",
+          "AD_loading_failed_toast", "Activity_Spin_dealline2", "Activity_Spin_dealline3", "Collection_page_unlockNum",
+          "SetPage_wrong_name", "PurchasePage_chest_URset", "package_failed_Storage", "loadingPage_update_2",
+          "DailyTask_specialtask_tips1"})
         EXPECT_NE(tables->languageTable.GetItemByID(key), nullptr) << key;
 }
 

@@ -44,10 +44,10 @@ TEST(TableLoader, EmptyLineRules) {
         const char* tail;
         bool ok;
     } cases[] = {
-        {"1\ta\t1\t1\t1\n\n", true},       // LF LF is one line end
-        {"1\ta\t1\t1\t1\r\n\n", false},    // CR LF then LF: a row of one empty cell
-        {"1\ta\t1\t1\t1\n\n\n", false},    // a third line end is a row of its own
-        {"1\ta\t1\t1\t1\r\r", false},      // CR CR: two line ends
+        {"1\ta\t1\t1\t1\n\n", true},    // LF LF is one line end
+        {"1\ta\t1\t1\t1\r\n\n", false}, // CR LF then LF: a row of one empty cell
+        {"1\ta\t1\t1\t1\n\n\n", false}, // a third line end is a row of its own
+        {"1\ta\t1\t1\t1\r\r", false},   // CR CR: two line ends
     };
     for (const Case& c : cases) {
         Debug::LogCapture log;
@@ -55,7 +55,8 @@ TEST(TableLoader, EmptyLineRules) {
         load(loaded, kSampleHeader + c.tail);
         EXPECT_EQ(loaded.ok, c.ok) << c.tail;
         if (!c.ok) {
-            EXPECT_TRUE(HasError(log, "table[Table/Sample]load id data colume error !data column:1 , title colume5,lase element:"));
+            EXPECT_TRUE(HasError(
+                log, "table[Table/Sample]load id data colume error !data column:1 , title colume5,lase element:"));
             EXPECT_TRUE(HasError(log, "table[Table/Sample]load data error !"));
         }
     }
@@ -95,11 +96,10 @@ TEST(TableLoader, DuplicateIdKeepsTheFirstRow) {
 TEST(TableLoader, CellConversions) {
     Debug::LogCapture log;
     Loaded loaded;
-    load(loaded, kSampleHeader +
-                     "1\t\t\t\t\n"           // empty cells read as 0 / empty
-                     "2\tx\t12.5%\t50%abc\t 9 \n"
-                     "3\tx\t%5\t1e3\t-1\n"    // a leading '%' and a negative uint fail
-                     "4\tx\t1\t 2.5 \t4294967296\n");
+    load(loaded, kSampleHeader + "1\t\t\t\t\n" // empty cells read as 0 / empty
+                                 "2\tx\t12.5%\t50%abc\t 9 \n"
+                                 "3\tx\t%5\t1e3\t-1\n" // a leading '%' and a negative uint fail
+                                 "4\tx\t1\t 2.5 \t4294967296\n");
     ASSERT_TRUE(loaded.ok);
     SampleRow* empty = loaded.table.GetItemByID(1);
     EXPECT_EQ(empty->name, "");
@@ -111,7 +111,7 @@ TEST(TableLoader, CellConversions) {
     EXPECT_DOUBLE_EQ(percent->weight, 0.5);
     EXPECT_EQ(percent->flags, 9u);
     SampleRow* failed = loaded.table.GetItemByID(3);
-    ASSERT_NE(failed, nullptr);  // the row is still built
+    ASSERT_NE(failed, nullptr); // the row is still built
     EXPECT_EQ(failed->rate, -1.0f);
     EXPECT_EQ(failed->flags, 7u);
     EXPECT_DOUBLE_EQ(failed->weight, 1000.0);
@@ -175,10 +175,10 @@ TEST(TableLoader, BrokenHeaders) {
         std::string text;
         const char* extra;
     } cases[] = {
-        {"id\tname\nint\tstring\n", nullptr},                       // two lines
-        {"id\tname\nint\nnote\tnote\n", nullptr},                   // a short type line
-        {"id\nint\tint\nnote\n", nullptr},                          // a long type line
-        {"id\nInt\nnote\n", "not convert type:Int"},                // type words are case-sensitive
+        {"id\tname\nint\tstring\n", nullptr},        // two lines
+        {"id\tname\nint\nnote\tnote\n", nullptr},    // a short type line
+        {"id\nint\tint\nnote\n", nullptr},           // a long type line
+        {"id\nInt\nnote\n", "not convert type:Int"}, // type words are case-sensitive
         {"id\tv\nint\tlong\nn\tn\n1\t2\n", "not convert type:long"},
     };
     for (const Case& c : cases) {
@@ -208,8 +208,9 @@ TEST(TableLoader, ShortAndLongRows) {
         Loaded loaded;
         load(loaded, kSampleHeader + "1\ta\t1\t1\t1\n2\tb\tlast\n3\tc\t1\t1\t1\n");
         EXPECT_FALSE(loaded.ok);
-        EXPECT_TRUE(HasError(log, "table[Table/Sample]load id data colume error !data column:3 , title colume5,lase element:last"));
-        EXPECT_EQ(loaded.table.ItemCount(), 0);  // nothing is built
+        EXPECT_TRUE(HasError(
+            log, "table[Table/Sample]load id data colume error !data column:3 , title colume5,lase element:last"));
+        EXPECT_EQ(loaded.table.ItemCount(), 0); // nothing is built
     }
     {
         Debug::LogCapture log;
@@ -239,7 +240,7 @@ TEST(TableLoader, ToInt) {
     EXPECT_EQ(TableLoader::toInt("-5"), 5);
     EXPECT_EQ(TableLoader::toInt("5-"), -5);
     EXPECT_EQ(TableLoader::toInt("12a3"), 3);
-    EXPECT_EQ(TableLoader::toInt("4294967297"), 1);  // wraps around
+    EXPECT_EQ(TableLoader::toInt("4294967297"), 1); // wraps around
     EXPECT_THROW(TableLoader::toInt("1\xC3\xA9"), Game::TableError);
 }
 

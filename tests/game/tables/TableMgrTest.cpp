@@ -1,7 +1,7 @@
-#include "engine/core/Debug.h"
-#include "engine/core/Resources.h"
 #include "game/tables/TableMgr.h"
 #include "../LoaderModules.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,9 @@ class TableMgrLoad : public ::testing::Test {
 protected:
     void SetUp() override {
         original = engine::Resources::contentDirectory();
-        folder = fs::temp_directory_path() / ("tables-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("tables-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "Resources");
         fs::copy(fs::path(original) / "Resources" / "Table", folder / "Resources" / "Table");

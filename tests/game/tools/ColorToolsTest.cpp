@@ -76,10 +76,10 @@ TEST_F(ColorToolsTest, ColourEditRoundTripKeepsThePlaceholders) {
     const auto bricks = editor->GetComponentsInChildren<BE::Building>(true);
     ASSERT_EQ(bricks.size(), 3u);
     const auto left = editor->GetComponentsInChildren<Bricks>(true);
-    ASSERT_EQ(left.size(), 1u);  // its material id is missing, so the placeholder stays
+    ASSERT_EQ(left.size(), 1u); // its material id is missing, so the placeholder stays
     EXPECT_EQ(left[0]->matID, 4242);
     const auto& blue = bricks[0]->GetComponentInChildren<engine::MeshRenderer>(true)->sharedMaterials;
-    ASSERT_EQ(blue.size(), 2u);  // the template's material, then the table's
+    ASSERT_EQ(blue.size(), 2u); // the template's material, then the table's
     EXPECT_EQ(blue[1]->name, "Color_23");
     EXPECT_EQ(bricks[1]->GetComponentInChildren<engine::MeshRenderer>(true)->sharedMaterials.size(), 3u);
 

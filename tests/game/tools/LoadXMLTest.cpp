@@ -1,14 +1,14 @@
+#include "game/tools/LoadXML.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
-#include "game/build/BuildStage.h"
 #include "game/build/Bricks.h"
+#include "game/build/BuildStage.h"
 #include "game/build/GroupRoot.h"
 #include "game/build/ModelSet.h"
 #include "game/build/StageRoot.h"
 #include "game/core/cipher/BEUtil.h"
-#include "game/tools/LoadXML.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 std::string BrickXml(int ref, const std::string& design, const std::string& materials, const std::string& pose) {
     const std::string id = std::to_string(ref);
     return "<Brick refID=\"" + id + "\" designID=\"" + design + "\"><Part refID=\"" + id + "\" designID=\"" + design +
-           "\" materials=\"" + materials + "\"><Bone refID=\"" + id + "\" transformation=\"" + pose + "\"/></Part></Brick>";
+           "\" materials=\"" + materials + "\"><Bone refID=\"" + id + "\" transformation=\"" + pose +
+           "\"/></Part></Brick>";
 }
 
 // A brick at stud column `i` of a long row, so that every brick has its own place.
@@ -123,11 +124,12 @@ TEST_F(LoadXMLTest, TopLevelSubBuildsMustLeadTheirStep) {
     const std::string instruction = "<Steps><Step><SubBuild>" + StepXml({0}) +
                                     "<Step><PartRef brickRef=\"1\"/><SubBuild>" + StepXml({2}) +
                                     "</SubBuild></Step></SubBuild></Step>"
-                                    "<Step><PartRef brickRef=\"9\"/><SubBuild>" + StepXml({1}) + "</SubBuild></Step></Steps>";
+                                    "<Step><PartRef brickRef=\"9\"/><SubBuild>" +
+                                    StepXml({1}) + "</SubBuild></Step></Steps>";
     ASSERT_TRUE(Import(Lxfml(bricks, instruction)));
     EXPECT_EQ(loader_->groupCount, 1);
     EXPECT_EQ(tile_->GetComponentsInChildren<GroupRoot>(true).size(), 1u);
-    EXPECT_EQ(Stages().size(), 2u);  // the plain first step's stage and the inner sub-build's
+    EXPECT_EQ(Stages().size(), 2u); // the plain first step's stage and the inner sub-build's
 }
 
 TEST_F(LoadXMLTest, StepsWithoutSubBuildsGetGroupZeroEachTime) {
@@ -179,7 +181,7 @@ TEST_F(LoadXMLTest, SecondBrickOnTheSamePointIsADroppedDuplicate) {
     ASSERT_EQ(loader_->bricksByRef["1"].size(), 1u);
     EXPECT_EQ(loader_->bricksByRef["1"][0], nullptr);
     EXPECT_EQ(BricksUnder(*Stages()[0]), 1);
-    EXPECT_EQ(BricksUnder(*tile_->transform()), 2);  // the duplicate stays outside the steps
+    EXPECT_EQ(BricksUnder(*tile_->transform()), 2); // the duplicate stays outside the steps
 }
 
 TEST_F(LoadXMLTest, MissingRowsAreLoggedAndTheImportGoesOn) {
@@ -214,17 +216,18 @@ const std::string kPlainStep = "<Steps>" + StepXml({0}) + "</Steps>";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadXMLFaultTest,
-    ::testing::Values(
-        FaultCase{"not XML", "<LXFML><Bricks>", "not XML"},
-        FaultCase{"17 numbers", Lxfml(BrickXml(0, "3005", "21,0", "1,0,0,0,1,0,0,0,1,0,0,0,0,0,0,0,0"), kPlainStep),
-                  "more than 16 numbers"},
-        FaultCase{"bad number", Lxfml(BrickXml(0, "3005", "21,0", "1,0,0,0,1,0,0,0,1,x,0,0"), kPlainStep),
-                  "not a number"},
-        FaultCase{"bad material", Lxfml(BrickXml(0, "3005", "red,0", "1,0,0,0,1,0,0,0,1,0,0,0"), kPlainStep),
-                  "does not start with a number"},
-        FaultCase{"short rotation", Lxfml(RowBrick(0), "<Steps><Step rotation=\"0,90\"/></Steps>"),
-                  "fewer than three numbers"},
-        FaultCase{"bad cipher", "<LXFML>bm90IGEgY2lwaGVy</LXFML>", "does not decipher"}));
+    ::testing::Values(FaultCase{"not XML", "<LXFML><Bricks>", "not XML"},
+                      FaultCase{"17 numbers",
+                                Lxfml(BrickXml(0, "3005", "21,0", "1,0,0,0,1,0,0,0,1,0,0,0,0,0,0,0,0"), kPlainStep),
+                                "more than 16 numbers"},
+                      FaultCase{"bad number", Lxfml(BrickXml(0, "3005", "21,0", "1,0,0,0,1,0,0,0,1,x,0,0"), kPlainStep),
+                                "not a number"},
+                      FaultCase{"bad material",
+                                Lxfml(BrickXml(0, "3005", "red,0", "1,0,0,0,1,0,0,0,1,0,0,0"), kPlainStep),
+                                "does not start with a number"},
+                      FaultCase{"short rotation", Lxfml(RowBrick(0), "<Steps><Step rotation=\"0,90\"/></Steps>"),
+                                "fewer than three numbers"},
+                      FaultCase{"bad cipher", "<LXFML>bm90IGEgY2lwaGVy</LXFML>", "does not decipher"}));
 
 TEST_F(LoadXMLTest, MissingFileBuildsNothingAndLogsOnlyTheFolder) {
     loader_->filePath = harness_.dataPath() + "/none.lxfml";
@@ -236,8 +239,10 @@ TEST_F(LoadXMLTest, MissingFileBuildsNothingAndLogsOnlyTheFolder) {
 }
 
 TEST_F(LoadXMLTest, CommentsBetweenElementsAreSkipped) {
-    ASSERT_TRUE(Import("<LXFML><!-- made by hand --><Bricks>" + RowBrick(0) + "</Bricks><!-- steps -->"
-                       "<BuildingInstruction>" + kPlainStep + "</BuildingInstruction></LXFML>"));
+    ASSERT_TRUE(Import("<LXFML><!-- made by hand --><Bricks>" + RowBrick(0) +
+                       "</Bricks><!-- steps -->"
+                       "<BuildingInstruction>" +
+                       kPlainStep + "</BuildingInstruction></LXFML>"));
     EXPECT_EQ(BricksUnder(*Stages().at(0)), 1);
 }
 

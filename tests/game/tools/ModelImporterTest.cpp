@@ -1,3 +1,4 @@
+#include "game/tools/ModelImporter.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateFile.h"
 #include "engine/core/Transform.h"
@@ -7,7 +8,6 @@
 #include "game/build/ModelInfo.h"
 #include "game/build/ModelTemplateTypes.h"
 #include "game/build/StageRoot.h"
-#include "game/tools/ModelImporter.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(ModelImporterTest, ImportAllRegeneratesExactlyTheCommittedTemplates) {
         EXPECT_EQ(ReadAll(made), ReadAll(entry.path())) << entry.path().filename();
         ++compared;
     }
-    EXPECT_EQ(compared, 11);  // one per set, the enciphered Model_6001 included
+    EXPECT_EQ(compared, 11); // one per set, the enciphered Model_6001 included
 }
 
 TEST_F(ModelImporterTest, CommittedTemplateLoadsWithItsPartsAndPlaceholders) {
@@ -88,15 +88,17 @@ TEST_F(ModelImporterTest, ModelPathOutsideTheContentFolderIsRefused) {
     text.replace(text.find(shipped), shipped.size(), "../../Escape/Model_1001\t");
     std::ofstream(table, std::ios::binary) << text;
     EXPECT_EQ(ModelImporter::ImportAll(), 1);
-    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Error, "\"../../Escape/Model_1001\" is not a plain relative path"));
+    EXPECT_TRUE(
+        harness_.log().Contains(engine::LogType::Error, "\"../../Escape/Model_1001\" is not a plain relative path"));
     EXPECT_FALSE(fs::exists(copy.parent_path() / "Escape"));
     EXPECT_FALSE(fs::exists(copy / "Escape"));
 }
 
 TEST_F(ModelImporterTest, FailedImportWritesNoTemplate) {
     const fs::path file = fs::path(harness_.dataPath()) / "Broken.lxfml";
-    std::ofstream(file) << "<LXFML><Bricks><Brick refID=\"0\" designID=\"3005\"><Part designID=\"3005\" materials=\"21\">"
-                           "<Bone transformation=\"1,0,0,0,1,0,0,0,1,0,0,0,0,0,0,0,9\"/></Part></Brick></Bricks></LXFML>";
+    std::ofstream(file)
+        << "<LXFML><Bricks><Brick refID=\"0\" designID=\"3005\"><Part designID=\"3005\" materials=\"21\">"
+           "<Bone transformation=\"1,0,0,0,1,0,0,0,1,0,0,0,0,0,0,0,9\"/></Part></Brick></Bricks></LXFML>";
     fs::create_directories(out_);
     std::ofstream(out_ / "Broken.json") << "earlier";
     EXPECT_FALSE(ModelImporter::Import(file.string(), out_.string(), {}));

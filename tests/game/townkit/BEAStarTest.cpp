@@ -1,7 +1,7 @@
+#include "game/townkit/BEAStar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/testing/TestEngine.h"
-#include "game/townkit/BEAStar.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +97,9 @@ TEST_F(BEAStarTest, TilesOfPositionsClampToTheEdgesAndRoundTowardsTheLowerTile) 
         Vector3 position;
         int x, y;
     };
-    for (const Case& each : {Case{{-100.0f, 0.0f, -100.0f}, 0, 0}, Case{{100.0f, 0.0f, 100.0f}, 3, 2},
-                             Case{{-3.0f, 0.0f, -2.0f}, 0, 0}, Case{{-3.1f, 0.0f, 0.0f}, 0, 1},
-                             Case{{-2.0f, 0.0f, 1.9f}, 0, 1}, Case{{1.0f, 0.0f, 2.0f}, 2, 2}}) {
+    for (const Case& each :
+         {Case{{-100.0f, 0.0f, -100.0f}, 0, 0}, Case{{100.0f, 0.0f, 100.0f}, 3, 2}, Case{{-3.0f, 0.0f, -2.0f}, 0, 0},
+          Case{{-3.1f, 0.0f, 0.0f}, 0, 1}, Case{{-2.0f, 0.0f, 1.9f}, 0, 1}, Case{{1.0f, 0.0f, 2.0f}, 2, 2}}) {
         PathTile* tile = star->GetTile(each.position);
         EXPECT_EQ(tile->x, each.x) << each.position.x;
         EXPECT_EQ(tile->y, each.y) << each.position.z;
@@ -146,7 +146,8 @@ std::vector<std::pair<int, int>> ScanSearch(const std::vector<std::vector<int>>&
             if (x < 0 || y < 0 || x >= w || y >= h) continue;
             Cell& next = cell(x, y);
             const bool isGoal = std::pair{x, y} == goal;
-            if (!isGoal && (next.open == 0 || blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])) continue;
+            if (!isGoal && (next.open == 0 || blocked[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]))
+                continue;
             const int g = cell(current.first, current.second).g + cost[i];
             if (next.open == -1) {
                 next.g = g;
@@ -163,7 +164,8 @@ std::vector<std::pair<int, int>> ScanSearch(const std::vector<std::vector<int>>&
         std::pair<int, int> best{-1, -1};
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                if (cell(x, y).open == 1 && (best.first < 0 || cell(x, y).f < cell(best.first, best.second).f)) best = {x, y};
+                if (cell(x, y).open == 1 && (best.first < 0 || cell(x, y).f < cell(best.first, best.second).f))
+                    best = {x, y};
             }
         }
         if (best.first < 0) return {};
@@ -172,7 +174,8 @@ std::vector<std::pair<int, int>> ScanSearch(const std::vector<std::vector<int>>&
         if (best == goal) break;
     }
     std::vector<std::pair<int, int>> path;
-    for (std::pair<int, int> at = goal; at.first >= 0; at = at == start ? std::pair{-1, -1} : cell(at.first, at.second).parent) {
+    for (std::pair<int, int> at = goal; at.first >= 0;
+         at = at == start ? std::pair{-1, -1} : cell(at.first, at.second).parent) {
         path.insert(path.begin(), at);
     }
     return path;
@@ -183,7 +186,8 @@ TEST_F(BEAStarTest, HeapChoiceGivesTheSamePathsAsAFullGridScan) {
     for (int round = 0; round < 40; ++round) {
         const int w = engine::Random::Range(3, 16), h = engine::Random::Range(3, 16);
         star->Init(w, h, 1.0f);
-        std::vector<std::vector<int>> blocked(static_cast<std::size_t>(w), std::vector<int>(static_cast<std::size_t>(h)));
+        std::vector<std::vector<int>> blocked(static_cast<std::size_t>(w),
+                                              std::vector<int>(static_cast<std::size_t>(h)));
         for (int x = 0; x < w; ++x) {
             for (int y = 0; y < h; ++y) {
                 if (engine::Random::value() < 0.3f) {
@@ -198,8 +202,9 @@ TEST_F(BEAStarTest, HeapChoiceGivesTheSamePathsAsAFullGridScan) {
         blocked[static_cast<std::size_t>(start.first)][static_cast<std::size_t>(start.second)] = 0;
         star->SetTileMode(start.first, start.second, 0);
         const auto expected = ScanSearch(blocked, w, h, start, goal);
-        const bool found = star->PathFind(&star->tiles[static_cast<std::size_t>(start.first)][static_cast<std::size_t>(start.second)],
-                                          &star->tiles[static_cast<std::size_t>(goal.first)][static_cast<std::size_t>(goal.second)]);
+        const bool found =
+            star->PathFind(&star->tiles[static_cast<std::size_t>(start.first)][static_cast<std::size_t>(start.second)],
+                           &star->tiles[static_cast<std::size_t>(goal.first)][static_cast<std::size_t>(goal.second)]);
         ASSERT_EQ(found, !expected.empty()) << round;
         ASSERT_EQ(star->Path.size(), expected.size()) << round;
         for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -1,7 +1,7 @@
+#include "game/townkit/BETween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestEngine.h"
-#include "game/townkit/BETween.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,15 @@ TEST(BETweenCurveTest, CurvesAtTheirKeyPoints) {
         TweenMethod method;
         float t, expected;
     };
-    for (const Case& each : {Case{TweenMethod::linear, 0.3f, 0.3f}, Case{TweenMethod::easeIn, 0.5f, 0.125f},
-                             Case{TweenMethod::easeOut, 0.5f, 0.875f}, Case{TweenMethod::easeInOut, 0.25f, 0.0625f},
-                             Case{TweenMethod::easeInOut, 0.75f, 0.9375f}, Case{TweenMethod::easeOutIn, 0.25f, 0.4375f},
-                             Case{TweenMethod::easeOutIn, 0.75f, 0.5625f}, Case{TweenMethod::easeInBack, 1.0f, 1.0f},
-                             Case{TweenMethod::easeInBack, 0.3f, -0.0802f}, Case{TweenMethod::easeOutBack, 0.0f, 0.0f},
-                             Case{TweenMethod::easeOutBack, 0.7f, 1.0802f}, Case{static_cast<TweenMethod>(9), 0.5f, 0.0f}}) {
-        EXPECT_NEAR(BETween::Curve(each.method, each.t), each.expected, 1e-4f) << static_cast<int>(each.method) << " " << each.t;
+    for (const Case& each :
+         {Case{TweenMethod::linear, 0.3f, 0.3f}, Case{TweenMethod::easeIn, 0.5f, 0.125f},
+          Case{TweenMethod::easeOut, 0.5f, 0.875f}, Case{TweenMethod::easeInOut, 0.25f, 0.0625f},
+          Case{TweenMethod::easeInOut, 0.75f, 0.9375f}, Case{TweenMethod::easeOutIn, 0.25f, 0.4375f},
+          Case{TweenMethod::easeOutIn, 0.75f, 0.5625f}, Case{TweenMethod::easeInBack, 1.0f, 1.0f},
+          Case{TweenMethod::easeInBack, 0.3f, -0.0802f}, Case{TweenMethod::easeOutBack, 0.0f, 0.0f},
+          Case{TweenMethod::easeOutBack, 0.7f, 1.0802f}, Case{static_cast<TweenMethod>(9), 0.5f, 0.0f}}) {
+        EXPECT_NEAR(BETween::Curve(each.method, each.t), each.expected, 1e-4f)
+            << static_cast<int>(each.method) << " " << each.t;
     }
 }
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../LoaderModules.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/ui/BlackborderUI.h"
 #include "game/ui/ExitUI.h"
 #include "game/ui/GameHintIconUI.h"
@@ -18,7 +19,6 @@
 #include "game/ui/SwitchUI.h"
 #include "game/ui/ToolTipsUI.h"
 #include "game/ui/UIMgr.h"
-#include "../LoaderModules.h"
 
 namespace Game::UI {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(CommonWindowsTest, HintDialogShowsItsTextAndItsButtonsRunTheCallbackThenC
 
     auto* plain = static_cast<GameHintUI*>(manager.Open("GameHintUI", std::string("x")));
     EXPECT_NE(plain, hint);
-    plain->OnCancelBtnClick();  // no callback set: only closes
+    plain->OnCancelBtnClick(); // no callback set: only closes
     EXPECT_TRUE(plain->HasClose());
 }
 
@@ -62,9 +62,10 @@ TEST_F(CommonWindowsTest, DialogButtonsRunTheirCallbackOnceThenClose) {
         bool runsOk;
         bool runsCancel;
     };
-    for (const Case& c : {Case{"GameHintUI", "OkButton", true, false}, Case{"GameHintUI", "CancelButton", false, true},
-                          Case{"GameHintOneBtnUI", "OkButton", true, false},
-                          Case{"GameHintIconUI", "OkButton", true, false}, Case{"NetHintUI", "OkButton", true, false}}) {
+    for (const Case& c :
+         {Case{"GameHintUI", "OkButton", true, false}, Case{"GameHintUI", "CancelButton", false, true},
+          Case{"GameHintOneBtnUI", "OkButton", true, false}, Case{"GameHintIconUI", "OkButton", true, false},
+          Case{"NetHintUI", "OkButton", true, false}}) {
         SCOPED_TRACE(std::string(c.window) + " " + c.button);
         UIObject* window = manager.Open(c.window, std::string("Network failed"));
         ASSERT_NE(window, nullptr);
@@ -85,7 +86,7 @@ TEST_F(CommonWindowsTest, DialogButtonsRunTheirCallbackOnceThenClose) {
         EXPECT_EQ(cancel, c.runsCancel ? 1 : 0);
         EXPECT_TRUE(window->HasClose());
         EXPECT_EQ(manager.FindEntry(c.window), nullptr);
-        harness.Step();  // the instance goes at the end of the frame
+        harness.Step(); // the instance goes at the end of the frame
     }
 }
 
@@ -94,11 +95,11 @@ TEST_F(CommonWindowsTest, IconHintShowsTheTextAndTheNeededAmountOfItsData) {
     ASSERT_TRUE(hint->data.has_value());
     EXPECT_EQ(hint->tipsTxt->text(), "Not enough bricks");
     EXPECT_EQ(hint->needItemTxt->text(), "12");
-    EXPECT_EQ(manager.Open("GameHintIconUI", HintIconData(1, 1, "other")), hint);  // already open: the same instance
+    EXPECT_EQ(manager.Open("GameHintIconUI", HintIconData(1, 1, "other")), hint); // already open: the same instance
     EXPECT_EQ(hint->needItemTxt->text(), "12");
     manager.Close("GameHintIconUI");
     auto* other = static_cast<GameHintIconUI*>(manager.Open("GameHintIconUI", std::string("text")));
-    EXPECT_FALSE(other->data.has_value());  // not icon data: nothing kept
+    EXPECT_FALSE(other->data.has_value()); // not icon data: nothing kept
     EXPECT_EQ(other->tipsTxt->text(), "");
 }
 
@@ -121,13 +122,13 @@ TEST_F(CommonWindowsTest, TipFadesAfterASecondAndClosesItself) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->tipsTxt->text(), "Saved");
     Frames(59);
-    EXPECT_FLOAT_EQ(tip->canvas->alpha, 1.0f);  // still waiting the first second
+    EXPECT_FLOAT_EQ(tip->canvas->alpha, 1.0f); // still waiting the first second
     Frames(30);
     EXPECT_LT(tip->canvas->alpha, 0.6f);
     EXPECT_GT(tip->canvas->alpha, 0.4f);
     EXPECT_FALSE(tip->HasClose());
     Frames(40);
-    EXPECT_EQ(manager.FindEntry("GameTipsUI"), nullptr);  // closed itself at about 2 s
+    EXPECT_EQ(manager.FindEntry("GameTipsUI"), nullptr); // closed itself at about 2 s
 }
 
 TEST_F(CommonWindowsTest, LoadingScreenEndsOnlyAfterItsMinimumTime) {
@@ -158,7 +159,7 @@ TEST_F(CommonWindowsTest, CurtainCallbacksRunAtTheEndOfItsAnimations) {
         EXPECT_TRUE(curtain->anim->GetCurrentAnimatorStateInfo().IsName(c.closing));
         harness.Step(15);
         EXPECT_EQ(covered, 0);
-        EXPECT_NEAR(group->alpha, 0.5f, 0.05f);  // the curtain fades in
+        EXPECT_NEAR(group->alpha, 0.5f, 0.05f); // the curtain fades in
         harness.Step(20);
         EXPECT_EQ(covered, 1);
         EXPECT_FLOAT_EQ(group->alpha, 1.0f);
@@ -173,7 +174,7 @@ TEST_F(CommonWindowsTest, CurtainCallbacksRunAtTheEndOfItsAnimations) {
         harness.Step(15);
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(covered, 1);
-        EXPECT_EQ(manager.FindEntry(c.window), nullptr);  // the open end closes the curtain
+        EXPECT_EQ(manager.FindEntry(c.window), nullptr); // the open end closes the curtain
         EXPECT_FALSE(alive);
     }
 }
@@ -192,7 +193,7 @@ TEST_F(CommonWindowsTest, ConnectingTipShowsOnlyAfterFourRealTimeSteps) {
     auto* connecting = static_cast<NetConnectingUI*>(manager.Open("NetConnectingUI"));
     ASSERT_NE(connecting, nullptr);
     EXPECT_FALSE(connecting->tipsRoot->activeSelf());
-    engine::Time::SetTimeScale(0.0f);  // real time runs on
+    engine::Time::SetTimeScale(0.0f); // real time runs on
     harness.StepSeconds(0.35);
     EXPECT_FALSE(connecting->tipsRoot->activeSelf());
     harness.StepSeconds(0.1);
@@ -203,7 +204,7 @@ TEST_F(CommonWindowsTest, ConnectingTipShowsOnlyAfterFourRealTimeSteps) {
     manager.Close("NetConnectingUI");
     auto* again = static_cast<NetConnectingUI*>(manager.Open("NetConnectingUI"));
     harness.StepSeconds(0.2);
-    manager.Close("NetConnectingUI");  // finished within 0.4 s: the tip never showed
+    manager.Close("NetConnectingUI"); // finished within 0.4 s: the tip never showed
     EXPECT_FALSE(again->tipsRoot->activeSelf());
     engine::Time::SetTimeScale(1.0f);
 }
@@ -211,9 +212,12 @@ TEST_F(CommonWindowsTest, ConnectingTipShowsOnlyAfterFourRealTimeSteps) {
 TEST_F(CommonWindowsTest, ExitConfirmationLeavesOnlyWhenThereIsAStage) {
     auto* exit = static_cast<ExitUI*>(manager.Open("ExitUI"));
     EXPECT_TRUE(Click("ExitUI(Clone)/Panel/OkButton"));
-    EXPECT_FALSE(exit->HasClose());  // outside the build scene OK does nothing
+    EXPECT_FALSE(exit->HasClose()); // outside the build scene OK does nothing
     int left = 0;
-    ExitUI::SetStageExit([&] { ++left; return true; });
+    ExitUI::SetStageExit([&] {
+        ++left;
+        return true;
+    });
     EXPECT_TRUE(Click("ExitUI(Clone)/Panel/OkButton"));
     EXPECT_EQ(left, 1);
     EXPECT_TRUE(exit->HasClose());

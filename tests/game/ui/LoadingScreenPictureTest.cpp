@@ -72,7 +72,8 @@ TEST_P(LoadingScreenPictureTest, LoadingSceneShowsItsBackgroundAndTextOnScreen) 
     const auto picture = Frame();
     const auto background = engine::Color32::From(screen->GetComponent<engine::ui::Image>()->color);
     const float w = static_cast<float>(picture->width()), h = static_cast<float>(picture->height());
-    for (const engine::Vector2 point : {engine::Vector2(1, 1), engine::Vector2(w - 2, h - 2), engine::Vector2(w / 2, h / 2)})
+    for (const engine::Vector2 point :
+         {engine::Vector2(1, 1), engine::Vector2(w - 2, h - 2), engine::Vector2(w / 2, h / 2)})
         EXPECT_TRUE(gltest::PixelNear(Pixel(*picture, point), background)) << "at " << point.x << ", " << point.y;
 
     const engine::Rect textArea = engine::ui::RectGeometry::ScreenRect(*label->rectTransform());
@@ -99,7 +100,8 @@ TEST_P(LoadingScreenPictureTest, OpenedDialogShowsItsPanelAndTextOnScreen) {
     const engine::Color32 backdrop = Pixel(*picture, {1, 1});
     EXPECT_EQ(backdrop.a, 255);
     EXPECT_LT(backdrop.r, 20);
-    const auto* text = engine::GameObject::Find("GameHintOneBtnUI(Clone)/Panel/TipsText")->GetComponent<engine::ui::Text>();
+    const auto* text =
+        engine::GameObject::Find("GameHintOneBtnUI(Clone)/Panel/TipsText")->GetComponent<engine::ui::Text>();
     const engine::Rect textArea = engine::ui::RectGeometry::ScreenRect(*text->rectTransform());
     const engine::Vector2 centre = textArea.center();
     int dark = 0;

@@ -1,6 +1,6 @@
+#include "game/ui/PlayerGetRewardUI.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/ui/PlayerGetRewardItem.h"
-#include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/ScreenFixture.h"
@@ -22,8 +22,8 @@ protected:
 
 TEST_F(PlayerGetRewardUITest, ClosingFliesTheSummedCurrenciesAndNothingForAvatarItems) {
     player->SetCurrency(CurrencyType::DIAMOND, 20, false);
-    PlayerGetRewardUI* popup = OpenPopup(
-        {{ItemType::DIAMOND, 3}, {ItemType::DIAMOND, 2}, {ItemType::PLAYER_BANNER, 4}});
+    PlayerGetRewardUI* popup =
+        OpenPopup({{ItemType::DIAMOND, 3}, {ItemType::DIAMOND, 2}, {ItemType::PLAYER_BANNER, 4}});
     ASSERT_NE(popup, nullptr);
     const auto cells = Cells(popup);
     ASSERT_EQ(cells.size(), 3u);
@@ -54,7 +54,7 @@ TEST_F(PlayerGetRewardUITest, AnEmptyOrWrongParameterShowsNoCellsAndStillRunsThe
     popup->OnCloseAction = [&] { ++closeActions; };
     popup->OnCloseBtnClick();
     EXPECT_EQ(closeActions, 1);
-    EXPECT_EQ(ui.FindWindow<RewardCollectUI>(), nullptr);  // nothing to fly
+    EXPECT_EQ(ui.FindWindow<RewardCollectUI>(), nullptr); // nothing to fly
 }
 
 TEST_F(PlayerGetRewardUITest, CellTextsByKind) {

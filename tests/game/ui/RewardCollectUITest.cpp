@@ -1,8 +1,8 @@
+#include "game/ui/RewardCollectUI.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "game/ui/CostItemUI.h"
-#include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <glm/geometric.hpp>
@@ -13,20 +13,22 @@ namespace {
 class RewardCollectUITest : public Testing::ScreenFixture {
 protected:
     RewardCollectUI* OpenCollect() { return static_cast<RewardCollectUI*>(ui.Open("RewardCollectUI")); }
-    static std::string Shown(RewardCollectUI* window, ItemType kind) { return window->counters.at(kind)->valueText->text(); }
+    static std::string Shown(RewardCollectUI* window, ItemType kind) {
+        return window->counters.at(kind)->valueText->text();
+    }
 };
 
 TEST_F(RewardCollectUITest, DiamondsFlyInFiveIconsCountUpAndTheWindowClosesASecondAfterTheLastLanding) {
-    player->SetCurrency(CurrencyType::DIAMOND, 112, false);  // granted before the flight
-    engine::Random::SetValueSource([] { return 0.5f; });  // equal flights land on successive frames
+    player->SetCurrency(CurrencyType::DIAMOND, 112, false); // granted before the flight
+    engine::Random::SetValueSource([] { return 0.5f; });    // equal flights land on successive frames
     RewardCollectUI* window = OpenCollect();
     ASSERT_NE(window, nullptr);
     int closed = 0;
     window->AddReward(ItemType::DIAMOND, 12, nullptr, [&] { ++closed; });
-    EXPECT_EQ(Shown(window, ItemType::DIAMOND), "100");  // balance minus the reward
+    EXPECT_EQ(Shown(window, ItemType::DIAMOND), "100"); // balance minus the reward
     EXPECT_EQ(window->counters.at(ItemType::DIAMOND)->count, 5);
     Frames(6);
-    ASSERT_EQ(window->flyingIcons.size(), 5u);  // one per frame
+    ASSERT_EQ(window->flyingIcons.size(), 5u); // one per frame
     for (const auto& icon : window->flyingIcons) {
         EXPECT_FLOAT_EQ(icon->amount, 2.4f);
         EXPECT_EQ(icon->iconImg->sprite->name, "ui_diamond");
@@ -40,12 +42,12 @@ TEST_F(RewardCollectUITest, DiamondsFlyInFiveIconsCountUpAndTheWindowClosesASeco
             return window->flyingIcons.empty();
         },
         3.0);
-    ASSERT_GT(landed, 1.2);  // 0.5 s burst and at least 0.8 s of flight
+    ASSERT_GT(landed, 1.2); // 0.5 s burst and at least 0.8 s of flight
     EXPECT_EQ(readings, (std::vector<std::string>{"100", "102", "104", "107", "109", "112"}));
 
     const double shut = RunUntil([&] { return !IsOpen("RewardCollectUI"); }, 2.0);
     EXPECT_NEAR(shut, 1.0, 0.05);
-    EXPECT_EQ(closed, 1);  // the close callback runs when the window goes
+    EXPECT_EQ(closed, 1); // the close callback runs when the window goes
     engine::Random::SetValueSource({});
 }
 
@@ -65,8 +67,8 @@ TEST_F(RewardCollectUITest, AnIconLandsOnItsCounter) {
             return false;
         },
         3.0);
-    EXPECT_FALSE(icon);  // destroyed on arrival
-    EXPECT_LT(glm::distance(last, target), 60.0f);  // its last frame was close to the counter
+    EXPECT_FALSE(icon);                            // destroyed on arrival
+    EXPECT_LT(glm::distance(last, target), 60.0f); // its last frame was close to the counter
     EXPECT_EQ(Shown(window, ItemType::KEY), "1");
 }
 
@@ -82,12 +84,12 @@ TEST_F(RewardCollectUITest, SmallRewardsFlyOneIconPerUnitAndReuseTheCounter) {
     RunUntil([&] { return window->flyingIcons.empty(); }, 3.0);
     EXPECT_EQ(counter->valueText->text(), "3");
 
-    Frames(30);  // half a second later another key reward arrives
+    Frames(30); // half a second later another key reward arrives
     player->SetCurrency(CurrencyType::KEY, 5, false);
     window->AddReward(ItemType::KEY, 2, nullptr, nullptr);
     EXPECT_EQ(window->counters.at(ItemType::KEY).get(), counter);
     EXPECT_EQ(window->counters.size(), 1u);
-    Frames(60);  // the delayed close of the first reward was cancelled
+    Frames(60); // the delayed close of the first reward was cancelled
     EXPECT_TRUE(IsOpen("RewardCollectUI"));
     RunUntil([&] { return window->flyingIcons.empty(); }, 3.0);
     EXPECT_EQ(counter->valueText->text(), "5");
@@ -136,10 +138,10 @@ TEST_F(RewardCollectUITest, ACostIconFliesOutThenToItsTargetAndRunsItsCallback) 
     cost->Init(ItemType::POWER, {0, 100, 0}, target->transform(), [&] { ++ended; });
     EXPECT_TRUE(cost->powerObj->activeSelf());
     EXPECT_FALSE(cost->wTaskScoreObj->activeSelf());
-    Frames(15);  // 0.25 s: at the burst point
+    Frames(15); // 0.25 s: at the burst point
     EXPECT_LT(glm::distance(cost->transform()->position(), engine::Vector3(0, 100, 0)), 1.0f);
-    Frames(24);  // half of the 0.8 s second leg, flown at even speed: half way to the target
-    EXPECT_LT(glm::distance(cost->transform()->position(), engine::Vector3(150, -200, 0)), 15.0f);  // one frame moves 14
+    Frames(24); // half of the 0.8 s second leg, flown at even speed: half way to the target
+    EXPECT_LT(glm::distance(cost->transform()->position(), engine::Vector3(150, -200, 0)), 15.0f); // one frame moves 14
     Frames(21);
     EXPECT_EQ(ended, 0);
     Frames(6);

@@ -1,9 +1,9 @@
+#include "game/ui/RewardImageUI.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardIconUI.h"
-#include "game/ui/RewardImageUI.h"
 #include "game/ui/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
@@ -35,7 +35,7 @@ TEST_F(RewardImageUITest, CellsShowTheKindsIconAndCountOrItsText) {
     EXPECT_EQ(cell->RewardNumText->text(), "30" + LocalizationMgr::GetText("time_unit_min"));
 
     cell->LoadRewardInfo(ItemType::PLAYER_ICON, 3, false, 0.5f, false, false);
-    EXPECT_FALSE(cell->RewardNumText->gameObject()->activeSelf());  // names only when asked
+    EXPECT_FALSE(cell->RewardNumText->gameObject()->activeSelf()); // names only when asked
     EXPECT_FALSE(cell->rewardImg->enabled());
     EXPECT_FLOAT_EQ(cell->PlayerAvatorRootObj->transform()->localScale().x, 0.5f);
 

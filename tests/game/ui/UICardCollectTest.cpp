@@ -1,11 +1,11 @@
+#include "game/ui/UICardCollect.h"
+#include "../LoaderModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/testing/TestEngine.h"
-#include "game/ui/UICardCollect.h"
-#include "../LoaderModules.h"
 
-#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 namespace Game {
 namespace {
@@ -25,11 +25,12 @@ TEST(UICardCollectTest, TheChosenTemplateFliesToTheEndRunsTheCallbackAndIsDestro
     int finished = 0;
     collect->CollectGold({1, 2, 0}, {5, 8, 3}, [&] { ++finished; });
     EXPECT_EQ(collect->currentTemplate.get(), gold);
-    engine::Ref<engine::GameObject> flying = root->transform()->GetChild(root->transform()->childCount() - 1)->gameObject();
+    engine::Ref<engine::GameObject> flying =
+        root->transform()->GetChild(root->transform()->childCount() - 1)->gameObject();
     ASSERT_NE(flying.get(), gold);
     EXPECT_TRUE(flying->activeSelf());
-    EXPECT_FLOAT_EQ(flying->transform()->position().z, 3.0f);  // starts at the end's depth
-    harness.StepSeconds(0.45);  // the shortest flight takes 0.5 s
+    EXPECT_FLOAT_EQ(flying->transform()->position().z, 3.0f); // starts at the end's depth
+    harness.StepSeconds(0.45);                                // the shortest flight takes 0.5 s
     EXPECT_EQ(finished, 0);
     // Frame by frame to the end of the longest flight (0.8 s): the last place seen is near the end.
     const engine::Vector3 start(1, 2, 3), end(5, 8, 3);
@@ -40,8 +41,8 @@ TEST(UICardCollectTest, TheChosenTemplateFliesToTheEndRunsTheCallbackAndIsDestro
     }
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(flying);
-    EXPECT_LT(glm::distance(last, end), 0.35f * glm::distance(start, end));  // the ease ends steeply
-    EXPECT_TRUE(gold->transform() != nullptr);  // the template stays
+    EXPECT_LT(glm::distance(last, end), 0.35f * glm::distance(start, end)); // the ease ends steeply
+    EXPECT_TRUE(gold->transform() != nullptr);                              // the template stays
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "../LoaderModules.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
-#include "../LoaderModules.h"
 
 namespace Game {
 namespace {
@@ -56,14 +56,17 @@ protected:
         engine::Screen::SetResolution(1080, 1920, false);
         Journal().clear();
         for (const char* name : {"SettingUI", "AUI", "BUI", "MainUI"})
-            engine::Resources::RegisterTemplate(std::string("UI/") + name, [](engine::GameObject& r) { ProbeTemplate(r, false); });
+            engine::Resources::RegisterTemplate(std::string("UI/") + name,
+                                                [](engine::GameObject& r) { ProbeTemplate(r, false); });
         for (const char* name : {"CoverAUI", "CoverBUI"})
-            engine::Resources::RegisterTemplate(std::string("UI/") + name, [](engine::GameObject& r) { ProbeTemplate(r, true); });
+            engine::Resources::RegisterTemplate(std::string("UI/") + name,
+                                                [](engine::GameObject& r) { ProbeTemplate(r, true); });
         engine::Resources::RegisterTemplate("UI/OpenerUI", [](engine::GameObject& r) {
             UI::WindowBuilder::MakeWindowRoot(r, 100, false);
             r.AddComponent<OpenerUI>();
         });
-        engine::Resources::RegisterTemplate("UI/NoWindowUI", [](engine::GameObject& r) { UI::WindowBuilder::MakeWindowRoot(r, 1, false); });
+        engine::Resources::RegisterTemplate(
+            "UI/NoWindowUI", [](engine::GameObject& r) { UI::WindowBuilder::MakeWindowRoot(r, 1, false); });
     }
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
@@ -83,7 +86,7 @@ TEST_F(UIMgrTest, OpeningTwiceShowsTheSameInstanceAndDropsTheNewParameter) {
     EXPECT_EQ(manager.Open("NoWindowUI", 7), nullptr);
     EXPECT_TRUE(harness.log().Contains(engine::LogType::Error, "Open [NoWindowUI] error! param:7 "));
     manager.Tick();
-    EXPECT_EQ(manager.windows().size(), 1u);  // unopened records leave at the tick
+    EXPECT_EQ(manager.windows().size(), 1u); // unopened records leave at the tick
 }
 
 TEST_F(UIMgrTest, ClosingReleasesBroadcastsAndReopeningInTheSameFrameMakesANewInstance) {
@@ -98,10 +101,10 @@ TEST_F(UIMgrTest, ClosingReleasesBroadcastsAndReopeningInTheSameFrameMakesANewIn
     EXPECT_EQ(Journal(), (std::vector<std::string>{"BUI: event 1000 AUI"}));
     UIObject* reopened = manager.Open("AUI");
     EXPECT_NE(reopened, window);
-    EXPECT_EQ(manager.windows().size(), 3u);  // the closed record stays until the tick
-    manager.Close("AUI");                     // the manager closes it too: listeners ran once
+    EXPECT_EQ(manager.windows().size(), 3u); // the closed record stays until the tick
+    manager.Close("AUI");                    // the manager closes it too: listeners ran once
     EXPECT_EQ(closes, 1);
-    harness.Step();  // deferred destroy of the instances
+    harness.Step(); // deferred destroy of the instances
     manager.Tick();
     EXPECT_EQ(manager.windows().size(), 1u);
     EXPECT_EQ(manager.FindWindow<ProbeUI>("BUI")->Window()->Name(), "BUI");
@@ -115,7 +118,7 @@ TEST_F(UIMgrTest, EventsReachTheNewestWindowFirstAndChildTrackingFollowsCloses) 
     manager.SendEvent(GameEventId::CURRENCY, 5);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"BUI: event 1 5", "AUI: event 1 5"}));
     Journal().clear();
-    manager.SendEvent(GameEventId::CLOSE_UI, std::string("SettingUI"));  // not a child: nothing changes
+    manager.SendEvent(GameEventId::CLOSE_UI, std::string("SettingUI")); // not a child: nothing changes
     manager.SendEvent(GameEventId::CLOSE_UI, 42);
     EXPECT_FALSE(parent->IsThisInTheTop());
     manager.Close("BUI");
@@ -124,7 +127,7 @@ TEST_F(UIMgrTest, EventsReachTheNewestWindowFirstAndChildTrackingFollowsCloses) 
 
     Journal().clear();
     manager.Open("SettingUI");
-    manager.CloseAll();  // newest first, closed records included
+    manager.CloseAll(); // newest first, closed records included
     std::vector<std::string> closedNames;
     for (const auto& line : Journal())
         if (line.starts_with("AUI: event 1000")) closedNames.push_back(line.substr(16));
@@ -166,7 +169,7 @@ TEST_F(UIMgrTest, CoverCountHidesTheMainScreenUntilEveryCoveringWindowClosed) {
     UIObject* b = manager.Open("CoverBUI");
     EXPECT_EQ(manager.coverCount(), 2);
     a->Close();
-    a->Close();  // twice: counted once
+    a->Close(); // twice: counted once
     manager.Close("CoverAUI");
     EXPECT_EQ(manager.coverCount(), 1);
     EXPECT_FALSE(main->gameObject()->activeSelf());
@@ -196,7 +199,7 @@ TEST_F(UIMgrTest, DestroyErrorsAreLoggedAndSwallowed) {
     EXPECT_TRUE(harness.log().Contains(engine::LogType::Warning, "[AUI] Destroy error!msg:boom"));
 
     auto* odd = manager.Open("BUI");
-    odd->OnUIClose.AddListener([](UIObject&) { throw 42; });  // not a standard exception
+    odd->OnUIClose.AddListener([](UIObject&) { throw 42; }); // not a standard exception
     EXPECT_NO_THROW(manager.Close("BUI"));
     EXPECT_TRUE(harness.log().Contains(engine::LogType::Warning, "[BUI] Destroy error!msg:"));
     EXPECT_EQ(manager.FindEntry("BUI"), nullptr);
@@ -212,7 +215,8 @@ TEST(UIMgrTemplates, TheWindowManagerRegistersTheCommonAndTheRewardScreens) {
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
     UIMgr manager;
-    for (const char* path : {"UI/GameTipsUI", "UI/PlayerLvUpUI", "UI/RewardCollectUI", "UI/AccountDeleteUI", "UI/LoginUI"})
+    for (const char* path :
+         {"UI/GameTipsUI", "UI/PlayerLvUpUI", "UI/RewardCollectUI", "UI/AccountDeleteUI", "UI/LoginUI"})
         EXPECT_TRUE(engine::Resources::HasTemplate(path)) << path;
 }
 

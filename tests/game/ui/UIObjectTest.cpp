@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../LoaderModules.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
@@ -9,7 +10,6 @@
 #include "game/core/boot/GameMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
-#include "../LoaderModules.h"
 
 namespace Game {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(UIObjectTest, WindowCanvasTakesTheBootComponentsUICamera) {
     UIObject* window = manager.Open("SoundUI");
     ASSERT_NE(window->UICanvas(), nullptr);
     EXPECT_EQ(window->UICanvas()->worldCamera.get(), camera);
-    UIObject* bare = manager.Open("BareUI");  // no canvas: nothing to set
+    UIObject* bare = manager.Open("BareUI"); // no canvas: nothing to set
     EXPECT_EQ(bare->UICanvas(), nullptr);
 }
 
@@ -64,7 +64,7 @@ TEST_F(UIObjectTest, SoundOffMutesEverySourceEachTimeTheWindowIsEnabled) {
 
     engine::PlayerPrefs::SetInt("Sound", 0);
     UIObject* window = manager.Open("SoundUI");
-    EXPECT_EQ(Mutes(*window), (std::vector<bool>{true, true}));  // the inactive source too
+    EXPECT_EQ(Mutes(*window), (std::vector<bool>{true, true})); // the inactive source too
 
     // A source unmuted while the window is hidden is muted again when it shows.
     window->gameObject()->SetActive(false);

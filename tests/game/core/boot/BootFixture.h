@@ -39,8 +39,7 @@ protected:
     static std::vector<std::string> CallsEndingWith(const std::string& suffix) {
         std::vector<std::string> found;
         for (const std::string& call : PlaceholderCalls::calls()) {
-            if (call.ends_with(suffix))
-                found.push_back(call);
+            if (call.ends_with(suffix)) found.push_back(call);
         }
         return found;
     }

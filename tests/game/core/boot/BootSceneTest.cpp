@@ -59,7 +59,7 @@ TEST_F(BootSceneTest, WindowCanvasesAreSeenByTheUICameraInWorldUnits) {
     ExpectNear(GameUtils::WorldToScreenPoint(centre), engine::Vector2(540.0f, 960.0f));
     ExpectNear(GameUtils::WorldToScreenPoint(centre + engine::Vector3(2.0f, 1.0f, 0.0f)),
                engine::Vector2(540.0f + 384.0f, 960.0f + 192.0f));
-    EXPECT_NEAR(rect->rect().height, 1920.0f, 1e-2f);  // widgets keep their canvas pixels
+    EXPECT_NEAR(rect->rect().height, 1920.0f, 1e-2f); // widgets keep their canvas pixels
 
     // A new resolution is followed from the next frame on, also after a scene switch.
     SceneLoadMgr::Instance()->EnterHomeScene(0, nullptr, false);
@@ -73,7 +73,8 @@ TEST_F(BootSceneTest, WindowCanvasesAreSeenByTheUICameraInWorldUnits) {
     engine::ui::UISystem::UpdateLayout();
     rect = hint->GetComponentInChildren<engine::ui::Canvas>()->rectTransform();
     const engine::Vector3 moved = rect->TransformPoint(engine::Vector3(rect->rect().center(), 0.0f));
-    ExpectNear(GameUtils::WorldToScreenPoint(moved + engine::Vector3(0.0f, 1.0f, 0.0f)), engine::Vector2(400.0f, 360.0f));
+    ExpectNear(GameUtils::WorldToScreenPoint(moved + engine::Vector3(0.0f, 1.0f, 0.0f)),
+               engine::Vector2(400.0f, 360.0f));
 }
 
 } // namespace

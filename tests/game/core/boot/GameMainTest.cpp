@@ -36,16 +36,14 @@ TEST_F(GameMainTest, RegistersThe33ModulesInOrder) {
     ModuleRegistry* registry = ModuleRegistry::Instance();
     ASSERT_NE(registry, nullptr);
     std::vector<std::string> names;
-    for (const auto& module : registry->Modules())
-        names.push_back(TypeName::Simple(typeid(*module)));
+    for (const auto& module : registry->Modules()) names.push_back(TypeName::Simple(typeid(*module)));
     const std::vector<std::string> expected = {
-        "ResLoadMgr",        "ResourceLoader",   "UserDataManager",     "ResPackageMgr",    "SceneLoadMgr",
-        "TableMgr",          "GuideMgr",         "UIMgr",               "PlayerMgr",        "LocalizationMgr",
-        "StoryDialogueMgr",  "CardBoxMgr",       "RedTipsMgr",          "AnalyticsMgr",     "AdsMgr",
-        "PayMgr",            "NetReachabilityMgr", "ServerTimeMgr",     "TaskMgr",          "LimitedSaleMgr",
-        "PowerMgr",          "RankingMgr",       "SensitiveWordFilter", "BattlePassMgr",    "GiftPackMgr",
-        "AttributionMgr",    "AdsConditionMgr",  "InboxMgr",            "AvatarShopModule", "CheckInModule",
-        "ActivityMgr",       "DailyAdSetMgr",    "AdStrategyModule"};
+        "ResLoadMgr",  "ResourceLoader", "UserDataManager", "ResPackageMgr",   "SceneLoadMgr",        "TableMgr",
+        "GuideMgr",    "UIMgr",          "PlayerMgr",       "LocalizationMgr", "StoryDialogueMgr",    "CardBoxMgr",
+        "RedTipsMgr",  "AnalyticsMgr",   "AdsMgr",          "PayMgr",          "NetReachabilityMgr",  "ServerTimeMgr",
+        "TaskMgr",     "LimitedSaleMgr", "PowerMgr",        "RankingMgr",      "SensitiveWordFilter", "BattlePassMgr",
+        "GiftPackMgr", "AttributionMgr", "AdsConditionMgr", "InboxMgr",        "AvatarShopModule",    "CheckInModule",
+        "ActivityMgr", "DailyAdSetMgr",  "AdStrategyModule"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
@@ -75,8 +73,7 @@ public:
         Sample();
         std::vector<std::string> found;
         for (const std::string& step : steps_) {
-            if (step.ends_with(suffix))
-                found.push_back(step);
+            if (step.ends_with(suffix)) found.push_back(step);
         }
         return found;
     }
@@ -122,12 +119,11 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
         order.Probe("PowerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 2; });
         GameMain::singleton()->InitData();
         EXPECT_EQ(order.StepsEndingWith(".Init"),
-                  (std::vector<std::string>{"PlayerMgr.Init", "ActivityMgr.Init", "NetReachabilityMgr.Init",
-                                            "ServerTimeMgr.Init", "GiftPackMgr.Init", "CardBoxMgr.Init",
-                                            "LimitedSaleMgr.Init", "PowerMgr.Init", "TaskMgr.Init",
-                                            "RankingMgr.Init", "RedTipsMgr.Init", "AdsConditionMgr.Init",
-                                            "AdStrategyModule.Init", "InboxMgr.Init", "AvatarShopModule.Init",
-                                            "CheckInModule.Init", "DailyAdSetMgr.Init"}));
+                  (std::vector<std::string>{
+                      "PlayerMgr.Init", "ActivityMgr.Init", "NetReachabilityMgr.Init", "ServerTimeMgr.Init",
+                      "GiftPackMgr.Init", "CardBoxMgr.Init", "LimitedSaleMgr.Init", "PowerMgr.Init", "TaskMgr.Init",
+                      "RankingMgr.Init", "RedTipsMgr.Init", "AdsConditionMgr.Init", "AdStrategyModule.Init",
+                      "InboxMgr.Init", "AvatarShopModule.Init", "CheckInModule.Init", "DailyAdSetMgr.Init"}));
     }
     EXPECT_EQ(reachability.pollInterval, 1.0f);
     EXPECT_EQ(serverTime.refreshListeners.Count(), 2u);
@@ -159,15 +155,15 @@ TEST_F(GameMainTest, StartGameRunsStartUpStepsAndLogsInWhenNoLocalSaveIsImported
     engine::PlayerPrefs::SetInt("Music", 0);
     engine::PlayerPrefs::SetInt("Sound", 1);
     Boot(true);
-    engine.Step(2);  // the account data arrive, the launch step runs and the home scene is entered
+    engine.Step(2); // the account data arrive, the launch step runs and the home scene is entered
     EXPECT_FALSE(engine::Debug::logEnabled());
     EXPECT_EQ(ResPackageMgr::Instance()->currentPackageName, "InitialResScene"); // table package, then home entry
     EXPECT_NE(TableMgr::Instance()->themeTable.GetItemByID(1), nullptr);
     // The import looks for a save file, finds none, and the device login answers; the login's
     // answer reaches the store's handler (subscribed by its Init) and the player module then
     // builds a new player in the local save's player data.
-    const std::vector<std::string> startUp = {"Local Save Not Found", " LoginDataRecv code:0",
-                                              "InitDefaultPlayerData ", "game init end"};
+    const std::vector<std::string> startUp = {"Local Save Not Found", " LoginDataRecv code:0", "InitDefaultPlayerData ",
+                                              "game init end"};
     std::vector<int> at;
     const std::vector<engine::LogEntry> lines = engine.log().entries();
     for (const std::string& step : startUp) {
@@ -176,8 +172,7 @@ TEST_F(GameMainTest, StartGameRunsStartUpStepsAndLogsInWhenNoLocalSaveIsImported
         at.push_back(found == lines.end() ? -1 : static_cast<int>(found - lines.begin()));
     }
     EXPECT_GE(at.front(), 0);
-    for (std::size_t i = 1; i < startUp.size(); ++i)
-        EXPECT_LT(at[i - 1], at[i]) << startUp[i];
+    for (std::size_t i = 1; i < startUp.size(); ++i) EXPECT_LT(at[i - 1], at[i]) << startUp[i];
     const UserDataManager& store = *UserDataManager::Instance();
     EXPECT_TRUE(store.isSynced);
     EXPECT_TRUE(store.userData.has_value());
@@ -222,7 +217,7 @@ TEST_F(GameMainTest, PauseModes) {
         int count;
         float timeScale;
     };
-    const Step steps[] = {{true, 1, 0.0f}, {true, 2, 0.0f}, {false, 1, 0.0f},
+    const Step steps[] = {{true, 1, 0.0f},  {true, 2, 0.0f},   {false, 1, 0.0f},
                           {false, 0, 1.0f}, {false, -1, 1.0f}, {true, 0, 1.0f}};
     for (const Step& step : steps) {
         boot.SetIsPause(step.pause);
