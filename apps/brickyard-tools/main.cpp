@@ -1,4 +1,5 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "TownKitCommand.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/build/ModelTemplateTypes.h"
@@ -66,6 +67,8 @@ constexpr Command kCommands[] = {
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
+    {"townkit", "townkit [--frames N] ...  run the town-builder kit's scene (--window to watch, --help for options)",
+     &RunTownKit},
 };
 
 int RunHelp(const Args&) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SavedField.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Material.h"
 #include "game/build/Bricks.h"
 
@@ -28,6 +29,10 @@ public:
     engine::Ref<engine::Material> stickerMat;
     bool Large = false;
     engine::Ref<Game::Bricks> bricks; // placeholder this brick was made from (authoring tools)
+    engine::Vector2 tilePos{0.0f};    // town-builder kit: tile (column, row)
+    engine::Vector2 tileSize{1.0f};   // town-builder kit: footprint in tiles
+    int Type = 0;                     // town-builder kit: building type number
+    int Level = 1;                    // drawing depth level; building level in the kit
 
     static void DeclareSavedFields(engine::SavedFieldList<Building>& fields) {
         fields.Add("OnceLanded", &Building::OnceLanded).Add("Landed", &Building::Landed);

@@ -1,0 +1,187 @@
+#include "game/townkit/TownKitScene.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/BrickMeshBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/content/ResourceMgr.h"
+#include "game/townkit/BEWorkerManager.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace BE {
+
+namespace {
+
+constexpr float kStudsPerTile = 1.0f / engine::BrickMeshBuilder::kPitch;
+constexpr const char* kWorkerTemplate = "TownKit/Worker";
+
+struct DemoType {
+    const char* name;
+    int type;
+    int columns;
+    int rows;
+    engine::Color colour;
+};
+
+constexpr DemoType kDemoTypes[] = {
+    {"Hut", 1, 2, 2, {0.85f, 0.55f, 0.25f}},    {"Wall", 2, 1, 1, {0.6f, 0.6f, 0.6f}},
+    {"GoldMine", 3, 2, 2, {0.95f, 0.8f, 0.1f}}, {"ElixirCollector", 4, 2, 2, {0.7f, 0.2f, 0.8f}},
+    {"Cannon", 7, 2, 2, {0.2f, 0.2f, 0.25f}},
+};
+
+// Meshes and materials of the kit's code-built templates, kept for the whole run.
+class KitAssets {
+public:
+    static engine::Mesh* Brick(int columns, int rows, int plates) {
+        auto& mesh = Meshes()[std::to_string(columns) + "x" + std::to_string(rows) + "x" + std::to_string(plates)];
+        if (!mesh) mesh = engine::BrickMeshBuilder::Build({columns, rows, plates, true});
+        return mesh.get();
+    }
+    static engine::Material* Colour(const engine::Color& colour) {
+        auto& material =
+            Materials()[std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b)];
+        if (!material) {
+            material = std::make_unique<engine::Material>("Standard");
+            material->color = colour;
+        }
+        return material.get();
+    }
+
+private:
+    static std::map<std::string, std::unique_ptr<engine::Mesh>>& Meshes() {
+        static std::map<std::string, std::unique_ptr<engine::Mesh>> meshes;
+        return meshes;
+    }
+    static std::map<std::string, std::unique_ptr<engine::Material>>& Materials() {
+        static std::map<std::string, std::unique_ptr<engine::Material>> materials;
+        return materials;
+    }
+};
+
+// A brick of columns x rows tiles standing on the object's origin.
+void AddBrickLook(engine::GameObject& object, int columns, int rows, int plates, const engine::Color& colour) {
+    engine::GameObject* look = engine::GameObject::Create("Look", object.transform());
+    look->transform()->SetLocalScale(engine::Vector3(kStudsPerTile));
+    look->AddComponent<engine::MeshFilter>()->sharedMesh = KitAssets::Brick(columns, rows, plates);
+    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(KitAssets::Colour(colour));
+}
+
+std::string BuildingTemplatePath(const char* name) { return std::string("Prefabs/Building/") + name + "_1"; }
+
+engine::GameObject* LoadTemplate(const std::string& path) {
+    Game::ResourceMgr* resources = Game::ResourceMgr::Instance();
+    return resources ? resources->LoadAsset<engine::GameObject>(path) : nullptr;
+}
+
+} // namespace
+
+void TownKitScene::RegisterTemplates() {
+    engine::Resources::RegisterTemplate(kWorkerTemplate, [](engine::GameObject& root) {
+        AddBrickLook(root, 1, 1, 2, engine::Color(0.1f, 0.4f, 0.9f));
+        root.AddComponent<BEWorker>();
+    });
+    for (const DemoType& demo : kDemoTypes) {
+        engine::Resources::RegisterTemplate(BuildingTemplatePath(demo.name), [demo](engine::GameObject& root) {
+            AddBrickLook(root, demo.columns, demo.rows, 3, demo.colour);
+            auto* building = root.AddComponent<Building>();
+            building->Type = demo.type;
+            building->tileSize = engine::Vector2(static_cast<float>(demo.columns), static_cast<float>(demo.rows));
+        });
+    }
+}
+
+TownKitScene* TownKitScene::Create(int workerCount) {
+    RegisterTemplates();
+    auto* scene = engine::GameObject::Create("TownKit")->AddComponent<TownKitScene>();
+    for (const DemoType& demo : kDemoTypes) scene->buildingTemplates.push_back(BuildingTemplatePath(demo.name));
+    scene->MakeGround(workerCount);
+
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->tag = "MainCamera";
+    view->AddComponent<engine::Camera>();
+    view->transform()->SetPosition(engine::Vector3(0.0f, 14.0f, -12.0f));
+    view->transform()->LookAt(engine::Vector3(0.0f));
+    engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
+        engine::Vector3(50.0f, -30.0f, 0.0f));
+    return scene;
+}
+
+void TownKitScene::MakeGround(int workerCount) {
+    engine::GameObject* object = engine::GameObject::Create("Ground");
+    object->SetActive(false); // the cells are made on activation, once the grid size is set
+    ground = object->AddComponent<BEGround>();
+    ground->GridSize = engine::Vector2(static_cast<float>(kGridSide));
+    ground->UnitSize = engine::Vector2(1.0f);
+    ground->trDecoRoot = engine::GameObject::Create("Deco", object->transform())->transform();
+    ground->AStar = object->AddComponent<BEAStar>();
+    ground->AStar->Init(kGridSide, kGridSide, 1.0f);
+    object->SetActive(true);
+
+    engine::GameObject* floor = engine::GameObject::Create("Floor", object->transform());
+    floor->transform()->SetLocalPosition(
+        engine::Vector3(0.0f, -engine::BrickMeshBuilder::kPlateHeight * kStudsPerTile, 0.0f));
+    AddBrickLook(*floor, kGridSide, kGridSide, 1, engine::Color(0.3f, 0.65f, 0.3f));
+
+    engine::GameObject* units = engine::GameObject::Create("Units");
+    ground->WorkerManager = units->AddComponent<BEWorkerManager>();
+    ground->WorkerManager->AStar = ground->AStar;
+    ground->WorkerManager->prefWorker = LoadTemplate(kWorkerTemplate);
+    ground->WorkerManager->trUnitRoot = units->transform();
+    ground->WorkerManager->CreateWorker(workerCount);
+}
+
+void TownKitScene::SetTiles(const Building& building, int state) {
+    for (int row = 0; row < static_cast<int>(building.tileSize.y); ++row) {
+        for (int column = 0; column < static_cast<int>(building.tileSize.x); ++column) {
+            const int x = static_cast<int>(building.tilePos.x) + column, y = static_cast<int>(building.tilePos.y) + row;
+            if (x < ground->AStar->width && y < ground->AStar->height) ground->AStar->SetTileMode(x, y, state);
+        }
+    }
+}
+
+Building* TownKitScene::PlaceBuilding() {
+    if (!ground || buildingTemplates.empty()) return nullptr;
+    const std::string& path = buildingTemplates[static_cast<std::size_t>(placedCount) % buildingTemplates.size()];
+    Building* building = ground->BuildingAdd(LoadTemplate(path));
+    if (!building) return nullptr;
+    if (!ground->MoveToVacantTilePos(*building)) {
+        ground->BuildingRemove(*building);
+        engine::Object::Destroy(building->gameObject());
+        return nullptr;
+    }
+    building->Landed = true;
+    ground->OccupySet(*building);
+    SetTiles(*building, 1);
+    ground->WorkerManager->OnTileInfoChanged();
+    ground->WorkerManager->SetWorker(building);
+    ++placedCount;
+    engine::Debug::Log("placed building " + std::to_string(placedCount) + " (type " + std::to_string(building->Type) +
+                       ") at (" + std::to_string(static_cast<int>(building->tilePos.x)) + ", " +
+                       std::to_string(static_cast<int>(building->tilePos.y)) + ")");
+    return building;
+}
+
+void TownKitScene::ReleaseWorkers() {
+    for (const engine::Ref<BEWorker>& worker : ground->WorkerManager->workers) {
+        if (!worker || worker->state != WorkerState::Work) continue;
+        worker->SetWork(nullptr);
+        worker->SetState(WorkerState::Idle);
+    }
+}
+
+void TownKitScene::Update() {
+    if (++frames_ % placeEveryFrames != 0) return;
+    ReleaseWorkers();
+    PlaceBuilding();
+}
+
+} // namespace BE

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "game/build/Building.h"
+#include "game/townkit/BEGround.h"
+
+#include <string>
+#include <vector>
+
+namespace BE {
+
+// The kit's demo scene: a tile ground with its path finder, workers wandering between tiles and,
+// at a steady pace, a building from the template list set down on the vacant spot nearest the
+// middle, its tiles blocked for walking and a free worker sent to it; workers that got there are
+// released at the next placement.
+class TownKitScene : public engine::MonoBehaviour {
+public:
+    static constexpr int kGridSide = 12;
+
+    engine::Ref<BEGround> ground;
+    std::vector<std::string> buildingTemplates; // template paths, placed in turn
+    int placeEveryFrames = 60;
+    int placedCount = 0;
+
+    // Registers the worker template "TownKit/Worker" and one building template per kit demo type.
+    static void RegisterTemplates();
+    // Builds the scene's objects (ground, workers, camera, light) in the active scene.
+    static TownKitScene* Create(int workerCount);
+    // Sets the next template's building down; none when no spot is free.
+    Building* PlaceBuilding();
+
+protected:
+    void Update() override;
+
+private:
+    void MakeGround(int workerCount);
+    void SetTiles(const Building& building, int state);
+    // Workers that reached their building are done there and go back to wandering.
+    void ReleaseWorkers();
+
+    int frames_ = 0;
+};
+
+} // namespace BE
