@@ -13,6 +13,43 @@ namespace engine::gl {
 namespace {
 constexpr int kMousePointer = -1;
 
+KeyCode ToKeyCode(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_a:
+        return KeyCode::A;
+    case SDLK_d:
+        return KeyCode::D;
+    case SDLK_p:
+        return KeyCode::P;
+    case SDLK_r:
+        return KeyCode::R;
+    case SDLK_s:
+        return KeyCode::S;
+    case SDLK_w:
+        return KeyCode::W;
+    default:
+        return KeyCode::None;
+    }
+}
+
 std::unique_ptr<GameWindow> Fail(std::string* error, const std::string& reason) {
     if (error) *error = reason + ": " + SDL_GetError();
     return nullptr;
@@ -99,13 +136,21 @@ void GameWindow::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; their mouse copies are dropped.
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        if (event.type == SDL_MOUSEBUTTONDOWN)
-            Input::PointerDown(kMousePointer,
-                               ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-        else
-            Input::PointerUp(kMousePointer,
-                             ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        if (event.button.which != SDL_TOUCH_MOUSEID) HandleMouseButton(event.button);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID)
+            Input::MouseWheel(
+                static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::None && !event.key.repeat) {
+            if (event.type == SDL_KEYDOWN)
+                Input::KeyDown(key);
+            else
+                Input::KeyUp(key);
+        }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -133,6 +178,24 @@ void GameWindow::Handle(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+void GameWindow::HandleMouseButton(const SDL_MouseButtonEvent& button) {
+    const Vector2 at = ToScreen(static_cast<float>(button.x), static_cast<float>(button.y));
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (button.button == SDL_BUTTON_LEFT) {
+        if (down)
+            Input::PointerDown(kMousePointer, at);
+        else
+            Input::PointerUp(kMousePointer, at);
+        return;
+    }
+    const int index = button.button == SDL_BUTTON_RIGHT ? 1 : button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    if (index < 0) return;
+    if (down)
+        Input::MouseButtonDown(index, at);
+    else
+        Input::MouseButtonUp(index, at);
 }
 
 bool GameWindow::PumpEvents() {

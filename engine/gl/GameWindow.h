@@ -8,12 +8,14 @@
 #include "engine/math/Vector.h"
 
 union SDL_Event;
+struct SDL_MouseButtonEvent;
 struct SDL_Window;
 
 namespace engine::gl {
 
 // A desktop window with an OpenGL 3.3 core context. Its events feed the engine: the
-// primary mouse button and fingers become pointers (lower-left origin, drawable pixels),
+// left mouse button and fingers become pointers (lower-left origin, drawable pixels), the
+// right and middle buttons mouse buttons 1 and 2, the wheel and keys their Input feeds,
 // size changes become the Screen resolution, closing it asks the application to quit.
 class GameWindow {
 public:
@@ -34,6 +36,7 @@ public:
 private:
     GameWindow() = default;
     void Handle(const SDL_Event& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& button);
     Vector2 ToScreen(float x, float y) const; // window coordinates to drawable pixels, y up
     int FingerPointer(std::int64_t finger);
 

@@ -61,6 +61,8 @@ void GlRenderBackend::DrawStack(Camera& base) {
 
 void GlRenderBackend::DrawCamera(const Camera& camera, const Rect& viewport, bool overlay) {
     triangles_ += scene_.Draw(camera, viewport, overlay);
+    if (const Material* outline = camera.outlineMaterial.get())
+        triangles_ += outlines_.Draw(camera, viewport, *outline);
     triangles_ += ui_.DrawForCamera(camera);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/gl/EglContext.h"
 #include "engine/gl/GlMeshCache.h"
+#include "engine/gl/GlOutlinePass.h"
 #include "engine/gl/GlSceneRenderer.h"
 #include "engine/gl/GlTargetCache.h"
 #include "engine/gl/GlTextureCache.h"
@@ -14,8 +15,9 @@
 namespace engine::gl {
 
 // The OpenGL 3.3 backend. Each frame it clears the screen to black, draws every base
-// camera with its stack into its target (each camera followed by its canvases and the
-// world-space canvases it sees), then the overlay UI onto the screen. The
+// camera with its stack into its target (each camera followed by its outline pass when it
+// has one, then its canvases and the world-space canvases it sees), then the overlay UI onto
+// the screen. The
 // screen is the current context's default framebuffer (a window) or, off-screen, a
 // framebuffer of Screen's size.
 class GlRenderBackend : public RenderBackend {
@@ -56,6 +58,7 @@ private:
     GlyphAtlas atlas_;
     GlSceneRenderer scene_{meshes_, textures_, atlas_};
     GlUiRenderer ui_{textures_, atlas_};
+    GlOutlinePass outlines_{meshes_};
     long long frames_ = 0;
     long long triangles_ = 0;
 };

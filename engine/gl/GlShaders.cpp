@@ -49,6 +49,24 @@ void main() {
 }
 )";
 
+// The hull of a mesh: every vertex pushed out along its normal by uOutline (model units).
+const char* const GlShaders::kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform float uOutline;
+void main() {
+    gl_Position = uViewProjection * uModel * vec4(aPosition + aNormal * uOutline, 1.0);
+}
+)";
+
+const char* const GlShaders::kOutlineFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 // Lights: xyz of uLightVector is the direction light travels (w 0) or the position (w 1).
 const char* const GlShaders::kMeshFragment = R"(#version 330 core
 in vec3 vWorld;

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Material.h"
 #include "engine/render/Ray.h"
 #include "engine/render/RenderTexture.h"
 
@@ -50,6 +51,9 @@ public:
     // Draw every renderer with this shader instead of its material's (empty: off), matched by the tag.
     std::string replacementShader;
     std::string replacementTag;
+    // When set, the picture drawn is replaced by outlines: transparent black with every enabled
+    // mesh renderer drawn as a hull pushed out by the material's "_Outline", in its colour.
+    Ref<Material> outlineMaterial;
 
     void SetReplacementShader(const std::string& shader, const std::string& tag) {
         replacementShader = shader;

@@ -17,11 +17,29 @@ struct PointerState {
     TouchPhase phase = TouchPhase::Stationary;
 };
 
+struct ButtonState {
+    bool pressed = false;
+    bool wentDown = false;
+    bool wentUp = false;
+};
+
+// A press or release of a mouse button (1, 2) or of a key (its KeyCode), fed but not latched.
+struct ButtonEvent {
+    bool isKey = false;
+    int id = 0;
+    bool down = false;
+};
+
 struct InputState {
     std::vector<PointerEvent> queued;
     std::vector<PointerEvent> frame;
     std::map<int, PointerState> pointers;
     Vector2 mouse{0.0f};
+    std::vector<ButtonEvent> queuedButtons;
+    std::map<int, ButtonState> mouseButtons;
+    std::map<int, ButtonState> keys;
+    float queuedWheel = 0.0f;
+    float wheel = 0.0f;
 };
 
 InputState& State() {
@@ -79,6 +97,41 @@ const PointerState* Primary() {
     return mouse != pointers.end() ? &mouse->second : nullptr;
 }
 
+void QueueButton(bool isKey, int id, bool down) {
+    EnsureRegistered();
+    State().queuedButtons.push_back({isKey, id, down});
+}
+
+void Press(ButtonState& button, bool down) {
+    if (down && !button.pressed) button.wentDown = true;
+    if (!down && button.pressed) button.wentUp = true;
+    button.pressed = down;
+}
+
+void LatchButtons(InputState& state) {
+    for (auto* buttons : {&state.mouseButtons, &state.keys})
+        for (auto& [id, button] : *buttons) button.wentDown = button.wentUp = false;
+    for (const ButtonEvent& event : state.queuedButtons)
+        Press((event.isKey ? state.keys : state.mouseButtons)[event.id], event.down);
+    state.queuedButtons.clear();
+    state.wheel = state.queuedWheel;
+    state.queuedWheel = 0.0f;
+}
+
+ButtonState Find(const std::map<int, ButtonState>& buttons, int id) {
+    auto it = buttons.find(id);
+    return it == buttons.end() ? ButtonState{} : it->second;
+}
+
+ButtonState KeyState(KeyCode key) { return Find(State().keys, static_cast<int>(key)); }
+
+// Button 0 is the primary pointer; 1 and 2 are the mouse's other buttons.
+ButtonState MouseButtonState(int button) {
+    if (button != 0) return Find(State().mouseButtons, button);
+    const PointerState* primary = Primary();
+    return primary ? ButtonState{primary->pressed, primary->wentDown, primary->wentUp} : ButtonState{};
+}
+
 } // namespace
 
 void Input::PointerDown(int pointerId, const Vector2& position) { Queue(pointerId, TouchPhase::Began, position); }
@@ -89,8 +142,24 @@ void Input::PointerCancel(int pointerId) {
     Queue(pointerId, TouchPhase::Canceled, it != State().pointers.end() ? it->second.position : Vector2(0.0f));
 }
 
+void Input::MouseButtonDown(int button, const Vector2& position) {
+    PointerMove(-1, position);
+    QueueButton(false, button, true);
+}
+void Input::MouseButtonUp(int button, const Vector2& position) {
+    PointerMove(-1, position);
+    QueueButton(false, button, false);
+}
+void Input::MouseWheel(float notches) {
+    EnsureRegistered();
+    State().queuedWheel += notches;
+}
+void Input::KeyDown(KeyCode key) { QueueButton(true, static_cast<int>(key), true); }
+void Input::KeyUp(KeyCode key) { QueueButton(true, static_cast<int>(key), false); }
+
 void Input::Latch() {
     auto& state = State();
+    LatchButtons(state);
     for (auto it = state.pointers.begin(); it != state.pointers.end();) {
         PointerState& pointer = it->second;
         bool finished = !pointer.pressed && it->first >= 0;
@@ -111,17 +180,21 @@ void Input::Latch() {
     }
 }
 
-bool Input::GetMouseButton(int button) {
-    const PointerState* primary = button == 0 ? Primary() : nullptr;
-    return primary && primary->pressed;
-}
-bool Input::GetMouseButtonDown(int button) {
-    const PointerState* primary = button == 0 ? Primary() : nullptr;
-    return primary && primary->wentDown;
-}
-bool Input::GetMouseButtonUp(int button) {
-    const PointerState* primary = button == 0 ? Primary() : nullptr;
-    return primary && primary->wentUp;
+bool Input::GetMouseButton(int button) { return MouseButtonState(button).pressed; }
+bool Input::GetMouseButtonDown(int button) { return MouseButtonState(button).wentDown; }
+bool Input::GetMouseButtonUp(int button) { return MouseButtonState(button).wentUp; }
+
+bool Input::GetKey(KeyCode key) { return KeyState(key).pressed; }
+bool Input::GetKeyDown(KeyCode key) { return KeyState(key).wentDown; }
+bool Input::GetKeyUp(KeyCode key) { return KeyState(key).wentUp; }
+
+float Input::GetAxis(std::string_view name) {
+    if (name == "Mouse ScrollWheel") return State().wheel * kAxisPerNotch;
+    const PointerState* primary = Primary();
+    if (!primary) return 0.0f;
+    if (name == "Mouse X") return primary->delta.x * kAxisPerPixel;
+    if (name == "Mouse Y") return primary->delta.y * kAxisPerPixel;
+    return 0.0f;
 }
 Vector2 Input::mousePosition() {
     const PointerState* primary = Primary();
