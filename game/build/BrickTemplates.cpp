@@ -17,6 +17,8 @@
 #include "game/build/GroupRoot.h"
 #include "game/build/ModelTemplateTypes.h"
 #include "game/build/StageRoot.h"
+#include "game/content/ResLoadMgr.h"
+#include "game/content/ResourceMgr.h"
 #include "game/tables/TableMgr.h"
 
 namespace Game {
@@ -95,15 +97,16 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
     const engine::Vector3 size = SizeOf(shape);
     const engine::Vector3 middle(0.0f, size.y / 2.0f, 0.0f);
     auto* brick = root.AddComponent<BE::Building>();
-    brick->stickerMat = engine::Resources::Load<engine::Material>("Materials/Sticker_" + designId);
+    ResLoadMgr::LoadOnce<engine::Material>("Materials/Sticker_" + designId,
+                                           [brick](engine::Material* sticker) { brick->stickerMat = sticker; });
 
     engine::GameObject* centre = Child(root, "goCenter", {});
     centre->transform()->SetLocalScale(engine::Vector3(kStudSize / engine::BrickMeshBuilder::kPitch));
     engine::GameObject* mesh = Child(*centre, "mesh", {});
-    engine::Mesh* brickMesh = engine::Resources::Load<engine::Mesh>(engine::BrickShapes::MeshPath(designId));
+    engine::Mesh* brickMesh = ResourceMgr::LoadShared<engine::Mesh>(engine::BrickShapes::MeshPath(designId));
     mesh->AddComponent<engine::MeshFilter>()->sharedMesh = brickMesh;
     mesh->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
-        engine::Resources::Load<engine::Material>(kDefaultMaterial)};
+        ResourceMgr::LoadShared<engine::Material>(kDefaultMaterial)};
     auto* collider = mesh->AddComponent<engine::MeshCollider>();
     collider->sharedMesh = brickMesh;
     collider->convex = true;

@@ -104,6 +104,15 @@ public:
     bool DestroyInstance(engine::GameObject* object, bool immediate = false);
     // DestroyInstance (at the end of the frame) through the instance, or a plain destroy without one.
     static void DestroyTracked(engine::GameObject* object);
+    // LoadAsset through the instance (one more reference); none without one.
+    template <class T>
+    static T* LoadShared(const std::string& path) {
+        return instance_ ? instance_->LoadAsset<T>(path) : nullptr;
+    }
+    // InstantiateUnder through the instance; none without one.
+    static engine::GameObject* InstantiateShared(const std::string& path, engine::Transform* parent) {
+        return instance_ ? instance_->InstantiateUnder(path, parent) : nullptr;
+    }
     // Destroys every tracked instance, releases every handle and silences later untracked destroys.
     void ReleaseAll();
 

@@ -1,9 +1,8 @@
 #include "game/tools/BrickPlaceholders.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "game/content/ResourceMgr.h"
 #include "game/tables/TableMgr.h"
 
 namespace Game {
@@ -21,16 +20,15 @@ void CopyLocalPose(const engine::Transform& from, engine::Transform& to) {
 } // namespace
 
 void BrickPlaceholders::ToPlaceholders(engine::GameObject& root) {
-    engine::GameObject* placeholder = engine::Resources::Load<engine::GameObject>(kPlaceholderTemplate);
-    if (!placeholder) return;
     for (BE::Building* brick : root.GetComponentsInChildren<BE::Building>(true)) {
-        engine::GameObject* copy = engine::Instantiate(placeholder, brick->transform()->parent());
+        engine::GameObject* copy = ResourceMgr::InstantiateShared(kPlaceholderTemplate, brick->transform()->parent());
+        if (!copy) return;
         copy->name = brick->BricksID;
         CopyLocalPose(*brick->transform(), *copy->transform());
         auto* marker = copy->GetComponent<Bricks>();
         marker->matID = brick->matID;
         marker->stickerMat = brick->stickerMat;
-        engine::Object::Destroy(brick->gameObject());
+        ResourceMgr::DestroyTracked(brick->gameObject());
     }
 }
 
@@ -41,11 +39,10 @@ BE::Building* BrickPlaceholders::BrickFor(Bricks& placeholder) {
         engine::Debug::LogError("designID " + designId + " not found");
         return nullptr;
     }
-    engine::GameObject* source = engine::Resources::Load<engine::GameObject>(row->prefab);
-    engine::GameObject* made = source ? engine::Instantiate(source, placeholder.transform()->parent()) : nullptr;
+    engine::GameObject* made = ResourceMgr::InstantiateShared(row->prefab, placeholder.transform()->parent());
     auto* brick = made ? made->GetComponent<BE::Building>() : nullptr;
     if (!brick) {
-        if (made) engine::Object::DestroyImmediate(made);
+        if (made) ResourceMgr::Instance()->DestroyInstance(made, true);
         engine::Debug::LogError("缺少块 prefab： " + row->prefab);
         return nullptr;
     }
@@ -60,7 +57,7 @@ engine::Material* BrickPlaceholders::TableMaterial(int matId) {
         engine::Debug::LogError("matID " + std::to_string(matId) + " not found");
         return nullptr;
     }
-    return engine::Resources::Load<engine::Material>(row->prefab);
+    return ResourceMgr::LoadShared<engine::Material>(row->prefab);
 }
 
 } // namespace Game

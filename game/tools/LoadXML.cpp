@@ -1,8 +1,6 @@
 #include "game/tools/LoadXML.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/NumberParse.h"
 #include "game/build/Bricks.h"
@@ -10,6 +8,7 @@
 #include "game/build/GroupRoot.h"
 #include "game/build/ModelSet.h"
 #include "game/build/StageRoot.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/cipher/BEUtil.h"
 #include "game/tables/TableMgr.h"
 #include "game/tools/BrickPlaceholders.h"
@@ -41,9 +40,8 @@ bool Named(const pugi::xml_node& node, const char* name) {
 
 // Instantiates a template under `parent` and names the copy.
 engine::GameObject* Place(const std::string& path, engine::Transform& parent, const std::string& name) {
-    engine::GameObject* source = engine::Resources::Load<engine::GameObject>(path);
-    if (!source) throw ImportError("template " + path + " not found");
-    engine::GameObject* copy = engine::Instantiate(source, &parent);
+    engine::GameObject* copy = ResourceMgr::InstantiateShared(path, &parent);
+    if (!copy) throw ImportError("template " + path + " not found");
     copy->name = name;
     return copy;
 }
@@ -191,11 +189,10 @@ void LoadXML::ReadPart(const pugi::xml_node& part, const std::string& refId) {
 }
 
 BE::Building* LoadXML::MakeBrick(const std::string& path) {
-    engine::GameObject* source = engine::Resources::Load<engine::GameObject>(path);
-    if (!source) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(source, tileRoot.get());
+    engine::GameObject* copy = ResourceMgr::InstantiateShared(path, tileRoot.get());
+    if (!copy) return nullptr;
     auto* brick = copy->GetComponent<BE::Building>();
-    if (!brick) engine::Object::DestroyImmediate(copy);
+    if (!brick) ResourceMgr::Instance()->DestroyInstance(copy, true);
     return brick;
 }
 
@@ -232,7 +229,7 @@ void LoadXML::ReadMaterial(const pugi::xml_node& part, BE::Building* brick, cons
     }
     if (!brick) return;
     brick->matID = materialId;
-    auto* material = engine::Resources::Load<engine::Material>(row->prefab);
+    auto* material = ResourceMgr::LoadShared<engine::Material>(row->prefab);
     auto* renderer = brick->GetComponentInChildren<engine::MeshRenderer>(true);
     if (!renderer) {
         Log("没找到Mesh " + TableMgr::Instance()->bricksTable.GetItemByID(designId)->prefab + " designID " + designId);

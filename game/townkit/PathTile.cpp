@@ -1,8 +1,8 @@
 #include "game/townkit/PathTile.h"
 
-#include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/content/ResourceMgr.h"
 
 namespace BE {
 
@@ -23,7 +23,7 @@ void PathTile::SetState(int value) {
     auto* renderer = tileObject->GetComponent<engine::Renderer>();
     if (!renderer) return;
     renderer->SetSharedMaterial(
-        engine::Resources::Load<engine::Material>(value == 0 ? "Materials/Tile" : "Materials/TileOff"));
+        Game::ResourceMgr::LoadShared<engine::Material>(value == 0 ? "Materials/Tile" : "Materials/TileOff"));
 }
 
 } // namespace BE
