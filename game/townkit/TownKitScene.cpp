@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/render/BrickMeshBuilder.h"
@@ -10,9 +11,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/content/ResourceMgr.h"
+#include "game/townkit/BETime.h"
 #include "game/townkit/BEWorkerManager.h"
+#include "game/townkit/KitResources.h"
+#include "game/townkit/KitXml.h"
+#include "game/townkit/TBDatabase.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,20 +28,38 @@ namespace {
 
 constexpr float kStudsPerTile = 1.0f / engine::BrickMeshBuilder::kPitch;
 constexpr const char* kWorkerTemplate = "TownKit/Worker";
+constexpr int kTownHallLevel = 1; // the demo town stays at its first level
 
-struct DemoType {
-    const char* name;
+constexpr engine::Color kTypeColours[] = {
+    {0.8f, 0.15f, 0.15f}, {0.85f, 0.55f, 0.25f}, {0.6f, 0.6f, 0.6f},  {0.95f, 0.8f, 0.1f}, {0.7f, 0.2f, 0.8f},
+    {0.9f, 0.9f, 0.5f},   {0.5f, 0.2f, 0.6f},    {0.2f, 0.2f, 0.25f}, {0.4f, 0.3f, 0.2f},
+};
+
+// The footprint and level count of each building type the catalogue resource lists.
+struct CatalogueEntry {
+    std::string name;
     int type;
     int columns;
     int rows;
-    engine::Color colour;
+    int levels;
 };
 
-constexpr DemoType kDemoTypes[] = {
-    {"Hut", 1, 2, 2, {0.85f, 0.55f, 0.25f}},    {"Wall", 2, 1, 1, {0.6f, 0.6f, 0.6f}},
-    {"GoldMine", 3, 2, 2, {0.95f, 0.8f, 0.1f}}, {"ElixirCollector", 4, 2, 2, {0.7f, 0.2f, 0.8f}},
-    {"Cannon", 7, 2, 2, {0.2f, 0.2f, 0.25f}},
-};
+std::vector<CatalogueEntry> ReadCatalogue() {
+    std::vector<CatalogueEntry> entries;
+    const engine::TextAsset* text = KitResources::Text("Database");
+    pugi::xml_document document;
+    if (!text || !document.load_buffer(text->text.data(), text->text.size())) return entries;
+    try {
+        for (const pugi::xml_node& type : document.child("Database").child("Building").children("BuildingType")) {
+            const auto levels = std::distance(type.children("BuildingDef").begin(), type.children("BuildingDef").end());
+            entries.push_back({KitXml::Text(type, "Name"), static_cast<int>(entries.size()), KitXml::Int(type, "TileX"),
+                               KitXml::Int(type, "TileZ"), static_cast<int>(levels)});
+        }
+    } catch (const KitFileError&) {
+        // the catalogue itself reports the fault when it loads
+    }
+    return entries;
+}
 
 // Meshes and materials of the kit's code-built templates, kept for the whole run.
 class KitAssets {
@@ -75,13 +98,6 @@ void AddBrickLook(engine::GameObject& object, int columns, int rows, int plates,
     look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(KitAssets::Colour(colour));
 }
 
-std::string BuildingTemplatePath(const char* name) { return std::string("Prefabs/Building/") + name + "_1"; }
-
-engine::GameObject* LoadTemplate(const std::string& path) {
-    Game::ResourceMgr* resources = Game::ResourceMgr::Instance();
-    return resources ? resources->LoadAsset<engine::GameObject>(path) : nullptr;
-}
-
 } // namespace
 
 void TownKitScene::RegisterTemplates() {
@@ -89,26 +105,35 @@ void TownKitScene::RegisterTemplates() {
         AddBrickLook(root, 1, 1, 2, engine::Color(0.1f, 0.4f, 0.9f));
         root.AddComponent<BEWorker>();
     });
-    for (const DemoType& demo : kDemoTypes) {
-        engine::Resources::RegisterTemplate(BuildingTemplatePath(demo.name), [demo](engine::GameObject& root) {
-            AddBrickLook(root, demo.columns, demo.rows, 3, demo.colour);
-            auto* building = root.AddComponent<Building>();
-            building->Type = demo.type;
-            building->tileSize = engine::Vector2(static_cast<float>(demo.columns), static_cast<float>(demo.rows));
-        });
+    for (const CatalogueEntry& entry : ReadCatalogue()) {
+        for (int level = 1; level <= entry.levels; ++level) {
+            const std::string path = "Prefabs/Building/" + entry.name + "_" + std::to_string(level);
+            engine::Resources::RegisterTemplate(path, [entry, level](engine::GameObject& root) {
+                const engine::Color colour =
+                    kTypeColours[static_cast<std::size_t>(entry.type) % std::size(kTypeColours)];
+                AddBrickLook(root, entry.columns, entry.rows, 2 + level, colour);
+                auto* building = root.AddComponent<Building>();
+                building->Type = entry.type;
+                building->Level = level;
+                building->tileSize = engine::Vector2(static_cast<float>(entry.columns), static_cast<float>(entry.rows));
+            });
+        }
     }
 }
 
 TownKitScene* TownKitScene::Create(int workerCount) {
     RegisterTemplates();
-    auto* scene = engine::GameObject::Create("TownKit")->AddComponent<TownKitScene>();
-    for (const DemoType& demo : kDemoTypes) scene->buildingTemplates.push_back(BuildingTemplatePath(demo.name));
+    engine::GameObject* root = engine::GameObject::Create("TownKit");
+    root->AddComponent<BETime>();
+    root->AddComponent<TBDatabase>();
+    auto* scene = root->AddComponent<TownKitScene>();
+    for (int type = 0; type < TBDatabase::GetBuildingTypeCount(); ++type) scene->buildingTypes.push_back(type);
     scene->MakeGround(workerCount);
 
     engine::GameObject* view = engine::GameObject::Create("Main Camera");
     view->tag = "MainCamera";
     view->AddComponent<engine::Camera>();
-    view->transform()->SetPosition(engine::Vector3(0.0f, 14.0f, -12.0f));
+    view->transform()->SetPosition(engine::Vector3(0.0f, 18.0f, -15.0f));
     view->transform()->LookAt(engine::Vector3(0.0f));
     engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
         engine::Vector3(50.0f, -30.0f, 0.0f));
@@ -134,7 +159,7 @@ void TownKitScene::MakeGround(int workerCount) {
     engine::GameObject* units = engine::GameObject::Create("Units");
     ground->WorkerManager = units->AddComponent<BEWorkerManager>();
     ground->WorkerManager->AStar = ground->AStar;
-    ground->WorkerManager->prefWorker = LoadTemplate(kWorkerTemplate);
+    ground->WorkerManager->prefWorker = KitResources::Template(kWorkerTemplate);
     ground->WorkerManager->trUnitRoot = units->transform();
     ground->WorkerManager->CreateWorker(workerCount);
 }
@@ -148,10 +173,19 @@ void TownKitScene::SetTiles(const Building& building, int state) {
     }
 }
 
+int TownKitScene::NextAllowedType() {
+    for (std::size_t tried = 0; ground && tried < buildingTypes.size(); ++tried) {
+        const int type = buildingTypes[nextType_++ % buildingTypes.size()];
+        const BuildingType* found = TBDatabase::GetBuildingType(type);
+        if (found && found->GetRequiredLevel(ground->GetBuildingCount(type)) == kTownHallLevel) return type;
+    }
+    return -1;
+}
+
 Building* TownKitScene::PlaceBuilding() {
-    if (!ground || buildingTemplates.empty()) return nullptr;
-    const std::string& path = buildingTemplates[static_cast<std::size_t>(placedCount) % buildingTemplates.size()];
-    Building* building = ground->BuildingAdd(LoadTemplate(path));
+    const int type = NextAllowedType();
+    const BuildingDef* definition = TBDatabase::GetBuildingDef(type, 1);
+    Building* building = definition ? ground->BuildingAdd(definition->prefab.get()) : nullptr;
     if (!building) return nullptr;
     if (!ground->MoveToVacantTilePos(*building)) {
         ground->BuildingRemove(*building);

@@ -11,23 +11,25 @@
 namespace BE {
 
 // The kit's demo scene: a tile ground with its path finder, workers wandering between tiles and,
-// at a steady pace, a building from the template list set down on the vacant spot nearest the
-// middle, its tiles blocked for walking and a free worker sent to it; workers that got there are
-// released at the next placement.
+// at a steady pace, a building of the catalogue's next type (while the town may have more) set down on the vacant spot
+// nearest the middle, its tiles blocked for walking and a free worker sent to it; workers that got there are released
+// at the next placement.
 class TownKitScene : public engine::MonoBehaviour {
 public:
-    static constexpr int kGridSide = 12;
+    static constexpr int kGridSide = 16;
 
     engine::Ref<BEGround> ground;
-    std::vector<std::string> buildingTemplates; // template paths, placed in turn
+    std::vector<int> buildingTypes; // catalogue types, placed in turn
     int placeEveryFrames = 60;
     int placedCount = 0;
 
-    // Registers the worker template "TownKit/Worker" and one building template per kit demo type.
+    // Registers the worker template "TownKit/Worker" and, for every level of every type the
+    // catalogue resource lists, the building template "Prefabs/Building/<name>_<level>".
     static void RegisterTemplates();
     // Builds the scene's objects (ground, workers, camera, light) in the active scene.
     static TownKitScene* Create(int workerCount);
-    // Sets the next template's building down; none when no spot is free.
+    // Sets a building of the next type that may still be added down; none when no type may or
+    // no spot is free.
     Building* PlaceBuilding();
 
 protected:
@@ -39,7 +41,11 @@ private:
     // Workers that reached their building are done there and go back to wandering.
     void ReleaseWorkers();
 
+    // The next type in turn of which the town may have one more, or -1.
+    int NextAllowedType();
+
     int frames_ = 0;
+    std::size_t nextType_ = 0;
 };
 
 } // namespace BE
