@@ -1,6 +1,6 @@
 #include "game/townkit/ArmyType.h"
 
-#include "game/townkit/KitResources.h"
+#include "game/content/ResourceMgr.h"
 
 namespace BE {
 
@@ -9,7 +9,8 @@ ArmyType::ArmyType(std::string name, std::string info, int levelMax)
 
 void ArmyType::AddLevelDef(ArmyDef definition) {
     Defs.push_back(std::move(definition));
-    Defs.back().prefab = KitResources::Template("Prefabs/Army/" + Name + "_" + std::to_string(Defs.size()));
+    Defs.back().prefab =
+        Game::ResourceMgr::LoadShared<engine::GameObject>("Prefabs/Army/" + Name + "_" + std::to_string(Defs.size()));
 }
 
 const ArmyDef* ArmyType::GetLevelDef(int level) const {

@@ -1,6 +1,6 @@
 #include "game/townkit/BuildingType.h"
 
-#include "game/townkit/KitResources.h"
+#include "game/content/ResourceMgr.h"
 #include "game/townkit/KitXml.h"
 
 namespace BE {
@@ -20,7 +20,8 @@ BuildingType::BuildingType(const pugi::xml_node& element)
 
 void BuildingType::AddLevelDef(BuildingDef definition) {
     Defs.push_back(std::move(definition));
-    Defs.back().prefab = KitResources::Template("Prefabs/Building/" + Name + "_" + std::to_string(Defs.size()));
+    Defs.back().prefab = Game::ResourceMgr::LoadShared<engine::GameObject>("Prefabs/Building/" + Name + "_" +
+                                                                           std::to_string(Defs.size()));
 }
 
 const BuildingDef* BuildingType::GetLevelDef(int level) const {

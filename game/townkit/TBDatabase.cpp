@@ -1,8 +1,9 @@
 #include "game/townkit/TBDatabase.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/TextAsset.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/cipher/BEUtil.h"
-#include "game/townkit/KitResources.h"
 #include "game/townkit/KitXml.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void TBDatabase::AddArmies() {
 
 engine::Sprite* TBDatabase::GetPayTypeIcon(PayType type) {
     const int index = static_cast<int>(type);
-    return index >= 0 && index < 3 ? KitResources::Sprite(kPayIcons[index]) : nullptr;
+    return index >= 0 && index < 3 ? Game::ResourceMgr::LoadShared<engine::Sprite>(kPayIcons[index]) : nullptr;
 }
 
 engine::AudioClip* TBDatabase::GetAudio(int id) {
@@ -134,7 +135,7 @@ const ArmyDef* TBDatabase::GetArmyDef(int type, int level) {
 }
 
 bool TBDatabase::Load() {
-    const engine::TextAsset* text = KitResources::Text("Database");
+    const engine::TextAsset* text = Game::ResourceMgr::LoadShared<engine::TextAsset>("Database");
     if (!text) {
         engine::Debug::LogError("TBDatabase: no Database resource");
         return false;

@@ -11,9 +11,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/ResourceMgr.h"
 #include "game/townkit/BETime.h"
 #include "game/townkit/BEWorkerManager.h"
-#include "game/townkit/KitResources.h"
 #include "game/townkit/KitXml.h"
 #include "game/townkit/TBDatabase.h"
 
@@ -46,7 +46,7 @@ struct CatalogueEntry {
 
 std::vector<CatalogueEntry> ReadCatalogue() {
     std::vector<CatalogueEntry> entries;
-    const engine::TextAsset* text = KitResources::Text("Database");
+    const engine::TextAsset* text = Game::ResourceMgr::LoadShared<engine::TextAsset>("Database");
     pugi::xml_document document;
     if (!text || !document.load_buffer(text->text.data(), text->text.size())) return entries;
     try {
@@ -159,7 +159,7 @@ void TownKitScene::MakeGround(int workerCount) {
     engine::GameObject* units = engine::GameObject::Create("Units");
     ground->WorkerManager = units->AddComponent<BEWorkerManager>();
     ground->WorkerManager->AStar = ground->AStar;
-    ground->WorkerManager->prefWorker = KitResources::Template(kWorkerTemplate);
+    ground->WorkerManager->prefWorker = Game::ResourceMgr::LoadShared<engine::GameObject>(kWorkerTemplate);
     ground->WorkerManager->trUnitRoot = units->transform();
     ground->WorkerManager->CreateWorker(workerCount);
 }
