@@ -13,12 +13,27 @@
 namespace Game {
 
 // Stand-in for the ad module until its subsystem is built. A rewarded video answers its
-// callback with the scripted results, in order; by default no ad is ready (Fail, 204).
+// callback with the scripted results, in order; by default no ad is ready (Fail, 204). An
+// interstitial answers its callback with the scripted interstitial results, then the video
+// callback with those of a fallback video; by default the rules allow none (InSafeGuard).
 class AdsMgr : public Singleton<AdsMgr> {
 public:
     using ResultCallback = std::function<void(AdShowResult result, int code)>;
 
     std::vector<std::pair<AdShowResult, int>> scriptedResults{{AdShowResult::Fail, 204}};
+    std::vector<AdShowResult> scriptedInterstitialResults{AdShowResult::InSafeGuard};
+    std::vector<AdShowResult> scriptedFallbackVideoResults;
+
+    void ShowInterstitial(int placement, const std::function<void(AdShowResult)>& onInterstitial,
+                          const ResultCallback& onVideo) {
+        PlaceholderCalls::Record("AdsMgr.ShowInterstitial(" + std::to_string(placement) + ")");
+        const auto interstitial = scriptedInterstitialResults;
+        const auto video = scriptedFallbackVideoResults;
+        for (AdShowResult result : interstitial)
+            if (onInterstitial) onInterstitial(result);
+        for (AdShowResult result : video)
+            if (onVideo) onVideo(result, 0);
+    }
 
     bool ShowRewardVideo(RewardAdScene scene, int, int, int, const ResultCallback& onResult) {
         PlaceholderCalls::Record("AdsMgr.ShowRewardVideo(" + std::to_string(static_cast<int>(scene)) + ")");

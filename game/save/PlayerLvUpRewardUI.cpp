@@ -20,26 +20,6 @@ namespace Game::UI {
 
 namespace {
 
-const char* ResultName(AdShowResult result) {
-    switch (result) {
-    case AdShowResult::Fail:
-        return "Fail";
-    case AdShowResult::Open:
-        return "Open";
-    case AdShowResult::Close:
-        return "Close";
-    case AdShowResult::Click:
-        return "Click";
-    case AdShowResult::Rewarded:
-        return "Rewarded";
-    case AdShowResult::InSafeGuard:
-        return "InSafeGuard";
-    case AdShowResult::NoNetWork:
-        return "NoNetWork";
-    }
-    return "";
-}
-
 void ShowNetHint(const std::string& text) {
     if (auto* hint = dynamic_cast<NetHintUI*>(UIMgr::Instance()->Open("NetHintUI"))) hint->ShowMessage(text, nullptr);
 }
@@ -108,7 +88,7 @@ void PlayerLvUpRewardUI::OnADBtnClick() {
 }
 
 void PlayerLvUpRewardUI::OnAdResult(AdShowResult result, int code) {
-    engine::Debug::Log(std::string("PlayerLvUpRewardUI adsState = ") + ResultName(result));
+    engine::Debug::Log(std::string("PlayerLvUpRewardUI adsState = ") + AdShowResultName(result));
     switch (result) {
     case AdShowResult::Fail:
         ShowNetHint(LocalizationMgr::GetTextFormat("AD_loading_failed_toast", code));

@@ -15,6 +15,7 @@
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
 #include "game/build/BrickTemplates.h"
+#include "game/build/BuildWindows.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResPackageMgr.h"
@@ -164,6 +165,7 @@ void GameMain::InitModules() {
         tables.LoadTables(tables.GetTableList());
         BrickTemplates::RegisterAll(tables);
     });
+    UI::BuildWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();

@@ -15,4 +15,11 @@ enum class AdShowResult : std::int32_t {
     NoNetWork = 6,
 };
 
+// The result's name as the logs print it.
+constexpr const char* AdShowResultName(AdShowResult result) {
+    constexpr const char* kNames[] = {"Fail", "Open", "Close", "Click", "Rewarded", "InSafeGuard", "NoNetWork"};
+    const auto index = static_cast<std::int32_t>(result);
+    return index >= 0 && index < 7 ? kNames[index] : "";
+}
+
 } // namespace Game

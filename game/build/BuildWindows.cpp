@@ -1,0 +1,23 @@
+#include "game/build/BuildWindows.h"
+
+#include "engine/core/Resources.h"
+#include "game/build/ModelPartFinishUI.h"
+#include "game/build/RestoreStageUI.h"
+
+#include <string>
+#include <utility>
+
+namespace Game::UI {
+
+void BuildWindows::RegisterTemplates() {
+    const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
+        {"ModelPartFinishUI", &ModelPartFinishUI::BuildTemplate},
+        {"RestoreStageUI", &RestoreStageUI::BuildTemplate},
+    };
+    for (const auto& [name, build] : templates) {
+        const std::string path = std::string("UI/") + name;
+        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
+    }
+}
+
+} // namespace Game::UI

@@ -1,0 +1,56 @@
+#include "game/build/RestoreStageUI.h"
+
+#include "game/core/SceneLoadMgr.h"
+#include "game/core/boot/GameMain.h"
+#include "game/save/PlayerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/ui/HintDialog.h"
+#include "game/ui/UIMgr.h"
+
+namespace Game::UI {
+
+void RestoreStageUI::Awake() {
+    HintDialog::Wire(restoreBtn, this, &RestoreStageUI::OnRestoreClick);
+    HintDialog::Wire(giveUpBtn, this, &RestoreStageUI::OnGiveUpClick);
+}
+
+void RestoreStageUI::OnCreate(const std::any& param) {
+    if (const int* id = std::any_cast<int>(&param)) modelId = *id;
+    PlayerMgr* player = PlayerMgr::Instance();
+    const StageData* stage = player ? player->GetStageData(modelId) : nullptr;
+    if (!stage || stage->maxWaves <= 0) Close();
+}
+
+void RestoreStageUI::ReportClick(int type, int state) {
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        analytics->ReportEvent("brick_click", {{"type", std::to_string(type)}, {"state", std::to_string(state)}});
+}
+
+void RestoreStageUI::OnRestoreClick() {
+    ReportClick(15, 2);
+    UIMgr::Instance()->CloseAll();
+    PlayerMgr* player = PlayerMgr::Instance();
+    const int model = player ? player->EnterSet(player->GetPlayerData()->curSetID, -1) : 0;
+    if (model <= 0) return;
+    GameMain::Instance()->ShowSwitchUI([model] {
+        if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) scenes->EnterBuildStage(model);
+    });
+}
+
+void RestoreStageUI::OnGiveUpClick() {
+    ReportClick(16, 2);
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->ResetStageWaves(modelId);
+    Close();
+}
+
+void RestoreStageUI::BuildTemplate(engine::GameObject& root) {
+    auto parts = HintDialog::Build(root, true);
+    parts.tipsTxt->SetText("Continue the part you left unfinished?");
+    parts.okButton->GetComponentInChildren<engine::ui::Text>(true)->SetText("Continue");
+    parts.cancelButton->GetComponentInChildren<engine::ui::Text>(true)->SetText("Give up");
+    auto* window = root.AddComponent<RestoreStageUI>();
+    window->restoreBtn = parts.okButton;
+    window->giveUpBtn = parts.cancelButton;
+}
+
+} // namespace Game::UI
