@@ -23,15 +23,17 @@ struct Options {
     int frames = 600;
     bool framesGiven = false;
     int workers = 4;
+    bool encipher = false;
     std::string dataPath;
 };
 
 const char* kUsage =
-    "Usage: brickyard-tools townkit [--frames N] [--workers N] [--data DIR] [--window] [--size WxH] [--fullscreen] "
-    "[--screenshot FILE]\n"
+    "Usage: brickyard-tools townkit [--frames N] [--workers N] [--data DIR] [--encipher] [--window] [--size WxH] "
+    "[--fullscreen] [--screenshot FILE]\n"
     "  --frames N   frames to run (default 600); in a window it runs until closed unless given\n"
     "  --workers N  workers on the ground (default 4)\n"
-    "  --data DIR   persistent data folder for the kit's files\n";
+    "  --data DIR   persistent data folder of the kit's level file /Config.dat\n"
+    "  --encipher   keep the level file enciphered\n";
 
 std::optional<int> ParseCount(std::string_view text) {
     int value = 0;
@@ -52,6 +54,8 @@ std::optional<Options> Parse(std::vector<char*>& argv, engine::gl::AppDisplay& d
             i += taken - 1;
         } else if (arg == "--help") {
             options.help = true;
+        } else if (arg == "--encipher") {
+            options.encipher = true;
         } else if ((arg == "--frames" || arg == "--workers") && hasValue) {
             const auto count = ParseCount(argv[static_cast<std::size_t>(++i)]);
             if (!count) return std::nullopt;
@@ -102,7 +106,7 @@ int RunTownKit(const std::vector<std::string>& args) {
     }
     engine::Application::SetIsPlaying(true);
     Game::ToolModules::Boot();
-    BE::TownKitScene* scene = BE::TownKitScene::Create(options->workers);
+    BE::TownKitScene* scene = BE::TownKitScene::Create(options->workers, options->encipher);
     const BE::BEWorkerManager& manager = *scene->ground->WorkerManager;
     const std::vector<engine::Vector3> start = WorkerPositions(manager);
 

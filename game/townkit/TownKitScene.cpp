@@ -16,6 +16,7 @@
 #include "game/townkit/BEWorkerManager.h"
 #include "game/townkit/KitXml.h"
 #include "game/townkit/TBDatabase.h"
+#include "game/townkit/TownLevelFile.h"
 
 #include <iterator>
 #include <map>
@@ -121,13 +122,27 @@ void TownKitScene::RegisterTemplates() {
     }
 }
 
-TownKitScene* TownKitScene::Create(int workerCount) {
+void TownKitScene::LoadLevel() {
+    if (!levelFile->Load()) return;
+    const std::string& name = levelFile->levelFileName;
+    if (levelFile->firstRun) {
+        engine::Debug::Log("level " + name + ": first run");
+        return;
+    }
+    engine::Debug::Log("level " + name + ": " + std::to_string(levelFile->stepCount) + " steps done, " +
+                       std::to_string(static_cast<long long>(BETime::timeAfterLastRun)) + " s away");
+}
+
+TownKitScene* TownKitScene::Create(int workerCount, bool encipherLevel) {
     RegisterTemplates();
     engine::GameObject* root = engine::GameObject::Create("TownKit");
     root->AddComponent<BETime>();
     root->AddComponent<TBDatabase>();
     auto* scene = root->AddComponent<TownKitScene>();
+    scene->levelFile = root->AddComponent<TownLevelFile>();
     for (int type = 0; type < TBDatabase::GetBuildingTypeCount(); ++type) scene->buildingTypes.push_back(type);
+    scene->levelFile->encipherLevelFile = encipherLevel;
+    scene->LoadLevel();
     scene->MakeGround(workerCount);
 
     engine::GameObject* view = engine::GameObject::Create("Main Camera");
@@ -198,6 +213,8 @@ Building* TownKitScene::PlaceBuilding() {
     ground->WorkerManager->OnTileInfoChanged();
     ground->WorkerManager->SetWorker(building);
     ++placedCount;
+    levelFile->stepCount = placedCount;
+    levelFile->Save();
     engine::Debug::Log("placed building " + std::to_string(placedCount) + " (type " + std::to_string(building->Type) +
                        ") at (" + std::to_string(static_cast<int>(building->tilePos.x)) + ", " +
                        std::to_string(static_cast<int>(building->tilePos.y)) + ")");

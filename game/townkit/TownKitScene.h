@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/build/Building.h"
 #include "game/townkit/BEGround.h"
+#include "game/townkit/TownLevelFile.h"
 
 #include <string>
 #include <vector>
@@ -19,15 +20,17 @@ public:
     static constexpr int kGridSide = 16;
 
     engine::Ref<BEGround> ground;
-    std::vector<int> buildingTypes; // catalogue types, placed in turn
+    engine::Ref<TownLevelFile> levelFile; // its step count is the number of buildings placed
+    std::vector<int> buildingTypes;       // catalogue types, placed in turn
     int placeEveryFrames = 60;
     int placedCount = 0;
 
     // Registers the worker template "TownKit/Worker" and, for every level of every type the
     // catalogue resource lists, the building template "Prefabs/Building/<name>_<level>".
     static void RegisterTemplates();
-    // Builds the scene's objects (ground, workers, camera, light) in the active scene.
-    static TownKitScene* Create(int workerCount);
+    // Builds the scene's objects (catalogue, clock, level file, ground, workers, camera, light) in
+    // the active scene and loads the level file, enciphered when asked.
+    static TownKitScene* Create(int workerCount, bool encipherLevel = false);
     // Sets a building of the next type that may still be added down; none when no type may or
     // no spot is free.
     Building* PlaceBuilding();
@@ -36,6 +39,8 @@ protected:
     void Update() override;
 
 private:
+    // Loads the level file and logs what it held.
+    void LoadLevel();
     void MakeGround(int workerCount);
     void SetTiles(const Building& building, int state);
     // Workers that reached their building are done there and go back to wandering.
