@@ -127,4 +127,105 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// Outlined text: uv1 and uv2 bound the glyph's own part of the texture, the tangent holds
+// the texel size and the outline's blue and alpha (uv3 its red and green), the normal the
+// shadow offset in texels along the glyph's texture axes and the outline width in texels.
+const char* const GlShaders::kUiOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv1;
+layout(location = 4) in vec2 aUv2;
+layout(location = 5) in vec2 aUv3;
+layout(location = 6) in vec3 aNormal;
+layout(location = 7) in vec4 aTangent;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vUvMin;
+out vec2 vUvMax;
+out vec4 vOutline;
+out vec2 vTexel;
+out vec3 vShadowWidth;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vUvMin = aUv1;
+    vUvMax = aUv2;
+    vOutline = vec4(aUv3, aTangent.zw);
+    vTexel = aTangent.xy;
+    vShadowWidth = aNormal;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+// The glyph over its outline (twelve samples on a ring of the outline width), over the
+// shadow: glyph and outline sampled again at the shadow offset, in the outline colour.
+const char* const GlShaders::kUiOutlineFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vUvMin;
+in vec2 vUvMax;
+in vec4 vOutline;
+in vec2 vTexel;
+in vec3 vShadowWidth;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+float Glyph(vec2 uv) {
+    vec2 inside = step(vUvMin, uv) * step(uv, vUvMax);
+    return texture(uTexture, uv).a * inside.x * inside.y;
+}
+float Ring(vec2 uv) {
+    vec2 radius = vTexel * vShadowWidth.z;
+    float alpha = Glyph(uv);
+    for (int i = 0; i < 12; ++i) {
+        float angle = float(i) * 0.52359878;
+        alpha = max(alpha, Glyph(uv + vec2(cos(angle), sin(angle)) * radius));
+    }
+    return alpha;
+}
+void main() {
+    float glyph = Glyph(vUv) * vColor.a;
+    float back = Ring(vUv);
+    if (dot(vShadowWidth.xy, vShadowWidth.xy) > 1e-8) back = max(back, Ring(vUv - vShadowWidth.xy * vTexel));
+    back *= vOutline.a;
+    float alpha = glyph + back * (1.0 - glyph);
+    vec3 rgb = (vColor.rgb * glyph + vOutline.rgb * back * (1.0 - glyph)) / max(alpha, 1e-5);
+    fragColor = vec4(rgb, alpha);
+}
+)";
+
+const char* const GlShaders::kUiGrayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 color = texture(uTexture, vUv) * vColor;
+    fragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+}
+)";
+
+// A Gaussian blur over 9x9 samples spread to uRadius texels.
+const char* const GlShaders::kUiBlurFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;
+uniform float uRadius;
+out vec4 fragColor;
+void main() {
+    vec4 sum = vec4(0.0);
+    float total = 0.0;
+    vec2 step = uTexel * uRadius / 4.0;
+    for (int y = -4; y <= 4; ++y)
+        for (int x = -4; x <= 4; ++x) {
+            float weight = exp(-float(x * x + y * y) / 8.0);
+            sum += texture(uTexture, vUv + vec2(x, y) * step) * weight;
+            total += weight;
+        }
+    fragColor = sum / total * vColor;
+}
+)";
+
 } // namespace engine::gl

@@ -11,6 +11,10 @@ struct GlShaders {
     static const char* const kOutlineFragment;
     static const char* const kUiVertex;
     static const char* const kUiFragment;
+    static const char* const kUiOutlineVertex;
+    static const char* const kUiOutlineFragment;
+    static const char* const kUiGrayFragment;
+    static const char* const kUiBlurFragment;
     static constexpr int kMaxLights = 8;
 };
 

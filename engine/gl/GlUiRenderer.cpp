@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/gl/GlShaders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 
@@ -26,30 +28,48 @@ Matrix4x4 ScreenMatrix(const Vector2Int& size) {
 
 Matrix4x4 ViewProjection(const Camera& camera) { return camera.projectionMatrix() * camera.worldToCameraMatrix(); }
 
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Points attributes 0-2 at the vertex buffer from vertex `first` on.
+void PointVertices(GLuint buffer, std::size_t first) {
+    const std::size_t base = first * sizeof(UiVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(base + offsetof(UiVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(base + offsetof(UiVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), Offset(base + offsetof(UiVertex, color)));
+}
+
+void EnableAttributes(int count) {
+    for (int i = 0; i < count; ++i) glEnableVertexAttribArray(static_cast<GLuint>(i));
+}
+
 } // namespace
 
+GlUiRenderer::Program::Program(const char* vertex, const char* fragment)
+    : gl(vertex, fragment), matrix(gl.Location("uMatrix")), texture(gl.Location("uTexture")),
+      texel(gl.Location("uTexel")), radius(gl.Location("uRadius")) {}
+
 GlUiRenderer::GlUiRenderer(GlTextureCache& textures, GlyphAtlas& atlas)
-    : textures_(textures), atlas_(atlas), program_(GlShaders::kUiVertex, GlShaders::kUiFragment),
-      matrixLocation_(program_.Location("uMatrix")), textureLocation_(program_.Location("uTexture")) {
+    : textures_(textures), atlas_(atlas), default_(GlShaders::kUiVertex, GlShaders::kUiFragment),
+      outline_(GlShaders::kUiOutlineVertex, GlShaders::kUiOutlineFragment),
+      gray_(GlShaders::kUiVertex, GlShaders::kUiGrayFragment), blur_(GlShaders::kUiVertex, GlShaders::kUiBlurFragment) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    EnableAttributes(3);
+    PointVertices(buffer_, 0);
+    glGenVertexArrays(1, &extrasArray_);
+    glGenBuffers(1, &extrasBuffer_);
+    glBindVertexArray(extrasArray_);
+    EnableAttributes(8);
     glBindVertexArray(0);
 }
 
 GlUiRenderer::~GlUiRenderer() {
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &extrasBuffer_);
+    glDeleteVertexArrays(1, &extrasArray_);
 }
 
 long long GlUiRenderer::DrawOverlay(const Vector2Int& screenSize) {
@@ -85,8 +105,7 @@ void GlUiRenderer::Begin() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform1i(textureLocation_, 0);
+    current_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -113,16 +132,69 @@ long long GlUiRenderer::DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, b
     const auto& vertices = list_.vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                  GL_STREAM_DRAW);
+    if (const auto& extras = list_.extras(); !extras.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, extrasBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(extras.size() * sizeof(UiVertexExtra)), extras.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    }
     for (const Batch& batch : list_.batches()) Draw(batch);
     End();
     return list_.triangles();
 }
 
 void GlUiRenderer::Draw(const Batch& batch) {
-    glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(batch.matrix));
+    glBindVertexArray(vertexArray_);
     ApplyClip(batch);
+    Program& program = ProgramFor(batch);
+    Use(program, batch);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
+    if (&program == &outline_) {
+        PointExtras(batch);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.count));
+        glBindVertexArray(vertexArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        return;
+    }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+}
+
+// Outlined text needs its extra channels; without them it draws plainly.
+GlUiRenderer::Program& GlUiRenderer::ProgramFor(const Batch& batch) {
+    const std::string* shader = batch.material ? &batch.material->shader : nullptr;
+    if (!shader || !Shader::Find(*shader)) return default_;
+    if (*shader == Shader::kUiOutlineEx) return batch.hasExtras ? outline_ : default_;
+    if (*shader == Shader::kUiGray) return gray_;
+    if (*shader == Shader::kUiBlur) return blur_;
+    return default_;
+}
+
+void GlUiRenderer::Use(Program& program, const Batch& batch) {
+    if (current_ != &program) {
+        program.gl.Use();
+        glUniform1i(program.texture, 0);
+        current_ = &program;
+    }
+    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, glm::value_ptr(batch.matrix));
+    if (&program != &blur_) return;
+    const Texture2D* texture = batch.texture;
+    const Vector2 size = texture ? Vector2(texture->width(), texture->height()) : Vector2(1.0f);
+    glUniform2f(program.texel, 1.0f / size.x, 1.0f / size.y);
+    const bool set = batch.material->HasProperty("_BlurRadius");
+    glUniform1f(program.radius, set ? batch.material->GetFloat("_BlurRadius") : 4.0f);
+}
+
+void GlUiRenderer::PointExtras(const Batch& batch) const {
+    glBindVertexArray(extrasArray_);
+    PointVertices(buffer_, batch.first);
+    const std::size_t base = batch.extrasFirst * sizeof(UiVertexExtra);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertexExtra));
+    glBindBuffer(GL_ARRAY_BUFFER, extrasBuffer_);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(UiVertexExtra, uv1)));
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(UiVertexExtra, uv2)));
+    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(UiVertexExtra, uv3)));
+    glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(UiVertexExtra, normal)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(UiVertexExtra, tangent)));
 }
 
 void GlUiRenderer::ApplyClip(const Batch& batch) {

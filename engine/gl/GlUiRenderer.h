@@ -21,8 +21,9 @@ namespace engine::gl {
 // Draws canvases into the bound framebuffer in the UI's drawing order, each graphic
 // clipped by the enabled masks above it (a mask that hides its graphic only clips):
 // axis-aligned masks of overlay canvases by scissor, the others exactly by stencil.
-// Consecutive graphics of one canvas with the same texture and clip go in one call; the
-// pass's vertices are uploaded once.
+// Consecutive graphics of one canvas with the same texture, material and clip go in one
+// call; the pass's vertices are uploaded once. A material picks the program: the default,
+// outlined text (with the canvas's extra channels), grey, or blurred.
 // Overlay canvases, and camera canvases whose camera is missing or off, cover the screen.
 // A camera's canvases lie on the plane at their plane distance in front of it (a canvas
 // pixel shows on that pixel of the camera's target); world-space canvases are drawn by
@@ -41,22 +42,39 @@ public:
 
 private:
     using Batch = UiDrawList::Batch;
+    struct Program {
+        Program(const char* vertex, const char* fragment);
+        GlProgram gl;
+        GLint matrix = -1;
+        GLint texture = -1;
+        GLint texel = -1;
+        GLint radius = -1;
+    };
 
     long long DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, bool scissorAllowed);
     void Begin();
     void End();
     void Draw(const Batch& batch);
+    Program& ProgramFor(const Batch& batch);
+    void Use(Program& program, const Batch& batch);
+    void PointExtras(const Batch& batch) const;
     void ApplyClip(const Batch& batch);
     void BuildStencil(const Batch& batch);
 
     GlTextureCache& textures_;
     GlyphAtlas& atlas_;
     UiDrawList list_{atlas_};
-    GlProgram program_;
-    GLint matrixLocation_ = -1;
-    GLint textureLocation_ = -1;
+    Program default_;
+    Program outline_;
+    Program gray_;
+    Program blur_;
+    Program* current_ = nullptr;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
+    // Draws batches with extra channels: the vertex buffer and the extras buffer, pointed at
+    // the batch's first entries.
+    GLuint extrasArray_ = 0;
+    GLuint extrasBuffer_ = 0;
 };
 
 } // namespace engine::gl

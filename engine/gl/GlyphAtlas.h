@@ -6,6 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Font.h"
 
 namespace engine::ui {
 class Font;
@@ -29,7 +30,7 @@ struct Glyph {
 // of opaque white lets plain-colour UI share the texture with text.
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = ui::Font::kAtlasSize;
 
     GlyphAtlas();
     ~GlyphAtlas();

@@ -23,7 +23,7 @@ void TextQuads::Build(const ui::TextLayout& layout, const ui::Font& font, GlyphA
             const Rect& a = glyph->atlasRect;
             out.push_back({Rect(left + placed.x + glyph->left / scale, baseline + glyph->bottom / scale,
                                 glyph->width / scale, glyph->height / scale),
-                           Rect(a.x * inv, a.y * inv, a.width * inv, a.height * inv), placed.ch.color});
+                           Rect(a.x * inv, a.y * inv, a.width * inv, a.height * inv), placed.ch.color, placed.ch.index});
         }
         top -= line.height;
     }

@@ -16,6 +16,7 @@ struct GlyphQuad {
     Rect local;
     Rect uv;
     Color color;
+    int character = -1; // UTF-16 position in the laid-out text
 };
 
 // Places the glyphs of laid-out text, line under line from `top`, through the glyph atlas.

@@ -25,13 +25,14 @@ UiDrawList::UiDrawList(GlyphAtlas& atlas) : atlas_(atlas), mesher_(atlas) {}
 void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
     batches_.clear();
     vertices_.clear();
+    extras_.clear();
     clips_.clear();
     stencilRoot_ = nullptr;
     stencilMasks_.clear();
     triangles_ = 0;
     const ui::Canvas* lastRoot = nullptr;
     std::optional<Matrix4x4> matrix;
-    for (const ui::Graphic* graphic : ui::UISystem::DrawOrder()) {
+    for (ui::Graphic* graphic : ui::UISystem::DrawOrder()) {
         const ui::Canvas* canvas = graphic->canvas();
         if (!canvas) continue;
         const ui::Canvas* root = canvas->rootCanvas();
@@ -43,24 +44,31 @@ void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
     }
 }
 
-void UiDrawList::Add(const ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed) {
+void UiDrawList::Add(ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed) {
     if (HiddenMaskGraphic(graphic) || !mesher_.Build(graphic, mesh_)) return;
     if (!mesh_.texture) {
         for (UiVertex& vertex : mesh_.vertices) vertex.uv = atlas_.whiteUv();
         mesh_.texture = &atlas_.texture();
     }
     const UiClip& clip = ClipAt(graphic.transform()->parent(), scissorAllowed);
-    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (!last || last->root != &root || last->texture != mesh_.texture || !(last->clip == clip))
-        StartBatch(root, matrix, mesh_.texture, clip);
+    if (!Continues(root, clip)) StartBatch(root, matrix, clip);
     vertices_.insert(vertices_.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+    extras_.insert(extras_.end(), mesh_.extras.begin(), mesh_.extras.end());
     batches_.back().count += mesh_.vertices.size();
     triangles_ += static_cast<long long>(mesh_.vertices.size() / 3);
 }
 
-void UiDrawList::StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const Texture2D* texture,
-                            const UiClip& clip) {
-    Batch batch{&root, matrix, texture, clip};
+bool UiDrawList::Continues(const ui::Canvas& root, const UiClip& clip) const {
+    if (batches_.empty()) return false;
+    const Batch& last = batches_.back();
+    return last.root == &root && last.texture == mesh_.texture && last.material == mesh_.material &&
+           last.hasExtras == !mesh_.extras.empty() && last.clip == clip;
+}
+
+void UiDrawList::StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiClip& clip) {
+    Batch batch{&root, matrix, mesh_.texture, mesh_.material, clip};
+    batch.hasExtras = !mesh_.extras.empty();
+    batch.extrasFirst = extras_.size();
     if (!clip.stencilMasks.empty() && (&root != stencilRoot_ || clip.stencilMasks != stencilMasks_)) {
         batch.rebuildsStencil = true;
         batch.stencilFirst = vertices_.size();

@@ -24,9 +24,10 @@ class GlyphAtlas;
 
 // The UI of one drawing pass as batches over one vertex array, built without GL: graphics in
 // the UI's drawing order, meshed, consecutive ones of one canvas with the same texture and
-// clip joined. Plain-colour graphics sample the glyph atlas's white texels, so panels and
+// clip, material and channels joined. Plain-colour graphics sample the glyph atlas's white texels, so panels and
 // text share batches. A batch whose stencil masks differ from those before it carries the
-// masks' quads (six vertices each, outermost first) ahead of its own vertices.
+// masks' quads (six vertices each, outermost first) ahead of its own vertices. Graphics of
+// canvases with extra shader channels bring their extra channels, kept in a second array.
 class UiDrawList {
 public:
     // The matrix from a root canvas's world space to clip space; none: not in this pass.
@@ -35,11 +36,14 @@ public:
         const ui::Canvas* root = nullptr;
         Matrix4x4 matrix{1.0f};
         const Texture2D* texture = nullptr;
+        const Material* material = nullptr; // none: the default UI material
         UiClip clip;
         bool rebuildsStencil = false;
         std::size_t stencilFirst = 0; // the mask quads, when rebuildsStencil
         std::size_t first = 0;
         std::size_t count = 0;
+        bool hasExtras = false;
+        std::size_t extrasFirst = 0; // the batch's first entry of extras(), when hasExtras
     };
 
     explicit UiDrawList(GlyphAtlas& atlas);
@@ -48,11 +52,13 @@ public:
     void Build(const CanvasMatrix& matrixOf, bool scissorAllowed);
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<UiVertex>& vertices() const { return vertices_; }
+    const std::vector<UiVertexExtra>& extras() const { return extras_; }
     long long triangles() const { return triangles_; }
 
 private:
-    void Add(const ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed);
-    void StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const Texture2D* texture, const UiClip& clip);
+    void Add(ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed);
+    bool Continues(const ui::Canvas& root, const UiClip& clip) const;
+    void StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiClip& clip);
     void AddMaskQuads(const UiClip& clip);
     // The clip of the masks on `node` and above it, worked out once per build.
     const UiClip& ClipAt(const Transform* node, bool scissorAllowed);
@@ -62,6 +68,7 @@ private:
     UiMesh mesh_;
     std::vector<Batch> batches_;
     std::vector<UiVertex> vertices_;
+    std::vector<UiVertexExtra> extras_;
     std::unordered_map<const Transform*, UiClip> clips_;
     // What the stencil holds after the batches so far: these masks of this canvas.
     const ui::Canvas* stencilRoot_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -21,32 +22,44 @@ namespace engine::gl {
 
 namespace {
 
-// Writes triangles of one graphic: local points carried to the screen by its matrix.
+// Writes the triangles of one graphic in its local space.
 class Painter {
 public:
-    Painter(const Matrix4x4& toScreen, const Color& color, UiMesh& out)
-        : toScreen_(toScreen), color_(Color32::From(color)), out_(out) {}
+    Painter(const Color& color, ui::VertexHelper& out) : color_(Color32::From(color)), out_(out) {}
 
-    void Quad(const Rect& local, const Rect& uv) {
-        const UiVertex bl = Vertex(local.min(), uv.min());
-        const UiVertex tl = Vertex({local.x, local.yMax()}, {uv.x, uv.yMax()});
-        const UiVertex tr = Vertex(local.max(), uv.max());
-        const UiVertex br = Vertex({local.xMax(), local.y}, {uv.xMax(), uv.y});
-        out_.vertices.insert(out_.vertices.end(), {bl, tl, tr, bl, tr, br});
+    void Quad(const Rect& local, const Rect& uv, int character = -1) {
+        const ui::UIVertex corners[4] = {Vertex(local.min(), uv.min()), Vertex({local.x, local.yMax()}, {uv.x, uv.yMax()}),
+                                         Vertex(local.max(), uv.max()), Vertex({local.xMax(), local.y}, {uv.xMax(), uv.y})};
+        out_.AddQuad(corners, character);
     }
     void Triangle(const Vector2 (&local)[3], const Vector2 (&uv)[3]) {
-        for (int i = 0; i < 3; ++i) out_.vertices.push_back(Vertex(local[i], uv[i]));
+        out_.AddTriangle(Vertex(local[0], uv[0]), Vertex(local[1], uv[1]), Vertex(local[2], uv[2]));
     }
     void SetColor(const Color& color) { color_ = Color32::From(color); }
 
 private:
-    UiVertex Vertex(const Vector2& local, const Vector2& uv) const {
-        return {Vector3(toScreen_ * Vector4(local, 0.0f, 1.0f)), uv, color_};
+    ui::UIVertex Vertex(const Vector2& local, const Vector2& uv) const {
+        ui::UIVertex vertex;
+        vertex.position = Vector3(local, 0.0f);
+        vertex.uv0 = Vector4(uv, 0.0f, 0.0f);
+        vertex.color = color_;
+        return vertex;
     }
-    Matrix4x4 toScreen_;
     Color32 color_;
-    UiMesh& out_;
+    ui::VertexHelper& out_;
 };
+
+// What of a vertex's extra channels a canvas passes on.
+UiVertexExtra Extras(const ui::UIVertex& v, int channels, const glm::mat3& relative) {
+    namespace C = ui::AdditionalCanvasShaderChannels;
+    UiVertexExtra extra;
+    if (channels & C::TexCoord1) extra.uv1 = Vector2(v.uv1);
+    if (channels & C::TexCoord2) extra.uv2 = Vector2(v.uv2);
+    if (channels & C::TexCoord3) extra.uv3 = Vector2(v.uv3);
+    if (channels & C::Normal) extra.normal = relative * v.normal;
+    if (channels & C::Tangent) extra.tangent = Vector4(relative * Vector3(v.tangent), v.tangent.w);
+    return extra;
+}
 
 Rect Lerp(const Rect& rect, float u0, float v0, float u1, float v1) {
     return Rect::MinMaxRect(rect.x + rect.width * u0, rect.y + rect.height * v0, rect.x + rect.width * u1,
@@ -243,24 +256,56 @@ const RectTransform* RectOf(const ui::Graphic& graphic) {
 
 } // namespace
 
-bool UiMesher::Build(const ui::Graphic& graphic, UiMesh& out) {
+bool UiMesher::Build(ui::Graphic& graphic, UiMesh& out) {
     out.vertices.clear();
+    out.extras.clear();
     out.texture = nullptr;
+    out.material = graphic.material.get();
+    local_.Clear();
     if (!RectOf(graphic)) return false;
+    Populate(graphic, out);
+    Modify(graphic);
+    ToWorld(graphic, out);
+    return !out.vertices.empty();
+}
+
+void UiMesher::Populate(const ui::Graphic& graphic, UiMesh& out) {
     if (const auto* text = dynamic_cast<const ui::Text*>(&graphic))
         BuildText(*text, out);
     else if (const auto* image = dynamic_cast<const ui::Image*>(&graphic))
         BuildImage(*image, out);
-    else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic))
-        BuildRawImage(*raw, out);
-    return !out.vertices.empty();
+    else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
+        out.texture = raw->texture.get();
+        BuildRawImage(*raw);
+    }
 }
 
-void UiMesher::BuildImage(const ui::Image& image, UiMesh& out) const {
+void UiMesher::Modify(ui::Graphic& graphic) {
+    if (local_.currentVertCount() == 0) return;
+    graphic.AfterPopulateMesh(local_);
+    for (const auto& component : graphic.gameObject()->components())
+        if (auto* modifier = dynamic_cast<ui::IMeshModifier*>(component.get())) modifier->ModifyMesh(local_);
+}
+
+void UiMesher::ToWorld(const ui::Graphic& graphic, UiMesh& out) const {
+    const Matrix4x4 toWorld = RectOf(graphic)->localToWorldMatrix();
+    const std::vector<ui::UIVertex>& local = local_.vertices();
+    out.vertices.reserve(local.size());
+    for (const ui::UIVertex& v : local)
+        out.vertices.push_back({Vector3(toWorld * Vector4(v.position, 1.0f)), Vector2(v.uv0), v.color});
+    const ui::Canvas* canvas = graphic.canvas();
+    const int channels = canvas ? canvas->additionalShaderChannels : ui::AdditionalCanvasShaderChannels::None;
+    if (channels == ui::AdditionalCanvasShaderChannels::None) return;
+    const glm::mat3 relative(canvas->rootCanvas()->transform()->worldToLocalMatrix() * toWorld);
+    out.extras.reserve(local.size());
+    for (const ui::UIVertex& v : local) out.extras.push_back(Extras(v, channels, relative));
+}
+
+void UiMesher::BuildImage(const ui::Image& image, UiMesh& out) {
     const RectTransform& rt = *RectOf(image);
     const Sprite* sprite = image.sprite.get();
     out.texture = sprite ? sprite->texture() : nullptr;
-    Painter paint(rt.localToWorldMatrix(), image.drawColor(), out);
+    Painter paint(image.drawColor(), local_);
     Rect rect = rt.rect();
     const Rect uv = SpriteUv(sprite);
     const bool sliced = image.type == ui::ImageType::Sliced && sprite && sprite->border() != Vector4(0.0f);
@@ -274,11 +319,9 @@ void UiMesher::BuildImage(const ui::Image& image, UiMesh& out) const {
         paint.Quad(rect, uv);
 }
 
-void UiMesher::BuildRawImage(const ui::RawImage& image, UiMesh& out) const {
-    const RectTransform& rt = *RectOf(image);
-    out.texture = image.texture.get();
-    Painter paint(rt.localToWorldMatrix(), image.drawColor(), out);
-    paint.Quad(rt.rect(), image.uvRect);
+void UiMesher::BuildRawImage(const ui::RawImage& image) {
+    Painter paint(image.drawColor(), local_);
+    paint.Quad(RectOf(image)->rect(), image.uvRect);
 }
 
 void UiMesher::BuildText(const ui::Text& text, UiMesh& out) {
@@ -288,7 +331,7 @@ void UiMesher::BuildText(const ui::Text& text, UiMesh& out) {
     const Matrix4x4 toWorld = rt.localToWorldMatrix();
     const float groupAlpha = ui::CanvasGroup::AlphaOf(text.gameObject());
     out.texture = &atlas_.texture();
-    Painter paint(toWorld, Color::white(), out);
+    Painter paint(Color::white(), local_);
 
     const ui::TextLayout& layout = text.layout();
     const Rect rect = rt.rect();
@@ -307,7 +350,7 @@ void UiMesher::BuildText(const ui::Text& text, UiMesh& out) {
         Color color = quad.color;
         color.a *= groupAlpha;
         paint.SetColor(color);
-        paint.Quad(quad.local, quad.uv);
+        paint.Quad(quad.local, quad.uv, quad.character);
     }
 }
 

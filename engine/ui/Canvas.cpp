@@ -6,7 +6,8 @@ namespace engine::ui {
 
 Canvas::Canvas(const Canvas& other)
     : UIBehaviour(other), renderMode(other.renderMode), worldCamera(other.worldCamera),
-      planeDistance(other.planeDistance), overrideSorting(other.overrideSorting), sortingOrder(other.sortingOrder),
+      planeDistance(other.planeDistance), overrideSorting(other.overrideSorting),
+      additionalShaderChannels(other.additionalShaderChannels), sortingOrder(other.sortingOrder),
       scaleFactor_(other.scaleFactor_) {}
 
 const Camera* Canvas::renderCamera() const {

@@ -6,6 +6,18 @@
 
 namespace engine::ui {
 
+// Vertex channels beyond position, colour and uv0 that a canvas passes to its shaders.
+namespace AdditionalCanvasShaderChannels {
+enum : int {
+    None = 0,
+    TexCoord1 = 1,
+    TexCoord2 = 2,
+    TexCoord3 = 4,
+    Normal = 8,
+    Tangent = 16
+};
+} // namespace AdditionalCanvasShaderChannels
+
 enum class RenderMode {
     ScreenSpaceOverlay,
     ScreenSpaceCamera,
@@ -31,6 +43,7 @@ public:
     const Camera* renderCamera() const;
     float planeDistance = 100.0f;
     bool overrideSorting = false;
+    int additionalShaderChannels = AdditionalCanvasShaderChannels::None;
     int sortingOrder = 0;
 
     float scaleFactor() const { return scaleFactor_; }

@@ -12,6 +12,9 @@ namespace engine::ui {
 // its fallback chain.
 class Font {
 public:
+    // Side in pixels of the square texture glyphs are drawn from.
+    static constexpr int kAtlasSize = 1024;
+
     // A glyph's coverage at a pixel size: `height` rows of `width` bytes, top row first.
     struct GlyphBitmap {
         const Font* font = nullptr; // the font of the chain that drew it

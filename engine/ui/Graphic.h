@@ -11,6 +11,7 @@
 namespace engine::ui {
 
 class Canvas;
+class VertexHelper;
 
 // Something drawn on a canvas. A raycast target is hit where the point lies in its
 // rect, inside every enabled Mask above it, and no canvas group above it stops rays.
@@ -25,6 +26,13 @@ public:
 
     void SetMaterialDirty() { ++materialVersion_; }
     int materialVersion() const { return materialVersion_; }
+    // Asks for the mesh to be built again (mesh effects changed).
+    virtual void SetVerticesDirty() { ++verticesVersion_; }
+    int verticesVersion() const { return verticesVersion_; }
+    // Pixel size of the texture the mesh samples ((1, 1) for none).
+    virtual Vector2 mainTextureSize() const { return {1.0f, 1.0f}; }
+    // The graphic's own last step of its mesh, before the mesh effects of its object.
+    virtual void AfterPopulateMesh(VertexHelper& mesh) {}
     // The nearest canvas at or above this object, found again only when the hierarchy changed.
     Canvas* canvas() const;
     // Colour with the alpha of the canvas groups above.
@@ -46,6 +54,7 @@ private:
     };
 
     int materialVersion_ = 0;
+    int verticesVersion_ = 0;
     mutable CachedCanvas canvas_;
 };
 

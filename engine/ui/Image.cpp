@@ -39,4 +39,9 @@ float Image::minSize(int axis) const {
 
 float Image::preferredSize(int axis) const { return nativeSize()[axis]; }
 
+Vector2 Image::mainTextureSize() const {
+    const Texture2D* texture = sprite ? sprite->texture() : nullptr;
+    return texture ? Vector2(texture->width(), texture->height()) : Graphic::mainTextureSize();
+}
+
 } // namespace engine::ui

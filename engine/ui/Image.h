@@ -42,6 +42,7 @@ public:
     // The sprite's size in canvas units (zero without a sprite).
     Vector2 nativeSize() const;
 
+    Vector2 mainTextureSize() const override;
     float minSize(int axis) const override;
     float preferredSize(int axis) const override;
 

@@ -10,4 +10,8 @@ void RawImage::SetNativeSize() {
         {static_cast<float>(texture->width()) * uvRect.width, static_cast<float>(texture->height()) * uvRect.height});
 }
 
+Vector2 RawImage::mainTextureSize() const {
+    return texture ? Vector2(texture->width(), texture->height()) : Graphic::mainTextureSize();
+}
+
 } // namespace engine::ui

@@ -14,6 +14,7 @@ public:
 
     // Rect size to the texture's pixel size times the uv rect's size.
     void SetNativeSize();
+    Vector2 mainTextureSize() const override;
 };
 
 } // namespace engine::ui

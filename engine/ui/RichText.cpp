@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/text/Utf16.h"
+
 namespace engine::ui {
 namespace {
 
@@ -162,6 +164,7 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, float size, const
     out.reserve(utf8.size());
     std::vector<Color> colors{color};
     std::vector<float> sizes{size};
+    int index = 0;
     for (size_t i = 0; i < utf8.size();) {
         if (rich && utf8[i] == '<') {
             Tag tag = ReadTag(utf8.substr(i));
@@ -186,11 +189,14 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, float size, const
                 break;
             }
             if (applied) {
+                index += static_cast<int>(Utf16Length(utf8.substr(i, tag.length)));
                 i += tag.length;
                 continue;
             }
         }
-        out.push_back({NextCodePoint(utf8, i), sizes.back(), colors.back()});
+        const char32_t codePoint = NextCodePoint(utf8, i);
+        out.push_back({codePoint, sizes.back(), colors.back(), index});
+        index += codePoint >= 0x10000 ? 2 : 1;
     }
     return out;
 }

@@ -13,6 +13,7 @@ struct StyledChar {
     char32_t codePoint = 0;
     float size = 0.0f;
     Color color;
+    int index = 0; // UTF-16 position in the source text, tags included
 };
 
 // Decodes UTF-8 text and, when rich is set, applies <color=...>...</color> and

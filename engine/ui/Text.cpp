@@ -25,13 +25,24 @@ TextGenerationSettings Text::Settings(HorizontalWrapMode wrap, float width) cons
 const TextLayout& Text::Cached(HorizontalWrapMode wrap, float width) const {
     Cache& cache = wrap == HorizontalWrapMode::Wrap ? wrapped_ : unwrapped_;
     TextGenerationSettings settings = Settings(wrap, width);
-    if (!cache.valid || cache.text != text_ || !SameSettings(cache.settings, settings)) {
-        cache.layout = TextGenerator::Generate(text_, settings);
-        cache.text = text_;
+    const std::string& shown = displayText();
+    if (!cache.valid || cache.text != shown || !SameSettings(cache.settings, settings)) {
+        cache.layout = TextGenerator::Generate(shown, settings);
+        cache.text = shown;
         cache.settings = settings;
         cache.valid = true;
     }
     return cache.layout;
+}
+
+void Text::SetText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    SetVerticesDirty();
+}
+
+Vector2 Text::mainTextureSize() const {
+    return {static_cast<float>(Font::kAtlasSize), static_cast<float>(Font::kAtlasSize)};
 }
 
 float Text::preferredWidth() const { return Cached(HorizontalWrapMode::Overflow, 0.0f).width; }

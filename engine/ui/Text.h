@@ -23,7 +23,10 @@ public:
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string value) { text_ = std::move(value); }
+    // Changes the text and marks the vertices dirty when it differs.
+    void SetText(std::string value);
+    // The text the mesh is laid out from (the text itself unless a subclass rewrites it).
+    virtual const std::string& displayText() const { return text_; }
 
     float preferredWidth() const;
     float preferredHeight() const;
@@ -31,6 +34,9 @@ public:
     const TextLayout& layout() const;
 
     float preferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+    Vector2 mainTextureSize() const override;
+    // The settings this text is laid out with, wrapping at `width`.
+    TextGenerationSettings GenerationSettings(float width) const { return Settings(horizontalOverflow, width); }
 
 private:
     TextGenerationSettings Settings(HorizontalWrapMode wrap, float width) const;

@@ -1,0 +1,17 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+Graphic* BaseMeshEffect::graphic() const { return gameObject()->GetComponent<Graphic>(); }
+
+void BaseMeshEffect::OnEnable() { MarkGraphicDirty(); }
+void BaseMeshEffect::OnDisable() { MarkGraphicDirty(); }
+
+void BaseMeshEffect::MarkGraphicDirty() const {
+    if (Graphic* target = graphic()) target->SetVerticesDirty();
+}
+
+} // namespace engine::ui
