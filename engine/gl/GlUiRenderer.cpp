@@ -145,9 +145,9 @@ long long GlUiRenderer::DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, b
 
 void GlUiRenderer::Draw(const Batch& batch) {
     glBindVertexArray(vertexArray_);
-    ApplyClip(batch);
     Program& program = ProgramFor(batch);
     Use(program, batch);
+    ApplyClip(batch);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
     if (&program == &outline_) {
         PointExtras(batch);

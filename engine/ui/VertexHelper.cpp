@@ -8,7 +8,7 @@ void VertexHelper::Clear() {
 }
 
 void VertexHelper::AddQuad(const UIVertex (&c)[4], int character) {
-    vertices_.insert(vertices_.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+    vertices_.insert(vertices_.end(), {c[0], c[1], c[2], c[2], c[3], c[0]});
     quadCharacters_.push_back(character);
 }
 

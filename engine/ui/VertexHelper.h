@@ -17,7 +17,8 @@ public:
     // Empties the mesh.
     void Clear();
     // Appends one quad given by its corners in order (lower left, upper left, upper right, lower
-    // right) as two triangles; `character` is the text position it draws (-1: none).
+    // right) as the triangles (0, 1, 2) and (2, 3, 0), whose first two edges run along the quad's
+    // sides; `character` is the text position it draws (-1: none).
     void AddQuad(const UIVertex (&corners)[4], int character = -1);
     void AddTriangle(const UIVertex& a, const UIVertex& b, const UIVertex& c);
     // Copies the triangle list into `stream`.
