@@ -18,17 +18,6 @@ constexpr const char* kPayTypeNames[] = {"Gold", "Elixir", "Gem"};
 
 int RewardFor(int buildTime) { return static_cast<int>(std::sqrt(static_cast<double>(buildTime))); }
 
-const ProgressValueDisplay& Stock(PayType type) {
-    switch (type) {
-    case PayType::Elixir:
-        return TownResources::Elixir;
-    case PayType::Gem:
-        return TownResources::Gem;
-    default:
-        return TownResources::Gold;
-    }
-}
-
 } // namespace
 
 BuildingDef::BuildingDef(int hitPoint, int goldPrice, int elixirPrice, int gemPrice, int buildTime, int townHallLevel)
@@ -115,7 +104,7 @@ void BuildingDef::ShowPrice(engine::ui::Image* icon, engine::ui::Text* text) con
 bool BuildingDef::ShowPriceAffordable(engine::ui::Text* text) const {
     const auto [type, price] = FirstPrice();
     if (type == PayType::None) return false;
-    return TownResources::ShowAffordable(text, Stock(type), price);
+    return TownResources::ShowAffordable(text, TownResources::Stock(type), price);
 }
 
 } // namespace BE

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <utility>
 
 namespace BE {
 
@@ -71,8 +72,6 @@ public:
     // Writes the first price that is not 0, white when the player has that much and red when
     // not, and answers whether it is affordable; false when all are 0.
     bool ShowPriceAffordable(engine::ui::Text* text) const;
-
-private:
     // The first price that is not 0 and its resource, or PayType::None.
     std::pair<PayType, int> FirstPrice() const;
 };

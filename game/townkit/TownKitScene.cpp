@@ -1,5 +1,6 @@
 #include "game/townkit/TownKitScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -12,16 +13,20 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/ResourceMgr.h"
+#include "game/townkit/BEAudioManager.h"
+#include "game/townkit/BESetting.h"
 #include "game/townkit/BETime.h"
 #include "game/townkit/BEWorkerManager.h"
 #include "game/townkit/KitXml.h"
 #include "game/townkit/TBDatabase.h"
 #include "game/townkit/TownLevelFile.h"
+#include "game/townkit/TownResources.h"
 
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace BE {
 
@@ -30,6 +35,15 @@ namespace {
 constexpr float kStudsPerTile = 1.0f / engine::BrickMeshBuilder::kPitch;
 constexpr const char* kWorkerTemplate = "TownKit/Worker";
 constexpr int kTownHallLevel = 1; // the demo town stays at its first level
+constexpr int kSoundPlaced = 0;
+constexpr int kSoundClick = 6;
+constexpr const char* kPayNames[] = {"Gold", "Elixir", "Gems"};
+
+std::string PriceText(const BuildingDef& definition) {
+    const auto [type, price] = definition.FirstPrice();
+    if (type == PayType::None) return "Free";
+    return "-" + std::to_string(price) + " " + kPayNames[static_cast<int>(type)];
+}
 
 constexpr engine::Color kTypeColours[] = {
     {0.8f, 0.15f, 0.15f}, {0.85f, 0.55f, 0.25f}, {0.6f, 0.6f, 0.6f},  {0.95f, 0.8f, 0.1f}, {0.7f, 0.2f, 0.8f},
@@ -137,8 +151,21 @@ TownKitScene* TownKitScene::Create(int workerCount, bool encipherLevel) {
     RegisterTemplates();
     engine::GameObject* root = engine::GameObject::Create("TownKit");
     root->AddComponent<BETime>();
-    root->AddComponent<TBDatabase>();
+    root->AddComponent<BESetting>();
+    auto* database = root->AddComponent<TBDatabase>();
+    database->audioClip.resize(kSoundClick + 1);
+    database->audioClip[kSoundPlaced] = Game::ResourceMgr::LoadShared<engine::AudioClip>("Sounds/item_appear_1");
+    database->audioClip[kSoundClick] = Game::ResourceMgr::LoadShared<engine::AudioClip>("Sounds/open_UI");
+    auto* audio = root->AddComponent<BEAudioManager>();
+    audio->AudioSourceBGM = engine::GameObject::Create("Music", root->transform())->AddComponent<engine::AudioSource>();
+    audio->AudioSourceBGM->clip = Game::ResourceMgr::LoadShared<engine::AudioClip>("Sounds/game1");
+    audio->AudioSourceBGM->loop = true;
+    audio->AudioSourceBGM->playOnAwake = false;
+    TownResources::Gold.Reset(ProgressValueDisplay::DisplayMode::VALUE, 0, kStockMax, kStartGold);
+    TownResources::Elixir.Reset(ProgressValueDisplay::DisplayMode::VALUE, 0, kStockMax, kStartGold);
+    TownResources::Gem.Reset(ProgressValueDisplay::DisplayMode::VALUE, 0, kStockMax, kStartGems);
     auto* scene = root->AddComponent<TownKitScene>();
+    scene->hud = TownKitHud::Create();
     scene->levelFile = root->AddComponent<TownLevelFile>();
     for (int type = 0; type < TBDatabase::GetBuildingTypeCount(); ++type) scene->buildingTypes.push_back(type);
     scene->levelFile->encipherLevelFile = encipherLevel;
@@ -147,7 +174,9 @@ TownKitScene* TownKitScene::Create(int workerCount, bool encipherLevel) {
 
     engine::GameObject* view = engine::GameObject::Create("Main Camera");
     view->tag = "MainCamera";
-    view->AddComponent<engine::Camera>();
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.45f, 0.65f, 0.9f);
     view->transform()->SetPosition(engine::Vector3(0.0f, 18.0f, -15.0f));
     view->transform()->LookAt(engine::Vector3(0.0f));
     engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
@@ -200,7 +229,10 @@ int TownKitScene::NextAllowedType() {
 Building* TownKitScene::PlaceBuilding() {
     const int type = NextAllowedType();
     const BuildingDef* definition = TBDatabase::GetBuildingDef(type, 1);
-    Building* building = definition ? ground->BuildingAdd(definition->prefab.get()) : nullptr;
+    if (!definition) return nullptr;
+    const auto [payType, price] = definition->FirstPrice();
+    if (payType != PayType::None && !definition->ShowPriceAffordable(nullptr)) return nullptr;
+    Building* building = ground->BuildingAdd(definition->prefab.get());
     if (!building) return nullptr;
     if (!ground->MoveToVacantTilePos(*building)) {
         ground->BuildingRemove(*building);
@@ -212,6 +244,9 @@ Building* TownKitScene::PlaceBuilding() {
     SetTiles(*building, 1);
     ground->WorkerManager->OnTileInfoChanged();
     ground->WorkerManager->SetWorker(building);
+    if (payType != PayType::None) TownResources::Stock(payType).AddToTarget(-price);
+    BEAudioManager::SoundPlay(kSoundPlaced);
+    hud->ShowBuilding(*building, TBDatabase::GetBuildingName(type), PriceText(*definition));
     ++placedCount;
     levelFile->stepCount = placedCount;
     levelFile->Save();
@@ -229,7 +264,19 @@ void TownKitScene::ReleaseWorkers() {
     }
 }
 
+void TownKitScene::Produce() {
+    for (int type = 0; type < TBDatabase::GetBuildingTypeCount(); ++type) {
+        const BuildingDef* definition = TBDatabase::GetBuildingDef(type, 1);
+        const int count = ground->GetBuildingCount(type);
+        if (!definition || count == 0) continue;
+        const float amount = definition->ProductionRate * BETime::deltaTime * static_cast<float>(count);
+        if (definition->eProductionType == PayType::Gold) TownResources::Gold.AddToTarget(amount);
+        if (definition->eProductionType == PayType::Elixir) TownResources::Elixir.AddToTarget(amount);
+    }
+}
+
 void TownKitScene::Update() {
+    Produce();
     if (++frames_ % placeEveryFrames != 0) return;
     ReleaseWorkers();
     PlaceBuilding();

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/build/Building.h"
 #include "game/townkit/BEGround.h"
+#include "game/townkit/TownKitHud.h"
 #include "game/townkit/TownLevelFile.h"
 
 #include <string>
@@ -18,10 +19,14 @@ namespace BE {
 class TownKitScene : public engine::MonoBehaviour {
 public:
     static constexpr int kGridSide = 16;
+    static constexpr double kStockMax = 100000.0;
+    static constexpr double kStartGold = 3000.0; // and elixir
+    static constexpr double kStartGems = 500.0;
 
     engine::Ref<BEGround> ground;
     engine::Ref<TownLevelFile> levelFile; // its step count is the number of buildings placed
-    std::vector<int> buildingTypes;       // catalogue types, placed in turn
+    engine::Ref<TownKitHud> hud;
+    std::vector<int> buildingTypes; // catalogue types, placed in turn
     int placeEveryFrames = 60;
     int placedCount = 0;
 
@@ -42,6 +47,8 @@ private:
     // Loads the level file and logs what it held.
     void LoadLevel();
     void MakeGround(int workerCount);
+    // Mines and collectors add what they made this kit frame.
+    void Produce();
     void SetTiles(const Building& building, int state);
     // Workers that reached their building are done there and go back to wandering.
     void ReleaseWorkers();

@@ -5,6 +5,17 @@
 
 namespace BE {
 
+ProgressValueDisplay& TownResources::Stock(PayType type) {
+    switch (type) {
+    case PayType::Elixir:
+        return Elixir;
+    case PayType::Gem:
+        return Gem;
+    default:
+        return Gold;
+    }
+}
+
 bool TownResources::ShowAffordable(engine::ui::Text* text, const ProgressValueDisplay& stock, int price) {
     const bool affordable = stock.GetTarget() >= price;
     if (text) {

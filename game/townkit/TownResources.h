@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+#include "game/townkit/BuildingDef.h"
 #include "game/townkit/ProgressValueDisplay.h"
 
 namespace BE {
@@ -15,6 +16,8 @@ public:
     static inline ProgressValueDisplay Gem;
     static inline ProgressValueDisplay Shield;
 
+    // The display of a resource: gold, elixir or gems (gold for any other).
+    static ProgressValueDisplay& Stock(PayType type);
     // Writes the price "#,##0" on the text (if any), white when the stock's target covers it and
     // red when not; answers whether it does.
     static bool ShowAffordable(engine::ui::Text* text, const ProgressValueDisplay& stock, int price);
