@@ -40,6 +40,8 @@ struct InputState {
     std::map<int, ButtonState> keys;
     float queuedWheel = 0.0f;
     float wheel = 0.0f;
+    bool gyroSupported = false;
+    Gyroscope gyro;
 };
 
 InputState& State() {
@@ -187,6 +189,13 @@ bool Input::GetMouseButtonUp(int button) { return MouseButtonState(button).wentU
 bool Input::GetKey(KeyCode key) { return KeyState(key).pressed; }
 bool Input::GetKeyDown(KeyCode key) { return KeyState(key).wentDown; }
 bool Input::GetKeyUp(KeyCode key) { return KeyState(key).wentUp; }
+
+bool Input::gyroSupported() { return State().gyroSupported; }
+void Input::SetGyroSupported(bool supported) {
+    EnsureRegistered();
+    State().gyroSupported = supported;
+}
+Gyroscope& Input::gyro() { return State().gyro; }
 
 float Input::GetAxis(std::string_view name) {
     if (name == "Mouse ScrollWheel") return State().wheel * kAxisPerNotch;

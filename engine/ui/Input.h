@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -49,6 +50,13 @@ enum class KeyCode {
     W
 };
 
+// The device's gyroscope as the game reads it; fed by the platform (or a test) where one exists.
+struct Gyroscope {
+    bool enabled = false;
+    Vector3 rotationRate{0.0f}; // radians per second about the device's axes
+    Quaternion attitude{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 // Mouse and touch as one model of pointers. The window (or a test) feeds pointer
 // transitions at any time; at the input step of each frame they become the frame's
 // events, in order, and the per-frame queries answer from them. The primary mouse
@@ -82,6 +90,10 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Whether the device has a gyroscope (none on a desktop), and its state.
+    static bool gyroSupported();
+    static void SetGyroSupported(bool supported);
+    static Gyroscope& gyro();
     // "Mouse X", "Mouse Y", "Mouse ScrollWheel"; 0 for any other name.
     static float GetAxis(std::string_view name);
 

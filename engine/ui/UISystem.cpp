@@ -165,4 +165,12 @@ GameObject* UISystem::Raycast(const Vector2& screenPoint) {
     return nullptr;
 }
 
+std::vector<GameObject*> UISystem::RaycastAll(const Vector2& screenPoint) {
+    std::vector<GameObject*> hits;
+    const auto& graphics = DrawOrder();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+        if ((*it)->Raycast(screenPoint)) hits.push_back((*it)->gameObject());
+    return hits;
+}
+
 } // namespace engine::ui

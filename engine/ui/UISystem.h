@@ -33,6 +33,8 @@ public:
     static const std::vector<Graphic*>& DrawOrder();
     // The topmost raycast-target graphic's object under a screen point, or none.
     static GameObject* Raycast(const Vector2& screenPoint);
+    // Every object whose raycast-target graphic is under the point, topmost first.
+    static std::vector<GameObject*> RaycastAll(const Vector2& screenPoint);
 
 private:
     static void FitRootCanvas(Canvas& canvas);

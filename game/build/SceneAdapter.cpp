@@ -1,0 +1,34 @@
+#include "game/build/SceneAdapter.h"
+
+#include "engine/core/Screen.h"
+#include "game/core/boot/GameMain.h"
+
+#include <algorithm>
+
+namespace Game {
+
+float SceneAdapter::ScaleFor(float aspect) const {
+    if (aspect <= minAdapter) return minScale;
+    if (aspect >= maxAdapter) return maxScale;
+    return minScale + (aspect - minAdapter) / (maxAdapter - minAdapter) * (maxScale - minScale);
+}
+
+void SceneAdapter::ResetCam() {
+    for (const auto& camera : camList)
+        if (camera) camera->rect = engine::Rect(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+void SceneAdapter::Start() {
+    GameMain* boot = GameMain::singleton();
+    if (MainCamera && boot && boot->uiCamera) {
+        auto& stack = MainCamera->cameraStack;
+        if (std::find(stack.begin(), stack.end(), boot->uiCamera) == stack.end()) stack.push_back(boot->uiCamera);
+    }
+    const float aspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(1, engine::Screen::height()));
+    const float scale = ScaleFor(aspect);
+    for (const auto& root : {sceneRoot, tileRoot})
+        if (root) root->SetLocalScale(engine::Vector3(scale));
+}
+
+} // namespace Game
