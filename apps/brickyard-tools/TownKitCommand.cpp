@@ -109,6 +109,7 @@ int RunTownKit(const std::vector<std::string>& args) {
     BE::TownKitScene* scene = BE::TownKitScene::Create(options->workers, options->encipher);
     const BE::BEWorkerManager& manager = *scene->ground->WorkerManager;
     const std::vector<engine::Vector3> start = WorkerPositions(manager);
+    const engine::Vector3 heroStart = scene->hero->transform()->position();
 
     const bool untilClosed = display.runsUntilClosed() && !options->framesGiven;
     int frames = 0;
@@ -118,8 +119,9 @@ int RunTownKit(const std::vector<std::string>& args) {
         ++frames;
         if (!display.EndFrame(!untilClosed && frames == options->frames)) written = false;
     }
-    std::printf("townkit: ran %d frames; workers moved: %d of %zu; buildings placed: %d\n", frames,
-                CountMoved(start, manager), start.size(), scene->placedCount);
+    std::printf("townkit: ran %d frames; workers moved: %d of %zu; buildings placed: %d; hero walked %.1f\n", frames,
+                CountMoved(start, manager), start.size(), scene->placedCount,
+                glm::length(scene->hero->transform()->position() - heroStart));
     engine::Engine::NotifyQuit();
     Game::ToolModules::Shutdown();
     engine::Engine::Reset();

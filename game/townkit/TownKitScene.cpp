@@ -7,6 +7,9 @@
 #include "engine/core/TextAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -171,6 +174,7 @@ TownKitScene* TownKitScene::Create(int workerCount, bool encipherLevel) {
     scene->levelFile->encipherLevelFile = encipherLevel;
     scene->LoadLevel();
     scene->MakeGround(workerCount);
+    scene->MakeHero();
 
     engine::GameObject* view = engine::GameObject::Create("Main Camera");
     view->tag = "MainCamera";
@@ -182,6 +186,31 @@ TownKitScene* TownKitScene::Create(int workerCount, bool encipherLevel) {
     engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
         engine::Vector3(50.0f, -30.0f, 0.0f));
     return scene;
+}
+
+void TownKitScene::MakeHero() {
+    const float corner = static_cast<float>(kGridSide) * 0.5f - 2.0f;
+    const engine::Vector3 corners[] = {
+        {-corner, 0.0f, -corner}, {corner, 0.0f, -corner}, {corner, 0.0f, corner}, {-corner, 0.0f, corner}};
+    std::vector<engine::Ref<HeroPathPoint>> markers;
+    for (const engine::Vector3& at : corners) {
+        engine::GameObject* marker = engine::GameObject::Create("HeroPoint");
+        marker->transform()->SetPosition(at);
+        marker->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        markers.emplace_back(marker->AddComponent<HeroPathPoint>());
+    }
+    for (std::size_t i = 0; i < markers.size(); ++i) // each corner leads to its two neighbours
+        markers[i]->pointList = {markers[(i + 1) % markers.size()], markers[(i + markers.size() - 1) % markers.size()]};
+
+    engine::GameObject* object = engine::GameObject::Create("Hero");
+    AddBrickLook(*object, 1, 1, 5, engine::Color(0.9f, 0.1f, 0.1f));
+    object->AddComponent<engine::SphereCollider>()->center = engine::Vector3(0.0f, 0.5f, 0.0f);
+    auto* body = object->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    body->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    hero = object->AddComponent<Game::HeroBehavior>();
+    hero->pathList = markers;
+    hero->SetPathPoint(0, 0.0f);
 }
 
 void TownKitScene::MakeGround(int workerCount) {

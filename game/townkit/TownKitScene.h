@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/build/Building.h"
 #include "game/townkit/BEGround.h"
+#include "game/townkit/HeroBehavior.h"
 #include "game/townkit/TownKitHud.h"
 #include "game/townkit/TownLevelFile.h"
 
@@ -12,7 +13,8 @@
 
 namespace BE {
 
-// The kit's demo scene: a tile ground with its path finder, workers wandering between tiles and,
+// The kit's demo scene: a tile ground with its path finder, workers wandering between tiles, a
+// walking character going from corner to corner and,
 // at a steady pace, a building of the catalogue's next type (while the town may have more) set down on the vacant spot
 // nearest the middle, its tiles blocked for walking and a free worker sent to it; workers that got there are released
 // at the next placement.
@@ -26,7 +28,8 @@ public:
     engine::Ref<BEGround> ground;
     engine::Ref<TownLevelFile> levelFile; // its step count is the number of buildings placed
     engine::Ref<TownKitHud> hud;
-    std::vector<int> buildingTypes; // catalogue types, placed in turn
+    engine::Ref<Game::HeroBehavior> hero; // walks between markers at the ground's corners
+    std::vector<int> buildingTypes;       // catalogue types, placed in turn
     int placeEveryFrames = 60;
     int placedCount = 0;
 
@@ -47,6 +50,7 @@ private:
     // Loads the level file and logs what it held.
     void LoadLevel();
     void MakeGround(int workerCount);
+    void MakeHero();
     // Mines and collectors add what they made this kit frame.
     void Produce();
     void SetTiles(const Building& building, int state);

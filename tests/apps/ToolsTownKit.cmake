@@ -1,5 +1,5 @@
-# Runs the kit scene headless twice on a fresh data folder: every worker walks, buildings are set
-# down, and the second run reads the step count the first saved in the enciphered level file.
+# Runs the kit scene headless twice on a fresh data folder: every worker and the walking character
+# walk, buildings are set down, and the second run reads the step count the first saved in the enciphered level file.
 file(REMOVE_RECURSE "${DATA}")
 foreach(run first second)
   execute_process(COMMAND "${TOOL}" townkit --frames 300 --workers 3 --data "${DATA}" --encipher
@@ -13,6 +13,9 @@ foreach(run first second)
     message(FATAL_ERROR "the workers did not all move or no building was placed")
   endif()
   set(placed_${run} "${CMAKE_MATCH_1}")
+  if(NOT "${${run}}" MATCHES "hero walked [1-9]")
+    message(FATAL_ERROR "the walking character did not walk")
+  endif()
   if(NOT "${${run}}" MATCHES "placed building 1 \\(type [0-9]+\\) at \\([0-9]+, [0-9]+\\)")
     message(FATAL_ERROR "no placement was reported")
   endif()
