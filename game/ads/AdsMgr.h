@@ -23,6 +23,7 @@ public:
     std::vector<std::pair<AdShowResult, int>> scriptedResults{{AdShowResult::Fail, 204}};
     std::vector<AdShowResult> scriptedInterstitialResults{AdShowResult::InSafeGuard};
     std::vector<AdShowResult> scriptedFallbackVideoResults;
+    int lastAdKind = -1; // AdShownKind of the last attempt, -1 before any
 
     void ShowInterstitial(int placement, const std::function<void(AdShowResult)>& onInterstitial,
                           const ResultCallback& onVideo) {

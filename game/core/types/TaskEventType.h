@@ -6,6 +6,7 @@ namespace Game {
 
 // Events that advance daily tasks.
 enum class TaskEventType : std::int32_t {
+    Finish_PCS = 2,
     Finish_Part = 3,
     Cost_Power = 4,
     Collect_Diamond = 5,
