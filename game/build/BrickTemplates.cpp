@@ -16,7 +16,9 @@
 #include "game/build/BuildingBox.h"
 #include "game/build/GroupRoot.h"
 #include "game/build/ModelTemplateTypes.h"
+#include "game/build/PackObject.h"
 #include "game/build/StageRoot.h"
+#include "game/build/TilesIcon.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/tables/TableMgr.h"
@@ -140,6 +142,8 @@ void BrickTemplates::RegisterAll(TableMgr& tables) {
     RegisterMarker<GroupRoot>("Prefabs/Buildings/GroupRoot");
     RegisterMarker<StageRoot>("Prefabs/Buildings/StageRoot");
     RegisterMarker<BE::BuildStage>("Prefabs/Buildings/StepRoot");
+    BE::TilesIcon::RegisterTemplate();
+    PackObject::RegisterTemplate();
 }
 
 } // namespace Game

@@ -9,9 +9,9 @@ namespace Game {
 
 class TableMgr;
 
-// The brick assets of the Bricks table (one template per row's path) and the templates of the
-// model hierarchy: "Buildings/Bricks", "Prefabs/Buildings/GroupRoot", "Prefabs/Buildings/StageRoot"
-// and "Prefabs/Buildings/StepRoot".
+// The brick assets of the Bricks table (one template per row's path), the templates of the
+// model hierarchy ("Buildings/Bricks", "Prefabs/Buildings/GroupRoot", "Prefabs/Buildings/StageRoot",
+// "Prefabs/Buildings/StepRoot") and the bag and tray icon of the build scene.
 class BrickTemplates {
 public:
     static constexpr float kStudSize = 1.0f;    // a stud pitch in model space

@@ -1,17 +1,22 @@
 #pragma once
 
-#include "game/core/LogicSceneBase.h"
+#include "game/build/StageFinishLogicScene.h"
 
 namespace Game {
 
-// Stand-in for the numbered level scene logic until its subsystem is built.
-class StageLogicScene : public LogicSceneBase {
+// Scene logic of the older numbered stage scene: the finish scene's music, window "StageSceneUI"
+// closed on release and none opened.
+class StageLogicScene : public StageFinishLogicScene {
 public:
-    explicit StageLogicScene(int level) : level(level) {}
+    explicit StageLogicScene(int level) : StageFinishLogicScene(level), level(level) {}
 
-    void OnSceneLoaded() override;
+    int GetLevel() const { return level; }
 
     const int level;
+
+protected:
+    const char* WindowName() const override { return "StageSceneUI"; }
+    bool OpensWindow() const override { return false; }
 };
 
 } // namespace Game

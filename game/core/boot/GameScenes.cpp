@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/build/BuildScene.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/ResLoadMgr.h"
@@ -104,7 +105,8 @@ bool IsThemeSceneName(const std::string& name) {
 void GameScenes::RegisterAll() {
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
-    for (const char* name : {"HomeScene", "ScenePexo", "ScenePexoFinish"})
+    engine::SceneManager::Register(BuildScene::kName, BuildScene::Build);
+    for (const char* name : {"HomeScene", "ScenePexoFinish"})
         engine::SceneManager::Register(name, BuildEmptyScene);
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
         if (IsThemeSceneName(name)) return BuildEmptyScene;

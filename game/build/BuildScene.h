@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+
+namespace BE {
+class BuildStageRoot;
+}
+
+namespace Game {
+
+// Builds the 3D stage of the build scene "ScenePexo": camera and light, the input component
+// with the model and ground roots and the placing zone, the tray the bricks fall into, and the
+// build stage root wired to all of them.
+class BuildScene {
+public:
+    static constexpr const char* kName = "ScenePexo";
+
+    static void Build(engine::Scene& scene);
+    // The same objects in the active scene; returns the stage root.
+    static BE::BuildStageRoot* BuildStage();
+};
+
+} // namespace Game

@@ -1,0 +1,104 @@
+#include "game/build/TilesIcon.h"
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
+#include "game/build/BrickFactory.h"
+#include "game/build/Building.h"
+
+namespace BE {
+
+namespace {
+
+constexpr float kLargeScale = 0.5f;
+
+void SetLayerRecursively(engine::GameObject& object, int layer) {
+    object.layer = layer;
+    for (engine::Transform* child : object.transform()->children()) SetLayerRecursively(*child->gameObject(), layer);
+}
+
+} // namespace
+
+void TilesIcon::RegisterTemplate() {
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
+    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) {
+        auto* icon = root.AddComponent<TilesIcon>();
+        icon->modelRoot = engine::GameObject::Create("modelRoot", root.transform())->transform();
+        engine::GameObject* ok = engine::GameObject::Create("okIcon", root.transform());
+        ok->AddComponent<engine::TextMesh>()->text = "OK";
+        ok->SetActive(false);
+        icon->okIcon = ok;
+        engine::GameObject* count = engine::GameObject::Create("countTxt", root.transform());
+        count->transform()->SetLocalPosition({0.0f, -1.0f, 0.0f});
+        icon->countTxt = count->AddComponent<engine::TextMesh>();
+    });
+}
+
+void TilesIcon::Init(const Building& target) {
+    BuildData = target.buildData;
+    if (!modelRoot) return;
+    auto* model = modelRoot->gameObject()->GetComponentInChildren<Building>(true);
+    if (!model) return;
+    model->SetEnabled(false);
+    if (model->buildAnim) model->buildAnim->SetEnabled(false);
+    if (!Game::BrickFactory::ApplyMaterial(*model->gameObject(), target.matID)) return;
+    model->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    SetLayerRecursively(*gameObject(), engine::LayerMask::NameToLayer("UI"));
+    if (model->modelPoint && model->goCenter) {
+        const engine::Transform* point = model->modelPoint->transform();
+        engine::Transform* centre = model->goCenter->transform();
+        if (engine::MeshRenderer* renderer = Game::BrickFactory::FirstRenderer(*model->gameObject()))
+            if (engine::Transform* holder = renderer->transform()->parent())
+                holder->SetLocalPosition(holder->localPosition() - point->localPosition());
+        centre->SetLocalEulerAngles(point->localEulerAngles());
+        const engine::Vector3 scale = point->localScale() * (model->Large ? kLargeScale : 1.0f);
+        centre->SetLocalScale({-scale.x, scale.y, scale.z});
+    }
+    gameObject()->name = target.BricksID;
+}
+
+void TilesIcon::ShowCount() {
+    if (countTxt) {
+        countTxt->text = engine::Format("{0}/{1}", total - remaining, total);
+        countTxt->gameObject()->SetActive(true);
+    }
+    if (okIcon) okIcon->SetActive(false);
+}
+
+void TilesIcon::Add() {
+    remaining += 1;
+    total = std::max(total, remaining);
+    ShowCount();
+}
+
+void TilesIcon::Cost() {
+    remaining -= 1;
+    if (remaining > 0) {
+        ShowCount();
+        return;
+    }
+    remaining = 0;
+    if (okIcon) okIcon->SetActive(true);
+    if (countTxt) countTxt->gameObject()->SetActive(false);
+}
+
+void TilesIcon::Close() {
+    remaining = 0;
+    gameObject()->SetActive(false);
+}
+
+engine::Routine TilesIcon::RotateRoutine(engine::Ref<engine::Transform> target, float angle) {
+    if (!target || isRotating_) co_return;
+    isRotating_ = true;
+    const engine::Quaternion from = target->localRotation();
+    const engine::Quaternion to = from * engine::QuaternionUtil::Euler(0.0f, angle, 0.0f);
+    for (float time = 0.0f; time < _rotateTime && target; time += engine::Time::deltaTime()) {
+        target->SetLocalRotation(glm::slerp(from, to, time / _rotateTime));
+        co_await engine::NextFrame();
+    }
+    if (target) target->SetLocalRotation(to);
+    isRotating_ = false;
+}
+
+} // namespace BE
