@@ -1,14 +1,20 @@
 #include "game/townkit/TownKitHud.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/content/ResourceMgr.h"
+#include "game/townkit/BEAudioManager.h"
 #include "game/townkit/BEObjectPool.h"
+#include "game/townkit/TownKitWindows.h"
 #include "game/townkit/TownResources.h"
 #include "game/townkit/UICollect.h"
 
@@ -16,7 +22,8 @@ namespace BE {
 
 namespace {
 
-constexpr int kLabelFontSize = 22;
+constexpr int kLabelFontSize = 36;
+constexpr int kSoundClick = 6;
 
 engine::ui::Text* AddText(engine::GameObject& object, int size, const engine::Vector2& box) {
     object.AddComponent<engine::RectTransform>()->SetSizeDelta(box);
@@ -31,10 +38,10 @@ engine::ui::Text* AddText(engine::GameObject& object, int size, const engine::Ve
 
 void TownKitHud::RegisterTemplates() {
     engine::Resources::RegisterTemplate(kNameLabel, [](engine::GameObject& root) {
-        AddText(root, kLabelFontSize, {240.0f, 40.0f})->color = engine::Color(1, 1, 1, 1);
+        AddText(root, kLabelFontSize, {400.0f, 60.0f})->color = engine::Color(1, 1, 1, 1);
     });
     engine::Resources::RegisterTemplate(kCollectLabel, [](engine::GameObject& root) {
-        AddText(root, kLabelFontSize, {320.0f, 40.0f})->color = engine::Color(1.0f, 0.9f, 0.2f, 1.0f);
+        AddText(root, kLabelFontSize, {480.0f, 60.0f})->color = engine::Color(1.0f, 0.9f, 0.2f, 1.0f);
         auto* collect = root.AddComponent<UICollect>();
         collect->groupRoot = root.AddComponent<engine::ui::CanvasGroup>();
         collect->Name = root.GetComponent<engine::ui::Text>();
@@ -46,17 +53,76 @@ TownKitHud* TownKitHud::Create() {
     engine::GameObject* canvas = engine::GameObject::Create("Hud");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::CanvasScaler>(); // laid out for 1080 x 1920
     auto* hud = canvas->AddComponent<TownKitHud>();
     engine::GameObject* counters = engine::GameObject::Create("Resources", canvas->transform());
-    hud->resourceText = AddText(*counters, 28, {520.0f, 50.0f});
+    hud->resourceText = AddText(*counters, 44, {1040.0f, 80.0f});
     auto* place = counters->GetComponent<engine::RectTransform>();
     place->SetAnchorMin({0.5f, 1.0f});
     place->SetAnchorMax({0.5f, 1.0f});
-    place->SetAnchoredPosition({0.0f, -40.0f});
+    place->SetAnchoredPosition({0.0f, -60.0f});
     hud->labels = canvas->AddComponent<UIInGame>();
     hud->labels->InGameUIRoot = engine::GameObject::Create("Labels", canvas->transform())->transform();
+    hud->MakeButtons(*canvas->transform());
+    TownKitWindows::CreateShop(*canvas->transform());
+    TownKitWindows::CreateOptions(*canvas->transform());
+    TownKitWindows::CreateMessageBox(*canvas->transform());
     BEObjectPool::Instance()->CreatePool(Game::ResourceMgr::LoadShared<engine::GameObject>(kCollectLabel), 2);
     return hud;
+}
+
+void TownKitHud::MakeButtons(engine::Transform& canvas) {
+    struct Entry {
+        const char* label;
+        void (TownKitHud::*handler)();
+    } entries[] = {{"Shop", &TownKitHud::OnButtonShop},     {"Gems", &TownKitHud::OnButtonGemShop},
+                   {"House", &TownKitHud::OnButtonHouse},   {"Options", &TownKitHud::OnButtonOption},
+                   {"Attack", &TownKitHud::OnButtonAttack}, {"Quit", &TownKitHud::OnButtonQuit}};
+    float x = -450.0f;
+    for (const Entry& entry : entries) {
+        engine::GameObject* object = engine::GameObject::Create(std::string("Button") + entry.label, &canvas);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0.5f, 0.0f});
+        rect->SetAnchorMax({0.5f, 0.0f});
+        rect->SetSizeDelta({170.0f, 80.0f});
+        rect->SetAnchoredPosition({x, 60.0f});
+        object->AddComponent<engine::ui::Image>()->color = engine::Color(0.2f, 0.55f, 0.85f, 1.0f);
+        auto* button = object->AddComponent<engine::ui::Button>();
+        engine::GameObject* label = engine::GameObject::Create("Text", object->transform());
+        AddText(*label, 28, {170.0f, 80.0f})->SetText(entry.label);
+        button->onClick.AddListener([this, handler = entry.handler] { (this->*handler)(); });
+        x += 180.0f;
+    }
+}
+
+void TownKitHud::OnButtonGemShop() {
+    BEAudioManager::SoundPlay(kSoundClick);
+    UIShop::Show(ShopType::InApp);
+}
+
+void TownKitHud::OnButtonShop() { UIShop::Show(ShopType::Normal); }
+
+void TownKitHud::OnButtonHouse() {
+    BEAudioManager::SoundPlay(kSoundClick);
+    UIShop::Show(ShopType::House);
+}
+
+void TownKitHud::OnButtonOption() {
+    BEAudioManager::SoundPlay(kSoundClick);
+    UIOption::Show();
+}
+
+void TownKitHud::OnButtonAttack() { BEAudioManager::SoundPlay(kSoundClick); }
+
+void TownKitHud::OnButtonQuit() {
+    const std::string title = "Town";
+    UIDialogMessage::Show("Leave the town?", "Quit,Stay", &title, nullptr,
+                          [this](int result) { MessageBoxResult(result); });
+}
+
+void TownKitHud::MessageBoxResult(int result) {
+    BEAudioManager::SoundPlay(kSoundClick);
+    if (result == 0) engine::Application::Quit();
 }
 
 void TownKitHud::ShowBuilding(Building& building, const std::string& name, const std::string& rising) {

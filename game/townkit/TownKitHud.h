@@ -11,7 +11,8 @@
 namespace BE {
 
 // The kit scene's screen: the gold, elixir and gem counters of the town's resource displays, a
-// name label over every building and a rising label for each new one.
+// name label over every building, a rising label for each new one, the buttons of the shop,
+// options and quit question, and the kit's dialogs.
 class TownKitHud : public engine::MonoBehaviour {
 public:
     static constexpr const char* kNameLabel = "TownKit/NameLabel";
@@ -24,11 +25,23 @@ public:
     static void RegisterTemplates();
     // Builds the screen canvas with its counters and label root.
     static TownKitHud* Create();
+    // Button handlers: the shop on its gem packs, its buildings or the house; the options; the
+    // attack; the quit question, whose first answer quits.
+    void OnButtonGemShop();
+    void OnButtonShop();
+    void OnButtonHouse();
+    void OnButtonOption();
+    void OnButtonAttack();
+    void OnButtonQuit();
+    void MessageBoxResult(int result);
     // Puts a name label over the building and sends a label rising from it.
     void ShowBuilding(Building& building, const std::string& name, const std::string& rising);
 
 protected:
     void Update() override;
+
+private:
+    void MakeButtons(engine::Transform& canvas);
 };
 
 } // namespace BE
