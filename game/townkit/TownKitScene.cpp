@@ -15,6 +15,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "game/content/ResourceMgr.h"
 #include "game/townkit/BEAudioManager.h"
 #include "game/townkit/BESetting.h"
@@ -25,6 +27,7 @@
 #include "game/townkit/TownLevelFile.h"
 #include "game/townkit/TownResources.h"
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -256,6 +259,20 @@ int TownKitScene::NextAllowedType() {
 }
 
 Building* TownKitScene::PlaceBuilding() {
+    return Place([this](Building& building) { return ground->MoveToVacantTilePos(building); });
+}
+
+Building* TownKitScene::PlaceBuildingAt(const engine::Vector3& position) {
+    return Place([this, position](Building& building) {
+        const engine::Vector2 tile = ground->GetTilePos(position, building.tileSize);
+        if (!ground->IsVacant(tile, building.tileSize)) return false;
+        building.tilePos = tile;
+        ground->Move(building.gameObject(), tile, building.tileSize);
+        return true;
+    });
+}
+
+Building* TownKitScene::Place(const std::function<bool(Building&)>& setDown) {
     const int type = NextAllowedType();
     const BuildingDef* definition = TBDatabase::GetBuildingDef(type, 1);
     if (!definition) return nullptr;
@@ -263,7 +280,7 @@ Building* TownKitScene::PlaceBuilding() {
     if (payType != PayType::None && !definition->ShowPriceAffordable(nullptr)) return nullptr;
     Building* building = ground->BuildingAdd(definition->prefab.get());
     if (!building) return nullptr;
-    if (!ground->MoveToVacantTilePos(*building)) {
+    if (!setDown(*building)) {
         ground->BuildingRemove(*building);
         engine::Object::Destroy(building->gameObject());
         return nullptr;
@@ -304,8 +321,18 @@ void TownKitScene::Produce() {
     }
 }
 
+void TownKitScene::PlaceAtPointer() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || engine::ui::EventSystem::current().IsPointerOverGameObject()) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    if (ray.direction.y >= 0.0f) return; // not toward the ground
+    const engine::Vector3 floor = ray.GetPoint(-ray.origin.y / ray.direction.y);
+    PlaceBuildingAt(ground->transform()->InverseTransformPoint(floor));
+}
+
 void TownKitScene::Update() {
     Produce();
+    if (engine::Input::GetMouseButtonDown(0)) PlaceAtPointer();
     if (++frames_ % placeEveryFrames != 0) return;
     ReleaseWorkers();
     PlaceBuilding();

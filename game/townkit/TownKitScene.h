@@ -8,6 +8,7 @@
 #include "game/townkit/TownKitHud.h"
 #include "game/townkit/TownLevelFile.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     // Sets a building of the next type that may still be added down; none when no type may or
     // no spot is free.
     Building* PlaceBuilding();
+    // The same at the tile under a local position of the ground; none when a cell there is taken.
+    Building* PlaceBuildingAt(const engine::Vector3& position);
 
 protected:
     void Update() override;
@@ -51,6 +54,10 @@ private:
     void LoadLevel();
     void MakeGround(int workerCount);
     void MakeHero();
+    // Adds, sets down (none when `setDown` finds no spot), pays for and records the next building.
+    Building* Place(const std::function<bool(Building&)>& setDown);
+    // A click on the ground sets the next building down on the tile under it.
+    void PlaceAtPointer();
     // Mines and collectors add what they made this kit frame.
     void Produce();
     void SetTiles(const Building& building, int state);
