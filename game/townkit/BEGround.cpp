@@ -171,13 +171,18 @@ BEGround::Stack& BEGround::TypeList(int type) {
 }
 
 Building* BEGround::BuildingAdd(const engine::GameObject* prefab) {
-    if (!prefab || (buildingSelected && buildingSelected())) return nullptr;
+    if (!prefab || (sceneTown && sceneTown->IsBuildingSelected())) return nullptr;
     engine::GameObject* copy = engine::Instantiate(prefab, trDecoRoot.get());
     auto* building = copy->GetComponent<Building>();
     if (!building || building->Type < 0) {
         engine::Object::Destroy(copy);
         return nullptr;
     }
+    Game::StageBrickInfo record;
+    record.brickObject = copy;
+    record.designID = building->BricksID;
+    record.matID = building->matID;
+    building->Init(record, false);
     building->Landed = false;
     TypeList(building->Type).emplace_back(building);
     return building;

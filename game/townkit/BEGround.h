@@ -6,9 +6,9 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "game/build/Building.h"
+#include "game/build/SceneTown.h"
 #include "game/townkit/BEAStar.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,8 +31,7 @@ public:
     using Stack = std::vector<engine::Ref<Building>>;
 
     GroundType groundType = GroundType::Ground;
-    // The owner's test for a held brick; while it answers true no building is added.
-    std::function<bool()> buildingSelected;
+    engine::Ref<SceneTown> sceneTown; // while it holds a brick no building is added
     engine::Ref<engine::MeshCollider> groundCollider;
     engine::Vector2 UnitSize{1.0f};
     engine::Vector2 GridSize{10.0f};
@@ -68,8 +67,9 @@ public:
     void OccupySet(Building& building);
     // Topmost building of the cell, or none (also outside the grid).
     Building* GetBuilding(int x, int z) const;
-    // A copy of the template under trDecoRoot with this ground, listed under its type; none
-    // while a brick is held or when the template has no building.
+    // A copy of the template under trDecoRoot, set up as a fixed brick with a fresh record of its
+    // own design and listed under its type; none while a brick is held or when the template has
+    // no building.
     Building* BuildingAdd(const engine::GameObject* prefab);
     // Takes the building out of its type list (logs "idx:" and where it was, -1 when absent).
     void BuildingRemove(const Building& building);

@@ -12,6 +12,7 @@
 namespace BE {
 
 void BuildingElement::Save(const Building& building, pugi::xml_document& document) {
+    if (!building.buildData) return;
     pugi::xml_node element = document.document_element().append_child("Building");
     const engine::Vector3 position = building.transform()->localPosition();
     element.append_attribute("Type").set_value(building.Type);
@@ -19,10 +20,10 @@ void BuildingElement::Save(const Building& building, pugi::xml_document& documen
     element.append_attribute("TilePosX").set_value(KitXml::FloatText(position.x).c_str());
     element.append_attribute("TilePosY").set_value(KitXml::FloatText(position.y).c_str());
     element.append_attribute("TilePosZ").set_value(KitXml::FloatText(position.z).c_str());
-    element.append_attribute("PrefabName").set_value(building.BricksID.c_str());
+    element.append_attribute("PrefabName").set_value(building.buildData->designID.c_str());
     const std::string angle = engine::Format("{0:f0}", building.transform()->eulerAngles().y);
     element.append_attribute("Angle").set_value(angle.c_str());
-    element.append_attribute("MatID").set_value(building.matID);
+    element.append_attribute("MatID").set_value(building.buildData->matID);
 }
 
 void BuildingElement::Load(Building& building, const pugi::xml_node& element) {

@@ -10,7 +10,7 @@ namespace BE {
 // position, turn about the vertical axis and its design and material ids.
 class BuildingElement {
 public:
-    // Appends the brick's element to the document's root.
+    // Appends the brick's element to the document's root; nothing for a brick without a record.
     static void Save(const Building& building, pugi::xml_document& document);
     // Takes type, level, position and turn from the element; a turn of 90 or 270 degrees swaps
     // the footprint. Throws KitFileError on a missing or malformed attribute.

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/BrickMeshBuilder.h"
@@ -112,11 +113,13 @@ private:
 };
 
 // A brick of columns x rows tiles standing on the object's origin.
-void AddBrickLook(engine::GameObject& object, int columns, int rows, int plates, const engine::Color& colour) {
+engine::GameObject* AddBrickLook(engine::GameObject& object, int columns, int rows, int plates,
+                                 const engine::Color& colour) {
     engine::GameObject* look = engine::GameObject::Create("Look", object.transform());
     look->transform()->SetLocalScale(engine::Vector3(kStudsPerTile));
     look->AddComponent<engine::MeshFilter>()->sharedMesh = KitAssets::Brick(columns, rows, plates);
     look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(KitAssets::Colour(colour));
+    return look;
 }
 
 } // namespace
@@ -132,8 +135,12 @@ void TownKitScene::RegisterTemplates() {
             engine::Resources::RegisterTemplate(path, [entry, level](engine::GameObject& root) {
                 const engine::Color colour =
                     kTypeColours[static_cast<std::size_t>(entry.type) % std::size(kTypeColours)];
-                AddBrickLook(root, entry.columns, entry.rows, 2 + level, colour);
+                engine::GameObject* look = AddBrickLook(root, entry.columns, entry.rows, 2 + level, colour);
+                auto* shape = look->AddComponent<engine::MeshCollider>();
+                shape->sharedMesh = look->GetComponent<engine::MeshFilter>()->sharedMesh;
+                shape->convex = true;
                 auto* building = root.AddComponent<Building>();
+                building->BricksID = entry.name;
                 building->Type = entry.type;
                 building->Level = level;
                 building->tileSize = engine::Vector2(static_cast<float>(entry.columns), static_cast<float>(entry.rows));

@@ -140,7 +140,10 @@ TEST_F(BEGroundTest, HeightIsTheHighestHitUnderTheFootprintButTheBuildingsOwnPar
 TEST_F(BEGroundTest, TypeListsGrowOnDemandAndTolerateUnknownTypes) {
     engine::GameObject* prefab = engine::GameObject::Create("Hut");
     prefab->SetActive(false);
-    prefab->AddComponent<Building>()->Type = 4;
+    auto* design = prefab->AddComponent<Building>();
+    design->Type = 4;
+    design->BricksID = "3005";
+    design->matID = 26;
     Building* added = ground->BuildingAdd(prefab);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(ground->GetBuildingCount(4), 1);
@@ -158,8 +161,14 @@ TEST_F(BEGroundTest, TypeListsGrowOnDemandAndTolerateUnknownTypes) {
     EXPECT_TRUE(harness.log().Contains(engine::LogType::Log, "idx:0"));
     EXPECT_EQ(ground->GetBuildingCount(4), 0);
 
-    ground->buildingSelected = [] { return true; };
+    EXPECT_EQ(added->buildData->designID, "3005"); // a record of its own design
+    EXPECT_EQ(added->matID, 26);
+    auto* town = engine::GameObject::Create("Town")->AddComponent<SceneTown>();
+    ground->sceneTown = town;
+    town->buildingSelected = stranger;
     EXPECT_EQ(ground->BuildingAdd(prefab), nullptr);
+    town->buildingSelected = nullptr;
+    EXPECT_NE(ground->BuildingAdd(prefab), nullptr);
 }
 
 } // namespace

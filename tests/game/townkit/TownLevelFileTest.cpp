@@ -136,12 +136,16 @@ TEST_F(TownLevelFileTest, BuildingElementKeepsPositionAndTurnsTheFootprint) {
     auto* brick = engine::GameObject::Create("Brick")->AddComponent<Building>();
     brick->Type = 3;
     brick->Level = 2;
-    brick->BricksID = "3001";
-    brick->matID = 21;
-    brick->transform()->SetLocalPosition(engine::Vector3(1, 2, 3));
-    brick->transform()->SetLocalRotation(engine::QuaternionUtil::Euler(0, 90, 0));
     pugi::xml_document document;
     document.append_child("item");
+    BuildingElement::Save(*brick, document); // no record: nothing written
+    EXPECT_FALSE(document.document_element().child("Building"));
+    Game::StageBrickInfo record;
+    record.designID = "3001";
+    record.matID = 21;
+    brick->buildData = record;
+    brick->transform()->SetLocalPosition(engine::Vector3(1, 2, 3));
+    brick->transform()->SetLocalRotation(engine::QuaternionUtil::Euler(0, 90, 0));
     BuildingElement::Save(*brick, document);
     const pugi::xml_node element = document.document_element().child("Building");
     EXPECT_STREQ(element.attribute("TilePosZ").value(), "3");
