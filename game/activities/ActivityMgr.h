@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/text/DateTime.h"
 #include "game/activities/ActivityBase.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ActivityType.h"
 
+#include <any>
+#include <set>
 #include <string>
 
 namespace Game {
@@ -19,7 +22,19 @@ public:
                                  std::to_string(points) + ")");
         return false;
     }
-    bool IsActivityRunning(ActivityType) { return false; }
+    // Scripted: the activities that run (none by default).
+    bool IsActivityRunning(ActivityType type) const { return running.contains(type); }
+    bool IsCompleted(ActivityType) const { return false; }
+    engine::DateTime GetEndTime(ActivityType) const { return engine::DateTime::MinValue; }
+    std::string GetButtonIcon(ActivityType) const { return ""; }
+    void OpenUI(ActivityType type, const std::any&) {
+        PlaceholderCalls::Record("ActivityMgr.OpenUI(" + std::to_string(static_cast<int>(type)) + ")");
+    }
+    bool TryAutoPopupAny() {
+        PlaceholderCalls::Record("ActivityMgr.TryAutoPopupAny");
+        return false;
+    }
+    std::set<ActivityType> running;
     std::string GetTokenIcon(ActivityType) { return ""; }
     void RefreshActivityStates() { PlaceholderCalls::Record("ActivityMgr.RefreshActivityStates"); }
 };

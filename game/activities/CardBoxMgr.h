@@ -27,6 +27,8 @@ public:
     bool IsSetInChapterTheme(std::int32_t setId) const;
 
     std::map<std::int32_t, std::vector<std::int32_t>> themeSetIds;
+    // Ids of the sets a box can still grant.
+    std::vector<std::int32_t> candidateSetIds;
 };
 
 } // namespace Game

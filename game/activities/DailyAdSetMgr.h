@@ -10,6 +10,8 @@ class DailyAdSetMgr : public Singleton<DailyAdSetMgr> {
 public:
     void Init() { PlaceholderCalls::Record("DailyAdSetMgr.Init"); }
     void SyncUserData() { PlaceholderCalls::Record("DailyAdSetMgr.SyncUserData"); }
+    bool IsActive() const { return false; }
+    bool HasRewardLeft() const { return false; }
 };
 
 } // namespace Game

@@ -13,6 +13,7 @@ public:
     void AddBonusExp(int n) {
         PlaceholderCalls::Record("SeasonBattlePassActivity.AddBonusExp(" + std::to_string(n) + ")");
     }
+    bool HasClaimableReward() const { return false; }
     void OnPremiumBought(const std::string&, const std::string&, bool, bool) {
         PlaceholderCalls::Record("SeasonBattlePassActivity.OnPremiumBought");
     }

@@ -20,13 +20,17 @@ class AdsMgr : public Singleton<AdsMgr> {
 public:
     using ResultCallback = std::function<void(AdShowResult result, int code)>;
 
+    using InterstitialCallback = std::function<void(AdShowResult result)>;
+
     std::vector<std::pair<AdShowResult, int>> scriptedResults{{AdShowResult::Fail, 204}};
     std::vector<AdShowResult> scriptedInterstitialResults{AdShowResult::InSafeGuard};
     std::vector<AdShowResult> scriptedFallbackVideoResults;
     int lastAdKind = -1; // AdShownKind of the last attempt, -1 before any
+    // Scripted: whether an interstitial or native ad is ready.
+    bool interstitialReady = false;
 
-    void ShowInterstitial(int placement, const std::function<void(AdShowResult)>& onInterstitial,
-                          const ResultCallback& onVideo) {
+    bool IsInterstitialOrNativeReady() const { return interstitialReady; }
+    void ShowInterstitial(int placement, const InterstitialCallback& onInterstitial, const ResultCallback& onVideo) {
         PlaceholderCalls::Record("AdsMgr.ShowInterstitial(" + std::to_string(placement) + ")");
         const auto interstitial = scriptedInterstitialResults;
         const auto video = scriptedFallbackVideoResults;

@@ -9,6 +9,8 @@ namespace Game {
 class LimitedSaleMgr : public Singleton<LimitedSaleMgr> {
 public:
     void Init() { PlaceholderCalls::Record("LimitedSaleMgr.Init"); }
+    // Set once the sale has refreshed its sets.
+    bool refreshed = false;
 };
 
 } // namespace Game

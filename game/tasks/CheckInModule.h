@@ -11,6 +11,8 @@ public:
     void Init() { PlaceholderCalls::Record("CheckInModule.Init"); }
     void ResaveKeys() { PlaceholderCalls::Record("CheckInModule.ResaveKeys"); }
     void RefreshDay() { PlaceholderCalls::Record("CheckInModule.RefreshDay"); }
+    bool IsActive() const { return false; }
+    bool CanClaim() const { return false; }
 };
 
 } // namespace Game

@@ -7,7 +7,8 @@
 
 namespace Game {
 
-// Stand-in for the tutorial guide until its subsystem is built.
+// Stand-in for the tutorial guide until its subsystem is built: no guide runs; guides and
+// hand hints asked for are recorded ("GuideMgr.ShowGuide(19)").
 class GuideMgr : public Singleton<GuideMgr> {
 public:
     static constexpr int kDragAction = 1; // GuideActionType Drag
@@ -16,6 +17,15 @@ public:
     void CloseGuideOnEvent(int action) {
         PlaceholderCalls::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
     }
+    bool IsGuideShowing() const { return guideShowing; }
+    // True while the player level is below 6.
+    bool IsEarlyPlayerLevel() const;
+    void ShowGuide(int guideId) { PlaceholderCalls::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")"); }
+    void ShowHandHint(int hintId) { PlaceholderCalls::Record("GuideMgr.ShowHandHint(" + std::to_string(hintId) + ")"); }
+
+    // Id of the guide being shown: -1 before any guide, 0 after one closed.
+    int curGuideId = -1;
+    bool guideShowing = false;
 };
 
 } // namespace Game

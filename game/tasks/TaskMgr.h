@@ -22,6 +22,9 @@ public:
     void AddCompletedModel(int modelId) {
         PlaceholderCalls::Record("TaskMgr.AddCompletedModel(" + std::to_string(modelId) + ")");
     }
+    // Scripted: a task, the daily box or a weekly score reward waits to be claimed.
+    bool HasAnythingToClaim() const { return claimable; }
+    bool claimable = false;
     void RefreshDailyTasks() { PlaceholderCalls::Record("TaskMgr.RefreshDailyTasks"); }
     void RefreshWeekTasks(std::optional<engine::DateTime> = std::nullopt) {
         PlaceholderCalls::Record("TaskMgr.RefreshWeekTasks");

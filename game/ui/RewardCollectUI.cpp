@@ -42,6 +42,11 @@ void RewardCollectUI::KeepOpen() {
 }
 
 engine::Routine RewardCollectUI::FlyReward(ItemType kind, int count, engine::Ref<engine::Transform> from) {
+    if (count <= 0) {
+        // Nothing flies in: the window closes as after the last landing.
+        RewardFlyEnd();
+        co_return;
+    }
     if (kind == ItemType::TREASURE_BOX) {
         pendingBox = RewardItem(kind, count);
         if (blockObj) blockObj->SetActive(true);

@@ -13,6 +13,7 @@
 #include "game/save/PowerUnlimitedUI.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/CurrencyRoot.h"
+#include "game/ui/MainUILayout.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardBoxTipUI.h"
@@ -25,6 +26,7 @@ namespace Game::UI {
 void ScreenWindows::RegisterTemplates() {
     const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
         {"LuckyUI", &LuckyUI::BuildTemplate},
+        {"MainUI", &MainUILayout::Build},
         {"PlayerGetRewardUI", &PlayerGetRewardUI::BuildTemplate},
         {"PlayerGetRewardItem", &PlayerGetRewardItem::BuildTemplate},
         {"PlayerGetRewardBanner", &PlayerGetRewardItem::BuildTemplate},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/ui/CommonWindows.h"
+#include "game/ui/MainUI.h"
 #include "game/ui/ScreenWindows.h"
 
 namespace Game {
@@ -93,9 +94,13 @@ bool UIMgr::HasManyWindows() const {
 
 void UIMgr::ChangeCoverCount(bool visible) {
     coverCount_ += visible ? -1 : 1;
+    const bool shown = coverCount_ <= 0;
     for (const auto& window : windows_) {
         if (window->Name() != "MainUI" || !window->instance()) continue;
-        window->instance()->gameObject()->SetActive(coverCount_ <= 0);
+        if (auto* main = dynamic_cast<UI::MainUI*>(window->instance()))
+            main->SetActive(shown); // also the home model and, shown again, the pop-up chain
+        else
+            window->instance()->gameObject()->SetActive(shown);
         break;
     }
 }

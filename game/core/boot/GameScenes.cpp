@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/build/BuildScene.h"
+#include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/ResLoadMgr.h"
@@ -92,6 +93,24 @@ void BuildLoadingScene(engine::Scene&) {
 
 void BuildEmptyScene(engine::Scene&) {}
 
+// The home scene: its root with the scene camera, which stacks the UI camera, and the parent
+// of the shown model.
+void BuildHomeScene(engine::Scene&) {
+    engine::GameObject* root = engine::GameObject::Create("HomeSceneRoot");
+    auto* home = root->AddComponent<UI::HomeSceneRoot>();
+    engine::GameObject* view = engine::GameObject::Create("MainCamera", root->transform());
+    view->transform()->SetPosition({0.0f, 4.0f, -12.0f});
+    view->transform()->LookAt({0.0f, 1.0f, 0.0f});
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.45f, 0.68f, 0.9f, 1.0f);
+    camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
+    if (GameMain* boot = GameMain::singleton(); boot && boot->uiCamera) camera->cameraStack.push_back(boot->uiCamera);
+    home->MainCamera = camera;
+    home->modelRootParent = engine::GameObject::Create("ModelRootParent", root->transform());
+    engine::GameObject::Create("ModelRoot", home->modelRootParent->transform());
+}
+
 bool IsThemeSceneName(const std::string& name) {
     if (!name.starts_with(kThemeScenePrefix) || name.size() == kThemeScenePrefix.size()) return false;
     for (std::size_t i = kThemeScenePrefix.size(); i < name.size(); ++i) {
@@ -106,8 +125,8 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
     engine::SceneManager::Register(BuildScene::kName, BuildScene::Build);
-    for (const char* name : {"HomeScene", "ScenePexoFinish"})
-        engine::SceneManager::Register(name, BuildEmptyScene);
+    engine::SceneManager::Register("HomeScene", BuildHomeScene);
+    engine::SceneManager::Register("ScenePexoFinish", BuildEmptyScene);
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
         if (IsThemeSceneName(name)) return BuildEmptyScene;
         return nullptr;

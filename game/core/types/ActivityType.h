@@ -7,6 +7,7 @@ namespace Game {
 // Kinds of timed activities.
 enum class ActivityType : std::int32_t {
     BattlePass = 1,
+    Spin = 2,
     ModelTrip = 3,
     DailyActivity = 4,
 };

@@ -10,6 +10,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Game::Testing {
@@ -100,7 +101,9 @@ TEST_F(SceneLoadMgrTest, HomeFromUpdateSkipsClearingOtherSwitchesClear) {
     scenes().EnterHomeScene(0, nullptr, true);
     RunSwitch();
     EXPECT_EQ(ActiveScene(), "HomeScene");
-    EXPECT_EQ(resources.HeldAssets().size(), 1u);
+    const auto held = resources.HeldAssets(); // the table, and what the main screen holds
+    EXPECT_TRUE(
+        std::any_of(held.begin(), held.end(), [](const auto& asset) { return asset->Path() == "Table/Theme"; }));
     EXPECT_NE(dynamic_cast<MainLogicScene*>(scenes().CurrentLogic()), nullptr);
     EXPECT_FALSE(scenes().CurrentLogic()->IsStopped());
 

@@ -99,8 +99,7 @@ TEST_F(PowerScreensTest, TheLastPointHidesTheRecoverTime) {
 }
 
 TEST_F(PowerScreensTest, TheUnlimitedCountdownEndsWithinASecondAndBringsBackTheCounter) {
-    if (!engine::Resources::HasTemplate("UI/MainUI"))
-        engine::Resources::RegisterTemplate("UI/MainUI", &FakeMainUI::BuildTemplate);
+    engine::Resources::RegisterTemplate("UI/MainUI", &FakeMainUI::BuildTemplate);
     auto* mainScreen = dynamic_cast<FakeMainUI*>(ui.Open("MainUI"));
     ASSERT_NE(mainScreen, nullptr);
     player->OpenModule(ModuleId::Power);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "game/core/boot/GameMain.h"
 #include "game/ui/RewardCollectUI.h"
+#include "tests/game/ui/OffscreenUI.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {
@@ -23,24 +24,9 @@ class RewardBurstPictureTest : public Testing::ScreenFixture {
 protected:
     void SetUp() override {
         std::string error;
-        auto backend = engine::gl::GlRenderBackend::CreateOffscreen(&error);
-        if (!backend) GTEST_SKIP() << "no EGL device for off-screen OpenGL: " << error;
-        engine::RenderSystem::SetBackend(std::move(backend));
-        engine::Screen::SetResolution(540, 960, false);
-        engine::GameObject* holder = engine::GameObject::Create("UICamera");
-        holder->layer = engine::LayerMask::NameToLayer("UI");
-        auto* camera = holder->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5.0f;
-        camera->cullingMask = 1 << holder->layer;
-        camera->clearFlags = engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = engine::Color(0, 0, 0, 1);
-        GameMain::Instance()->uiCamera = camera;
+        if (!Testing::OffscreenUI::Start(&error)) GTEST_SKIP() << "no EGL device for off-screen OpenGL: " << error;
     }
-    void TearDown() override {
-        GameMain::Instance()->uiCamera = nullptr;
-        engine::RenderSystem::SetBackend(nullptr);
-    }
+    void TearDown() override { Testing::OffscreenUI::Stop(); }
     static bool Lit(const engine::Color32& pixel) { return pixel.r > 60 || pixel.g > 60 || pixel.b > 60; }
 };
 

@@ -118,6 +118,17 @@ TEST_F(RewardCollectUITest, ATreasureBoxBlocksInputAndEndsItsFlyAfterATenthOfASe
     EXPECT_NEAR(RunUntil([&] { return !IsOpen("RewardCollectUI"); }, 2.0), 1.0, 0.05);
 }
 
+TEST_F(RewardCollectUITest, GivenACountOfZeroTheWindowClosesASecondLater) {
+    RewardCollectUI* window = OpenCollect();
+    ASSERT_NE(window, nullptr);
+    int closed = 0;
+    window->AddReward(ItemType::LIKE, 0, nullptr, [&] { ++closed; });
+    EXPECT_TRUE(window->flyingIcons.empty());
+    const double shut = RunUntil([&] { return !IsOpen("RewardCollectUI"); }, 3.0);
+    EXPECT_NEAR(shut, 1.0, 0.05);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(RewardCollectUITest, BezierPathHoldsTenPointsEndingAtTheTarget) {
     const engine::Vector3 p0(0, 0, 0), p1(5, 10, 0), p2(10, 0, 0);
     const auto path = RewardItemUI::Bezier2Path(p0, p1, p2);

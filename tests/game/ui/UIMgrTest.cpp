@@ -83,6 +83,7 @@ TEST_F(UIMgrTest, OpeningTwiceShowsTheSameInstanceAndDropsTheNewParameter) {
     EXPECT_EQ(manager.windows().size(), 1u);
     EXPECT_EQ(manager.Open(""), nullptr);
     EXPECT_EQ(manager.Open("MissingUI"), nullptr);
+    EXPECT_TRUE(harness.log().Contains(engine::LogType::Warning, "[UI/MissingUI]"));
     EXPECT_EQ(manager.Open("NoWindowUI", 7), nullptr);
     EXPECT_TRUE(harness.log().Contains(engine::LogType::Error, "Open [NoWindowUI] error! param:7 "));
     manager.Tick();

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/types/AdShowResult.h"
+#include "game/core/types/ItemType.h"
+#include "game/save/UnlimitedPowerDisplay.h"
+#include "game/ui/UIObject.h"
+
+namespace Game::UI {
+
+class HomeSceneRoot;
+class PlayerInfo;
+class PowerInfo;
+class UnLimitPowerInfo;
+
+// The home scene's main screen "MainUI": counters, the current set, the start buttons and
+// their flow into a build, the feature buttons, the start hint and the reward sequence
+// after a finished part.
+class MainUI : public UIObject, public UnlimitedPowerDisplay {
+public:
+    static constexpr const char* kStartHint = "StartHint";
+    static constexpr float kStartHintPeriod = 5.0f;
+    static constexpr int kCostIcons = 5;
+    static constexpr int kRewardIcons = 5;
+
+    engine::Ref<engine::ui::Text> partTxt, roundTxt, diamondTxt, powerTxt, nameTxt, themeTxt, rarityTxt, costPowerTxt,
+        unLimitPowerTimeText;
+    engine::Ref<engine::GameObject> roundIcon, btnRoot, startRoot, nextRoot, playerRoot, setBoxRoot, rewardRoot,
+        powerRoot, powerIconRoot, unLimitPowerRoot, costPowerObj, powerAni, blockObj, dailyGiftBtnObj, newGiftBtnObj,
+        masterPathBtnObj, gridBtnRoot, dailyActiveProgressUI;
+    engine::Ref<engine::ui::Image> rarityImg, vipImg;
+    engine::Ref<engine::ui::Button> taskBtn, mailBtn, themeBtn, ShowModelBtn, startBtn, unLimitStartBtn,
+        noPowerStartBtn, replayBtn, nextBtn, libraryBtn, storeBtn, rankingBtn, vipBtn, powerShopBtn, diamondShopBtn,
+        noAdsBtn, modelTripButton, seasonBpButton, seasonSpinButton, sevenDayButton, dailyAdSetButton, testBtn,
+        clearBtn, settingBtn, playerBtn, showBoxBtn;
+    std::vector<engine::Ref<engine::ui::Button>> levelBtns;
+    engine::Ref<PlayerInfo> playerInfo;
+    engine::Ref<PowerInfo> powerInfo;
+    engine::Ref<UnLimitPowerInfo> unLimitPowerInfo;
+
+    void OnCreate(const std::any& param) override;
+    void OnEvent(GameEventId id, const std::any& arg) override;
+
+    // Shows the set's model, theme, rarity and progress; leaves the texts when a row is missing.
+    void ShowSet(std::int32_t setId);
+    // Shows or hides the whole screen and the home model; shown again, it runs the pop-up chain.
+    void SetActive(bool visible);
+    // Starts the reward sequence of the part just finished.
+    void StartReward();
+    void CheckModules();
+    void SetVipIconInfo();
+    void SetNoAdsBtnActive();
+    void SetSevenDayBtnActive();
+    void SetDailyAdSetBtnActive();
+    void ShowLimitPowerInfo(bool limited) override;
+    void SetUnLimitPowerTimeInfo(const std::string& text) override;
+    // A landed reward icon: experience animates the player panel's bar.
+    void AddCurrency(ItemType kind, float amount);
+    void AddCurrency(float amount);
+    // Diamonds, part cost and cost label.
+    void RefreshCounters();
+    void RefreshStartButtons();
+    void RefreshGiftButtons();
+
+    void OnStartBtnClick();
+    void OnUnLimitStartBtnClick();
+    void OnNoPowerStartBtnClick();
+    void OnNextBtnClick();
+    void OnLibraryBtnClick();
+    void OnSettingBtnClick();
+    void OnPlayerBtnClick();
+    void OnStoreBtnClick();
+    void OnCollectBtnClick();
+    void OnAddDiamondBtnClick();
+    void OnAddPowerBtnClick();
+    void OnNoAdsBtnClick();
+    void OnShowBoxBtnClick();
+    void OnReplayBtnClick();
+    void OnShowModelBtnClick();
+    void OnChooseLevel(int index);
+    void OnTestBtnClick();
+    // Asks first; the confirmation deletes the save, rebuilds the player data and quits.
+    void OnClearBtnClick();
+    void ShowStartHint();
+
+    std::int32_t curSetId() const { return curSetId_; }
+    std::int32_t curModelId() const { return curModelId_; }
+    int chosenLevel() const { return chosenLevel_; }
+    HomeSceneRoot* homeSceneRoot() const { return homeSceneRoot_.get(); }
+
+    // The ad results after which the start goes on: on the interstitial callback, and on the
+    // video callback (which also goes on after Rewarded).
+    static bool ContinuesAfterInterstitial(AdShowResult result);
+    static bool ContinuesAfterVideo(AdShowResult result);
+    // Whether this build has the debug buttons (test pass and clear save).
+    static bool HasDebugButtons();
+
+protected:
+    void Awake() override;
+
+private:
+    void WireButtons();
+    // Runs `next` once after an interstitial, or at once when no ad is ready or there is no
+    // ad module.
+    void ShowInterstitialThen(std::function<void()> next);
+    // Blocks input and starts the build unless a start is already under way.
+    void StartOnce(const std::function<void()>& start);
+    void SpendAndStart();
+    void EnterBuild();
+    void GoToThemeScene();
+    void ClearSave();
+    void PlayCostPowerLabel();
+    engine::Routine CostPowerRoutine();
+    engine::Routine RewardRoutine();
+    void FlyRewardIcons(ItemType kind, float amount, int icons, engine::Transform* target);
+    engine::Vector3 RewardStart(const engine::Vector3& at) const;
+    void EndReward();
+
+    engine::Ref<HomeSceneRoot> homeSceneRoot_;
+    std::int32_t curSetId_ = 0;
+    std::int32_t curModelId_ = 0;
+    int chosenLevel_ = -1;
+    engine::Vector2 costPowerLocalPos_{0.0f, 0.0f};
+};
+
+} // namespace Game::UI

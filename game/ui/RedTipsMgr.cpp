@@ -1,0 +1,191 @@
+#include "game/ui/RedTipsMgr.h"
+
+#include "game/activities/ActivityMgr.h"
+#include "game/activities/CardBoxMgr.h"
+#include "game/activities/DailyAdSetMgr.h"
+#include "game/activities/SeasonBattlePassActivity.h"
+#include "game/activities/SpinActivity.h"
+#include "game/core/PlaceholderCalls.h"
+#include "game/save/PlayerMgr.h"
+#include "game/shop/GiftPackMgr.h"
+#include "game/shop/LimitedSaleMgr.h"
+#include "game/tasks/CheckInModule.h"
+#include "game/tasks/InboxMgr.h"
+#include "game/tasks/TaskMgr.h"
+#include "game/ui/RedTipsUI.h"
+
+namespace Game {
+
+namespace {
+
+PlayerData* Data() { return PlayerMgr::Instance() ? PlayerMgr::Instance()->GetPlayerData() : nullptr; }
+
+bool HasNewSet(const PlayerData& data) {
+    for (const auto& [id, stage] : data.stageDatas)
+        if (stage && !stage->finish && !stage->isLight) return true;
+    return false;
+}
+
+bool HasUnclaimedSetOfTheme(std::int32_t themeId) {
+    CardBoxMgr* boxes = CardBoxMgr::Instance();
+    const std::vector<std::int32_t>* sets = boxes ? boxes->GetThemeSetIds(themeId) : nullptr;
+    if (!sets || !PlayerMgr::Instance()) return false;
+    for (std::int32_t setId : *sets)
+        if (const SetData* set = PlayerMgr::Instance()->GetSetData(setId); set && set->isFinish && !set->isGetReward)
+            return true;
+    return false;
+}
+
+bool HasThemeReward(const RecordMap<ThemeStateData>& themes) {
+    for (const auto& [id, theme] : themes) {
+        if (!theme) continue;
+        if ((theme->isFinish && !theme->isReward) || HasUnclaimedSetOfTheme(theme->themeID)) return true;
+    }
+    return false;
+}
+
+bool HasUnusedItem(PlayerData& data, AvatarPartType kind) {
+    const RecordMap<AvatarData>* items = data.playerInfo.Items(kind);
+    if (!items) return false;
+    for (const auto& [id, item] : *items)
+        if (item && !item->isUse) return true;
+    return false;
+}
+
+bool HasKey() {
+    CardBoxMgr* boxes = CardBoxMgr::Instance();
+    return boxes && !boxes->candidateSetIds.empty() && PlayerMgr::Instance() &&
+           PlayerMgr::Instance()->GetCurrency(CurrencyType::KEY) >= 1;
+}
+
+template <class Activity>
+Activity* RunningActivity(ActivityType type) {
+    ActivityMgr* activities = ActivityMgr::Instance();
+    return activities ? dynamic_cast<Activity*>(activities->GetActivity(type)) : nullptr;
+}
+
+AvatarPartType AvatarKindOf(RedTipType kind) {
+    switch (kind) {
+    case RedTipType::NewIcon:
+        return AvatarPartType::Icon;
+    case RedTipType::NewBanner:
+        return AvatarPartType::Banner;
+    case RedTipType::NewBackground:
+        return AvatarPartType::Background;
+    case RedTipType::NewDrawing:
+        return AvatarPartType::Drawing;
+    case RedTipType::NewEffect:
+        return AvatarPartType::Effect;
+    case RedTipType::NewDesktop:
+        return AvatarPartType::Desktop;
+    case RedTipType::NewTray:
+        return AvatarPartType::Tray;
+    default:
+        return AvatarPartType::Undefine;
+    }
+}
+
+bool IsDue(RedTipType kind, PlayerData* data) {
+    switch (kind) {
+    case RedTipType::NewSet:
+        return data && HasNewSet(*data);
+    case RedTipType::LimitedSaleRefresh:
+        return LimitedSaleMgr::Instance() && LimitedSaleMgr::Instance()->refreshed;
+    case RedTipType::UnLockSet:
+        return true;
+    case RedTipType::ChapterThemeReward:
+        return data && HasThemeReward(data->themeDatas);
+    case RedTipType::ActivtyThemeReward:
+        return data && HasThemeReward(data->activtyThemeDatas);
+    case RedTipType::TaskFinish:
+        return TaskMgr::Instance() && TaskMgr::Instance()->HasAnythingToClaim();
+    case RedTipType::HaveKey:
+        return HasKey();
+    case RedTipType::VipGift:
+        return GiftPackMgr::Instance() && GiftPackMgr::Instance()->HasVipRedPoint();
+    case RedTipType::MasterPathGift:
+        return GiftPackMgr::Instance() && GiftPackMgr::Instance()->IsNextPackFree(GiftPackKind::MasterPath);
+    case RedTipType::NewName:
+        return data && data->playerInfo.playerName == RedTipsMgr::kDefaultName;
+    case RedTipType::Mail:
+        return InboxMgr::Instance() && InboxMgr::Instance()->HasNewMessage();
+    case RedTipType::SeasonBpReward: {
+        auto* pass = RunningActivity<SeasonBattlePassActivity>(ActivityType::BattlePass);
+        return pass && pass->HasClaimableReward();
+    }
+    case RedTipType::SeasonSpinFree: {
+        auto* spin = RunningActivity<SpinActivity>(ActivityType::Spin);
+        return spin && spin->IsFreeSpinAvailable();
+    }
+    case RedTipType::SevenDay:
+        return CheckInModule::Instance() && CheckInModule::Instance()->CanClaim();
+    case RedTipType::DailyAdSet:
+        return DailyAdSetMgr::Instance() && DailyAdSetMgr::Instance()->HasRewardLeft();
+    default: {
+        const AvatarPartType avatar = AvatarKindOf(kind);
+        return data && avatar != AvatarPartType::Undefine && HasUnusedItem(*data, avatar);
+    }
+    }
+}
+
+} // namespace
+
+int RedTipsMgr::CountOf(RedTipType kind) { return IsDue(kind, Data()) ? 1 : 0; }
+
+void RedTipsMgr::Init() {
+    PlaceholderCalls::Record("RedTipsMgr.Init");
+    RecountAll();
+    initialised_ = true;
+}
+
+void RedTipsMgr::Refresh() {
+    PlaceholderCalls::Record("RedTipsMgr.Refresh");
+    if (!initialised_) return;
+    RecountAll();
+    UpdateBadges(false);
+}
+
+void RedTipsMgr::RecountAll() {
+    for (std::int32_t value = 1; value < kRedTipTypeCount; ++value) {
+        const auto kind = static_cast<RedTipType>(value);
+        const int count = CountOf(kind);
+        const auto stored = counts_.find(kind);
+        // A tip whose count rises shows again even when it was dismissed.
+        if (stored == counts_.end() || stored->second < count) hidden_.erase(kind);
+        counts_[kind] = count;
+    }
+}
+
+void RedTipsMgr::UpdateBadges(bool force) {
+    for (auto& [kind, badges] : badges_) {
+        if (kind == RedTipType::None || (!force && hidden_.contains(kind))) continue;
+        const auto copy = badges; // a badge update may register more
+        for (const auto& badge : copy)
+            if (badge) badge->UpdateRed();
+    }
+}
+
+bool RedTipsMgr::Register(RedTipType kind, UI::RedTipsUI* badge) {
+    badges_[kind].emplace_back(badge);
+    return IsTipShown(kind);
+}
+
+bool RedTipsMgr::IsTipShown(RedTipType kind) const { return !hidden_.contains(kind) && GetCount(kind) > 0; }
+
+int RedTipsMgr::GetCount(RedTipType kind) const {
+    const auto found = counts_.find(kind);
+    return found == counts_.end() ? 0 : found->second;
+}
+
+void RedTipsMgr::HideTip(RedTipType kind) {
+    if (!badges_.contains(kind) || hidden_.contains(kind)) return;
+    hidden_.insert(kind);
+    UpdateBadges(true);
+}
+
+void RedTipsMgr::ShowTipAgain(RedTipType kind) {
+    hidden_.erase(kind);
+    UpdateBadges(true);
+}
+
+} // namespace Game

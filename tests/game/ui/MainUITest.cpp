@@ -1,0 +1,339 @@
+#include "game/ui/MainUI.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "game/build/BuildSceneState.h"
+#include "game/collection/HomeSceneRoot.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/ui/CostItemUI.h"
+#include "game/ui/GameHintUI.h"
+#include "game/ui/RewardCollectUI.h"
+#include "tests/game/ui/HomeFixture.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace Game::UI {
+namespace {
+
+constexpr const char* kPath = "MainUI(Clone)/BtnRoot/";
+
+class MainUITest : public Testing::HomeFixture {
+protected:
+    MainUITest() { player->OpenModule(ModuleId::Power); }
+    MainUI& Home() {
+        EnterHome(1); // after a part: no pop-up in the way
+        MainUI* main = Main();
+        EXPECT_NE(main, nullptr);
+        return *main;
+    }
+    bool InBuild() const { return dynamic_cast<BuildSceneState*>(scenes.CurrentLogic()) != nullptr; }
+    static bool ClickStart(const char* button = "StartBtn") {
+        return Click(std::string(kPath) + "StartRoot/" + button);
+    }
+};
+
+TEST_F(MainUITest, ShowsTheCurrentSetAndTheCounters) {
+    player->SetCurrency(CurrencyType::DIAMOND, 42, false);
+    MainUI& main = Home();
+    EXPECT_EQ(main.diamondTxt->text(), "42");
+    EXPECT_EQ(main.powerTxt->text(), "30");
+    EXPECT_EQ(main.costPowerTxt->text(), "-30");
+    const Set_TableItem* set = tables->setTable.GetItemByID(Data().curSetID);
+    const Model_TableItem* model = tables->modelTable.GetItemByID(set->model);
+    EXPECT_EQ(main.curSetId(), Data().curSetID);
+    EXPECT_EQ(main.nameTxt->text(), LocalizationMgr::GetNameText(model->tid_name));
+    EXPECT_EQ(main.partTxt->text(), "0/" + std::to_string(model->stage()));
+    EXPECT_EQ(main.rarityTxt->text(), tables->valueTable.GetModelRarityName(model->count));
+    EXPECT_FALSE(Shown(main.roundIcon.get()));
+    EXPECT_EQ(main.homeSceneRoot(), engine::FindObjectOfType<HomeSceneRoot>());
+}
+
+TEST_F(MainUITest, AFinishedModelShowsNextAndAReplayedSetItsRound) {
+    const Set_TableItem* set = tables->setTable.GetItemByID(Data().curSetID);
+    const Model_TableItem* model = tables->modelTable.GetItemByID(set->model);
+    MainUI& main = Home();
+    player->GetStageData(model->id)->stageID = model->stage();
+    player->GetSetData(set->id)->maxPassTimes = 2;
+    main.ShowSet(set->id);
+    EXPECT_TRUE(Shown(main.nextRoot.get()));
+    EXPECT_FALSE(Shown(main.startRoot.get()));
+    EXPECT_EQ(main.partTxt->text(), LocalizationMgr::GetText("Collection_page_completed"));
+    EXPECT_TRUE(Shown(main.roundIcon.get()));
+    EXPECT_EQ(main.roundTxt->text(), "3");
+
+    // Another set with parts left brings the start buttons back.
+    player->GetStageData(model->id)->stageID = 0;
+    main.ShowSet(set->id);
+    EXPECT_TRUE(Shown(main.startRoot.get()));
+    EXPECT_FALSE(Shown(main.nextRoot.get()));
+}
+
+TEST_F(MainUITest, AMissingSetLeavesTheTextsInPlace) {
+    MainUI& main = Home();
+    const std::string name = main.nameTxt->text();
+    main.ShowSet(987654);
+    EXPECT_EQ(main.nameTxt->text(), name);
+}
+
+struct ModuleCase {
+    ModuleId module;
+    const char* element;
+};
+
+TEST_F(MainUITest, CheckModulesShowsEachButtonWithItsModule) {
+    const std::vector<ModuleCase> cases = {
+        {ModuleId::Task, "GridBtnRoot/TaskBtn"},       {ModuleId::Theme, "MenuButtons/ThemeBtn"},
+        {ModuleId::Theme, "MenuButtons/ShowModelBtn"}, {ModuleId::Library, "MenuButtons/LibraryBtn"},
+        {ModuleId::Store, "MenuButtons/StoreBtn"},     {ModuleId::Replay, "ReplayBtn"},
+        {ModuleId::Ranking, "GridBtnRoot/RankingBtn"}, {ModuleId::Vip, "GridBtnRoot/VipBtn"},
+        {ModuleId::Mail, "GridBtnRoot/MailBtn"},
+    };
+    MainUI& main = Home();
+    for (const auto& item : cases) {
+        engine::GameObject* element = engine::GameObject::Find(std::string(kPath) + item.element);
+        EXPECT_EQ(element, nullptr) << item.element << " shows while its module is locked";
+    }
+    for (const auto& item : cases) player->OpenModule(item.module);
+    player->OpenModule(ModuleId::Avatar);
+    main.CheckModules();
+    for (const auto& item : cases)
+        EXPECT_NE(engine::GameObject::Find(std::string(kPath) + item.element), nullptr) << item.element;
+    EXPECT_TRUE(Shown(main.playerRoot.get()));
+
+    activities.running = {ActivityType::BattlePass, ActivityType::Spin};
+    main.CheckModules();
+    EXPECT_TRUE(main.seasonBpButton->gameObject()->activeSelf());
+    EXPECT_TRUE(main.seasonSpinButton->gameObject()->activeSelf());
+    EXPECT_FALSE(main.modelTripButton->gameObject()->activeSelf());
+}
+
+TEST_F(MainUITest, StartSpendsTheCostFliesFiveIconsAndEntersTheBuild) {
+    power->SetPower(30); // exactly the cost
+    MainUI& main = Home();
+    ASSERT_TRUE(ClickStart());
+    EXPECT_EQ(Power(), 0);
+    EXPECT_TRUE(Shown(main.blockObj.get()));
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_click type=1 state=1"), 1);
+    // The build's switch closes the main screen: keep what is read after it.
+    engine::Ref<engine::GameObject> iconRoot = main.powerIconRoot, costLabel = main.costPowerObj;
+    int icons = 0;
+    bool labelShown = false;
+    RunUntil(
+        [&] {
+            if (iconRoot) icons = std::max(icons, iconRoot->transform()->childCount());
+            labelShown = labelShown || Shown(costLabel.get());
+            return InBuild();
+        },
+        4.0);
+    EXPECT_TRUE(InBuild());
+    EXPECT_EQ(icons, MainUI::kCostIcons);
+    EXPECT_TRUE(labelShown);
+    EXPECT_EQ(BuildsEntered(), 1);
+}
+
+struct AdCase {
+    const char* name;
+    std::vector<AdShowResult> interstitial;
+    std::vector<AdShowResult> video;
+    int builds;
+};
+
+class StartAdTest : public MainUITest, public ::testing::WithParamInterface<AdCase> {};
+
+TEST_P(StartAdTest, TheStartGoesOnOnceForEachAdResult) {
+    const AdCase& ad = GetParam();
+    ads->interstitialReady = true;
+    ads->scriptedInterstitialResults = ad.interstitial;
+    ads->scriptedFallbackVideoResults = ad.video;
+    Home();
+    ASSERT_TRUE(ClickStart());
+    EXPECT_EQ(CountCalls("AdsMgr.ShowInterstitial(1)"), 1);
+    RunUntil([&] { return InBuild(); }, 4.0);
+    EXPECT_EQ(BuildsEntered(), ad.builds);
+    EXPECT_EQ(Power(), ad.builds == 1 ? 60 : 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, StartAdTest,
+                         ::testing::Values(AdCase{"OpenThenClose", {AdShowResult::Open, AdShowResult::Close}, {}, 1},
+                                           AdCase{"FailAndClose", {AdShowResult::Fail, AdShowResult::Close}, {}, 1},
+                                           AdCase{"SafeGuard", {AdShowResult::InSafeGuard}, {}, 1},
+                                           AdCase{"NoNetwork", {AdShowResult::NoNetWork}, {}, 1},
+                                           AdCase{"OpenAndClickOnly", {AdShowResult::Open, AdShowResult::Click}, {}, 0},
+                                           AdCase{"VideoRewardedThenClose",
+                                                  {},
+                                                  {AdShowResult::Open, AdShowResult::Rewarded, AdShowResult::Close},
+                                                  1},
+                                           AdCase{"VideoOpenOnly", {}, {AdShowResult::Open}, 0}),
+                         [](const ::testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainUITest, ASecondPressWhileAStartIsUnderWayIsIgnored) {
+    MainUI& main = Home();
+    main.OnStartBtnClick();
+    main.OnStartBtnClick();
+    main.OnUnLimitStartBtnClick();
+    RunUntil([&] { return InBuild(); }, 4.0);
+    EXPECT_EQ(BuildsEntered(), 1);
+    EXPECT_EQ(Power(), 60);
+}
+
+TEST_F(MainUITest, WithoutAnAdModuleTheStartGoesOnAtOnce) {
+    MainUI& main = Home();
+    ads.reset();
+    main.OnStartBtnClick();
+    EXPECT_EQ(Power(), 60);
+    RunUntil([&] { return InBuild(); }, 4.0);
+    EXPECT_EQ(BuildsEntered(), 1);
+}
+
+TEST_F(MainUITest, ShortEnergyOpensTheEnergyOfferInstead) {
+    power->SetPower(29);
+    Home();
+    ASSERT_TRUE(ClickStart());
+    EXPECT_TRUE(Asked("PowerPopUI"));
+    Frames(200);
+    EXPECT_FALSE(InBuild());
+    EXPECT_EQ(Power(), 29);
+}
+
+TEST_F(MainUITest, AnOpenAdChoiceStopsTheStart) {
+    adRules.adChoiceOnStart = true;
+    Home();
+    ASSERT_TRUE(ClickStart());
+    Frames(200);
+    EXPECT_FALSE(InBuild());
+    EXPECT_EQ(Power(), 90);
+}
+
+TEST_F(MainUITest, UnlimitedEnergyStartsWithoutSpendingOrIcons) {
+    player->OpenModule(ModuleId::Power);
+    player->AddUnlimitedPowerMinutes(30);
+    MainUI& main = Home();
+    EXPECT_FALSE(main.startBtn->gameObject()->activeSelf());
+    ASSERT_TRUE(ClickStart("UnLimitStartBtn"));
+    EXPECT_TRUE(InBuild());
+    EXPECT_EQ(main.powerIconRoot->transform()->childCount(), 0);
+    EXPECT_EQ(Power(), 90);
+    EXPECT_EQ(BuildsEntered(), 1);
+}
+
+TEST_F(MainUITest, WithTheEnergyModuleLockedTheNoEnergyButtonStartsOnce) {
+    Data().openModules.clear();
+    MainUI& main = Home();
+    ASSERT_TRUE(main.noPowerStartBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(main.startBtn->gameObject()->activeSelf());
+    main.OnNoPowerStartBtnClick();
+    main.OnNoPowerStartBtnClick();
+    EXPECT_TRUE(InBuild());
+    EXPECT_EQ(BuildsEntered(), 1);
+    EXPECT_EQ(Power(), 90);
+}
+
+TEST_F(MainUITest, TheStartHintPointsAtTheStartButtonEveryFiveSeconds) {
+    Home();
+    Frames(290);
+    EXPECT_EQ(CountCalls("GuideMgr.ShowHandHint(101)"), 0);
+    Frames(20);
+    EXPECT_EQ(CountCalls("GuideMgr.ShowHandHint(101)"), 1);
+    Frames(300);
+    EXPECT_EQ(CountCalls("GuideMgr.ShowHandHint(101)"), 2);
+}
+
+TEST_F(MainUITest, TheStartHintPointsAtTasksWithSomethingToClaimAndWaitsWhileCovered) {
+    SetPartFinish(4);
+    tasks.claimable = true;
+    MainUI& main = Home();
+    main.ShowStartHint();
+    EXPECT_EQ(CountCalls("GuideMgr.ShowHandHint(106)"), 1);
+    ui.Open("GameHintUI", std::string("covered"));
+    main.ShowStartHint();
+    EXPECT_EQ(CountCalls("GuideMgr.ShowHandHint(106)"), 1);
+}
+
+TEST_F(MainUITest, ButtonsOpenTheirScreensAndReportTheirClicks) {
+    for (ModuleId id : {ModuleId::Store, ModuleId::Theme, ModuleId::DiamondShop}) player->OpenModule(id);
+    Home().CheckModules();
+    const std::pair<const char*, const char*> presses[] = {
+        {"MenuButtons/SettingBtn", "SettingUI"},
+        {"MenuButtons/StoreBtn", "MenuUI"},
+        {"MenuButtons/ThemeBtn", "ThemeLibraryUI"},
+    };
+    for (const auto& [button, window] : presses) {
+        ASSERT_TRUE(Click(std::string(kPath) + button)) << button;
+        EXPECT_TRUE(Asked(window)) << window;
+    }
+    ASSERT_TRUE(Click("MainUI(Clone)/DiamondRoot/AddDiamond"));
+    EXPECT_EQ(store->GetStatInt(StatKey::ManualOpenDiamondShopCount, 0, false, 9), 1);
+    for (const char* type : {"6", "8", "9", "13"})
+        EXPECT_EQ(CountCalls(std::string("AnalyticsMgr.ReportEvent brick_click type=") + type + " state=1"), 1) << type;
+}
+
+TEST_F(MainUITest, ClearingTheSaveAsksFirst) {
+    ASSERT_TRUE(MainUI::HasDebugButtons()); // tests are debug builds
+    ASSERT_TRUE(LocalSave::Instance().Save(true));
+    const std::string saveFile = LocalSave::GetSavePath();
+    ASSERT_TRUE(std::filesystem::exists(saveFile));
+    Home();
+    ASSERT_TRUE(Click("MainUI(Clone)/ClearBtn"));
+    auto* confirm = ui.FindWindow<GameHintUI>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(saveFile)); // nothing deleted yet
+    confirm->OnCancelBtnClick();
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(saveFile));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    ASSERT_TRUE(Click("MainUI(Clone)/ClearBtn"));
+    ui.FindWindow<GameHintUI>()->OnOKBtnClick();
+    EXPECT_FALSE(std::filesystem::exists(saveFile));
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(MainUITest, TheTestButtonStaysHidden) {
+    MainUI& main = Home();
+    EXPECT_FALSE(main.testBtn->gameObject()->activeSelf());
+}
+
+TEST_F(MainUITest, HiddenByACoveringWindowAndShownAgainItRunsThePopUpChain) {
+    MainUI& main = Home();
+    HomeSceneRoot* root = main.homeSceneRoot();
+    ui.ChangeCoverCount(false);
+    EXPECT_FALSE(main.gameObject()->activeSelf());
+    EXPECT_FALSE(root->modelRootParent->activeSelf());
+    PlaceholderCalls::StartRecording();
+    ui.ChangeCoverCount(true);
+    EXPECT_TRUE(main.gameObject()->activeSelf());
+    EXPECT_TRUE(root->modelRootParent->activeSelf());
+    EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 1);
+}
+
+// --- Reward sequence ---
+
+TEST_F(MainUITest, ExperienceOnlyFliesFiveIconsOpensTheCollectScreenAndEnds) {
+    MainUI& main = Home();
+    FinishSessionState& state = player->GetFinishSessionState();
+    state.Reset();
+    state.expGained = 10;
+    state.modelID = 7;
+    PlaceholderCalls::StartRecording();
+    const double start = engine::Time::time();
+    main.StartReward();
+    Frames(3);
+    EXPECT_FALSE(Shown(main.blockObj.get())); // after 0.1 s
+    Frames(5);
+    EXPECT_TRUE(Shown(main.blockObj.get()));
+    EXPECT_FALSE(Shown(main.btnRoot.get()));
+    EXPECT_EQ(main.rewardRoot->transform()->childCount(), 5);
+    EXPECT_FALSE(IsOpen("RewardCollectUI")); // 0.3 s later
+    RunUntil([&] { return IsOpen("RewardCollectUI"); }, 1.0);
+    EXPECT_NEAR(engine::Time::time() - start, 0.1 + 0.3, 0.1);
+    RunUntil([&] { return Shown(main.btnRoot.get()); }, 4.0);
+    EXPECT_NEAR(engine::Time::time() - start, 0.1 + 0.3 + 1.5, 0.1);
+    EXPECT_FALSE(Shown(main.blockObj.get()));
+    EXPECT_FALSE(IsOpen("RewardCollectUI"));                         // given nothing, it closed a second after opening
+    EXPECT_EQ(state.modelID, 0);                                     // reset
+    EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 1); // then the pop-up chain
+}
+
+} // namespace
+} // namespace Game::UI
