@@ -5,6 +5,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
 #include "game/build/BuildSceneState.h"
+#include "game/build/BuildStageRoot.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/cipher/BEUtil.h"
 #include "game/townkit/BETime.h"
@@ -51,6 +52,11 @@ void TownLevelFile::Awake() {
     if (build) levelFileName = engine::Format("/Level{0}.dat", build->modelId);
 }
 
+int& TownLevelFile::StepCount() {
+    if (sceneTown && sceneTown->buildStageRoot) return sceneTown->buildStageRoot->stepCount;
+    return stepCount;
+}
+
 std::string TownLevelFile::LevelPath() const {
     return BEUtil::pathForDocumentsFile(engine::Application::persistentDataPath() + levelFileName);
 }
@@ -60,7 +66,7 @@ bool TownLevelFile::Save() {
     pugi::xml_node root = document.append_child("item");
     KitXml::AppendValue(root, "ConfigVersion", std::to_string(configVersion));
     KitXml::AppendValue(root, "Time", engine::DateTime::UtcNow().ToString(kUtcForm));
-    KitXml::AppendValue(root, "StepCount", std::to_string(stepCount));
+    KitXml::AppendValue(root, "StepCount", std::to_string(StepCount()));
     if (encipherLevelFile) {
         const auto cipher = BEUtil::Encrypt(InnerXml(root));
         if (!cipher) {
@@ -111,7 +117,7 @@ void TownLevelFile::ParseLevel(const pugi::xml_document& document) {
             const double away = (engine::DateTime::UtcNow() - ReadTime(KitXml::Text(child, "value"))).TotalSeconds();
             BETime::timeAfterLastRun = std::max(0.0, away); // a clock set back gives no time away
         } else if (name == "StepCount") {
-            stepCount = KitXml::Int(child, "value");
+            StepCount() = KitXml::Int(child, "value");
         }
     }
 }

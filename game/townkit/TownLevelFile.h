@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "game/build/SceneTown.h"
 
 #include <pugixml.hpp>
 
@@ -18,7 +20,8 @@ public:
     std::string levelFileName = "/Config.dat";
     int configVersion = 1;
     bool InLoading = false;
-    int stepCount = 0; // build steps done, read from and written to the file
+    int stepCount = 0;                // build steps done, when no build controller is linked
+    engine::Ref<SceneTown> sceneTown; // with its stage root, the file keeps that root's step count
 
     // The file's full path.
     std::string LevelPath() const;
@@ -37,6 +40,8 @@ protected:
 
 private:
     void Read();
+    // The linked stage root's step count, else this file's own.
+    int& StepCount();
 };
 
 } // namespace BE

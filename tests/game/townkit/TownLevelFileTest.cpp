@@ -6,6 +6,7 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/text/DateTime.h"
 #include "game/build/BuildSceneState.h"
+#include "game/build/BuildStageRoot.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/townkit/BETime.h"
 #include "game/townkit/BuildingElement.h"
@@ -123,6 +124,20 @@ TEST_F(TownLevelFileTest, FaultyFilesStopTheLoadKeepingEarlierValuesAndEndTheLoa
         EXPECT_EQ(file->configVersion, c.configVersion);
         EXPECT_EQ(file->stepCount, 3);
     }
+}
+
+TEST_F(TownLevelFileTest, ALinkedBuildControllerKeepsItsStageRootsStepCount) {
+    auto* town = engine::GameObject::Create("Town")->AddComponent<SceneTown>();
+    town->buildStageRoot = engine::GameObject::Create("Stage")->AddComponent<BuildStageRoot>();
+    town->buildStageRoot->stepCount = 12;
+    TownLevelFile* file = MakeFile();
+    file->sceneTown = town;
+    ASSERT_TRUE(file->Save());
+    EXPECT_NE(FileText(*file).find("<StepCount value=\"12\""), std::string::npos);
+    town->buildStageRoot->stepCount = 0;
+    ASSERT_TRUE(file->Load());
+    EXPECT_EQ(town->buildStageRoot->stepCount, 12);
+    EXPECT_EQ(file->stepCount, 0);
 }
 
 TEST_F(TownLevelFileTest, InsideTheBuildSceneTheFileIsNamedAfterTheModel) {
