@@ -17,7 +17,7 @@ constexpr const char* kPayIcons[] = {"Icons/Gold", "Icons/Elixir", "Icons/Gem"};
 struct ArmyLevel {
     int damagePerSecond, hitPoint, trainingCost, researchCost, laboratoryLevel, researchTime;
 };
-constexpr ArmyLevel kBarbarianLevels[] = {
+constexpr ArmyLevel kBarbarianLevels[7] = {
     {8, 45, 25, 0, 0, 0},
     {11, 54, 40, 50000, 1, 21600},
     {14, 65, 60, 150000, 3, 86400},
@@ -68,12 +68,11 @@ void TBDatabase::FillLevelTables() {
 }
 
 void TBDatabase::AddArmies() {
-    ArmyType barbarian("Barbarian", "", 7);
-    for (const ArmyLevel& level : kBarbarianLevels) barbarian.AddLevelDef(MakeArmyDef(level));
-    ArmyType archer("Archer", "", 1);
-    archer.AddLevelDef(MakeArmyDef(kBarbarianLevels[0]));
-    Armies.push_back(std::move(barbarian));
-    Armies.push_back(std::move(archer));
+    for (const ArmyName& army : kArmies) { // the archer has the barbarian's first level
+        ArmyType type(army.name, "", army.levels);
+        for (int level = 0; level < army.levels; ++level) type.AddLevelDef(MakeArmyDef(kBarbarianLevels[level]));
+        Armies.push_back(std::move(type));
+    }
 }
 
 engine::Sprite* TBDatabase::GetPayTypeIcon(PayType type) {

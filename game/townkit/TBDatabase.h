@@ -20,6 +20,12 @@ namespace BE {
 class TBDatabase : public engine::MonoBehaviour {
 public:
     static constexpr int MAX_LEVEL = 230;
+    // The army types made at creation and their number of levels.
+    struct ArmyName {
+        const char* name;
+        int levels;
+    };
+    static constexpr ArmyName kArmies[] = {{"Barbarian", 7}, {"Archer", 1}};
     static inline TBDatabase* instance = nullptr;
 
     int ConfigVersion = 1;

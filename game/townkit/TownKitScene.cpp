@@ -129,6 +129,13 @@ void TownKitScene::RegisterTemplates() {
         AddBrickLook(root, 1, 1, 2, engine::Color(0.1f, 0.4f, 0.9f));
         root.AddComponent<BEWorker>();
     });
+    for (const TBDatabase::ArmyName& army : TBDatabase::kArmies) {
+        for (int level = 1; level <= army.levels; ++level) {
+            engine::Resources::RegisterTemplate(
+                std::string("Prefabs/Army/") + army.name + "_" + std::to_string(level),
+                [](engine::GameObject& root) { AddBrickLook(root, 1, 1, 2, engine::Color(0.5f, 0.3f, 0.1f)); });
+        }
+    }
     for (const CatalogueEntry& entry : ReadCatalogue()) {
         for (int level = 1; level <= entry.levels; ++level) {
             const std::string path = "Prefabs/Building/" + entry.name + "_" + std::to_string(level);

@@ -34,8 +34,9 @@ public:
     int placeEveryFrames = 60;
     int placedCount = 0;
 
-    // Registers the worker template "TownKit/Worker" and, for every level of every type the
-    // catalogue resource lists, the building template "Prefabs/Building/<name>_<level>".
+    // Registers the worker template "TownKit/Worker", the army templates "Prefabs/Army/<name>_<level>"
+    // and, for every level of every type the catalogue resource lists, the building template
+    // "Prefabs/Building/<name>_<level>".
     static void RegisterTemplates();
     // Builds the scene's objects (catalogue, clock, level file, ground, workers, camera, light) in
     // the active scene and loads the level file, enciphered when asked.
