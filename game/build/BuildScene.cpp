@@ -67,7 +67,9 @@ void BuildScene::Build(engine::Scene&) { BuildStage(); }
 BE::BuildStageRoot* BuildScene::BuildStage() {
     const int ui = engine::LayerMask::NameToLayer("UI");
     for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(ui, layer);
-    BE::Building::BuildingLayer();
+    const int ghost = BE::Building::GhostLayer();
+    engine::Physics::IgnoreLayerCollision(ghost, ghost);
+    engine::Physics::IgnoreLayerCollision(ghost, BE::Building::BuildingLayer());
     engine::Transform* cameraRoot = BuildCamera();
 
     engine::Transform* town = Node("SceneTown", nullptr);

@@ -115,11 +115,15 @@ void BuildStageRoot::Init() {
     Game::TableMgr* tables = Game::TableMgr::Instance();
     modelRow = tables ? tables->modelTable.GetItemByID(logic->modelId) : nullptr;
     if (!modelRow) return;
+    Game::StageData* stageData = Player() ? Player()->GetStageData(logic->modelId) : nullptr;
+    if (!stageData) {
+        engine::Debug::LogWarning("no stage record for model " + std::to_string(logic->modelId));
+        return;
+    }
     if (auto* packages = Game::ResPackageMgr::Instance()) packages->UseModelPackage(logic->modelId);
     if (!LoadTemplate(logic->modelId)) return;
-    Game::StageData* stageData = Player() ? Player()->GetStageData(logic->modelId) : nullptr;
-    curPart = (stageData ? stageData->stageID : 0) + 1;
-    if (stageData && stageData->maxWaves > 0) {
+    curPart = stageData->stageID + 1;
+    if (stageData->maxWaves > 0) {
         isResumed = true;
         stepCount = stageData->maxWaves;
         curStep = stageData->finishWaves;
@@ -277,6 +281,7 @@ void BuildStageRoot::SetStageBuilding() {
         for (engine::MeshRenderer* renderer : renderers) renderer->SetEnabled(false);
         if (!renderers.empty()) {
             renderers.front()->gameObject()->tag = "Block";
+            renderers.front()->gameObject()->layer = Building::GhostLayer();
             if (!renderers.front()->gameObject()->GetComponent<Game::MeshBox>())
                 renderers.front()->gameObject()->AddComponent<Game::MeshBox>();
         }

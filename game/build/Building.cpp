@@ -34,6 +34,8 @@ T* GetOrAdd(engine::GameObject* object) {
 
 int Building::BuildingLayer() { return engine::LayerMask::Register("Building"); }
 
+int Building::GhostLayer() { return engine::LayerMask::Register("Ghost"); }
+
 std::vector<engine::MeshRenderer*> Building::CentreRenderers() const {
     if (!goCenter) return {};
     return goCenter->GetComponentsInChildren<engine::MeshRenderer>(true);
@@ -81,6 +83,9 @@ void Building::InitLoose() {
         meshRestOffset = mc->transform()->parent()->localPosition();
     }
     Game::BrickFactory::SetRendererLayer(*gameObject(), BuildingLayer());
+    // Contact boxes matter once the brick is placed; the landing switches them on again.
+    for (const auto& box : buildingBoxList)
+        if (box) box->gameObject()->SetActive(false);
     rb = GetOrAdd<engine::Rigidbody>(gameObject());
     rb->isKinematic = false;
     rb->useGravity = true;

@@ -105,6 +105,8 @@ public:
     bool HasBuildDir() const { return buildDir != engine::Vector3(0.0f); }
     // The layer of loose bricks, registered on first use.
     static int BuildingLayer();
+    // The layer of a ghost's mesh, which meets neither other ghosts nor loose bricks in the tray.
+    static int GhostLayer();
     // Renderers under the centre object (the visible brick).
     std::vector<engine::MeshRenderer*> CentreRenderers() const;
     void SetCentreRenderersEnabled(bool enabled) const;

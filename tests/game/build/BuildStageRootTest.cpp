@@ -75,6 +75,32 @@ TEST_F(BuildStageRootTest, InitWithoutAModelRowStops) {
     EXPECT_EQ(Data().LoadStageRecord(4242), nullptr);
 }
 
+TEST_F(BuildStageRootTest, InitWithoutAStageRecordStops) {
+    Start(1001); // a model the player never entered
+    EXPECT_EQ(stage->modelTemplate, nullptr);
+    EXPECT_TRUE(stage->pendingTargets.empty());
+    EXPECT_EQ(Data().LoadStageRecord(1001), nullptr);
+}
+
+TEST_F(BuildStageRootTest, LaterPartShowsOnlyItsGroupAndHidesTheSkippedOne) {
+    ASSERT_TRUE(player->OpenSet(1001));
+    ASSERT_EQ(player->EnterSet(1001, -1), 1001);
+    player->GetStageData(1001)->stageID = 1; // part 1 finished
+    Start(1001);
+    ASSERT_NE(stage->modelTemplate, nullptr);
+    EXPECT_EQ(stage->curPart, 2);
+    auto group = [&](const char* name) {
+        return stage->modelTemplate->transform()->Find(std::string("ModelSet/") + name)->gameObject();
+    };
+    EXPECT_FALSE(group("Group0")->activeSelf());
+    EXPECT_TRUE(group("Group1")->activeSelf());
+    EXPECT_FALSE(group("Group2")->activeSelf()) << "a skipped group is hidden";
+    EXPECT_EQ(stage->curPartRoot->gameObject()->name, "Stage2");
+    EXPECT_TRUE(stage->isGroupFirstPart);
+    EXPECT_EQ(stage->curStep, 1) << "the first part of a group keeps its base step built";
+    EXPECT_EQ(stage->pendingTargets.size(), 3u);
+}
+
 TEST_F(BuildStageRootTest, ResumedPartRebuildsTheSavedStepsAndDropsTheRestAtOnce) {
     player->SaveStageRecord(2, 2);
     StageData* data = Data().GetOrLoadStageData(kModel);
@@ -101,13 +127,25 @@ TEST_F(BuildStageRootTest, FinishStageRunsOnce) {
     EXPECT_EQ(player->finishState.expGained, 9);
 }
 
-TEST_F(BuildStageRootTest, AutoBuildIsRefusedWhileTheBagIsBusyAndWithoutAMatchingBrick) {
+TEST_F(BuildStageRootTest, AutoBuildAnswersOnlyWhenAGhostAndAMatchingLooseBrickExist) {
     Start();
     EXPECT_FALSE(stage->AutoBuidling(0)) << "bag still closed";
     stage->isCanAuto = true;
     stage->isShowPack = false;
     EXPECT_FALSE(stage->AutoBuidling(0)) << "no loose brick yet";
+    stage->CreatePack();
+    ASSERT_TRUE(StepUntil([&] { return stage->looseBricks.size() == 1u; }));
+    stage->looseBricks.front()->matID = 21; // another colour than its ghost
+    EXPECT_FALSE(stage->AutoBuidling(0)) << "no pair: the caller spends no tip item";
     EXPECT_EQ(stage->autoUseCount, 0);
+    stage->looseBricks.front()->matID = stage->pendingTargets.front()->matID;
+    stage->isCanAuto = true;
+    PlaceholderCalls::StartRecording();
+    ASSERT_TRUE(stage->AutoBuidling(1));
+    EXPECT_EQ(stage->autoUseCount, 1);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportGameplayProgress(3,1003,1)"), 1);
+    ASSERT_TRUE(StepUntil([&] { return stage->pendingTargets.empty(); }, 3.0)) << "the brick flies in and lands";
+    EXPECT_TRUE(StepUntil([&] { return stage->curStep == 2; }, 3.0));
 }
 
 TEST_F(BuildStageRootTest, BookPagingStaysWithinTheSteps) {

@@ -5,7 +5,10 @@
 #include "game/build/BuildStage.h"
 #include "game/build/BuildingBox.h"
 #include "game/build/MeshBox.h"
+#include "game/build/RandomShow.h"
+#include "game/build/StageRoot.h"
 #include "game/build/TilesIcon.h"
+#include "game/tasks/GuideMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +195,113 @@ TEST_F(BuildStageTest, TrayIconCountsTwoBricksOfOneKind) {
     icon->Cost();
     EXPECT_TRUE(icon->okIcon->activeSelf());
     EXPECT_FALSE(icon->countTxt->gameObject()->activeSelf());
+}
+
+class SceneTownTest : public BuildFixture {
+protected:
+    GuideMgr guide;
+    // A loose brick of the first ghost's kind, resting inside that ghost.
+    BE::Building* LooseBrickOnGhost() {
+        BE::Building* ghost = stage->pendingTargets.front().get();
+        engine::GameObject* object = ResourceMgr::Instance()->InstantiateUnder("Bricks/3004", nullptr);
+        object->transform()->SetPosition(ghost->transform()->position());
+        auto* brick = object->GetComponent<BE::Building>();
+        brick->Init(*ghost->buildData, true);
+        brick->ground = town().ground;
+        brick->rb->isKinematic = true;
+        return brick;
+    }
+    // Lands one brick on the first ghost through the input; the haptic requests it made.
+    int LandOneBrick() {
+        Start();
+        BE::Building* ghost = stage->pendingTargets.front().get();
+        BE::Building* brick = LooseBrickOnGhost();
+        PlaceholderCalls::StartRecording();
+        town().BuildingSelect(*brick);
+        brick->MoveToTarget(ghost, false);
+        if (!StepUntil([&] { return brick->Landed; }, 2.0)) return -1;
+        engine.StepSeconds(1.0);
+        return CountCalls("QuzelNativeUtil.HapticFeedbackShake(1,0,50)");
+    }
+    engine::RaycastHit Hit(const char* tag, float distance) {
+        engine::GameObject* object = engine::GameObject::Create(tag);
+        object->tag = tag;
+        engine::RaycastHit hit;
+        hit.collider = object->AddComponent<engine::BoxCollider>();
+        hit.distance = distance;
+        hit.point = engine::Vector3(distance, 0.0f, 0.0f);
+        return hit;
+    }
+};
+
+TEST_F(SceneTownTest, DragFollowsTheGhostFirstThenTheNearestTaggedHit) {
+    const std::vector<engine::RaycastHit> onlyLoose = {Hit("Building", 1.0f), Hit("Untagged", 2.0f)};
+    engine::Vector3 follow;
+    const engine::RaycastHit* chosen = BE::SceneTown::ChooseDragHit(onlyLoose);
+    EXPECT_FALSE(BE::SceneTown::FollowPoint(chosen->collider->gameObject()->tag, chosen->point, follow))
+        << "a ray meeting only loose bricks moves nothing";
+    const std::vector<engine::RaycastHit> mixed = {Hit("Building", 1.0f), Hit("Builded", 3.0f), Hit("Ground", 2.0f),
+                                                   Hit("Block", 5.0f), Hit("Builded", 0.5f)};
+    EXPECT_EQ(BE::SceneTown::ChooseDragHit(mixed)->collider->gameObject()->tag, "Block");
+    const std::vector<engine::RaycastHit> placed = {Hit("Builded", 3.0f), Hit("Ground", 2.0f)};
+    EXPECT_EQ(BE::SceneTown::ChooseDragHit(placed)->distance, 2.0f);
+    struct Case {
+        const char* tag;
+        engine::Vector3 expected;
+    };
+    for (const Case& test : {Case{"Block", {1.0f, 1.0f, 1.0f}}, Case{"Builded", {0.8f, 1.5f, 1.0f}},
+                             Case{"Ground", {0.8f, 2.0f, 1.0f}}, Case{"Terrain", {0.8f, 2.0f, 1.0f}}}) {
+        ASSERT_TRUE(BE::SceneTown::FollowPoint(test.tag, engine::Vector3(1.0f), follow)) << test.tag;
+        EXPECT_NEAR(glm::distance(follow, test.expected), 0.0f, 1e-5f) << test.tag;
+    }
+}
+
+TEST_F(SceneTownTest, LandingPulsesWhileVibratesIsOnAndCountsTheBrick) {
+    EXPECT_EQ(LandOneBrick(), 1);
+    EXPECT_EQ(CountCalls("TaskMgr.OnTaskEvent(2,1,-1)"), 1);
+    EXPECT_EQ(CountCalls("GuideMgr.CloseGuideOnEvent(1)"), 1);
+    EXPECT_EQ(stage->finishTilesCount, 1);
+}
+
+TEST_F(SceneTownTest, LandingGivesNoPulseWhileVibratesIsOff) {
+    engine::PlayerPrefs::SetInt("Vibrates", 0);
+    EXPECT_EQ(LandOneBrick(), 0);
+}
+
+class StageRootTest : public BuildFixture {};
+
+TEST_F(StageRootTest, InitMakesTheBricksOfItsPlaceholdersAndCentresItsLabel) {
+    engine::GameObject* part = engine::GameObject::Create("Stage1");
+    auto* root = part->AddComponent<StageRoot>();
+    root->uiRoot = engine::GameObject::Create("ui", part->transform());
+    for (const auto& [design, x] :
+         std::vector<std::pair<const char*, float>>{{"3004", 0.0f}, {"nope", 9.0f}, {"3010", 2.0f}}) {
+        engine::GameObject* placeholder = engine::GameObject::Create(design, part->transform());
+        placeholder->transform()->SetLocalPosition({x, 0.0f, 0.0f});
+        placeholder->AddComponent<Bricks>()->matID = 194;
+    }
+    root->Init();
+    EXPECT_EQ(root->bricks.size(), 2u);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "designID nope not found"));
+    EXPECT_NEAR(glm::distance(root->GetUIPos(), engine::Vector3(1.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(root->uiRoot->transform()->position().x, 1.0f, 1e-5f);
+    root->bricks.clear();
+    EXPECT_EQ(root->GetUIPos(), engine::Vector3(0.0f));
+}
+
+TEST_F(StageRootTest, RandomShowWithOneChildShowsItOnEveryTap) {
+    engine::GameObject* show = engine::GameObject::Create("Show");
+    engine::GameObject* child = engine::GameObject::Create("only", show->transform());
+    show->AddComponent<RandomShow>();
+    engine.Step();
+    EXPECT_FALSE(child->activeSelf());
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Input::PointerDown(-1, {10.0f, 10.0f});
+        engine.Step();
+        engine::Input::PointerUp(-1, {10.0f, 10.0f});
+        engine.Step();
+        EXPECT_TRUE(child->activeSelf()) << tap;
+    }
 }
 
 } // namespace

@@ -1,0 +1,184 @@
+// One frame of the build scene with a part of placed and loose bricks, physics included, on
+// the null renderer: the stage root, input, bricks and contact boxes of the game, beside the
+// same bricks as plain engine objects (placed ones static, loose ones resting bodies) with no
+// game component, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/Input.h"
+#include "game/activities/ActivityMgr.h"
+#include "game/activities/CardBoxMgr.h"
+#include "game/build/BrickTemplates.h"
+#include "game/build/Bricks.h"
+#include "game/build/BuildScene.h"
+#include "game/build/BuildStage.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/GroupRoot.h"
+#include "game/build/ModelSet.h"
+#include "game/build/StageRoot.h"
+#include "game/content/ResLoadMgr.h"
+#include "game/content/ResourceLoader.h"
+#include "game/core/SceneLoadMgr.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/LocalSave.h"
+#include "game/save/PlayerMgr.h"
+#include "game/save/PowerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/sdk/AttributionMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/tasks/TaskMgr.h"
+#include "game/ui/RedTipsMgr.h"
+#include "game/ui/UIMgr.h"
+
+#include <memory>
+
+#include <string>
+
+namespace {
+
+using namespace Game;
+
+constexpr int kPlaced = 20;          // bricks of the part already built
+constexpr int kModel = 1003;         // its Model row carries the benchmark's template
+constexpr int kFramesPerRun = 60;    // one second of frames
+constexpr double kSettleTime = 10.0; // the bag, the drop and the settling before measuring
+const char* const kTemplate = "Models/BenchPart";
+
+// Brick i of a row-major field of 1x2 bricks at `height`.
+engine::Vector3 FieldPoint(int i, float height) { return {(i % 8) * 1.0f, height, (i / 8) * 2.0f}; }
+
+void AddStep(engine::Transform* part, const char* name, int bricks, float height) {
+    engine::GameObject* step = engine::GameObject::Create(name, part);
+    step->AddComponent<BE::BuildStage>();
+    for (int i = 0; i < bricks; ++i) {
+        engine::GameObject* placeholder = engine::GameObject::Create("3004", step->transform());
+        placeholder->transform()->SetLocalPosition(FieldPoint(i, height));
+        placeholder->AddComponent<Bricks>()->matID = 194;
+    }
+}
+
+// A model of one part: a built base step and one step of `loose` bricks.
+void RegisterTemplate(int loose) {
+    engine::Resources::RegisterTemplate(kTemplate, [loose](engine::GameObject& root) {
+        engine::GameObject* model = engine::GameObject::Create("ModelSet", root.transform());
+        model->AddComponent<ModelSet>();
+        engine::GameObject* group = engine::GameObject::Create("Group0", model->transform());
+        group->AddComponent<GroupRoot>();
+        engine::GameObject* part = engine::GameObject::Create("Stage1", group->transform());
+        part->AddComponent<StageRoot>()->stageID = 1;
+        AddStep(part->transform(), "Step0", kPlaced, 0.0f);
+        AddStep(part->transform(), "Step1", loose, 1.2f);
+    });
+}
+
+// The modules a build reaches, a new player who entered the model's set, and the template.
+struct Modules {
+    ResLoadMgr loads;
+    ResourceLoader resources;
+    TableMgr tables;
+    SceneLoadMgr scenes;
+    UIMgr ui;
+    AnalyticsMgr analytics;
+    AttributionMgr attribution;
+    TaskMgr tasks;
+    ActivityMgr activities;
+    RedTipsMgr redTips;
+    std::unique_ptr<UserDataManager> store;
+    std::unique_ptr<ServerTimeMgr> server;
+    std::unique_ptr<CardBoxMgr> cardBoxes;
+    std::unique_ptr<PlayerMgr> player;
+    std::unique_ptr<PowerMgr> power;
+
+    explicit Modules(int loose) {
+        tables.LoadTables(tables.GetTableList());
+        BrickTemplates::RegisterAll(tables);
+        RegisterTemplate(loose);
+        tables.modelTable.GetItemByID(kModel)->model = kTemplate;
+        LocalSave::Instance() = LocalSave();
+        LocalSave::Instance().Init();
+        store = std::make_unique<UserDataManager>();
+        server = std::make_unique<ServerTimeMgr>();
+        cardBoxes = std::make_unique<CardBoxMgr>();
+        player = std::make_unique<PlayerMgr>();
+        power = std::make_unique<PowerMgr>();
+        store->isFirstRun = true;
+        player->Init();
+        player->EnterSet(kModel, -1);
+        engine::Random::InitState(7);
+    }
+    ~Modules() {
+        power.reset();
+        player.reset();
+        cardBoxes.reset();
+        server.reset();
+        store.reset();
+    }
+};
+
+// The player's swipe across the bag once it has flown in.
+void OpenBag(engine::testing::TestEngine& harness) {
+    harness.StepSeconds(2.0);
+    engine::Vector2 at(100.0f, 100.0f);
+    engine::Input::PointerDown(-1, at);
+    harness.Step();
+    for (int i = 0; i < 20; ++i) {
+        at.x += 40.0f;
+        engine::Input::PointerMove(-1, at);
+        harness.Step();
+    }
+    engine::Input::PointerUp(-1, at);
+}
+
+void BM_BuildSceneFrame(benchmark::State& state) {
+    const int loose = static_cast<int>(state.range(0));
+    engine::testing::TestEngine harness;
+    Modules modules(loose);
+    modules.scenes.EnterBuildStage(kModel);
+    BE::BuildStageRoot* stage = BuildScene::BuildStage();
+    stage->Init();
+    OpenBag(harness);
+    harness.StepSeconds(kSettleTime);
+    if (static_cast<int>(stage->looseBricks.size()) != loose) state.SkipWithError("the bricks did not drop");
+    for (auto _ : state) harness.Step(kFramesPerRun);
+    state.counters["ms_per_frame"] = benchmark::Counter(
+        kFramesPerRun * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BuildSceneFrame)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same bricks and tray floor as plain engine objects, no game component.
+void BM_PlainBricksFrame(benchmark::State& state) {
+    const int loose = static_cast<int>(state.range(0));
+    engine::testing::TestEngine harness;
+    Modules modules(loose);
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->transform()->SetPosition({0.0f, -0.2f, -13.0f});
+    floor->AddComponent<engine::BoxCollider>()->size = {14.0f, 0.4f, 10.0f};
+    auto brick = [](const engine::Vector3& at) {
+        engine::GameObject* object = ResourceMgr::Instance()->InstantiateUnder("Bricks/3004", nullptr);
+        object->transform()->SetPosition(at);
+        return object;
+    };
+    for (int i = 0; i < kPlaced; ++i) {
+        engine::GameObject* placed = brick(FieldPoint(i, 0.0f));
+        engine::Object::DestroyImmediate(placed->GetComponent<engine::Rigidbody>());
+    }
+    for (int i = 0; i < loose; ++i) {
+        engine::GameObject* object = brick(FieldPoint(i, 1.0f) + engine::Vector3(-4.0f, 0.0f, -20.0f));
+        object->GetComponent<engine::Rigidbody>()->isKinematic = false;
+    }
+    harness.StepSeconds(kSettleTime);
+    for (auto _ : state) harness.Step(kFramesPerRun);
+    state.counters["ms_per_frame"] = benchmark::Counter(
+        kFramesPerRun * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainBricksFrame)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
