@@ -111,6 +111,7 @@ std::shared_ptr<ResLoadOp> ResourceMgr::LoadTemplate(const std::string& path) {
     ResLoadMgr* loads = ResLoadMgr::Instance();
     std::shared_ptr<ResLoadOp> op = loads ? loads->LoadSync(path, TemplateType()) : nullptr;
     if (op && dynamic_cast<engine::GameObject*>(op->Asset())) return op;
+    if (op) loads->Release(op); // a load that is no template is not kept
     engine::Debug::LogWarning("not find instance [" + path + "]");
     return nullptr;
 }

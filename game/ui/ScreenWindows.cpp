@@ -14,12 +14,16 @@
 #include "game/ui/CostItemUI.h"
 #include "game/ui/CurrencyRoot.h"
 #include "game/ui/MainUILayout.h"
+#include "game/ui/MenuUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
+#include "game/ui/PrivacyPopUI.h"
+#include "game/ui/ResourceUI.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/RewardImageUI.h"
 #include "game/ui/RewardItemUI.h"
+#include "game/ui/SettingUI.h"
 
 namespace Game::UI {
 
@@ -27,6 +31,10 @@ void ScreenWindows::RegisterTemplates() {
     const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
         {"LuckyUI", &LuckyUI::BuildTemplate},
         {"MainUI", &MainUILayout::Build},
+        {"MenuUI", &MenuUI::BuildTemplate},
+        {"ResourceUI", &ResourceUI::BuildTemplate},
+        {"SettingUI", &SettingUI::BuildTemplate},
+        {"PrivacyPopUI", &PrivacyPopUI::BuildTemplate},
         {"PlayerGetRewardUI", &PlayerGetRewardUI::BuildTemplate},
         {"PlayerGetRewardItem", &PlayerGetRewardItem::BuildTemplate},
         {"PlayerGetRewardBanner", &PlayerGetRewardItem::BuildTemplate},

@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -23,7 +22,6 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/audio/SoundEffectManager.h"
 #include "game/core/quality/QualityLevelSelector.h"
 #include "game/core/words/SensitiveWordFilter.h"
 #include "game/net/NetReachabilityMgr.h"
@@ -47,6 +45,7 @@
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
+#include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
 #include "game/ui/UIMgr.h"
 
@@ -184,16 +183,7 @@ std::vector<std::pair<std::string, float>> GameMain::ChannelVolumes(int music, i
     return {{"bg", musicVolume}, {"UI", soundVolume}, {"Hit", soundVolume}};
 }
 
-void GameMain::ApplySoundSettings() {
-    const int music = engine::PlayerPrefs::GetInt("Music", 1);
-    const int sound = engine::PlayerPrefs::GetInt("Sound", 1);
-    SoundEffectManager* sounds = SoundEffectManager::Instance();
-    if (!sounds) return;
-    for (const auto& [channel, volume] : ChannelVolumes(music, sound)) {
-        Audio::SoundEffectCreater& creater = sounds->Item(channel);
-        if (creater.sourceTemplate) creater.sourceTemplate->volume = volume;
-    }
-}
+void GameMain::ApplySoundSettings() { UI::SettingUI::ApplyVolumes(); }
 
 void GameMain::InitData() {
     InitModule<PlayerMgr>();

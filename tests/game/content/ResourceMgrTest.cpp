@@ -98,6 +98,12 @@ TEST_F(ResourceMgrTest, MissingTemplateInstantiatesNothing) {
     EXPECT_TRUE(resources.InstanceRecords().empty());
 }
 
+TEST_F(ResourceMgrTest, AMissingWindowLeavesNoLoadBehind) {
+    const std::size_t cached = ResLoadMgr::Instance()->CachedCount();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(resources.InstantiateUnder("UI/NoSuchWindow", nullptr), nullptr);
+    EXPECT_EQ(ResLoadMgr::Instance()->CachedCount(), cached);
+}
+
 TEST_F(ResourceMgrTest, DestroyingATrackedInstanceDropsItsRecordAndGivesBackItsLoad) {
     engine::Ref<engine::GameObject> copy = resources.Instantiate("Test/Cell");
     EXPECT_EQ(loads.Find("Test/Cell", kTemplate)->RefCount(), 1);

@@ -261,6 +261,8 @@ TEST_F(MainUITest, ButtonsOpenTheirScreensAndReportTheirClicks) {
     for (const auto& [button, window] : presses) {
         ASSERT_TRUE(Click(std::string(kPath) + button)) << button;
         EXPECT_TRUE(Asked(window)) << window;
+        ui.Close(window);
+        Frames(1);
     }
     ASSERT_TRUE(Click("MainUI(Clone)/DiamondRoot/AddDiamond"));
     EXPECT_EQ(store->GetStatInt(StatKey::ManualOpenDiamondShopCount, 0, false, 9), 1);
@@ -307,6 +309,32 @@ TEST_F(MainUITest, HiddenByACoveringWindowAndShownAgainItRunsThePopUpChain) {
     EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 1);
 }
 
+TEST_F(MainUITest, EventsRefreshTheCountersAndPassGiftPackNewsOn) {
+    MainUI& main = Home();
+    player->SetCurrency(CurrencyType::DIAMOND, 321, false);
+    ui.SendEvent(GameEventId::CURRENCY, CurrencyType::DIAMOND);
+    EXPECT_EQ(main.diamondTxt->text(), "321");
+    const std::pair<std::any, const char*> gifts[] = {{true, "GiftPackMgr.ShowBestOffer(1,0)"},
+                                                      {false, "GiftPackMgr.StartNewYorkPackTimer"}};
+    for (const auto& [arg, call] : gifts) {
+        ui.SendEvent(GameEventId::SHOW_GIFT_PACK, arg);
+        EXPECT_EQ(CountCalls(call), 1) << call;
+    }
+    ui.SendEvent(GameEventId::GIFTPACK_UI_CLOSE);
+    EXPECT_EQ(CountCalls("GiftPackMgr.OpenDailyGiftPackUI"), 1);
+}
+
+TEST_F(MainUITest, TheNoAdsButtonShowsOnceTheAdChoiceIsActiveUntilRemoveAdsIsBought) {
+    MainUI& main = Home();
+    EXPECT_FALSE(main.noAdsBtn->gameObject()->activeSelf());
+    adRules.activeShowAdChoiceFlag = 1;
+    main.SetNoAdsBtnActive();
+    EXPECT_TRUE(main.noAdsBtn->gameObject()->activeSelf());
+    Data().buyRemoveAdFlag = 1;
+    main.SetNoAdsBtnActive();
+    EXPECT_FALSE(main.noAdsBtn->gameObject()->activeSelf());
+}
+
 // --- Reward sequence ---
 
 TEST_F(MainUITest, ExperienceOnlyFliesFiveIconsOpensTheCollectScreenAndEnds) {
@@ -333,6 +361,37 @@ TEST_F(MainUITest, ExperienceOnlyFliesFiveIconsOpensTheCollectScreenAndEnds) {
     EXPECT_FALSE(IsOpen("RewardCollectUI"));                         // given nothing, it closed a second after opening
     EXPECT_EQ(state.modelID, 0);                                     // reset
     EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 1); // then the pop-up chain
+}
+
+TEST_F(MainUITest, KeysLikesAndALevelUpPlayInOrderAndTheSequenceWaitsForTheLevelUpScreen) {
+    MainUI& main = Home();
+    FinishSessionState& state = player->GetFinishSessionState();
+    state.Reset();
+    state.keyGained = 1;
+    state.likeGained = 5;
+    state.levelUp = true;
+    player->SetCurrency(CurrencyType::KEY, 1, false);
+    player->SetCurrency(CurrencyType::LIKE, 5, false);
+    const double start = engine::Time::time();
+    main.StartReward();
+    RunUntil([&] { return IsOpen("RewardCollectUI"); }, 1.0);
+    EXPECT_NEAR(engine::Time::time() - start, 0.1, 0.05);
+    auto* collect = ui.FindWindow<RewardCollectUI>();
+    ASSERT_NE(collect, nullptr);
+    Frames(2);
+    EXPECT_EQ(collect->counters.count(ItemType::KEY), 1u);
+    EXPECT_EQ(collect->counters.count(ItemType::LIKE), 0u); // 0.3 s after the keys
+    RunUntil([&] { return collect->counters.count(ItemType::LIKE) == 1; }, 1.0);
+    EXPECT_NEAR(engine::Time::time() - start, 0.1 + 0.3, 0.05);
+
+    RunUntil([&] { return IsOpen("PlayerLvUpUI"); }, 3.0);
+    EXPECT_NEAR(engine::Time::time() - start, 0.1 + 0.3 + 0.3 + 1.5, 0.1);
+    Frames(120);
+    EXPECT_TRUE(Shown(main.blockObj.get())); // waits for the level-up screen
+    ui.Close("PlayerLvUpUI");
+    RunUntil([&] { return Shown(main.btnRoot.get()); }, 1.0);
+    EXPECT_FALSE(Shown(main.blockObj.get()));
+    EXPECT_FALSE(state.levelUp); // reset
 }
 
 } // namespace
