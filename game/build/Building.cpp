@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/build/BrickFactory.h"
@@ -15,6 +16,7 @@
 #include "game/build/SceneTown.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BE {
 
@@ -23,6 +25,9 @@ namespace {
 constexpr float kRespawnHeight = 5.0f;
 constexpr float kDropScatter = 2.0f;
 constexpr float kCorrectEffLift = 0.5f;
+constexpr float kYawOffset = 45.0f;
+constexpr float kFrontAngle = 30.0f;
+constexpr float kBehindAngle = 150.0f;
 
 template <class T>
 T* GetOrAdd(engine::GameObject* object) {
@@ -209,6 +214,43 @@ void Building::SetBuildingDir(Game::BuildingBox* placed, Game::BuildingBox* own)
         myBox = own;
     const engine::Vector3 direction = targetBox->IsNoDir ? myBox->transform()->up() : -targetBox->transform()->up();
     buildDir = transform()->InverseTransformDirection(direction);
+}
+
+void Building::SetEulerAngles(float angle) {
+    const engine::Camera* camera = engine::Camera::main();
+    const float cameraYaw = camera ? camera->transform()->eulerAngles().y : 0.0f;
+    transform()->SetLocalEulerAngles({0.0f, std::nearbyint(cameraYaw + angle + kYawOffset), 0.0f});
+}
+
+engine::Vector3 Building::GetTargetDir(const engine::Vector3& target) const {
+    const engine::Vector3 forward = transform()->forward();
+    const engine::Vector3 right = transform()->right();
+    const engine::Vector3 up = transform()->up();
+    const engine::Vector3 toTarget = glm::normalize(target - transform()->position());
+    const float angle = glm::degrees(std::acos(std::clamp(glm::dot(toTarget, forward), -1.0f, 1.0f)));
+    const engine::Vector3 side = glm::cross(forward, toTarget);
+    auto answer = [](const char* message, const engine::Vector3& axis) {
+        engine::Debug::Log(message);
+        return axis;
+    };
+    if (angle < kFrontAngle) return answer("Target is in front of the object.", forward);
+    if (angle > kBehindAngle) return answer("Target is behind the object.", -forward);
+    if (angle < 90.0f)
+        return side.y > 0.0f ? answer("Target is on the right side of the object.", right)
+                             : answer("Target is on the left side of the object.", -right);
+    return glm::dot(side, right) > 0.0f ? answer("Target is below the object.", -up)
+                                        : answer("Target is above the object.", up);
+}
+
+engine::Vector3 Building::GetMeshCentreWorld(const engine::MeshCollider& collider) {
+    const engine::Mesh* mesh = collider.sharedMesh.get();
+    if (!mesh || mesh->vertices().empty()) {
+        engine::Debug::Log("The MeshCollider does not have a Mesh assigned.");
+        return engine::Vector3(0.0f);
+    }
+    engine::Vector3 sum(0.0f);
+    for (const engine::Vector3& vertex : mesh->vertices()) sum += collider.transform()->TransformPoint(vertex);
+    return sum / static_cast<float>(mesh->vertices().size());
 }
 
 void Building::ClearBuildingTarget(Building* target) {

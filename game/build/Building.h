@@ -98,6 +98,13 @@ public:
     // True when every contact box touches nothing or a placed box.
     bool IsBaseBuilded() const;
 
+    // Turns the brick to yaw = main camera yaw + angle + 45, rounded to a whole degree (ties to even).
+    void SetEulerAngles(float angle);
+    // The brick's axis that points most nearly at `target` (forward, back, right, left, down or up), logged.
+    engine::Vector3 GetTargetDir(const engine::Vector3& target) const;
+    // Mean of the collider mesh's vertices in world space; zero (logged) without a mesh.
+    static engine::Vector3 GetMeshCentreWorld(const engine::MeshCollider& collider);
+
     // Same design id and material id.
     bool SameKind(const Building& other) const { return BricksID == other.BricksID && matID == other.matID; }
     // A ghost accepts its brick once it has a base direction or was revealed without one.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "game/build/BuildShine.h"
+#include "game/build/ModelPartFinishUI.h"
 #include "game/build/TilesIcon.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,8 @@ TEST_F(BuildPlayThroughTest, DraggingEveryLooseBrickOntoItsGhostFinishesThePart)
         engine.StepSeconds(1.0);
     }
     EXPECT_TRUE(stage->isFinished);
+    EXPECT_NE(ui.FindWindow<UI::ModelPartFinishUI>(), nullptr) << "the part-finish window opened";
+    EXPECT_EQ(stage->curStep, static_cast<int>(stage->buildStageList.size())) << "no further step started";
     EXPECT_EQ(placed, 5);
     EXPECT_EQ(stage->finishTilesCount, 5);
     EXPECT_EQ(player->GetStageData(kModel)->stageID, 1);

@@ -7,6 +7,7 @@
 #include "game/build/BrickTemplates.h"
 #include "game/build/BuildScene.h"
 #include "game/build/BuildStageRoot.h"
+#include "game/build/BuildWindows.h"
 #include "game/build/SceneTown.h"
 #include "game/core/SceneLoadMgr.h"
 #include "tests/game/save/SaveFixture.h"
@@ -21,6 +22,7 @@ protected:
 
     BuildFixture() {
         BrickTemplates::RegisterAll(*tables);
+        UI::BuildWindows::RegisterTemplates();
         engine::Random::InitState(7);
         NewPlayer();
         player->EnterSet(kModel, -1);

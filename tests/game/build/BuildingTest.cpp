@@ -116,6 +116,30 @@ TEST_F(BuildingTest, SecondSnapIsIgnoredAndADynamicBrickDoesNotSnap) {
     EXPECT_TRUE(second->mc->enabled());
 }
 
+TEST_F(BuildingTest, TargetDirectionPicksTheNearestAxis) {
+    BE::Building* brick = Brick("3004", 194, false);
+    struct Case {
+        engine::Vector3 target;
+        const char* message;
+    };
+    const engine::Transform* at = brick->transform();
+    for (const Case& test : {Case{{0.0f, 0.0f, 5.0f}, "Target is in front of the object."},
+                             Case{{0.0f, 0.0f, -5.0f}, "Target is behind the object."},
+                             Case{{5.0f, 0.0f, 1.0f}, "Target is on the right side of the object."},
+                             Case{{-5.0f, 0.0f, 1.0f}, "Target is on the left side of the object."},
+                             Case{{0.0f, -5.0f, -1.0f}, "Target is below the object."},
+                             Case{{0.0f, 5.0f, -1.0f}, "Target is above the object."}}) {
+        engine.log().Clear();
+        const engine::Vector3 axis = brick->GetTargetDir(test.target);
+        EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, test.message)) << test.message;
+        EXPECT_GT(glm::dot(axis, glm::normalize(test.target - at->position())), 0.0f) << test.message;
+    }
+    brick->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    const engine::Vector3 centre = BE::Building::GetMeshCentreWorld(*brick->mc);
+    const engine::Bounds bounds = brick->mc->bounds();
+    EXPECT_TRUE(glm::all(glm::greaterThan(centre, bounds.min())) && glm::all(glm::lessThan(centre, bounds.max())));
+}
+
 TEST_F(BuildingTest, LooseBrickFallingBelowTheLimitComesBack) {
     BE::Building* brick = Brick("3004", 194, true, {0.0f, -3.0f, 0.0f});
     brick->rb->isKinematic = true;
