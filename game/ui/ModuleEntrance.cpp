@@ -23,41 +23,54 @@ struct EntranceTarget {
     const char* window = nullptr;
     std::any param;
     int clickType = 0; // "brick_click" type; 0 reports nothing
-    ActivityType activity = ActivityType::BattlePass;
-    bool isActivity = false;
+    std::optional<ActivityType> activity;
 };
+
+EntranceTarget Window(const char* name, std::any param = {}, int clickType = 0) {
+    EntranceTarget target;
+    target.window = name;
+    target.param = std::move(param);
+    target.clickType = clickType;
+    return target;
+}
+
+EntranceTarget Activity(ActivityType type) {
+    EntranceTarget target;
+    target.activity = type;
+    return target;
+}
 
 EntranceTarget TargetOf(EntranceType type) {
     const std::any enterIcon = ModuleEntrance::kEnterIcon;
     switch (type) {
     case EntranceType::Task:
-        return {"TaskMainUI", {}, 3};
+        return Window("TaskMainUI", {}, 3);
     case EntranceType::Rank:
-        return {"RankingUI", {}, 5};
+        return Window("RankingUI", {}, 5);
     case EntranceType::Vip:
-        return {"VIPUI", enterIcon, 4};
+        return Window("VIPUI", enterIcon, 4);
     case EntranceType::Bp:
-        return {"BattlePassUI"};
+        return Window("BattlePassUI");
     case EntranceType::BrickCarnival:
-        return {"BrickCarnivalUI"};
+        return Window("BrickCarnivalUI");
     case EntranceType::DailyGift:
-        return {"GiftPackDailyUI", false};
+        return Window("GiftPackDailyUI", false);
     case EntranceType::MasterPath:
-        return {"GiftPackMasterPathMCUI", enterIcon};
+        return Window("GiftPackMasterPathMCUI", enterIcon);
     case EntranceType::NewGift:
-        return {"NewYorkVibesPackUI", enterIcon};
+        return Window("NewYorkVibesPackUI", enterIcon);
     case EntranceType::Mail:
-        return {"InBoxUI"};
+        return Window("InBoxUI");
     case EntranceType::ModelTrip:
-        return {"PuzzleUI", {}, 22};
+        return Window("PuzzleUI", {}, 22);
     case EntranceType::SeasonBp:
-        return {nullptr, {}, 0, ActivityType::BattlePass, true};
+        return Activity(ActivityType::BattlePass);
     case EntranceType::SeasonSpin:
-        return {nullptr, {}, 0, ActivityType::Spin, true};
+        return Activity(ActivityType::Spin);
     case EntranceType::SevenDay:
-        return {"CheckInUI", enterIcon};
+        return Window("CheckInUI", enterIcon);
     case EntranceType::DailyAdSet:
-        return {"DailyAdSetUI", enterIcon};
+        return Window("DailyAdSetUI", enterIcon);
     default:
         return {};
     }
@@ -159,8 +172,8 @@ void ModuleEntrance::OnModuleEntranceClick() {
     if (target.clickType > 0)
         if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
             analytics->ReportEvent("brick_click", {{"type", std::to_string(target.clickType)}, {"state", "1"}});
-    if (target.isActivity) {
-        if (ActivityMgr* activities = ActivityMgr::Instance()) activities->OpenUI(target.activity, {});
+    if (target.activity) {
+        if (ActivityMgr* activities = ActivityMgr::Instance()) activities->OpenUI(*target.activity, {});
         return;
     }
     if (target.window && UIMgr::Instance()) UIMgr::Instance()->Open(target.window, target.param);
