@@ -37,23 +37,25 @@ bool BootToHome(engine::testing::TestEngine& engine) {
     return false;
 }
 
-void OwnModels(int count) {
-    PlayerData* data = PlayerMgr::Instance()->GetPlayerData();
+bool OwnModels(int count) {
+    PlayerData* data = PlayerMgr::Instance() ? PlayerMgr::Instance()->GetPlayerData() : nullptr;
+    if (!data) return false;
     for (int i = 0; i < count; ++i) {
         auto stage = std::make_unique<StageData>();
         stage->modelID = 50000 + i;
         stage->isLight = true;
-        data->stageDatas.Set(stage->modelID, std::move(stage));
+        const int id = stage->modelID;
+        data->stageDatas.Set(id, std::move(stage));
     }
+    return true;
 }
 
 void BM_HomeFrame(benchmark::State& state) {
     engine::testing::TestEngine engine;
-    if (!BootToHome(engine)) {
+    if (!BootToHome(engine) || !OwnModels(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the main screen did not open");
         return;
     }
-    OwnModels(static_cast<int>(state.range(0)));
     engine.StepSeconds(1.0); // the hint, the music and the start-up pop-ups settle
     for (auto _ : state) engine::Engine::Frame(kFrame);
     ServerUrls::OverrideApiBaseUrl(std::nullopt);
