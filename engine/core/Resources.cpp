@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -27,6 +28,8 @@ struct Store {
     std::unordered_map<std::string, Ref<GameObject>> templates;
     std::unordered_map<std::type_index, Resources::Loader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>> cache;
+    // While ReadFile runs, the one file every lookup finds.
+    std::string readingFile;
 };
 
 std::string LastPart(const std::string& path) {
@@ -135,7 +138,18 @@ void Resources::SetContentDirectory(std::string directory) {
     store.cache.clear();
 }
 
+std::unique_ptr<Object> Resources::ReadFile(std::type_index type, const std::string& file, const std::string& name) {
+    Store& store = TheStore();
+    const auto loader = store.loaders.find(type);
+    if (loader == store.loaders.end() || file.empty()) return nullptr;
+    const std::string previous = std::exchange(store.readingFile, file);
+    std::unique_ptr<Object> loaded = loader->second(name);
+    store.readingFile = previous;
+    return loaded;
+}
+
 std::string Resources::FindFile(const std::string& path) {
+    if (!TheStore().readingFile.empty()) return TheStore().readingFile;
     if (path.empty() || path.find("..") != std::string::npos) return {};
     const fs::path full = fs::path(contentDirectory()) / "Resources" / path;
     const fs::path folder = full.parent_path();

@@ -55,6 +55,10 @@ public:
     // Full path of the first file "<content>/Resources/<path>.<ext>", or empty.
     static std::string FindFile(const std::string& path);
 
+    // Reads `file` (any folder) as an asset named `name` with the file loader of `type`, uncached;
+    // none when the type has no loader or the file does not read.
+    static std::unique_ptr<Object> ReadFile(std::type_index type, const std::string& file, const std::string& name);
+
     // Forgets cached file assets (templates are kept).
     static void UnloadUnusedAssets();
 
