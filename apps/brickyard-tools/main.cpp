@@ -3,6 +3,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/build/ModelTemplateTypes.h"
+#include "game/content/PackageBuilder.h"
+#include "game/tables/TableMgr.h"
 #include "game/tools/LoadStick.h"
 #include "game/tools/ModelImporter.h"
 #include "game/tools/ToolModules.h"
@@ -60,12 +62,30 @@ int RunStick(const Args& args) {
     return 0;
 }
 
+int RunPack(const Args& args) {
+    if (args.size() > 1) {
+        std::fputs("Usage: brickyard-tools pack [OUT]\n", stderr);
+        return 2;
+    }
+    const std::string content = engine::Resources::contentDirectory();
+    const std::string out = args.empty() ? content + "/Packages" : args[0];
+    Game::ToolModules::Boot();
+    Game::ToolModules::LoadTables();
+    const int packages = Game::PackageBuilder(*Game::TableMgr::Instance()).Build(content + "/Resources", out);
+    Game::ToolModules::Shutdown();
+    if (packages < 0) return 1;
+    std::printf("packed %d packages into %s\n", packages, out.c_str());
+    return 0;
+}
+
 // One row per command; the first word on the command line picks the row.
 constexpr Command kCommands[] = {
     {"help", "help                      list the commands", &RunHelp},
     {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
+    {"pack", "pack [OUT]                build the asset packages and the remote configuration (default content/Packages)",
+     &RunPack},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
     {"townkit", "townkit [--frames N] ...  run the town-builder kit's scene (--window to watch, --help for options)",
      &RunTownKit},

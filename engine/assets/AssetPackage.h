@@ -4,6 +4,7 @@
 #include "engine/assets/AssetOperation.h"
 #include "engine/assets/PackageDownloader.h"
 #include "engine/assets/PackageManifest.h"
+#include "engine/assets/PackageTextRequest.h"
 
 #include <map>
 #include <memory>
@@ -61,7 +62,7 @@ public:
     std::shared_ptr<AssetOperation> Initialize(InitParameters params);
     // Asks for the latest version (host: "<name>.version" from the base addresses, with a time-stamp
     // query so no cache answers); the operation's Text is the version.
-    std::shared_ptr<class PackageTextRequest> RequestPackageVersion(float timeoutSeconds);
+    std::shared_ptr<PackageTextRequest> RequestPackageVersion(float timeoutSeconds);
     // Makes the manifest of `version` active (host: fetched, checked and cached); the ended operation
     // comes back when it is already at hand.
     std::shared_ptr<AssetOperation> UpdatePackageManifest(const std::string& version, float timeoutSeconds);

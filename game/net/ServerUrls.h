@@ -31,11 +31,12 @@ public:
     // Sends the game API and time requests to the same paths on another server
     // ("http://127.0.0.1:9000").
     static void UseServerOrigin(const std::string& origin);
-
-private:
+    // The content server's folder of this platform: "/Android/", "/IPhone/", "/WebGL/" or "/PC/".
+    static std::string PlatformFolder();
     // The build setting `key`; empty (after logging the failure) when it is missing.
     static std::string Setting(const char* key);
-    static std::string PlatformFolder();
+
+private:
 
     static inline std::optional<std::string> apiBaseOverride_;
     static inline std::optional<std::string> timeZoneOverride_;
