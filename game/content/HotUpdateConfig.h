@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/AssetPackage.h"
+
 #include <optional>
 #include <string>
 
@@ -10,6 +12,8 @@ namespace Game {
 struct HotUpdateConfig {
     // Off: scenes are built-in scenes loaded by name, assets come from the built-in resources.
     static inline bool hotUpdate = false;
+    // How the patch flow serves packages: shipped files (offline) or the content server (host).
+    static inline engine::PackagePlayMode playMode = engine::PackagePlayMode::Host;
 
     // The download base address (setting "downloadFileUrl", path "/downloadFile").
     static std::string GetDownloadFileUrl();

@@ -1,42 +1,198 @@
 #include "game/content/HotUpdateMgr.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
+#include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/IAssetPackageLibrary.h"
+#include "game/content/PackageLibrary.h"
+#include "game/content/PatchOperation.h"
+#include "game/content/PatchWindow.h"
+#include "game/content/ResPackageMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameMain.h"
+#include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/SdkIntegrateManager.h"
+#include "game/tables/TableMgr.h"
+
+#include <algorithm>
 
 namespace Game {
 
-void HotUpdateMgr::DownLoadAssetListByName(const std::vector<std::string>& locations, const std::string& packageName,
-                                           bool, std::function<void()> onSuccess, std::function<void()> onFailure) {
-    IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
-    IAssetPackage* package = library ? library->GetPackage(packageName) : nullptr;
-    if (!package) {
-        if (onFailure) onFailure();
-        return;
-    }
-    package->DownloadBundles(locations, [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool ok) {
-        const std::function<void()>& finish = ok ? onSuccess : onFailure;
-        if (finish) finish();
-    });
+namespace {
+
+constexpr float kPreloadPeriod = 60.0f;
+
+bool IsReachable() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+// A package the library holds and has initialised.
+bool IsPrepared(const std::string& name) {
+    const engine::AssetPackage* package = engine::AssetPackage::Find(name);
+    return package && package->InitializeSucceeded();
+}
+
+} // namespace
+
+void HotUpdateMgr::Awake() {
+    IsHotUpdateOpen = HotUpdateConfig::hotUpdate;
+    PlayMode = HotUpdateConfig::playMode;
+    engine::Debug::Log(engine::Format("资源系统运行模式：{0}", static_cast<int>(PlayMode)));
+    DontDestroyOnLoad(gameObject());
 }
 
 void HotUpdateMgr::Start() {
-    if (HotUpdateConfig::hotUpdate) return;
-    GameMain::Instance()->StartGame();
-    StartCoroutine(LaunchWhenReady());
+    // With the switch off nothing waits for a remote configuration: the game starts at once.
+    if (!IsHotUpdateOpen) StartHotUpdate();
 }
 
-engine::Routine HotUpdateMgr::LaunchWhenReady() {
+void HotUpdateMgr::StartHotUpdate() {
+    if (!IsHotUpdateOpen) {
+        GameMain::Instance()->StartGame();
+        StartCoroutine(LaunchWhenReady(false));
+        return;
+    }
+    if (hotUpdateUI) hotUpdateUI->gameObject()->SetActive(true);
+    chapterLimit_ = GameUpdateMgr::MaxChapterId;
+    if (!IAssetPackageLibrary::Installed()) IAssetPackageLibrary::Install(std::make_shared<PackageLibrary>());
+    SetDownLoadPackageList({{"InitialResTable", PackageLoadType::CfgPackage}});
+}
+
+void HotUpdateMgr::SetDownLoadPackageList(std::vector<PackageDownloadEntry> list, std::function<void()> onEnd) {
+    downloadList_ = std::move(list);
+    listEnd_ = std::move(onEnd);
+    listIndex_ = 0;
+    if (!downloadList_.empty()) DownLoadPackage(downloadList_[0].packageName, downloadList_[0].loadType);
+}
+
+void HotUpdateMgr::DownLoadPackage(const std::string& packageName, PackageLoadType loadType) {
+    StartCoroutine(PatchEntry(packageName, loadType));
+}
+
+std::optional<PackageDownloadEntry> HotUpdateMgr::GetNextDownLoadPackage() {
+    ++listIndex_;
+    if (listIndex_ >= static_cast<int>(downloadList_.size())) return std::nullopt;
+    return downloadList_[static_cast<std::size_t>(listIndex_)];
+}
+
+engine::Routine HotUpdateMgr::PatchEntry(std::string packageName, PackageLoadType loadType) {
+    auto operation = std::make_shared<PatchOperation>(packageName, PlayMode, loadType == PackageLoadType::OnlyInitPackage,
+                                                      loadType != PackageLoadType::CfgPackage);
+    engine::AssetOperation::StartOperation(operation);
+    co_await engine::WaitUntil([operation] { return operation->IsDone(); });
+    const bool last = IsLastEntry();
+    switch (loadType) {
+    case PackageLoadType::CfgPackage:
+        if (last) {
+            GameMain::Instance()->StartGame();
+            co_await LaunchWhenReady(true);
+        }
+        break;
+    case PackageLoadType::PreLoadPackage:
+        if (last) preloadBusy_ = false;
+        break;
+    case PackageLoadType::AutoLoadPackage:
+        if (last && listEnd_) listEnd_();
+        break;
+    case PackageLoadType::InitPackage:
+    case PackageLoadType::OnlyInitPackage:
+        EndInitEntry(last);
+        break;
+    }
+}
+
+void HotUpdateMgr::EndInitEntry(bool last) {
+    if (hotUpdateUI) hotUpdateUI->DownloadCompletePackage();
+    if (!last) return;
+    if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, true);
+    isCanUpdate = true;
+    engine::PlayerPrefs::SetInt("AppVersion", ServerUrls::AppVersionCode);
+}
+
+engine::Routine HotUpdateMgr::LaunchWhenReady(bool buildBootList) {
     co_await engine::WaitUntil([] {
         const UserDataManager* store = UserDataManager::Instance();
         return SdkIntegrateManager::AreServicesReady() && store && store->isAccountDataReceived;
     });
     if (PlayerMgr* player = PlayerMgr::Instance()) player->OnGameLaunch();
-    if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, true);
+    if (buildBootList) {
+        CheckNeedUpdatePackageList();
+    } else if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) {
+        scenes->EnterHomeScene(0, nullptr, true);
+    }
+}
+
+std::vector<PackageDownloadEntry> HotUpdateMgr::BootList() {
+    std::vector<PackageDownloadEntry> list{{"InitialResScene", PackageLoadType::InitPackage},
+                                           {"ActivityRes", PackageLoadType::OnlyInitPackage}};
+    TableMgr* tables = TableMgr::Instance();
+    PlayerMgr* player = PlayerMgr::Instance();
+    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    const Set_TableItem* set = tables && data ? tables->setTable.GetItemByID(data->curSetID) : nullptr;
+    const Model_TableItem* model = set ? tables->modelTable.GetItemByID(set->model) : nullptr;
+    if (!model) return {};
+    list.emplace_back(ResPackageMgr::GetModelPackageName(model->id), PackageLoadType::InitPackage);
+    const int chapter = data->themeChapter;
+    const int maxChapter = GameUpdateMgr::MaxChapterId;
+    if (chapter > 1 && maxChapter >= chapter + 1)
+        list.emplace_back(ResPackageMgr::GetChapterPackageName(chapter + 1), PackageLoadType::InitPackage);
+    const Theme_TableItem* theme = tables->themeTable.GetItemByID(model->theme);
+    if (!theme) return {};
+    for (int i = 1; i <= std::min(chapter, maxChapter); ++i)
+        if (i != theme->chapter)
+            list.emplace_back(ResPackageMgr::GetChapterPackageName(i), PackageLoadType::OnlyInitPackage);
+    list.emplace_back(ResPackageMgr::GetTexturePackageName(), PackageLoadType::OnlyInitPackage);
+    list.emplace_back(ResPackageMgr::GetTemplatePackageName(), PackageLoadType::OnlyInitPackage);
+    return list;
+}
+
+void HotUpdateMgr::CheckNeedUpdatePackageList() {
+    if (!engine::Object::FindObjectOfType<GameUpdateMgr>()) return;
+    std::vector<PackageDownloadEntry> list = BootList();
+    if (list.empty()) {
+        engine::Debug::LogError("no boot package list: the current set has no Set, Model or Theme row");
+        return;
+    }
+    if (hotUpdateUI) hotUpdateUI->SetTotalDownloadPackageCount(static_cast<int>(list.size()));
+    SetDownLoadPackageList(std::move(list));
+}
+
+void HotUpdateMgr::Update() { CheckPreload(); }
+
+void HotUpdateMgr::CheckPreload() {
+    if (!isCanUpdate) return;
+    preloadTimer_ += engine::Time::deltaTime();
+    if (preloadTimer_ <= kPreloadPeriod || !IsReachable()) return;
+    PlayerMgr* player = PlayerMgr::Instance();
+    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    if (!data || (chapterLimit_ != 0 && data->themeChapter >= chapterLimit_) || preloadBusy_) return;
+    for (const std::string& name :
+         {ResPackageMgr::GetChapterPackageName(data->themeChapter + 1), ResPackageMgr::GetTemplatePackageName()}) {
+        if (IsPrepared(name)) continue;
+        preloadBusy_ = true;
+        SetDownLoadPackageList({{name, PackageLoadType::PreLoadPackage}});
+        break;
+    }
+    preloadTimer_ = 0.0f;
+    engine::Debug::Log("HotUpdateMgr checkUpdate");
+}
+
+void HotUpdateMgr::DownLoadAssetListByName(const std::vector<std::string>& locations, const std::string& packageName,
+                                           bool, std::function<void()> onSuccess, std::function<void()> onFailure) {
+    IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
+    IAssetPackage* package = library ? library->GetPackage(packageName) : nullptr;
+    if (locations.empty() || !package) return;
+    package->DownloadBundles(locations, [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool ok) {
+        engine::Debug::Log(ok ? "下载成功" : "下载失败");
+        const std::function<void()>& finish = ok ? onSuccess : onFailure;
+        if (finish) finish();
+    });
 }
 
 } // namespace Game

@@ -1,29 +1,70 @@
 #pragma once
 
+#include "engine/assets/AssetPackage.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/content/PackageLoadType.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Game {
 
-// Stand-in for the content-update component of the boot scene until its subsystem
-// is built: with updating off it starts the game at once, runs the player's launch step
-// once the SDK services and the account data are ready, and enters the home scene.
+class PatchWindow;
+
+// The boot scene's content-update component: patches the configuration package, starts the game,
+// then patches the boot package list one after another and enters the home scene; afterwards it
+// checks once a minute whether the next chapter's package must be prepared. With the switch off it
+// starts the game, runs the launch step once the services and the account data are ready and
+// enters the home scene.
 class HotUpdateMgr : public engine::MonoBehaviour {
 public:
-    // Downloads the locations' files of the named package; exactly one of the callbacks runs.
+    // The hot-update switch and the play mode, taken from HotUpdateConfig when created.
+    bool IsHotUpdateOpen = false;
+    engine::PackagePlayMode PlayMode = engine::PackagePlayMode::Offline;
+    engine::Ref<PatchWindow> hotUpdateUI;
+    bool isCanUpdate = false;
+
+    // Starts the update flow (switch off: the game at once).
+    void StartHotUpdate();
+    // Replaces the download list and starts its first entry.
+    void SetDownLoadPackageList(std::vector<PackageDownloadEntry> list, std::function<void()> onEnd = {});
+    // Starts the patch routine of one entry.
+    void DownLoadPackage(const std::string& packageName, PackageLoadType loadType);
+    // Advances the list index; the entry there, or none past the end.
+    std::optional<PackageDownloadEntry> GetNextDownLoadPackage();
+    // Builds and starts the boot list (the chapters, textures and templates the player needs).
+    void CheckNeedUpdatePackageList();
+    // The boot list for the player's current set; empty when its rows are missing.
+    static std::vector<PackageDownloadEntry> BootList();
+    // Downloads the locations' files of the named package; exactly one of the callbacks runs when it ends.
     void DownLoadAssetListByName(const std::vector<std::string>& locations, const std::string& packageName,
                                  bool showWindow, std::function<void()> onSuccess, std::function<void()> onFailure);
 
+    const std::vector<PackageDownloadEntry>& DownloadList() const { return downloadList_; }
+    int ListIndex() const { return listIndex_; }
+
 protected:
+    void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
-    // Waits frame by frame for the services and the account data, then launches and goes home.
-    static engine::Routine LaunchWhenReady();
+    engine::Routine PatchEntry(std::string packageName, PackageLoadType loadType);
+    engine::Routine LaunchWhenReady(bool buildBootList);
+    void EndInitEntry(bool last);
+    void CheckPreload();
+    bool IsLastEntry() const { return listIndex_ >= static_cast<int>(downloadList_.size()); }
+
+    std::vector<PackageDownloadEntry> downloadList_;
+    std::function<void()> listEnd_;
+    int listIndex_ = 0;
+    int chapterLimit_ = 0;
+    float preloadTimer_ = 0.0f;
+    bool preloadBusy_ = false;
 };
 
 } // namespace Game

@@ -10,7 +10,9 @@
 #include "game/build/BuildScene.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ThemeSwitchUI.h"
+#include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateMgr.h"
+#include "game/content/PatchWindow.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
@@ -82,7 +84,10 @@ void BuildBootScene(engine::Scene&) {
     boot->themeSwitchUI = AddInactive<UI::ThemeSwitchUI>("ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);
-    engine::GameObject::Create("HotUpdateMgr")->AddComponent<HotUpdateMgr>();
+    engine::GameObject* updater = engine::GameObject::Create("HotUpdateMgr");
+    auto* hotUpdate = updater->AddComponent<HotUpdateMgr>();
+    hotUpdate->hotUpdateUI = updater->AddComponent<PatchWindow>();
+    updater->AddComponent<GameUpdateMgr>()->updateMgr = hotUpdate;
 }
 
 // The loading screen placed in the scene from its window template.

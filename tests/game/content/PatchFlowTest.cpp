@@ -1,0 +1,156 @@
+#include "engine/assets/AssetPackage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/testing/LoopbackServer.h"
+#include "game/content/GameResourceConfig.h"
+#include "game/content/GameUpdateMgr.h"
+#include "game/content/HotUpdateConfig.h"
+#include "game/content/HotUpdateMgr.h"
+#include "game/content/PackageBuilder.h"
+#include "game/content/PatchOperation.h"
+#include "game/content/PatchWindow.h"
+#include "game/tables/TableMgr.h"
+#include "tests/game/content/ContentFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PatchWindowTest, ProgressLabelRoundsToAWholeNumberOnlyNearIt) {
+    const std::pair<float, const char*> cases[] = {
+        {37.97f, "38%"}, {37.5f, "37.5%"}, {38.5f, "38.5%"}, {100.0f, "100%"}, {0.0f, "0%"}, {12.04f, "12%"}};
+    for (const auto& [progress, label] : cases) EXPECT_EQ(PatchWindow::ProgressLabel(progress), label) << progress;
+}
+
+TEST(GameResourceConfigTest, ForcedUpdateOnlyForTheTextOneAndAVersionStrictlyBelow) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"StrongUpdate":"1","MaxUpdateVersion":17})", true},
+        {R"({"StrongUpdate":"1","MaxUpdateVersion":16})", false},
+        {R"({"StrongUpdate":"true","MaxUpdateVersion":99})", false},
+        {R"({"MaxUpdateVersion":99})", false}};
+    for (const auto& [text, forced] : cases) {
+        std::optional<GameResourceConfig> config = GameResourceConfig::Parse(text);
+        ASSERT_TRUE(config) << text;
+        EXPECT_EQ(config->IsForcedUpdate(16), forced) << text;
+        EXPECT_EQ(config->MaxChapterId, 0) << text;
+    }
+    EXPECT_FALSE(GameResourceConfig::Parse("not json"));
+    EXPECT_FALSE(GameResourceConfig::Parse("[1]"));
+}
+
+TEST(GameUpdateMgrTest, StoreAddressOpensOnlyHttpsOnAnAllowedHostOrTheStoreScheme) {
+    const std::string builtIn = GameUpdateMgr::SafeStoreUrl("");
+    ASSERT_NE(builtIn.find("https://play.google.com/"), std::string::npos);
+    const std::pair<const char*, bool> cases[] = {{"https://play.google.com/store/apps/details?id=x", true},
+                                                  {"market://details?id=x", true},
+                                                  {"http://play.google.com/store", false},
+                                                  {"https://play.google.com.evil.example/x", false},
+                                                  {"https://evil.example/?play.google.com", false},
+                                                  {"javascript:alert(1)", false}};
+    for (const auto& [address, kept] : cases)
+        EXPECT_EQ(GameUpdateMgr::SafeStoreUrl(address), kept ? std::string(address) : builtIn) << address;
+}
+
+// Packed content served by a loopback server the way the development server serves it.
+class PatchFlowTest : public Testing::ContentFixture {
+protected:
+    PatchFlowTest() {
+        tables_.LoadTables(tables_.GetTableList());
+        packed_ = engine.dataPath() + "/packed";
+        EXPECT_EQ(PackageBuilder(tables_).Build(engine::Resources::contentDirectory() + "/Resources", packed_), 7);
+        for (const auto& entry : fs::recursive_directory_iterator(packed_)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream body;
+            body << in.rdbuf();
+            engine::testing::LoopbackReply reply;
+            reply.body = body.str();
+            server_.SetReply("/downloadFile/" + fs::relative(entry.path(), packed_).generic_string(), reply);
+        }
+        HotUpdateConfig::OverrideDownloadFileUrl(server_.Url("/downloadFile"));
+        listener_ = PatchStatusEvents::AddListener([this](const PatchStatus& status) {
+            if (status.kind == PatchStatus::Kind::StepChanged) steps_.push_back(status.stepText);
+            if (status.kind == PatchStatus::Kind::FilesFound) status.operation->Answer(PatchEvents::BeginDownload);
+        });
+    }
+    ~PatchFlowTest() override {
+        PatchStatusEvents::RemoveListener(listener_);
+        HotUpdateConfig::OverrideDownloadFileUrl(std::nullopt);
+    }
+
+    std::shared_ptr<PatchOperation> Patch(const std::string& name, bool onlyInit) {
+        auto operation = std::make_shared<PatchOperation>(name, engine::PackagePlayMode::Host, onlyInit,
+                                                          name != "InitialResTable");
+        engine::AssetOperation::StartOperation(operation);
+        for (int i = 0; i < 3000 && !operation->IsDone(); ++i) engine.Step(1);
+        return operation;
+    }
+
+    TableMgr tables_;
+    std::string packed_;
+    engine::testing::LoopbackServer server_;
+    int listener_ = 0;
+    std::vector<std::string> steps_;
+};
+
+TEST_F(PatchFlowTest, AFullPatchDownloadsThePackageThenASecondPatchFindsNothingToDownload) {
+    auto first = Patch("Chapter1", false);
+    ASSERT_TRUE(first->Succeeded());
+    EXPECT_EQ(steps_, (std::vector<std::string>{"Check For Updates！", "Check For Updates！", "Check For Updates！",
+                                                "CreateDownloader", "Start DownLoad！", "Update Complete", "Complete！",
+                                                "StartGame"}));
+    EXPECT_FALSE(engine::AssetPackage::Find("Chapter1")->IsNeedDownloadFromRemote("ModelRoot1001"));
+    steps_.clear();
+    ASSERT_TRUE(Patch("Chapter1", false)->Succeeded());
+    EXPECT_EQ(steps_.back(), "StartGame");
+    EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "Start DownLoad！"), 0);
+}
+
+TEST_F(PatchFlowTest, AnOnlyInitPatchNeverDownloadsAndTheConfigurationPackageHasNoCommonFolder) {
+    ASSERT_TRUE(Patch("Chapter2", true)->Succeeded());
+    EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "CreateDownloader"), 0);
+    EXPECT_TRUE(engine::AssetPackage::Find("Chapter2")->IsNeedDownloadFromRemote("ModelRoot2001"));
+    ASSERT_TRUE(Patch("InitialResTable", false)->Succeeded());
+    bool askedCommon = false;
+    for (const auto& request : server_.Requests())
+        if (request.path.find("InitialResTable") != std::string::npos)
+            askedCommon |= request.path.find("CommonRes") != std::string::npos;
+    EXPECT_FALSE(askedCommon);
+}
+
+TEST_F(PatchFlowTest, AFailedVersionRequestWaitsForItsAnswerAndTheRetryReachesOnlyItsOwnOperation) {
+    engine::testing::LoopbackReply missing;
+    missing.status = 404;
+    server_.SetReply("/downloadFile/PC/1.0.11/CommonRes/Chapter1/Chapter1.version", missing);
+    std::vector<PatchOperation*> failedOps;
+    const int failures = PatchStatusEvents::AddListener([&](const PatchStatus& status) {
+        if (status.kind == PatchStatus::Kind::VersionRequestFailed) failedOps.push_back(status.operation);
+    });
+    auto failing = std::make_shared<PatchOperation>("Chapter1", engine::PackagePlayMode::Host, true, true);
+    auto other = std::make_shared<PatchOperation>("Chapter2", engine::PackagePlayMode::Host, true, true);
+    engine::AssetOperation::StartOperation(failing);
+    for (int i = 0; i < 600 && failedOps.empty(); ++i) engine.Step(1);
+    ASSERT_EQ(failedOps.size(), 1u);
+    EXPECT_EQ(failedOps[0], failing.get());
+    EXPECT_EQ(failing->CurrentNode(), PatchOperation::Node::PatchStateRequestVersion);
+    other->Answer(PatchEvents::RetryRequestVersion); // not started: nothing happens
+    EXPECT_EQ(other->Step(), PatchOperation::PatchStep::None);
+    std::ifstream in(packed_ + "/PC/1.0.11/CommonRes/Chapter1/Chapter1.version");
+    std::string version;
+    in >> version;
+    engine::testing::LoopbackReply fixed;
+    fixed.body = version;
+    server_.SetReply("/downloadFile/PC/1.0.11/CommonRes/Chapter1/Chapter1.version", fixed);
+    failing->Answer(PatchEvents::RetryRequestVersion);
+    for (int i = 0; i < 600 && !failing->IsDone(); ++i) engine.Step(1);
+    EXPECT_TRUE(failing->Succeeded());
+    PatchStatusEvents::RemoveListener(failures);
+}
+
+} // namespace
+} // namespace Game
