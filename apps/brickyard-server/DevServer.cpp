@@ -119,6 +119,9 @@ private:
         std::filesystem::create_directories(options_.filesDir);
         if (!http_.set_mount_point(settings_.downloadPrefix, options_.filesDir))
             throw std::runtime_error("cannot serve the folder " + options_.filesDir);
+        std::filesystem::create_directories(options_.packagesDir);
+        if (!http_.set_mount_point(settings_.downloadPrefix, options_.packagesDir))
+            throw std::runtime_error("cannot serve the folder " + options_.packagesDir);
     }
 
     template <class Service>

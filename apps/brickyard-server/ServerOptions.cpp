@@ -32,6 +32,7 @@ const char* ServerOptions::Usage() {
            "  --settings FILE       build settings (default content/settings/build.json)\n"
            "  --data DIR            state folder (default $BRICKYARD_SERVER_DATA or ~/.local/share/brickyard-server)\n"
            "  --files DIR           folder served under the download path (default DIR/files of --data)\n"
+           "  --packages DIR        asset packages served under the download path (default content/Packages)\n"
            "  --messages FILE       inbox messages, re-read when changed (default messages.json in --data, from the "
            "sample)\n"
            "  --clock-offset T      shift the server clock by T seconds, or with a unit: 90m, -36h, 2d\n"
@@ -98,6 +99,8 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* a
             options.dataDir = value;
         } else if (name == "--files") {
             options.filesDir = value;
+        } else if (name == "--packages") {
+            options.packagesDir = value;
         } else if (name == "--messages") {
             options.messagesFile = value;
         } else if (name == "--clock-offset") {
@@ -129,6 +132,7 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* a
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     if (options.filesDir.empty()) options.filesDir = options.dataDir + "/files";
+    if (options.packagesDir.empty()) options.packagesDir = std::string(BRICKYARD_CONTENT_DIR) + "/Packages";
     if (options.messagesFile.empty()) options.messagesFile = options.dataDir + "/messages.json";
     return options;
 }

@@ -12,6 +12,7 @@ struct ServerOptions {
     std::string settingsFile;
     std::string dataDir;
     std::string filesDir;     // default: <data>/files
+    std::string packagesDir;  // default: content/Packages, served under the download path after filesDir
     std::string messagesFile; // default: <data>/messages.json, made from the shipped sample
     std::int64_t clockOffsetSeconds = 0;
     int delayMillis = 0;

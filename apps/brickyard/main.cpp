@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/gl/AppDisplay.h"
 #include "engine/net/WebRequest.h"
+#include "game/content/HotUpdateConfig.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/TypeName.h"
@@ -38,6 +39,7 @@ struct Options {
     bool framesGiven = false;
     std::string dataPath;
     std::string serverOrigin;
+    std::string hotUpdate = "off";
     bool help = false;
 };
 
@@ -48,6 +50,8 @@ void PrintUsage() {
         "  --frames N   run N frames headless, then quit (default 180); in a window, quit after N frames\n"
         "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
         "  --server URL game and time server, e.g. http://127.0.0.1:9000 (default: the build settings' addresses)\n"
+        "  --hot-update MODE  off (default: built-in resources), host (patch packages from the content server)\n"
+        "               or offline (patch from the shipped packages in content/Packages)\n"
         "  --help       show this text");
     std::fputs(engine::gl::AppDisplay::Usage(), stdout);
 }
@@ -88,6 +92,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
             options.serverOrigin = argv[++i];
             if (!options.serverOrigin.starts_with("http://"))
                 return BadValue("--server", argv[i], "an http:// address");
+        } else if (arg == "--hot-update" && hasValue) {
+            options.hotUpdate = argv[++i];
+            if (options.hotUpdate != "off" && options.hotUpdate != "host" && options.hotUpdate != "offline")
+                return BadValue("--hot-update", argv[i], "off, host or offline");
         } else {
             std::fprintf(stderr, "brickyard: unknown or incomplete option '%s'\n", argv[i]);
             return std::nullopt;
@@ -186,7 +194,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataPath.empty()) engine::Application::SetPersistentDataPath(options->dataPath);
-    if (!options->serverOrigin.empty()) Game::ServerUrls::UseServerOrigin(options->serverOrigin);
+    if (!options->serverOrigin.empty()) {
+        Game::ServerUrls::UseServerOrigin(options->serverOrigin);
+        Game::HotUpdateConfig::OverrideDownloadFileUrl(options->serverOrigin + "/downloadFile");
+    }
+    Game::HotUpdateConfig::hotUpdate = options->hotUpdate != "off";
+    Game::HotUpdateConfig::playMode =
+        options->hotUpdate == "offline" ? engine::PackagePlayMode::Offline : engine::PackagePlayMode::Host;
     const std::string& dataFolder = engine::Application::persistentDataPath();
     const engine::DataFolderLock folderLock(dataFolder);
     if (folderLock.busy()) {

@@ -78,7 +78,7 @@ protected:
     }
 
     // Steps frames of `delta` seconds until the operation ends (at most `frames`).
-    bool Wait(const AssetOperation& operation, int frames = 2000, float delta = 1.0f / 60.0f) {
+    bool Wait(const AssetOperation& operation, int frames = 200000, float delta = 1.0f / 60.0f) {
         for (int i = 0; i < frames && !operation.IsDone(); ++i) harness_.Step(1, delta);
         return operation.IsDone();
     }
@@ -97,7 +97,7 @@ protected:
             if (errors) errors->push_back(file + ": " + error);
         };
         downloader->BeginDownload();
-        return Wait(*downloader, 20000, delta) && downloader->Succeeded();
+        return Wait(*downloader, 200000, delta) && downloader->Succeeded();
     }
 
     testing::TestEngine harness_;

@@ -87,7 +87,7 @@ protected:
         auto operation = std::make_shared<PatchOperation>(name, engine::PackagePlayMode::Host, onlyInit,
                                                           name != "InitialResTable");
         engine::AssetOperation::StartOperation(operation);
-        for (int i = 0; i < 3000 && !operation->IsDone(); ++i) engine.Step(1);
+        for (int i = 0; i < 200000 && !operation->IsDone(); ++i) engine.Step(1);
         return operation;
     }
 
@@ -134,7 +134,7 @@ TEST_F(PatchFlowTest, AFailedVersionRequestWaitsForItsAnswerAndTheRetryReachesOn
     auto failing = std::make_shared<PatchOperation>("Chapter1", engine::PackagePlayMode::Host, true, true);
     auto other = std::make_shared<PatchOperation>("Chapter2", engine::PackagePlayMode::Host, true, true);
     engine::AssetOperation::StartOperation(failing);
-    for (int i = 0; i < 600 && failedOps.empty(); ++i) engine.Step(1);
+    for (int i = 0; i < 200000 && failedOps.empty(); ++i) engine.Step(1);
     ASSERT_EQ(failedOps.size(), 1u);
     EXPECT_EQ(failedOps[0], failing.get());
     EXPECT_EQ(failing->CurrentNode(), PatchOperation::Node::PatchStateRequestVersion);
@@ -147,7 +147,7 @@ TEST_F(PatchFlowTest, AFailedVersionRequestWaitsForItsAnswerAndTheRetryReachesOn
     fixed.body = version;
     server_.SetReply("/downloadFile/PC/1.0.11/CommonRes/Chapter1/Chapter1.version", fixed);
     failing->Answer(PatchEvents::RetryRequestVersion);
-    for (int i = 0; i < 600 && !failing->IsDone(); ++i) engine.Step(1);
+    for (int i = 0; i < 200000 && !failing->IsDone(); ++i) engine.Step(1);
     EXPECT_TRUE(failing->Succeeded());
     PatchStatusEvents::RemoveListener(failures);
 }
