@@ -119,8 +119,8 @@ private:
         std::filesystem::create_directories(options_.filesDir);
         if (!http_.set_mount_point(settings_.downloadPrefix, options_.filesDir))
             throw std::runtime_error("cannot serve the folder " + options_.filesDir);
-        std::filesystem::create_directories(options_.packagesDir);
-        if (!http_.set_mount_point(settings_.downloadPrefix, options_.packagesDir))
+        if (!options_.packagesDir.empty() && std::filesystem::is_directory(options_.packagesDir) &&
+            !http_.set_mount_point(settings_.downloadPrefix, options_.packagesDir))
             throw std::runtime_error("cannot serve the folder " + options_.packagesDir);
     }
 
