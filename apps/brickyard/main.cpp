@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kDefaultFrames = 180;
+// Headless frames when the packages are patched first: enough to patch every boot package and reach home.
+constexpr int kDefaultPatchFrames = 1800;
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr std::chrono::milliseconds kHeadlessNetworkWait{1};
 
@@ -47,7 +49,8 @@ void PrintUsage() {
     std::puts(
         "Usage: brickyard [--frames N] [--data DIR] [--server URL] [--window] [--size WxH] [--fullscreen] "
         "[--screenshot FILE] [--help]\n"
-        "  --frames N   run N frames headless, then quit (default 180); in a window, quit after N frames\n"
+        "  --frames N   run N frames headless, then quit (default 180, 1800 with --hot-update); in a window, quit after N "
+        "frames\n"
         "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
         "  --server URL game and time server, e.g. http://127.0.0.1:9000 (default: the build settings' addresses)\n"
         "  --hot-update MODE  off (default: built-in resources), host (patch packages from the content server)\n"
@@ -184,7 +187,7 @@ private:
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line shows as it is printed, also in a pipe or file
     engine::gl::AppDisplay display;
-    const std::optional<Options> options = ParseOptions(argc, argv, display);
+    std::optional<Options> options = ParseOptions(argc, argv, display);
     if (!options) {
         PrintUsage();
         return 2;
@@ -199,6 +202,7 @@ int main(int argc, char** argv) {
         Game::HotUpdateConfig::OverrideDownloadFileUrl(options->serverOrigin + "/downloadFile");
     }
     Game::HotUpdateConfig::hotUpdate = options->hotUpdate != "off";
+    if (Game::HotUpdateConfig::hotUpdate && !options->framesGiven) options->frames = kDefaultPatchFrames;
     Game::HotUpdateConfig::playMode =
         options->hotUpdate == "offline" ? engine::PackagePlayMode::Offline : engine::PackagePlayMode::Host;
     const std::string& dataFolder = engine::Application::persistentDataPath();

@@ -57,7 +57,8 @@ void GameUpdateMgr::Start() {
 }
 
 engine::Routine GameUpdateMgr::WaitThenRequest() {
-    co_await engine::WaitForSeconds(0.5f);
+    engine::RoutineWait settle = engine::WaitForSeconds(0.5f);
+    co_await settle;
     if (IsReachable() || HotUpdateConfig::playMode != engine::PackagePlayMode::Host)
         Request();
     else

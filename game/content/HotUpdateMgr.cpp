@@ -85,13 +85,16 @@ engine::Routine HotUpdateMgr::PatchEntry(std::string packageName, PackageLoadTyp
     auto operation = std::make_shared<PatchOperation>(packageName, PlayMode, loadType == PackageLoadType::OnlyInitPackage,
                                                       loadType != PackageLoadType::CfgPackage);
     engine::AssetOperation::StartOperation(operation);
-    co_await engine::WaitUntil([operation] { return operation->IsDone(); });
+    // Named: the compiler mishandles capturing temporaries inside co_await.
+    engine::RoutineWait ended = engine::WaitUntil([operation] { return operation->IsDone(); });
+    co_await ended;
     const bool last = IsLastEntry();
     switch (loadType) {
     case PackageLoadType::CfgPackage:
         if (last) {
             GameMain::Instance()->StartGame();
-            co_await LaunchWhenReady(true);
+            engine::Routine launch = LaunchWhenReady(true);
+            co_await launch;
         }
         break;
     case PackageLoadType::PreLoadPackage:
