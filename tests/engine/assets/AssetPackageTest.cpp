@@ -78,7 +78,8 @@ protected:
     }
 
     // Steps frames of `delta` seconds until the operation ends (at most `frames`).
-    bool Wait(const AssetOperation& operation, int frames = 200000, float delta = 1.0f / 60.0f) {
+    // Test frames take no real time: short ones keep the idle time-outs away from slow answers.
+    bool Wait(const AssetOperation& operation, int frames = 2000000, float delta = 1e-3f) {
         for (int i = 0; i < frames && !operation.IsDone(); ++i) harness_.Step(1, delta);
         return operation.IsDone();
     }
@@ -91,13 +92,13 @@ protected:
     }
 
     bool DownloadAll(AssetPackage& package, std::vector<std::string>* errors = nullptr,
-                     PackageDownloader::Limits limits = {}, float delta = 1.0f / 60.0f) {
+                     PackageDownloader::Limits limits = {}, float delta = 1e-3f) {
         auto downloader = package.CreateResourceDownloader("Pack", limits);
         downloader->onDownloadError = [errors](const std::string& file, const std::string& error) {
             if (errors) errors->push_back(file + ": " + error);
         };
         downloader->BeginDownload();
-        return Wait(*downloader, 200000, delta) && downloader->Succeeded();
+        return Wait(*downloader, 2000000, delta) && downloader->Succeeded();
     }
 
     testing::TestEngine harness_;
