@@ -117,6 +117,17 @@ void GlRenderBackend::ReadPixels(const RenderTexture* source, const Rect& area, 
     target.SetPixels32(merged);
 }
 
+void GlRenderBackend::CopyScreen(RenderTexture& target) {
+    const Vector2Int size = ScreenSize();
+    const GLuint screen = context_ ? targets_.Screen(size).framebuffer : 0;
+    const GLuint copy = targets_.Get(target).framebuffer; // made first: making one binds it
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, target.width(), target.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+}
+
 void GlRenderBackend::Finish() const { glFinish(); }
 
 } // namespace engine::gl

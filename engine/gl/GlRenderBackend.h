@@ -34,6 +34,7 @@ public:
     void RenderFrame() override;
     void RenderCamera(Camera& camera) override;
     void ReadPixels(const RenderTexture* source, const Rect& area, Texture2D& target, int destX, int destY) override;
+    void CopyScreen(RenderTexture& target) override;
     long long framesRendered() const override { return frames_; }
 
     // Triangles drawn by the last frame (scene and UI).

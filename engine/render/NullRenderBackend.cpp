@@ -38,4 +38,9 @@ void NullRenderBackend::ReadPixels(const RenderTexture* source, const Rect& area
         for (int x = 0; x < width; ++x) target.SetPixel(destX + x, destY + y, color);
 }
 
+void NullRenderBackend::CopyScreen(RenderTexture& target) {
+    auto screen = clearColors_.find(TargetKey(nullptr));
+    if (screen != clearColors_.end()) clearColors_[TargetKey(&target)] = screen->second;
+}
+
 } // namespace engine

@@ -25,6 +25,8 @@ public:
     void RenderFrame() override;
     void RenderCamera(Camera& camera) override;
     void ReadPixels(const RenderTexture* source, const Rect& area, Texture2D& target, int destX, int destY) override;
+    // The target reads back the screen's colour.
+    void CopyScreen(RenderTexture& target) override;
     long long framesRendered() const override { return frames_; }
 
     // The passes of the last frame (or of the last RenderCamera calls since it).

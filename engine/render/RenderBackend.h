@@ -20,6 +20,8 @@ public:
     // Copies `area` (pixels, lower-left origin) of `source` (none: the screen) to
     // (destX, destY) of `target`; pixels outside either stay as they were.
     virtual void ReadPixels(const RenderTexture* source, const Rect& area, Texture2D& target, int destX, int destY) = 0;
+    // Copies the screen as last drawn into `target`, stretched to its size.
+    virtual void CopyScreen(RenderTexture& target) = 0;
     // Frames drawn by RenderFrame.
     virtual long long framesRendered() const = 0;
 };

@@ -15,6 +15,10 @@ std::unique_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
     return texture;
 }
 
+void ScreenCapture::CaptureScreenshotIntoRenderTexture(RenderTexture& target) {
+    RenderSystem::backend().CopyScreen(target);
+}
+
 bool ScreenCapture::CaptureScreenshot(const std::string& path) {
     const std::vector<std::uint8_t> png = CaptureScreenshotAsTexture()->EncodeToPNG();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

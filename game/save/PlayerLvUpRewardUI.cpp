@@ -9,6 +9,7 @@
 #include "game/net/NetRetryUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PlayerMgr.h"
+#include "game/ui/UIScreenBlur.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/ui/NetHintUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
@@ -124,6 +125,7 @@ void PlayerLvUpRewardUI::GiveUp() {
 
 void PlayerLvUpRewardUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 58, true);
+    UIScreenBlur::AddTo(root)->isBlur = true;
     auto* window = root.AddComponent<PlayerLvUpRewardUI>();
     auto* panel =
         WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1000, 900}, engine::Color(1, 0.97f, 0.9f, 1));

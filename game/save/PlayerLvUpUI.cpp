@@ -6,6 +6,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/UIScreenBlur.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
@@ -49,7 +50,8 @@ std::vector<RewardItem> PlayerLvUpUI::LevelRewards(int playerLevel) {
 void PlayerLvUpUI::OnAniEndCallBack() {
     const std::vector<RewardItem> rewards = LevelRewards(PlayerLevel());
     if (rewards.empty() || !UIMgr::Instance()) return;
-    UIMgr::Instance()->Open("PlayerLvUpRewardUI", rewards);
+    UIObject* window = UIMgr::Instance()->Open("PlayerLvUpRewardUI", rewards);
+    if (window && window->uIScreenBlur) window->uIScreenBlur->isBlur = false;
 }
 
 void PlayerLvUpUI::ReportRewardClaims(const std::vector<RewardItem>& rewards) {

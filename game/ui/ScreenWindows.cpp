@@ -11,6 +11,7 @@
 #include "game/save/PlayerLvUpRewardUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PowerUnlimitedUI.h"
+#include "game/ui/BlurBackUI.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/CurrencyRoot.h"
 #include "game/ui/MainUILayout.h"
@@ -24,6 +25,7 @@
 #include "game/ui/RewardImageUI.h"
 #include "game/ui/RewardItemUI.h"
 #include "game/ui/SettingUI.h"
+#include "game/ui/UIWidgetTypes.h"
 
 namespace Game::UI {
 
@@ -57,7 +59,9 @@ void ScreenWindows::RegisterTemplates() {
         {"AccountPostUI", &AccountPostUI::BuildTemplate},
         {"AccountDataChoiceUI", &AccountDataChoiceUI::BuildTemplate},
         {"LoginUI", &LoginUI::BuildTemplate},
+        {"BlurBackUI", &BlurBackUI::BuildTemplate},
     };
+    UIWidgetTypes::Register();
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;
         if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);

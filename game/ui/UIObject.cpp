@@ -1,5 +1,7 @@
 #include "game/ui/UIObject.h"
 
+#include "game/ui/UIScreenBlur.h"
+
 #include <exception>
 
 #include "engine/audio/AudioSource.h"
@@ -19,6 +21,7 @@ bool UIObject::Create(std::shared_ptr<UIWindow> window, const std::any& param) {
     canvas_ = GetComponentInChildren<engine::ui::Canvas>();
     GameMain* boot = GameMain::singleton();
     if (canvas_ && boot) canvas_->worldCamera = boot->uiCamera;
+    uIScreenBlur = GetComponentInChildren<UIScreenBlur>(true);
     OnCreate(param);
     if (isHideMainUI) SetMainUiActive(false);
     return true;

@@ -13,6 +13,7 @@
 
 namespace Game {
 
+class UIScreenBlur;
 class UIWindow;
 
 // Base of every window: created once with its open parameter, shown again on repeated
@@ -27,6 +28,8 @@ public:
     engine::ui::UIEvent<UIObject&> OnUIClose;
     bool openSound = false;
     bool isHideMainUI = false;
+    // The first screen blur of the window's hierarchy, found at creation (none without one).
+    engine::Ref<UIScreenBlur> uIScreenBlur;
 
     virtual void Close();
     virtual void OnUIDestroy() {}

@@ -1,5 +1,6 @@
 #include "GlFixture.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -48,6 +49,20 @@ TEST_F(UiMaterialTest, BlurMaterialSoftensAHardEdge) {
     EXPECT_LT(soft->GetPixel32(62, 64).r, 240);
     EXPECT_GT(soft->GetPixel32(66, 64).r, 15);
     EXPECT_GT(soft->GetPixel32(50, 64).r, 250); // far from the edge nothing changes
+}
+
+TEST_F(UiMaterialTest, TheScreenIsCapturedIntoARenderTextureStretchedToItsSize) {
+    auto* image = MakeRect("Left", canvas->transform(), {32, 64}, {64, 128})->gameObject()->AddComponent<ui::Image>();
+    image->color = Color(1, 0, 0, 1);
+    Frame();
+    RenderTexture half(64, 64, 0);
+    ScreenCapture::CaptureScreenshotIntoRenderTexture(half);
+    Texture2D probe(64, 64);
+    RenderTexture::SetActive(&half);
+    probe.ReadPixels(Rect(0, 0, 64, 64), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(PixelNear(probe.GetPixel32(10, 32), {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(probe.GetPixel32(54, 32), {0, 0, 0, 255}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardCollectUI.h"
+#include "game/ui/UIScreenBlur.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {
@@ -139,6 +140,15 @@ TEST_F(PlayerLvUpUITest, GivingUpAfterTheConfirmationGrantsNothingAndClosesBothW
     EXPECT_FALSE(IsOpen("PlayerGetRewardUI"));
     ExpectGranted(false);
     EXPECT_EQ(Data().playerInfo.playerRewardLv, 0);
+}
+
+TEST_F(PlayerLvUpUITest, TheRewardWindowOpensWithItsScreenBlurSwitchedOff) {
+    PlayerLvUpRewardUI* rewards = ReachRewardWindow();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_TRUE(rewards->uIScreenBlur);
+    EXPECT_FALSE(rewards->uIScreenBlur->isBlur);
+    Frames(3);
+    EXPECT_FALSE(rewards->uIScreenBlur->capturedTexture());
 }
 
 TEST_F(PlayerLvUpUITest, LevelRewardsComeFromTheRowOfTheLevelPassedOrTheDefaultRow) {
