@@ -142,6 +142,25 @@ TEST_F(OutlineExTest, WithoutACanvasNoChannelIsAddedAndNormalsTurnBackByTheOwnRo
     EXPECT_FLOAT_EQ(vertex.tangent.w, 0.5f);
 }
 
+TEST_F(OutlineExTest, RebuildsOnlyWhenItsScaleOrRotationAgainstTheCanvasChanges) {
+    engine::ui::Text* text = MakeText(30, 1.0f);
+    OutlineEx* outline = AddOutline(text);
+    harness.Step();
+    const int settled = text->verticesVersion();
+    harness.Step(3);
+    EXPECT_EQ(text->verticesVersion(), settled);
+    text->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    harness.Step();
+    EXPECT_EQ(text->verticesVersion(), settled + 1);
+    EXPECT_EQ(outline->relativeScale(), Vector3(2.0f, 2.0f, 1.0f));
+    text->transform()->SetLocalRotation(engine::Quaternion(glm::radians(Vector3(0.0f, 0.0f, 30.0f))));
+    harness.Step();
+    EXPECT_EQ(text->verticesVersion(), settled + 2);
+    canvas->transform()->SetLocalScale({2.0f, 2.0f, 1.0f}); // text and canvas grow together
+    harness.Step();
+    EXPECT_EQ(text->verticesVersion(), settled + 2);
+}
+
 TEST_F(OutlineExTest, SharesOneMaterialAndLogsAMissingShader) {
     engine::ui::Text* first = MakeText(20, 1.0f);
     engine::ui::Text* second = MakeText(20, 1.0f);
