@@ -50,12 +50,11 @@ bool Changed(const Vector3& a, const Vector3& b) { return glm::dot(a - b, a - b)
 // The shadow along one axis of the triangle: moves the vertex and its texture coordinate
 // when it lies on the side the shadow points to, and returns its share of the texture-space
 // shadow offset.
-Vector2 ShadowAlong(engine::ui::UIVertex& v, int axis, float shadow, float centre, const Vector2& uv,
-                    const Vector2& edge, float sign, float gradient) {
-    const Vector2 direction = Direction(uv);
+Vector2 ShadowAlong(engine::ui::UIVertex& v, int axis, float shadow, float centre, const Vector2& uvPerUnit,
+                    const Vector2& direction, float sign, float gradient) {
     if (shadow * (v.position[axis] - centre) > 0.0f) {
         v.position[axis] += shadow;
-        const Vector2 moved = PerUnit(uv, edge) * shadow * sign;
+        const Vector2 moved = uvPerUnit * shadow * sign;
         v.uv0.x += moved.x;
         v.uv0.y += moved.y;
         return shadow * direction * sign;
@@ -97,17 +96,15 @@ void OutlineEx::AddCanvasChannels() const {
 
 void OutlineEx::UpdateRelativeScale() {
     const engine::ui::Canvas* root = RootCanvas(graphic());
-    if (!root) {
-        relativeScale_ = Vector3(0.0f);
-        return;
-    }
-    relativeScale_ = transform()->lossyScale() / root->transform()->lossyScale();
+    relativeScale_ = root ? transform()->lossyScale() / root->transform()->lossyScale() : Vector3(0.0f);
+    for (int axis = 0; axis < 3; ++axis)
+        undoScale_[axis] = relativeScale_[axis] == 0.0f ? 1.0f : 1.0f / std::abs(relativeScale_[axis]);
 }
 
 void OutlineEx::UpdateRelativeRotation() {
     const engine::ui::Canvas* root = RootCanvas(graphic());
     const engine::Quaternion own = transform()->rotation();
-    relativeRotation_ = root ? glm::inverse(root->transform()->rotation()) * own : own;
+    undoRotation_ = glm::inverse(root ? glm::inverse(root->transform()->rotation()) * own : own);
 }
 
 void OutlineEx::Update() {
@@ -152,36 +149,41 @@ OutlineEx::Triangle OutlineEx::Measure(const engine::ui::UIVertex& p, const engi
     return t;
 }
 
+OutlineEx::Axes OutlineEx::Axes::Of(const Triangle& t) {
+    return {PerUnit(t.uvX, t.triX), PerUnit(t.uvY, t.triY), Direction(t.uvX), Direction(t.uvY),
+            t.triX.x > 0.0f ? 1.0f : -1.0f, t.triY.y > 0.0f ? 1.0f : -1.0f};
+}
+
 void OutlineEx::ExpandVertex(engine::ui::UIVertex& v, float width, Vector2 shadow, float gradient,
                              const Triangle& t) {
+    Expand(v, width, shadow, gradient, t, Axes::Of(t));
+}
+
+void OutlineEx::Expand(engine::ui::UIVertex& v, float width, Vector2 shadow, float gradient, const Triangle& t,
+                       const Axes& a) {
     const float offX = v.position.x > t.centre.x ? width : -width;
     const float offY = v.position.y > t.centre.y ? width : -width;
-    const float sX = t.triX.x > 0.0f ? 1.0f : -1.0f;
-    const float sY = t.triY.y > 0.0f ? 1.0f : -1.0f;
     const float g = std::clamp(gradient, 0.0f, 1.0f);
     v.position.x += offX;
     v.position.y += offY;
-    const Vector2 uv = Xy(v.uv0) + PerUnit(t.uvX, t.triX) * offX * sX + PerUnit(t.uvY, t.triY) * offY * sY;
+    const Vector2 uv = Xy(v.uv0) + a.uvPerX * offX * a.sX + a.uvPerY * offY * a.sY;
     v.uv0.x = uv.x;
     v.uv0.y = uv.y;
-    const Vector2 shadowUv = ShadowAlong(v, 0, shadow.x, t.centre.x, t.uvX, t.triX, sX, g) +
-                             ShadowAlong(v, 1, shadow.y, t.centre.y, t.uvY, t.triY, sY, g);
+    const Vector2 shadowUv = ShadowAlong(v, 0, shadow.x, t.centre.x, a.uvPerX, a.dirX, a.sX, g) +
+                             ShadowAlong(v, 1, shadow.y, t.centre.y, a.uvPerY, a.dirY, a.sY, g);
     v.normal = Vector3(shadowUv, width);
     v.uv1 = engine::Vector4(t.uvMin, 0.0f, 0.0f);
     v.uv2 = engine::Vector4(t.uvMax, 0.0f, 0.0f);
 }
 
 void OutlineEx::CompensateTransform(engine::ui::UIVertex& v) const {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (relativeScale_[axis] == 0.0f) continue;
-        const float scale = std::abs(relativeScale_[axis]);
-        v.tangent[axis] /= scale;
-        v.normal[axis] /= scale;
+    Vector3 tangent = Vector3(v.tangent) * undoScale_;
+    v.normal *= undoScale_;
+    if (undoRotation_.w < 1.0f) { // a turn to undo
+        tangent = undoRotation_ * tangent;
+        v.normal = undoRotation_ * v.normal;
     }
-    const engine::Quaternion undo = glm::inverse(relativeRotation_);
-    const Vector3 tangent = undo * Vector3(v.tangent);
     v.tangent = engine::Vector4(tangent, v.tangent.w);
-    v.normal = undo * v.normal;
 }
 
 void OutlineEx::ModifyMesh(engine::ui::VertexHelper& mesh) {
@@ -201,9 +203,10 @@ void OutlineEx::ModifyMesh(engine::ui::VertexHelper& mesh) {
     const Vector2 texel = 1.0f / target->mainTextureSize();
     for (std::size_t i = 0; i + 3 <= vertices_.size(); i += 3) {
         const Triangle triangle = Measure(vertices_[i], vertices_[i + 1], vertices_[i + 2]);
+        const Axes axes = Axes::Of(triangle);
         for (std::size_t k = i; k < i + 3; ++k) {
             engine::ui::UIVertex& v = vertices_[k];
-            ExpandVertex(v, width, shadow, ShadowGradient, triangle);
+            Expand(v, width, shadow, ShadowGradient, triangle, axes);
             v.tangent = engine::Vector4(texel.x, texel.y, outline.b, outline.a);
             v.uv3 = engine::Vector4(outline.r, outline.g, 0.0f, 0.0f);
             CompensateTransform(v);

@@ -50,13 +50,22 @@ private:
     void AddCanvasChannels() const;
     void UpdateRelativeScale();
     void UpdateRelativeRotation();
+    // What ExpandVertex works out of a triangle's edges, once per triangle.
+    struct Axes {
+        engine::Vector2 uvPerX, uvPerY, dirX, dirY;
+        float sX, sY;
+        static Axes Of(const Triangle& triangle);
+    };
     static Triangle Measure(const engine::ui::UIVertex& p, const engine::ui::UIVertex& q,
                             const engine::ui::UIVertex& r);
+    static void Expand(engine::ui::UIVertex& vertex, float width, engine::Vector2 shadow, float gradient,
+                       const Triangle& triangle, const Axes& axes);
 
     engine::Vector3 lastScale_{1.0f};
     engine::Quaternion lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Vector3 relativeScale_{0.0f};
-    engine::Quaternion relativeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 undoScale_{1.0f}; // 1 / |relative scale|, 1 where it is 0
+    engine::Quaternion undoRotation_{1.0f, 0.0f, 0.0f, 0.0f}; // inverse of the relative rotation
     bool dirty_ = false;
 
     static inline std::vector<engine::ui::UIVertex> vertices_;

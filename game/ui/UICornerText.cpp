@@ -28,12 +28,6 @@ bool Bracketed(const std::string& kind) { return kind == "3" || kind == "4"; }
 void UICornerText::SetVerticesDirty() {
     Text::SetVerticesDirty();
     converted_ = ConvertMarkup();
-    convertedFrom_ = text();
-}
-
-const std::string& UICornerText::displayText() const {
-    if (convertedFrom_ != text()) const_cast<UICornerText*>(this)->SetVerticesDirty();
-    return converted_;
 }
 
 void UICornerText::Measure() {

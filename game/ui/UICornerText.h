@@ -25,10 +25,10 @@ public:
     float CharHeight = 0.0f; // height of the first line at the last conversion
     float heightOffset = 0.08f;
 
-    // Converts the markup again.
+    // Converts the markup again (SetText does so on a change).
     void SetVerticesDirty() override;
-    // The converted text (converted again when the text changed since).
-    const std::string& displayText() const override;
+    // The converted text.
+    const std::string& displayText() const override { return converted_; }
     const std::vector<CornerRange>& cornerRanges() const { return ranges_; }
 
     // The current text with its annotations rewritten; rebuilds the corner ranges and
@@ -47,7 +47,6 @@ private:
     void Measure();
 
     std::string converted_;
-    std::string convertedFrom_;
     std::vector<CornerRange> ranges_;
 };
 
