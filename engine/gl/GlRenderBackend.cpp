@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::gl {
@@ -63,6 +64,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const Rect& viewport, boo
     triangles_ += scene_.Draw(camera, viewport, overlay);
     if (const Material* outline = camera.outlineMaterial.get())
         triangles_ += outlines_.Draw(camera, viewport, *outline);
+    if (!overlay && !Gizmos::wireMeshes().empty()) triangles_ += outlines_.DrawWires(camera, viewport);
     triangles_ += ui_.DrawForCamera(camera);
 }
 

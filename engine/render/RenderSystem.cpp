@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 
@@ -27,7 +28,10 @@ void RenderSystem::EnsureRegistered() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Engine::AddSystem(FramePhase::Render, "Render", [] { backend().RenderFrame(); });
+    Engine::AddSystem(FramePhase::Render, "Render", [] {
+        backend().RenderFrame();
+        Gizmos::Clear();
+    });
     Engine::AddResetHook([] { RenderTexture::SetActive(nullptr); });
 }
 
