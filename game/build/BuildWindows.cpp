@@ -1,6 +1,7 @@
 #include "game/build/BuildWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/build/BuildSkins.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/build/RestoreStageUI.h"
 
@@ -18,6 +19,7 @@ void BuildWindows::RegisterTemplates() {
         const std::string path = std::string("UI/") + name;
         if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
     }
+    BuildSkins::RegisterTemplates();
 }
 
 } // namespace Game::UI

@@ -2,7 +2,8 @@
 
 namespace Game::UI {
 
-// Registers the templates of the build's windows ("UI/ModelPartFinishUI", "UI/RestoreStageUI").
+// Registers the templates of the build's windows ("UI/ModelPartFinishUI", "UI/RestoreStageUI") and
+// of the in-game skins.
 class BuildWindows {
 public:
     static void RegisterTemplates();

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ThemeSwitchUI.h"
@@ -129,7 +130,8 @@ bool IsThemeSceneName(const std::string& name) {
 void GameScenes::RegisterAll() {
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
-    engine::SceneManager::Register(BuildScene::kName, BuildScene::Build);
+    engine::SceneManager::Register(BuildScene::kName,
+                                   [](engine::Scene&) { BuildHud::AddTo(*BuildScene::BuildStage()); });
     engine::SceneManager::Register("HomeScene", BuildHomeScene);
     engine::SceneManager::Register("ScenePexoFinish", BuildEmptyScene);
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {

@@ -6,8 +6,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Input.h"
+#include "game/build/CameraController.h"
 #include "game/build/GyroCameraControl.h"
 #include "game/build/OutlineCamera.h"
+#include "game/build/RotateObject.h"
 #include "game/build/RotateOnSwipe.h"
 #include "game/build/SceneAdapter.h"
 #include "game/build/VisionObject.h"
@@ -157,6 +159,85 @@ TEST_F(ViewComponentsTest, GyroTurnsAroundThePivotWithinItsLimits) {
     EXPECT_FLOAT_EQ(tilted->transform()->position().x, x); // no turn past it
     tilted->ResetView();
     EXPECT_NEAR(glm::length(tilted->transform()->rotation() - QuaternionUtil::identity()), 0.0f, 1e-5f);
+}
+
+TEST_F(ViewComponentsTest, CameraControllerPansWithinItsBoundsZoomsAndTurnsByQuarters) {
+    GameObject* model = GameObject::Create("Model");
+    GameObject* cameraHolder = GameObject::Create("CameraHolder");
+    auto* controller = GameObject::Create("Controller")->AddComponent<CameraController>();
+    controller->target = model->transform();
+    controller->cameraTarget = cameraHolder->transform();
+    struct Case {
+        float dx, dy;
+        float x, z; // local position of the model afterwards
+    } cases[] = {{500, 100, 0, 1}, {-500, 0, -3, 1}, {150, -300, -1.5f, -2}};
+    for (const auto& c : cases) {
+        Input::PointerDown(-1, {600, 600});
+        harness.Step();
+        Input::PointerMove(-1, {600 + c.dx, 600 + c.dy});
+        harness.Step();
+        Input::PointerUp(-1, {600 + c.dx, 600 + c.dy});
+        harness.Step();
+        EXPECT_NEAR(model->transform()->localPosition().x, c.x, 1e-4f) << c.dx;
+        EXPECT_NEAR(model->transform()->localPosition().z, c.z, 1e-4f) << c.dy;
+    }
+    Input::MouseWheel(-3); // away: zoom out by 3 notches of 0.1 x 10
+    harness.Step();
+    EXPECT_NEAR(controller->zoomCurrent, 43, 1e-4f);
+    EXPECT_NEAR(cameraHolder->transform()->localPosition().z, -43, 1e-4f);
+    Input::MouseWheel(-100);
+    harness.Step();
+    EXPECT_EQ(controller->zoomCurrent, controller->zoomMax);
+
+    controller->RotateLeft();
+    harness.StepSeconds(0.2);
+    controller->RotateLeft(); // ignored while the first turn runs
+    harness.StepSeconds(0.6);
+    EXPECT_NEAR(Yaw(model->transform()), 90, 1e-3f);
+    controller->RotateRight();
+    harness.StepSeconds(0.6);
+    EXPECT_NEAR(Yaw(model->transform()), 0, 1e-3f);
+}
+
+TEST_F(ViewComponentsTest, TheTurntableTurnsPitchesWithinItsLimitsAndResets) {
+    Screen::SetResolution(1000, 1000, false);
+    GameObject* table = GameObject::Create("Turntable");
+    table->transform()->SetLocalPosition({0, -2, -0.2f});
+    GameObject* model = GameObject::Create("Model", table->transform());
+    auto* turntable = table->AddComponent<RotateObject>();
+    turntable->target = model->transform();
+    EXPECT_EQ(turntable->homePosition(), Vector3(0, -2, -0.2f));
+    Input::PointerDown(-1, {100, 500});
+    harness.Step();
+    Input::PointerMove(-1, {130, 500 + 6000}); // far up: the pitch stops at its upper limit
+    harness.Step();
+    EXPECT_FLOAT_EQ(turntable->pitch(), turntable->yMaxLimit);
+    EXPECT_NE(Yaw(model->transform()), 0.0f);
+    Input::PointerUp(-1, {130, 6500});
+    harness.Step();
+    // A press on the right 35 % of the screen does not turn.
+    const float yaw = Yaw(model->transform());
+    Input::PointerDown(-1, {700, 500});
+    harness.Step();
+    Input::PointerMove(-1, {760, 500});
+    harness.Step();
+    Input::PointerUp(-1, {760, 500});
+    harness.Step();
+    EXPECT_FLOAT_EQ(Yaw(model->transform()), yaw);
+    // A right drag pans it in world space.
+    Input::MouseButtonDown(1, {500, 500});
+    harness.Step();
+    Input::PointerMove(-1, {560, 500});
+    harness.Step();
+    EXPECT_NEAR(table->transform()->position().x, 60.0f / 60.0f, 1e-4f);
+    Input::MouseButtonUp(1, {560, 500});
+    harness.Step();
+
+    turntable->SetPos({0, -3, -0.3f});
+    turntable->ResetPos();
+    EXPECT_EQ(table->transform()->localPosition(), Vector3(0, -3, -0.3f));
+    EXPECT_EQ(turntable->pitch(), 0.0f);
+    EXPECT_NEAR(Yaw(model->transform()), 0.0f, 1e-4f);
 }
 
 } // namespace

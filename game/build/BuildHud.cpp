@@ -1,0 +1,144 @@
+#include "game/build/BuildHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/BuildingUI.h"
+#include "game/build/CameraController.h"
+#include "game/build/RotateObject.h"
+#include "game/build/SceneAdapter.h"
+#include "game/build/SceneTown.h"
+#include "game/core/boot/GameMain.h"
+#include "game/core/quality/FPSUpdate.h"
+#include "game/ui/WindowBuilder.h"
+
+#include <functional>
+
+namespace Game {
+
+namespace {
+
+using UI::WindowBuilder;
+
+const engine::Color kPaper(0.97f, 0.95f, 0.9f, 1.0f);
+const engine::Vector3 kLightAngles(50.0f, -30.0f, 0.0f);
+
+engine::GameObject* Button(engine::Transform* parent, const char* name, engine::Vector2 at, engine::Vector2 size,
+                           const char* label, std::function<void()> click) {
+    auto* button = WindowBuilder::TextButton(name, parent, at, size, label);
+    button->onClick.AddListener(std::move(click));
+    return button->gameObject();
+}
+
+// A camera that draws only the model template's layer, into the shared picture, when asked.
+engine::Camera* PictureCamera(const char* name, engine::Transform* parent, engine::Vector3 position,
+                              engine::Vector3 angles) {
+    engine::GameObject* holder = engine::GameObject::Create(name, parent);
+    holder->transform()->SetLocalPosition(position);
+    holder->transform()->SetLocalEulerAngles(angles);
+    auto* camera = holder->AddComponent<engine::Camera>();
+    camera->cullingMask = 1 << engine::LayerMask::NameToLayer("UI");
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = kPaper;
+    camera->fieldOfView = 40.0f;
+    camera->SetEnabled(false); // draws only when the HUD asks (CameraRender)
+    return camera;
+}
+
+engine::Transform* Pivot(const char* name, engine::Transform* parent) {
+    return engine::GameObject::Create(name, parent)->transform();
+}
+
+// The turntable and the quarter-turn holder between the input component and its model and ground.
+void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
+    BE::SceneTown* town = stage.sceneTown.get();
+    engine::Transform* view = Pivot("ViewPivot", town->transform());
+    engine::Transform* turntable = Pivot("Turntable", view);
+    for (engine::Transform* child : {stage.modelRoot.get(), stage.groundRoot.get()})
+        if (child) child->SetParent(turntable, false);
+    auto* rotate = town->gameObject()->AddComponent<RotateObject>();
+    rotate->target = turntable;
+    rotate->sceneTown = town;
+    stage.rotateObj = rotate;
+    auto* controller = town->gameObject()->AddComponent<CameraController>();
+    controller->target = view;
+    controller->sceneTown = town;
+    hud.cameraController = controller;
+}
+
+void AddSceneAdapter(BE::BuildStageRoot& stage) {
+    auto* adapter = engine::GameObject::Create("SceneAdapter")->AddComponent<SceneAdapter>();
+    adapter->MainCamera = engine::Camera::main();
+    adapter->sceneRoot = stage.sceneTown->transform();
+    adapter->tileRoot = stage.iconRoot;
+}
+
+void AddButtons(BuildingUI& hud, engine::Transform* root) {
+    hud.exitBtn = Button(root, "ExitBtn", {-400, 860}, {220, 110}, "Exit", [&hud] { hud.OnExitClick(); });
+    Button(root, "SettingBtn", {400, 860}, {220, 110}, "Settings", [&hud] { hud.OnSettingBtnClick(); });
+    Button(root, "AvatarBtn", {400, 730}, {220, 110}, "Skins", [&hud] { hud.OnAvatarBtnClick(); });
+    hud.finishBtn = Button(root, "FinishBtn", {0, 860}, {220, 110}, "Finish", [&hud] { hud.OnFinishClick(); });
+    hud.testBtn = Button(root, "TestBtn", {0, 730}, {220, 110}, "Pass", [&hud] { hud.OnTestBtnClick(); });
+    Button(root, "BookBackBtn", {-420, 250}, {120, 90}, "<", [&hud] { hud.OnRightBookClick(); });
+    Button(root, "BookNextBtn", {-160, 250}, {120, 90}, ">", [&hud] { hud.OnLeftBookClick(); });
+    Button(root, "RotateLeftBtn", {-400, -860}, {160, 120}, "<<", [&hud] { hud.OnLeftClick(); });
+    hud.resetRotButton =
+        Button(root, "ResetRotBtn", {-220, -860}, {160, 120}, "Reset", [&hud] { hud.OnResetRotClick(); });
+    hud.resetRotButton->SetActive(false);
+    Button(root, "RotateRightBtn", {-40, -860}, {160, 120}, ">>", [&hud] { hud.OnRightClick(); });
+}
+
+void AddAutoButton(BuildingUI& hud, engine::Transform* root) {
+    auto* button = WindowBuilder::TextButton("AutoBtn", root, {380, -840}, {240, 160}, "AD");
+    button->onClick.AddListener([&hud] { hud.OnAutoClick(); });
+    hud.autoBtn = button;
+    hud.autoTxt = button->GetComponentInChildren<engine::ui::Text>(true);
+    auto* cooldown = WindowBuilder::Panel("CdImg", button->transform(), {0, 0}, {240, 160}, {0, 0, 0, 0.5f});
+    cooldown->type = engine::ui::ImageType::Filled;
+    cooldown->raycastTarget = false;
+    cooldown->gameObject()->SetActive(false);
+    hud.cdImg = cooldown;
+    hud.autoFlyRoot = button->transform();
+    auto* icon = WindowBuilder::Panel("AutoFlyIcon", root, {0, -300}, {120, 120}, {1.0f, 0.8f, 0.2f, 1.0f});
+    icon->raycastTarget = false;
+    icon->gameObject()->SetActive(false);
+    hud.autoFlyObj = icon->gameObject();
+}
+
+} // namespace
+
+BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
+    engine::GameObject* root = engine::GameObject::Create("BuildingUI");
+    WindowBuilder::MakeWindowRoot(*root, 0, false);
+    if (GameMain* boot = GameMain::singleton()) root->GetComponent<engine::ui::Canvas>()->worldCamera = boot->uiCamera;
+    auto* hud = root->AddComponent<BuildingUI>();
+    hud->sceneTown = stage.sceneTown;
+    if (stage.sceneTown) stage.sceneTown->buildingUI = hud;
+    AddButtons(*hud, root->transform());
+    AddAutoButton(*hud, root->transform());
+    hud->drawingRoot = WindowBuilder::Rect("DrawingRoot", root->transform(), {-290, 560}, {420, 500});
+    hud->effectRoot = WindowBuilder::Rect("EffectRoot", root->transform(), {0, 300}, {900, 300});
+    hud->optRoot = WindowBuilder::Rect("OptRoot", root->transform(), {0, -600}, {600, 140})->gameObject();
+    hud->optRoot->SetActive(false);
+    if (stage.tilesRoot) hud->tileRoot = stage.tilesRoot->gameObject();
+
+    hud->tableRoot = Pivot("TableRoot", nullptr);
+    hud->tableRoot->SetLocalPosition({0.0f, -0.6f, -5.0f});
+    hud->trayRoot = Pivot("TrayRoot", stage.iconRoot.get());
+    hud->trayRoot->SetLocalPosition({0.0f, -0.45f, 0.0f});
+    hud->cameraRoot1 = PictureCamera("PictureCamera1", stage.transform(), {0, 9, -16}, {28, 0, 0});
+    hud->cameraRoot2 = PictureCamera("PictureCamera2", stage.transform(), {16, 9, 0}, {28, -90, 0});
+    hud->cameraRoot2->gameObject()->SetActive(false);
+    AddTurntable(stage, *hud);
+    AddSceneAdapter(stage);
+    engine::GameObject::Create("FPSUpdate")->AddComponent<FPSUpdate>();
+    // The desk, the tray and the tops of the bricks face up: the scene's light shines down on them.
+    if (auto* light = engine::Object::FindObjectOfType<engine::Light>())
+        light->transform()->SetEulerAngles(kLightAngles);
+    return hud;
+}
+
+} // namespace Game

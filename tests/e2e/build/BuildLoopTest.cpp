@@ -1,0 +1,127 @@
+#include "tests/game/core/boot/BootFixture.h"
+
+#include "engine/core/Screen.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Input.h"
+#include "game/build/BuildSceneState.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/BuildingUI.h"
+#include "game/build/ModelPartFinishUI.h"
+#include "game/build/SceneTown.h"
+#include "game/core/SceneLoadMgr.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/MainLogicScene.h"
+#include "game/ui/UIMgr.h"
+
+namespace Game::Testing {
+namespace {
+
+// The whole game from boot: home, into the build of the current set, one part played with the
+// pointer, the part-finish window, and home again.
+class BuildLoopTest : public BootFixture {
+protected:
+    // Steps until `done` holds; notes the part-finish window whenever it is open.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (auto* finish = UIMgr::Instance()->FindWindow<UI::ModelPartFinishUI>("ModelPartFinishUI"))
+                shownPart = finish->finishedPart();
+            if (done()) return true;
+            engine.Step();
+        }
+        return done();
+    }
+    int shownPart = -1;
+    static bool Switching() { return SceneLoadMgr::Instance()->IsSwitching(); }
+    template <class Logic>
+    static Logic* Current() {
+        return dynamic_cast<Logic*>(SceneLoadMgr::Instance()->CurrentLogic());
+    }
+    static engine::Vector2 ScreenPoint(const engine::Vector3& world) {
+        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+        engine::Input::PointerDown(-1, from);
+        engine.Step();
+        for (int frame = 1; frame <= frames; ++frame) {
+            engine::Input::PointerMove(-1, from + (to - from) * (static_cast<float>(frame) / frames));
+            engine.Step();
+        }
+    }
+    BE::Building* LooseBrickFor(const BE::BuildStageRoot& stage, const BE::Building& ghost) {
+        for (const auto& loose : stage.looseBricks)
+            if (loose && !loose->Landed && !loose->buildingTarget && loose->gameObject()->activeInHierarchy() &&
+                loose->SameKind(ghost))
+                return loose.get();
+        return nullptr;
+    }
+    // Presses on the brick, drags so the ray 50 px above the pointer meets the ghost, holds until it lands.
+    bool DragOnto(BE::BuildStageRoot& stage, BE::Building& brick, BE::Building& ghost) {
+        const engine::Vector2 from = ScreenPoint(brick.mc->bounds().center);
+        const engine::Vector2 to =
+            ScreenPoint(ghost.modelPoint->transform()->position()) - engine::Vector2(0.0f, BE::SceneTown::kRayLift);
+        Drag(from, to, 20);
+        engine::Ref<BE::Building> held = &brick;
+        const bool landed = StepUntil([&] { return !held || held->Landed; }, 3.0);
+        engine::Input::PointerUp(-1, to);
+        engine.Step();
+        (void)stage;
+        return landed;
+    }
+};
+
+TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
+    engine::Screen::SetResolution(540, 960, false);
+    Boot(true);
+    ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() && !Switching(); }, 30.0)) << "no home scene";
+    PlayerMgr& player = *PlayerMgr::Instance();
+    const int set = player.GetPlayerData()->curSetID;
+    const int model = TableMgr::Instance()->setTable.GetItemByID(set)->model;
+    const int partsBefore = player.GetStageData(model) ? player.GetStageData(model)->stageID : 0;
+
+    // The start: the set is entered and the build scene loads behind the curtain.
+    ASSERT_GT(player.EnterSet(set, -1), 0);
+    GameMain::singleton()->ShowSwitchUI([model] { SceneLoadMgr::Instance()->EnterBuildStage(model); });
+    ASSERT_TRUE(StepUntil([] { return Current<BuildSceneState>() && !Switching(); }, 30.0)) << "no build scene";
+    engine::Ref<BE::BuildStageRoot> stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(engine::Object::FindObjectOfType<BuildingUI>());
+    ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0)) << "the build did not start";
+
+    // The bag is swiped open and the bricks rain into the tray.
+    Drag({60, 300}, {460, 300}, 20);
+    engine::Input::PointerUp(-1, {460, 300});
+    engine.Step();
+    ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
+    engine.StepSeconds(1.0);
+    ASSERT_TRUE(stage);
+
+    const auto playing = [&] { return stage && !stage->isFinished; };
+    for (int guard = 0; guard < 40 && playing(); ++guard) {
+        ASSERT_FALSE(stage->pendingTargets.empty());
+        BE::Building* ghost = stage->pendingTargets.front().get();
+        BE::Building* brick = LooseBrickFor(*stage, *ghost);
+        ASSERT_NE(brick, nullptr) << "no loose " << ghost->BricksID;
+        ASSERT_TRUE(DragOnto(*stage, *brick, *ghost)) << "a brick did not land";
+        // The landing and, after a step, the book, the next step and its drop.
+        StepUntil([&] { return !playing(); }, 2.0);
+        ASSERT_TRUE(StepUntil([&] { return !playing() || (stage->isCanAuto && !stage->isShowPack); }, 10.0));
+        StepUntil([&] { return !playing(); }, 1.0);
+    }
+    ASSERT_FALSE(playing());
+    ASSERT_TRUE(StepUntil([&] { return shownPart >= 0; }, 3.0)) << "no part-finish window";
+    EXPECT_EQ(shownPart, partsBefore + 1);
+
+    // The ad module allows no interstitial now: the window leaves for home with the part.
+    ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() && !Switching(); }, 30.0)) << "not back home";
+    EXPECT_EQ(Current<MainLogicScene>()->id, partsBefore + 1);
+    EXPECT_EQ(player.GetStageData(model)->stageID, partsBefore + 1);
+    EXPECT_EQ(player.GetStageData(model)->maxWaves, 0);
+    EXPECT_EQ(UIMgr::Instance()->FindEntry("ModelPartFinishUI"), nullptr);
+    EXPECT_FALSE(engine::Object::FindObjectOfType<BuildingUI>()); // the build scene is gone
+}
+
+} // namespace
+} // namespace Game::Testing

@@ -1,0 +1,126 @@
+#include "tests/game/core/boot/BootFixture.h"
+
+#include "engine/core/Screen.h"
+#include "engine/gl/GlRenderBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Input.h"
+#include "game/build/BuildSceneState.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/BuildingUI.h"
+#include "game/core/SceneLoadMgr.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/MainLogicScene.h"
+
+#include <fstream>
+
+namespace Game::Testing {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// The build scene drawn off-screen through OpenGL while a part is being built.
+class BuildScenePictureTest : public BootFixture {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(kWidth, kHeight, false);
+        std::string error;
+        auto backend = engine::gl::GlRenderBackend::CreateOffscreen(&error);
+        if (!backend) GTEST_SKIP() << "no EGL device for off-screen OpenGL: " << error;
+        engine::RenderSystem::SetBackend(std::move(backend));
+    }
+    void TearDown() override {
+        engine::RenderSystem::SetBackend(nullptr);
+        BootFixture::TearDown();
+    }
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (done()) return true;
+            engine.Step();
+        }
+        return done();
+    }
+    std::unique_ptr<engine::Texture2D> Shot() {
+        engine.Step();
+        return engine::ScreenCapture::CaptureScreenshotAsTexture();
+    }
+    // Pixels of `area` (screen pixels) that differ between two pictures by more than a little.
+    static int Differing(const engine::Texture2D& a, const engine::Texture2D& b, const engine::Rect& area) {
+        int count = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+                const auto p = a.GetPixel32(x, y), q = b.GetPixel32(x, y);
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++count;
+            }
+        return count;
+    }
+    static int Near(const engine::Texture2D& picture, const engine::Rect& area, engine::Color32 colour) {
+        int count = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+                const auto p = picture.GetPixel32(x, y);
+                if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) < 24) ++count;
+            }
+        return count;
+    }
+};
+
+TEST_F(BuildScenePictureTest, ShowsTheTrayBricksTheHudAndTheBookWithTheStepPicture) {
+    Boot(true);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return dynamic_cast<MainLogicScene*>(SceneLoadMgr::Instance()->CurrentLogic()) &&
+                   !SceneLoadMgr::Instance()->IsSwitching();
+        },
+        30.0));
+    PlayerMgr& player = *PlayerMgr::Instance();
+    const int set = player.GetPlayerData()->curSetID;
+    const int model = player.EnterSet(set, -1);
+    SceneLoadMgr::Instance()->EnterBuildStage(model);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return dynamic_cast<BuildSceneState*>(SceneLoadMgr::Instance()->CurrentLogic()) &&
+                   !SceneLoadMgr::Instance()->IsSwitching();
+        },
+        30.0));
+    BE::BuildStageRoot* stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0));
+    engine::Input::PointerDown(-1, {60, 300});
+    engine.Step();
+    for (int i = 1; i <= 20; ++i) {
+        engine::Input::PointerMove(-1, {60.0f + 20.0f * i, 300});
+        engine.Step();
+    }
+    engine::Input::PointerUp(-1, {460, 300});
+    ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
+    engine.StepSeconds(1.5); // the bricks come to rest; the step picture was taken
+
+    auto picture = Shot();
+    const std::vector<std::uint8_t> png = picture->EncodeToPNG();
+    std::ofstream("build_scene_mid_part.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+    // The HUD's buttons are drawn in their colour (the settings button at the top right).
+    EXPECT_GT(Near(*picture, {420, 890, 30, 30}, {250, 194, 46, 255}), 600);
+    // The book shows the step picture on its paper.
+    const engine::Rect book(30, 650, 190, 220);
+    EXPECT_GT(Near(*picture, book, {247, 242, 230, 255}), 500);
+    // The loose bricks in the tray: hiding them changes the tray area.
+    for (const auto& brick : stage->looseBricks)
+        if (brick) brick->gameObject()->SetActive(false);
+    auto withoutBricks = Shot();
+    EXPECT_GT(Differing(*picture, *withoutBricks, {0, 0, kWidth, kHeight / 2}), 400);
+    // The template step in the book's picture: hiding the template and taking the picture again changes it.
+    BuildingUI* hud = engine::Object::FindObjectOfType<BuildingUI>();
+    stage->modelTemplate->SetActive(false);
+    hud->CameraRender();
+    auto withoutTemplate = Shot();
+    EXPECT_GT(Differing(*withoutBricks, *withoutTemplate, book), 100);
+}
+
+} // namespace
+} // namespace Game::Testing

@@ -1,0 +1,253 @@
+#include "tests/game/build/BuildFixture.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/QualitySettings.h"
+#include "game/ads/AdsMgr.h"
+#include "game/build/BookFlipView.h"
+#include "game/build/BuildHud.h"
+#include "game/build/BuildSceneState.h"
+#include "game/build/BuildSkins.h"
+#include "game/build/BuildingUI.h"
+#include "game/build/DrawingLogic.h"
+#include "game/build/EffectLogic.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/audio/BackgroundMusicPlayer.h"
+#include "game/core/audio/SoundEffectManager.h"
+#include "game/ui/NetHintUI.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Game::Testing {
+namespace {
+
+// The build stage with its HUD, before the stage root starts.
+class BuildingUITest : public BuildFixture {
+protected:
+    BuildingUITest() {
+        BuildSkins::RegisterTemplates();
+        scenes.EnterBuildStage(kModel);
+        stage = BuildScene::BuildStage();
+        hud = BuildHud::AddTo(*stage);
+        engine.Step(); // the HUD starts
+    }
+    void StartStage() {
+        hud->Init();
+        stage->Init();
+    }
+    void Tips(int count) {
+        player->SpendCurrency(CurrencyType::TIPITEM, player->GetCurrency(CurrencyType::TIPITEM), false);
+        if (count > 0) player->AddCurrency(CurrencyType::TIPITEM, count, false);
+        hud->RefreshAutoLabel();
+    }
+    std::string NetHintText() const {
+        auto* hint = ui.FindWindow<UI::NetHintUI>("NetHintUI");
+        return hint && hint->tipsTxt ? hint->tipsTxt->text() : "";
+    }
+
+    SoundEffectManager sounds;
+    AdsMgr ads;
+    BuildingUI* hud = nullptr;
+};
+
+TEST_F(BuildingUITest, InitPutsOnThePlayersFourSkinsAndBindsTheBookAndEffect) {
+    hud->Init();
+    for (const auto* skin : {&hud->drawingSkin, &hud->desktopSkin, &hud->effectSkin, &hud->traySkin})
+        EXPECT_TRUE(*skin);
+    ASSERT_TRUE(hud->drawingLogic);
+    ASSERT_TRUE(hud->effectLogic);
+    EXPECT_EQ(hud->drawingLogic->hud(), hud);
+    EXPECT_EQ(hud->drawingSkin->transform()->parent(), hud->drawingRoot.get());
+    // The book shows the picture cameras' texture.
+    ASSERT_TRUE(hud->drawingLogic->rawImage);
+    EXPECT_EQ(hud->drawingLogic->rawImage->texture.get(), BuildingUI::ModelTexture());
+    EXPECT_EQ(hud->cameraRoot1->targetTexture.get(), BuildingUI::ModelTexture());
+}
+
+TEST_F(BuildingUITest, ASkinNotOwnedLeavesBookDeskAndEffectWithoutOneAndTheTrayAsItWas) {
+    hud->Init();
+    engine::Ref<engine::GameObject> tray = hud->traySkin;
+    hud->ChangeDesktop(1001);
+    hud->ChangeTray(1001);
+    engine.Step();
+    EXPECT_FALSE(hud->desktopSkin);
+    EXPECT_EQ(hud->traySkin.get(), tray.get());
+    EXPECT_TRUE(tray);
+
+    player->AddAvatarItem(AvatarPartType::Drawing, 1001, false);
+    hud->ChangeDrawing(1001);
+    engine.Step();
+    ASSERT_TRUE(hud->drawingSkin);
+    EXPECT_EQ(hud->drawingSkin->name, "1001(Clone)");
+    EXPECT_EQ(hud->drawingLogic->hud(), hud);
+}
+
+TEST_F(BuildingUITest, WithoutTipsTheAutoButtonOffersAVideoWhoseRewardFliesInOneTip) {
+    StartStage();
+    Tips(0);
+    EXPECT_EQ(hud->autoTxt->text(), "AD");
+    AdsMgr::Instance()->scriptedResults = {
+        {AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}, {AdShowResult::Close, 0}};
+    hud->OnAutoClick();
+    EXPECT_EQ(CountCalls("AdsMgr.ShowRewardVideo(3)"), 1);
+    EXPECT_TRUE(hud->autoFlyObj->activeSelf());
+    EXPECT_TRUE(hud->tipFromAd);
+    hud->OnAutoClick(); // the flying icon locks the button
+    EXPECT_EQ(CountCalls("AdsMgr.ShowRewardVideo(3)"), 1);
+    engine.StepSeconds(1.0);
+    EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 0); // still flying
+    engine.StepSeconds(0.4);
+    EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 1);
+    EXPECT_EQ(hud->autoTxt->text(), "1");
+    EXPECT_FALSE(hud->autoFlyObj->activeSelf());
+}
+
+TEST_F(BuildingUITest, AFailedOrOfflineVideoShowsItsHintAndGrantsNothing) {
+    StartStage();
+    struct Case {
+        AdShowResult result;
+        std::string hint;
+    } cases[] = {{AdShowResult::Fail, LocalizationMgr::GetTextFormat("AD_loading_failed_toast", "204")},
+                 {AdShowResult::NoNetWork, LocalizationMgr::GetText("net_failed")}};
+    for (const auto& c : cases) {
+        Tips(0);
+        AdsMgr::Instance()->scriptedResults = {{c.result, 204}};
+        hud->OnAutoClick();
+        ui.Tick();
+        EXPECT_EQ(NetHintText(), c.hint);
+        EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 0);
+        ui.Close("NetHintUI");
+        ui.Tick();
+    }
+}
+
+TEST_F(BuildingUITest, ARefusedAutoBuildSpendsNothingAndAnAcceptedOneCoolsTheButtonDown) {
+    StartStage();
+    Tips(2);
+    stage->isCanAuto = false; // during a model turn
+    hud->OnAutoClick();
+    EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 2);
+    EXPECT_TRUE(hud->autoBtn->interactable());
+
+    ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 3.0));
+    SwipeBag();
+    ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
+    hud->OnAutoClick();
+    EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 1);
+    EXPECT_EQ(hud->autoTxt->text(), "1");
+    EXPECT_FALSE(hud->autoBtn->interactable());
+    EXPECT_TRUE(hud->cdImg->gameObject()->activeSelf());
+    engine.StepSeconds(0.6);
+    EXPECT_TRUE(hud->autoBtn->interactable());
+    EXPECT_FALSE(hud->cdImg->gameObject()->activeSelf());
+}
+
+TEST_F(BuildingUITest, ChangeCameraPicksThePictureCameraAndTheTraySide) {
+    hud->ChangeCamera(false);
+    EXPECT_FALSE(hud->tileRoot->activeSelf());
+    EXPECT_TRUE(hud->cameraRoot2->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->cameraRoot1->gameObject()->activeSelf());
+    hud->ChangeCamera(true);
+    EXPECT_TRUE(hud->tileRoot->activeSelf());
+    EXPECT_FALSE(hud->cameraRoot2->gameObject()->activeSelf());
+    EXPECT_TRUE(hud->cameraRoot1->gameObject()->activeSelf());
+}
+
+TEST_F(BuildingUITest, TheBookCountsStepsInBothCountersAndEveryTurnReturnsToTheFirstPaper) {
+    hud->Init();
+    UI::DrawingLogic& book = *hud->drawingLogic;
+    book.SetStage(3, 12);
+    EXPECT_EQ(book.stageTxt->text(), "3/12");
+    EXPECT_EQ(book.stageTxt2->text(), "3/12");
+    book.bookPro->SetCurrentPaper(2);
+    book.FlipBook();
+    engine.StepSeconds(0.3);
+    book.FlipBook();
+    EXPECT_EQ(book.bookPro->turnsStarted(), 2);
+    EXPECT_EQ(book.bookPro->turnsRunning(), 2);
+    engine.StepSeconds(1.5);
+    EXPECT_EQ(book.bookPro->turnsRunning(), 0);
+    EXPECT_EQ(book.bookPro->currentPaper, 0);
+
+    book.OnCamera1Click(); // the second view at once
+    EXPECT_TRUE(book.modelRoot2->activeSelf());
+    EXPECT_FALSE(book.modelRoot1->activeSelf());
+    EXPECT_FALSE(hud->tileRoot->activeSelf());
+    book.OnCamera2Click(); // back after half a second
+    engine.StepSeconds(0.3);
+    EXPECT_TRUE(book.modelRoot2->activeSelf());
+    engine.StepSeconds(0.3);
+    EXPECT_TRUE(book.modelRoot1->activeSelf());
+    EXPECT_TRUE(hud->tileRoot->activeSelf());
+}
+
+TEST_F(BuildingUITest, TheStepEffectShowsOneOfItsPicturesAtRandom) {
+    hud->Init();
+    engine.Step(); // the effect hides itself when it starts
+    UI::EffectLogic& effect = *hud->effectLogic;
+    EXPECT_FALSE(effect.gameObject()->activeSelf());
+    std::set<int> shown;
+    for (int i = 0; i < 30; ++i) {
+        hud->ShowStep();
+        EXPECT_TRUE(effect.gameObject()->activeSelf());
+        int active = 0;
+        for (const auto& picture : effect.stepImgList) active += picture->activeSelf() ? 1 : 0;
+        EXPECT_EQ(active, 1);
+        shown.insert(effect.shownIndex());
+    }
+    EXPECT_EQ(shown.size(), effect.stepImgList.size());
+    engine.StepSeconds(UI::EffectLogic::kShowTime + 0.1);
+    EXPECT_FALSE(effect.gameObject()->activeSelf());
+}
+
+TEST_F(BuildingUITest, ThePassButtonFinishesThePartOnlyInDebugBuilds) {
+    StartStage();
+    EXPECT_FALSE(hud->testBtn->activeSelf());
+    hud->OnTestBtnClick();
+    EXPECT_EQ(stage->isFinished, BuildingUI::HasDevelopmentButtons());
+    EXPECT_EQ(hud->finishBtn->activeSelf(), BuildingUI::HasDevelopmentButtons());
+}
+
+// The build scene logic's start and its music.
+class BuildSceneStateTest : public BuildFixture {};
+
+TEST_F(BuildSceneStateTest, TheBuildStartsOnlyOnceTheHudHasItsBookAndEffect) {
+    BuildSkins::RegisterTemplates();
+    Data().playerInfo.ingameDrawing = 1001; // a book the player does not own: no book logic
+    scenes.EnterBuildStage(kModel);
+    stage = BuildScene::BuildStage();
+    BuildingUI* hud = BuildHud::AddTo(*stage);
+    engine.Step();
+    auto* logic = dynamic_cast<BuildSceneState*>(scenes.CurrentLogic());
+    ASSERT_NE(logic, nullptr);
+    logic->OnSceneLoaded();
+    engine.StepSeconds(1.0);
+    EXPECT_TRUE(hud->effectLogic);
+    EXPECT_EQ(stage->modelRow, nullptr); // the stage root did not start
+    hud->ChangeDrawing(9999);
+    engine.Step(2);
+    EXPECT_NE(stage->modelRow, nullptr);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), BuildSceneState::kQualityLevel);
+}
+
+TEST_F(BuildSceneStateTest, TheFourTracksPlayOnceEachInARandomOrderThenInANewOne) {
+    BuildSceneState logic(kModel);
+    auto* music = Audio::BackgroundMusicPlayer::Instance();
+    std::vector<std::string> played;
+    for (int i = 0; i < 8; ++i) {
+        music->StopAll();
+        logic.Tick();
+        for (auto* source : engine::Object::FindObjectsOfType<engine::AudioSource>())
+            if (source->isPlaying() && source->clip) played.push_back(source->clip->name);
+        logic.Tick(); // one plays: nothing new
+    }
+    ASSERT_EQ(played.size(), 8u);
+    const std::set<std::string> first(played.begin(), played.begin() + 4), second(played.begin() + 4, played.end());
+    const std::set<std::string> all{"game1", "game2", "game3", "game4"};
+    EXPECT_EQ(first, all);
+    EXPECT_EQ(second, all);
+}
+
+} // namespace
+} // namespace Game::Testing
