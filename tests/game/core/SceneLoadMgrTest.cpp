@@ -110,7 +110,8 @@ TEST_F(SceneLoadMgrTest, HomeFromUpdateSkipsClearingOtherSwitchesClear) {
     scenes().EnterBuildStage(7);
     RunSwitch();
     EXPECT_EQ(ActiveScene(), "ScenePexo");
-    EXPECT_TRUE(resources.HeldAssets().empty());
+    // The switch released what the home scene held (the build scene's music loads afresh).
+    EXPECT_EQ(resources.FindAsset("Table/Theme", AssetType::Of<engine::TextAsset>()), nullptr);
     EXPECT_EQ(ResLoadMgr::Instance()->Find("Table/Theme", AssetType::Of<engine::TextAsset>()), nullptr);
 }
 

@@ -1,0 +1,130 @@
+#include "tests/game/build/BuildFixture.h"
+
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/build/BoxRoot.h"
+#include "game/build/GameMgr.h"
+#include "game/build/StageBrickInfo.h"
+#include "game/build/TileBox.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Game::Testing {
+namespace {
+
+// The sorting boxes, as the sorting scene's templates would give them.
+void RegisterBoxTemplates() {
+    for (const char* path : {"Prefabs/Buildings/TileBox", "Prefabs/Buildings/TileBox2"}) {
+        if (engine::Resources::HasTemplate(path)) continue;
+        engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) {
+            root.AddComponent<engine::BoxCollider>()->isTrigger = true;
+            root.AddComponent<TileBox>()->tileRoot =
+                engine::GameObject::Create("TileRoot", root.transform())->transform();
+        });
+    }
+}
+
+class SortingModeTest : public BuildFixture {
+protected:
+    SortingModeTest() {
+        RegisterBoxTemplates();
+        scenes.EnterBuildStage(kModel);
+        stage = BuildScene::BuildStage();
+        stage->Init();
+        views = engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
+        views->gameCamRoot = engine::GameObject::Create("GameCam");
+        views->boxCamRoot = engine::GameObject::Create("BoxCam");
+        sorting = engine::GameObject::Create("BoxRoot")->AddComponent<BoxRoot>();
+        sorting->gameMgr = views;
+        views->boxRoot = sorting;
+        sorting->stageRoot = nullptr; // the stage root was started above
+        sorting->packRoot = engine::GameObject::Create("PackRoot")->transform();
+        sorting->packRoot->SetPosition({0, 6, 0});
+        engine::GameObject* holder = engine::GameObject::Create("DragObj");
+        holder->AddComponent<engine::Rigidbody>();
+        holder->AddComponent<DragObject>();
+        holder->SetActive(false);
+        sorting->dragObj = holder;
+        for (int i = 0; i < 4; ++i)
+            sorting->boxRootList.emplace_back(engine::GameObject::Create("Slot" + std::to_string(i))->transform());
+        engine.Step();
+        sorting->stageRoot = stage;
+    }
+    GameMgr* views = nullptr;
+    BoxRoot* sorting = nullptr;
+};
+
+TEST(BoxRootTest, GetVacantFindsTheFirstRunOfFreeSlots) {
+    engine::testing::TestEngine harness;
+    auto* root = engine::GameObject::Create("BoxRoot")->AddComponent<BoxRoot>();
+    auto* box = engine::GameObject::Create("Box")->AddComponent<TileBox>();
+    struct Case {
+        std::vector<bool> taken;
+        int size, vacant;
+    } cases[] = {{{true, false, false, true}, 2, 1},
+                 {{false, true, true, false}, 2, -1},
+                 {{false, false, false, false}, 4, 0},
+                 {{true, true, true, false}, 1, 3},
+                 {{false}, 2, -1}};
+    for (const auto& c : cases) {
+        root->slots.clear();
+        for (bool taken : c.taken) root->slots.emplace_back(taken ? box : nullptr);
+        EXPECT_EQ(root->GetVacant(c.size), c.vacant);
+    }
+}
+
+TEST(BoxRootTest, TheKeyIsTheDesignAndTheMaterial) {
+    EXPECT_EQ(BoxRoot::KeyOf("3001", 21), "3001_21");
+    EXPECT_NE(BoxRoot::KeyOf("3001", 21), BoxRoot::KeyOf("3001", 23));
+    EXPECT_NE(BoxRoot::KeyOf("3001", 21), BoxRoot::KeyOf("3003", 21));
+}
+
+TEST_F(SortingModeTest, APackIsPouredIntoOneBoxPerKindOfBrick) {
+    sorting->stepCount = static_cast<int>(stage->buildStageList.size());
+    std::multiset<std::string> expected;
+    for (const auto& step : stage->buildStageList)
+        for (const StageBrickInfo& record : step->buildDataList)
+            expected.insert(BoxRoot::KeyOf(record.designID, record.matID));
+    ASSERT_FALSE(expected.empty());
+    views->StartBox();
+    EXPECT_TRUE(views->boxCamRoot->activeSelf());
+    engine.StepSeconds(0.25 * static_cast<double>(expected.size()) + 1.0);
+    EXPECT_EQ(sorting->dragObjects.size(), expected.size());
+    std::set<std::string> kinds(expected.begin(), expected.end());
+    EXPECT_EQ(sorting->boxesByKey.size(), kinds.size());
+    for (const auto& [key, box] : sorting->boxesByKey) {
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->keyName, key);
+        EXPECT_EQ(box->maxCount, static_cast<int>(expected.count(key)));
+    }
+    for (const auto& holder : sorting->dragObjects) EXPECT_TRUE(kinds.contains(holder->keyName));
+    // Boxes stand on the slots (as many as fit), the rest wait.
+    const int placed = static_cast<int>(
+        std::count_if(sorting->slots.begin(), sorting->slots.end(), [](const auto& slot) { return bool(slot); }));
+    EXPECT_EQ(placed, std::min<int>(4, static_cast<int>(kinds.size())));
+    EXPECT_EQ(sorting->pendingBoxes.size(), kinds.size() - static_cast<std::size_t>(placed));
+}
+
+TEST_F(SortingModeTest, AFullBoxLeavesAndTheLastStartsTheGameView) {
+    sorting->slots.assign(4, nullptr);
+    auto* box = engine::GameObject::Create("Box")->AddComponent<TileBox>();
+    box->boxRoot = sorting;
+    box->pos = 0;
+    sorting->OccupySet(*box);
+    for (int i = 0; i < 3; ++i) box->AddMaxCount();
+    engine::Ref<TileBox> watched = box;
+    for (int i = 0; i < 3; ++i) box->AddCount();
+    engine.StepSeconds(1.9);
+    EXPECT_TRUE(watched);
+    EXPECT_FALSE(views->gameCamRoot->activeSelf());
+    engine.StepSeconds(0.3);
+    EXPECT_FALSE(watched); // left 2 s after the third brick
+    EXPECT_FALSE(sorting->slots[0]);
+    EXPECT_TRUE(views->gameCamRoot->activeSelf());
+}
+
+} // namespace
+} // namespace Game::Testing
