@@ -5,6 +5,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/ui/HintDialog.h"
+#include "game/ui/MainLogicScene.h"
 #include "game/ui/UIMgr.h"
 
 namespace Game::UI {
@@ -41,6 +42,8 @@ void RestoreStageUI::OnGiveUpClick() {
     ReportClick(16, 2);
     if (PlayerMgr* player = PlayerMgr::Instance()) player->ResetStageWaves(modelId);
     Close();
+    SceneLoadMgr* scenes = SceneLoadMgr::Instance();
+    if (auto* home = scenes ? dynamic_cast<MainLogicScene*>(scenes->CurrentLogic()) : nullptr) home->TryShowAutoPopup();
 }
 
 void RestoreStageUI::BuildTemplate(engine::GameObject& root) {

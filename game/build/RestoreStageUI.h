@@ -17,7 +17,7 @@ public:
     void OnCreate(const std::any& param) override;
     // Closes every window and enters the build of the current set's model behind the curtain.
     void OnRestoreClick();
-    // Clears the model's step progress and closes.
+    // Clears the model's step progress, closes, and lets the home screen show its next pop-up.
     void OnGiveUpClick();
 
     static void BuildTemplate(engine::GameObject& root);

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStageRoot.h"
@@ -13,6 +14,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
+#include "game/ui/MainUI.h"
 #include "game/ui/UIMgr.h"
 
 namespace Game::Testing {
@@ -81,9 +83,12 @@ TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
     const int model = TableMgr::Instance()->setTable.GetItemByID(set)->model;
     const int partsBefore = player.GetStageData(model) ? player.GetStageData(model)->stageID : 0;
 
-    // The start: the set is entered and the build scene loads behind the curtain.
-    ASSERT_GT(player.EnterSet(set, -1), 0);
-    GameMain::singleton()->ShowSwitchUI([model] { SceneLoadMgr::Instance()->EnterBuildStage(model); });
+    // The start button: the set is entered and the build scene loads behind the curtain.
+    ASSERT_TRUE(StepUntil([] { return UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI") != nullptr; }, 10.0));
+    auto* home = UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI");
+    ASSERT_TRUE(home->startBtn);
+    engine.Step();
+    ASSERT_TRUE(engine::ui::EventSystem::current().Click(home->startBtn->gameObject())) << "no start button";
     ASSERT_TRUE(StepUntil([] { return Current<BuildSceneState>() && !Switching(); }, 30.0)) << "no build scene";
     engine::Ref<BE::BuildStageRoot> stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
     ASSERT_NE(stage, nullptr);
