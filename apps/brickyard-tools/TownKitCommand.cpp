@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/gl/AppDisplay.h"
 #include "game/tools/ToolModules.h"
@@ -24,16 +25,18 @@ struct Options {
     bool framesGiven = false;
     int workers = 4;
     bool encipher = false;
+    std::optional<int> seed;
     std::string dataPath;
 };
 
 const char* kUsage =
-    "Usage: brickyard-tools townkit [--frames N] [--workers N] [--data DIR] [--encipher] [--window] [--size WxH] "
+    "Usage: brickyard-tools townkit [--frames N] [--workers N] [--data DIR] [--encipher] [--seed N] [--window] [--size WxH] "
     "[--fullscreen] [--screenshot FILE]\n"
     "  --frames N   frames to run (default 600); in a window it runs until closed unless given\n"
     "  --workers N  workers on the ground (default 4)\n"
     "  --data DIR   persistent data folder of the kit's level file /Config.dat\n"
-    "  --encipher   keep the level file enciphered\n";
+    "  --encipher   keep the level file enciphered\n"
+    "  --seed N     seed the random draws so a run repeats exactly\n";
 
 std::optional<int> ParseCount(std::string_view text) {
     int value = 0;
@@ -61,6 +64,9 @@ std::optional<Options> Parse(std::vector<char*>& argv, engine::gl::AppDisplay& d
             if (!count) return std::nullopt;
             (arg == "--frames" ? options.frames : options.workers) = *count;
             options.framesGiven = options.framesGiven || arg == "--frames";
+        } else if (arg == "--seed" && hasValue) {
+            options.seed = ParseCount(argv[static_cast<std::size_t>(++i)]);
+            if (!options.seed) return std::nullopt;
         } else if (arg == "--data" && hasValue) {
             options.dataPath = argv[static_cast<std::size_t>(++i)];
         } else {
@@ -104,6 +110,7 @@ int RunTownKit(const std::vector<std::string>& args) {
         std::fprintf(stderr, "brickyard-tools: no OpenGL for the screenshot: %s\n", displayError.c_str());
         return 1;
     }
+    if (options->seed) engine::Random::InitState(*options->seed);
     engine::Application::SetIsPlaying(true);
     Game::ToolModules::Boot();
     BE::TownKitScene* scene = BE::TownKitScene::Create(options->workers, options->encipher);

@@ -2,7 +2,7 @@
 # walk, buildings are set down, and the second run reads the step count the first saved in the enciphered level file.
 file(REMOVE_RECURSE "${DATA}")
 foreach(run first second)
-  execute_process(COMMAND "${TOOL}" townkit --frames 300 --workers 3 --data "${DATA}" --encipher
+  execute_process(COMMAND "${TOOL}" townkit --frames 300 --workers 3 --seed 7 --data "${DATA}" --encipher
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   set(${run} "${output}${errors}")
   message("${${run}}")
