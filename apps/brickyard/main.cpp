@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,7 @@ struct Options {
     int frames = kDefaultFrames;
     bool framesGiven = false;
     std::string dataPath;
+    std::string contentPath;
     std::string serverOrigin;
     std::string hotUpdate = "off";
     bool help = false;
@@ -47,11 +49,14 @@ struct Options {
 
 void PrintUsage() {
     std::puts(
-        "Usage: brickyard [--frames N] [--data DIR] [--server URL] [--window] [--size WxH] [--fullscreen] "
+        "Usage: brickyard [--frames N] [--data DIR] [--content DIR] [--server URL] [--window] [--size WxH] "
+        "[--fullscreen] "
         "[--screenshot FILE] [--help]\n"
-        "  --frames N   run N frames headless, then quit (default 180, 1800 with --hot-update); in a window, quit after N "
+        "  --frames N   run N frames headless, then quit (default 180, 1800 with --hot-update); in a window, quit "
+        "after N "
         "frames\n"
         "  --data DIR   persistent data folder (default $BRICKYARD_DATA or ~/.local/share/brickyard)\n"
+        "  --content DIR the game's content folder (default: content/ of the source tree)\n"
         "  --server URL game and time server, e.g. http://127.0.0.1:9000 (default: the build settings' addresses)\n"
         "  --hot-update MODE  off (default: built-in resources), host (patch packages from the content server)\n"
         "               or offline (patch from the shipped packages in content/Packages)\n"
@@ -91,6 +96,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
         } else if (arg == "--data" && hasValue) {
             options.dataPath = argv[++i];
             if (options.dataPath.empty()) return BadValue("--data", argv[i], "a folder name");
+        } else if (arg == "--content" && hasValue) {
+            options.contentPath = argv[++i];
+            if (options.contentPath.empty()) return BadValue("--content", argv[i], "a folder name");
         } else if (arg == "--server" && hasValue) {
             options.serverOrigin = argv[++i];
             if (!options.serverOrigin.starts_with("http://"))
@@ -105,6 +113,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
         }
     }
     return options;
+}
+
+void UseContentFolder(const std::string& folder) {
+    engine::Resources::SetContentDirectory(folder);
+    engine::Application::SetDataPath(folder);
+    engine::Application::SetStreamingAssetsPath(folder + "/StreamingAssets");
 }
 
 void PrintScene() {
@@ -147,6 +161,8 @@ public:
         PrintCalls();
         PrintSceneSwitch();
     }
+    // The last error line of the game's log.
+    const std::string& lastError() const { return lastError_; }
 
 private:
     void PrintModules() {
@@ -159,8 +175,10 @@ private:
         std::puts("");
     }
     void PrintLog() {
-        for (const engine::LogEntry& entry : log_.entries())
+        for (const engine::LogEntry& entry : log_.entries()) {
             std::printf("[%s] %s\n", LogLabel(entry.type), entry.message.c_str());
+            if (entry.type == engine::LogType::Error) lastError_ = entry.message;
+        }
         log_.Clear();
     }
     // Each distinct call once: ticks and repeated marks would flood the output.
@@ -178,6 +196,7 @@ private:
     engine::Debug::LogCapture log_;
     std::set<std::string> callsSeen_;
     std::vector<std::string> newCalls_;
+    std::string lastError_;
     bool modulesPrinted_ = false;
     std::string scene_ = engine::SceneManager::GetActiveScene()->name();
 };
@@ -197,6 +216,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataPath.empty()) engine::Application::SetPersistentDataPath(options->dataPath);
+    if (!options->contentPath.empty()) UseContentFolder(options->contentPath);
     if (!options->serverOrigin.empty()) {
         Game::ServerUrls::UseServerOrigin(options->serverOrigin);
         Game::HotUpdateConfig::OverrideDownloadFileUrl(options->serverOrigin + "/downloadFile");
@@ -245,7 +265,10 @@ int main(int argc, char** argv) {
     engine::Engine::NotifyQuit();
     boot.PrintNew();
     std::printf("ran %d frames, %.2f s of game time\n", frames, engine::Time::time());
+    const int exitCode = engine::Application::exitCode();
+    if (exitCode != 0) std::fprintf(stderr, "brickyard: stopped: %s\n", boot.lastError().c_str());
     engine::Engine::Reset();
     engine::Application::SetIsPlaying(false);
+    if (exitCode != 0) return exitCode;
     return screenshotWritten ? 0 : 1;
 }

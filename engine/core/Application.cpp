@@ -86,6 +86,7 @@ struct Settings {
     bool isPaused = false;
     std::string lastOpenedURL;
     bool quitRequested = false;
+    int exitCode = 0;
 };
 
 Settings& settings() {
@@ -169,8 +170,14 @@ void Application::OpenURL(std::string_view url) {
 
 const std::string& Application::lastOpenedURL() { return settings().lastOpenedURL; }
 
-void Application::Quit() { settings().quitRequested = true; }
+void Application::Quit(int exitCode) {
+    Settings& state = settings();
+    state.quitRequested = true;
+    if (state.exitCode == 0) state.exitCode = exitCode;
+}
+
 bool Application::quitRequested() { return settings().quitRequested; }
+int Application::exitCode() { return settings().exitCode; }
 
 void Application::ResetToDefaults() { settings() = Settings{}; }
 

@@ -124,8 +124,10 @@ public:
     static void OpenURL(std::string_view url);
     static const std::string& lastOpenedURL();
 
-    static void Quit();
+    // Asks the loop to end; the program exits with the code (the first non-zero one given).
+    static void Quit(int exitCode = 0);
     static bool quitRequested();
+    static int exitCode();
 
     // Every setting back to its start-up value, quit request cleared.
     static void ResetToDefaults();

@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Json.h"
 #include "game/core/records/JsonRecord.h"
+#include "game/core/utils/LogMask.h"
 #include "game/net/EventResponse.h"
 #include "game/net/GameConstData.h"
 #include "game/net/HttpResponse.h"
-#include "game/net/LogMask.h"
 #include "platform/account/LocalAccountLibrary.h"
 
 namespace Game {

@@ -10,7 +10,7 @@
 #include "engine/text/NumberParse.h"
 #include "engine/text/Rsa.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/net/LogMask.h"
+#include "game/core/utils/LogMask.h"
 #include "game/net/NetErrorBox.h"
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/PlayerDataAccess.h"

@@ -1,6 +1,7 @@
 #include "game/tables/TableLoader.h"
 
 #include "engine/core/Debug.h"
+#include "game/core/utils/LogMask.h"
 #include "game/tables/CellParser.h"
 #include "game/tables/TableError.h"
 #include "game/tables/TableTextSource.h"
@@ -80,8 +81,9 @@ bool store(std::optional<Number> parsed, TableValue& value) {
 
 bool TableLoader::Read(const std::string& path, bool replaceEnter) {
     try {
-        std::string text = LoadTxt(path);
-        return ReadFromString(path, text, replaceEnter);
+        const std::optional<std::string> text = TableTextSource::Find(path);
+        assetFound = text.has_value();
+        return ReadFromString(path, text.value_or(std::string()), replaceEnter);
     } catch (const std::exception& error) {
         engine::Debug::LogError("read " + path + " error:" + error.what());
         return false;
@@ -149,6 +151,11 @@ bool TableLoader::ReadData(std::string_view content) {
             throw TableError("a data row holds more cells than the " + std::to_string(columns) + " columns");
         cells[counter++].assign(content.substr(cellStart, end - cellStart));
     };
+    auto logDuplicate = [this](const std::string& cell) {
+        const std::string id = LogMask::Excerpt(cell);
+        engine::Debug::LogError("table[" + fileName + "]load id " + id +
+                                " error !An item with the same key has already been added. Key: " + id);
+    };
     for (std::size_t i = position; i < content.size(); ++i) {
         const char c = content[i];
         if (c == '\0') {
@@ -159,17 +166,15 @@ bool TableLoader::ReadData(std::string_view content) {
         } else if (isLineEnd(c)) {
             storeCell(i);
             if (counter != columns) {
-                engine::Debug::LogError(
-                    "table[" + fileName + "]load id data colume error !data column:" + std::to_string(counter) +
-                    " , title colume" + std::to_string(columnCount) + ",lase element:" + cells[counter - 1]);
+                engine::Debug::LogError("table[" + fileName + "]load id data colume error !data column:" +
+                                        std::to_string(counter) + " , title colume" + std::to_string(columnCount) +
+                                        ",lase element:" + LogMask::Excerpt(cells[counter - 1]));
                 return false;
             }
             if (_file_datas.Add(std::move(cells)))
                 cells.assign(columns, std::string());
             else // a refused row keeps its cells
-                engine::Debug::LogError(
-                    "table[" + fileName + "]load id " + cells.front() +
-                    " error !An item with the same key has already been added. Key: " + cells.front());
+                logDuplicate(cells.front());
             counter = 0;
             i = afterLineEnd(content, i) - 1;
             cellStart = i + 1;
@@ -221,7 +226,7 @@ bool TableLoader::GenerateType(const std::vector<std::string>& cells) {
         column._note = cells[2 * columns + i];
         auto kind = columnTypeOf(cells[columns + i], column._type);
         if (!kind) {
-            engine::Debug::LogError("not convert type:" + cells[columns + i]);
+            engine::Debug::LogError("not convert type:" + LogMask::Excerpt(cells[columns + i]));
             return false;
         }
         column.mType = *kind;
@@ -287,8 +292,8 @@ bool TableLoader::GenerateDataByLine(std::vector<std::string>& cells, std::vecto
         std::string error;
         if (!convertCell(_data_type[i], cells[i], datas[i].dataValue, error)) {
             datas[i].dataValue = std::monostate{};
-            engine::Debug::LogError("table[" + fileName + "]load error:id[" + id + "]colume[" + _data_type[i]._name +
-                                    "]error msg" + error);
+            engine::Debug::LogError("table[" + fileName + "]load error:id[" + LogMask::Excerpt(id) + "]colume[" +
+                                    LogMask::Excerpt(_data_type[i]._name) + "]error msg" + LogMask::Excerpt(error));
         }
     }
     return true;
@@ -321,7 +326,8 @@ void TableLoader::resolveColumns() {
         if (binding.getCatchColume(b) >= 0) ++columnUses_[static_cast<std::size_t>(binding.getCatchColume(b))];
     for (const type& column : _data_type)
         if (binding.getFiledIndexByName(column._name) < 0)
-            engine::Debug::LogWarning("table[" + fileName + "] column:[" + column._name + "] Has not been used!");
+            engine::Debug::LogWarning("table[" + fileName + "] column:[" + LogMask::Excerpt(column._name) +
+                                      "] Has not been used!");
     hasCatchColume = true;
 }
 
@@ -330,7 +336,7 @@ std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string&
     if (!row) return nullptr;
     FieldPairTable& binding = makeFieldPairTable(*row);
     if (!GenerateDataByLine(cells, catchDatas)) {
-        engine::Debug::LogError("table[" + fileName + "] GenerateDataByLine error:id[" + id + "]");
+        engine::Debug::LogError("table[" + fileName + "] GenerateDataByLine error:id[" + LogMask::Excerpt(id) + "]");
         return nullptr;
     }
     if (binding.isEmpty()) {

@@ -77,6 +77,8 @@ public:
     static int toInt(std::string_view text);
 
     const std::string& FileName() const { return fileName; }
+    // Whether the last Read found the table's text asset.
+    bool AssetFound() const { return assetFound; }
     int ColumnCount() const { return columnCount; }
 
 protected:
@@ -99,6 +101,7 @@ protected:
     int maxId = 0;
     std::vector<type> _data_type;
     TableRowStore _file_datas;
+    bool assetFound = false;
 
 private:
     bool ReadData(std::string_view content);

@@ -65,8 +65,11 @@ std::vector<TableEntry> TableMgr::GetTableList() {
 bool TableMgr::LoadTables(const std::vector<TableEntry>& entries) {
     CheckInfo info;
     bool loaded = true;
+    failedTables.clear();
     for (const TableEntry& entry : entries) {
-        loaded = entry.loader->Read(ResolvePath(entry.path), entry.replaceNewline) && loaded;
+        const bool read = entry.loader->Read(ResolvePath(entry.path), entry.replaceNewline);
+        if (!read || !entry.loader->AssetFound()) failedTables.push_back({entry.path, !entry.loader->AssetFound()});
+        loaded = read && loaded;
         entry.loader->Check(info);
         loadedTables.insert(entry.loader);
     }

@@ -61,6 +61,12 @@ struct TableEntry {
     bool replaceNewline = false;
 };
 
+// A table that start-up cannot use: its text asset is missing or its read failed.
+struct TableFault {
+    std::string path;
+    bool missing = false;
+};
+
 // Owns one object per configuration table and reads them all at start.
 class TableMgr : public Singleton<TableMgr> {
 public:
@@ -70,7 +76,8 @@ public:
 
     // The 51 table files, in reading order.
     std::vector<TableEntry> GetTableList();
-    // Reads every entry; true only when every read succeeded.
+    // Reads every entry; true only when every read succeeded. Records each entry whose
+    // asset is missing or whose read failed in `failedTables`.
     bool LoadTables(const std::vector<TableEntry>& entries);
     void InitTables(int kind);
 
@@ -129,6 +136,8 @@ public:
     Table<RewardAD_TableItem> rewardADTable;
     Table<DailyAdSet_TableItem> dailyAdSetTable;
     std::set<TableLoader*> loadedTables;
+    // The tables of the last LoadTables that the game cannot start with.
+    std::vector<TableFault> failedTables;
     std::string basePath = "Table/";
 };
 

@@ -5,12 +5,14 @@
 
 namespace Game {
 
-std::string TableTextSource::Load(const std::string& path) {
-    std::string text;
+std::optional<std::string> TableTextSource::Find(const std::string& path) {
+    std::optional<std::string> text;
     ResLoadMgr::LoadOnce<engine::TextAsset>(path, [&text](const engine::TextAsset* asset) {
         if (asset) text = asset->text;
     });
     return text;
 }
+
+std::string TableTextSource::Load(const std::string& path) { return Find(path).value_or(std::string()); }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "game/tables/Value_Table.h"
 
+#include "game/core/utils/LogMask.h"
 #include "game/tables/CellParser.h"
 
 #include <array>
@@ -79,7 +80,8 @@ const std::string* Value_Table::valueText(const std::string& key) {
 }
 
 void Value_Table::parseFailed(const std::string& key, const std::string* text) {
-    engine::Debug::LogError("Value Table Pirse  error. id:" + key + ".value:" + (text ? *text : std::string()));
+    engine::Debug::LogError("Value Table Pirse  error. id:" + key +
+                            ".value:" + LogMask::Excerpt(text ? *text : std::string()));
 }
 
 int Value_Table::ParseInt(const std::string& key, int defaultValue) {

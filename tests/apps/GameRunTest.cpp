@@ -1,11 +1,13 @@
 #include "tests/apps/GameProcess.h"
 
+#include "brickyard/ContentDir.h"
 #include "platform/account/AccountStore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -107,6 +109,53 @@ TEST_F(GameRunTest, DamagedPreferencesKeepThePlayersAccount) {
     ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out), 0);
     EXPECT_EQ(out.find("InitDefaultPlayerData"), std::string::npos) << out;
     EXPECT_NE(out.find("SetUserId userId = 1\n"), std::string::npos) << out;
+}
+
+TEST_F(GameRunTest, MissingOrUnreadableTableStopsTheStartAndSavesNoPlayer) {
+    const fs::path content = root_ / "content";
+    fs::copy(BRICKYARD_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path tables = content / "Resources" / "Table";
+    const std::vector<std::string> withContent = {"--frames", "30", "--content", content.string()};
+    struct Case {
+        std::string table;
+        bool removed; // else its header is cut short
+        std::string said;
+    };
+    const Case cases[] = {
+        {"Set", true, "Table/Set is missing"},
+        {"Model", true, "Table/Model is missing"},
+        {"Theme", false, "Table/Theme cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const fs::path file = tables / (c.table + ".txt");
+        const fs::path kept = root_ / "kept.txt";
+        fs::copy_file(file, kept, fs::copy_options::overwrite_existing);
+        if (c.removed)
+            fs::remove(file);
+        else
+            std::ofstream(file, std::ios::trunc) << "id\tname\n";
+        std::string out;
+        std::string err;
+        EXPECT_EQ(GameProcess::Run(folder_, withContent, &out, &err), 4) << out;
+        EXPECT_NE(err.find("stopped: The game's content is incomplete or damaged (" + c.said + ")"), std::string::npos)
+            << err;
+        EXPECT_EQ(out.find("game init end"), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(fs::path(folder_) / "account.sqlite"));
+        EXPECT_FALSE(fs::exists(fs::path(folder_) / "device.json"));
+        fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
+    }
+    std::string out;
+    std::string err;
+    ASSERT_EQ(GameProcess::Run(folder_, withContent, &out, &err), 0) << err;
+    EXPECT_NE(out.find("InitDefaultPlayerData"), std::string::npos) << out;
+    platform::AccountStore accounts(folder_);
+    const auto user = accounts.LoggedIn();
+    ASSERT_TRUE(user.has_value());
+    std::map<std::string, std::string> values;
+    for (auto& [key, value] : accounts.Values(*user)) values[key] = value;
+    EXPECT_NE(values["2_curSetID"], "");
+    EXPECT_NE(values["2_curSetID"], "0");
 }
 
 } // namespace

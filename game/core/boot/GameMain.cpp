@@ -154,21 +154,37 @@ void GameMain::Start() {
 
 void GameMain::StartGame() {
     engine::Debug::SetLogEnabled(false);
-    InitModules();
+    if (!InitModules()) return;
     ApplySoundSettings();
 }
 
-void GameMain::InitModules() {
+bool GameMain::InitModules() {
     WithModule<ResPackageMgr>([](ResPackageMgr& packages) { packages.UseTablePackage(); });
-    WithModule<TableMgr>([](TableMgr& tables) {
-        tables.LoadTables(tables.GetTableList());
-        BrickTemplates::RegisterAll(tables);
-    });
+    TableMgr* tables = TableMgr::Instance();
+    if (tables) {
+        tables->LoadTables(tables->GetTableList());
+        if (!tables->failedTables.empty()) {
+            StopForBrokenContent(tables->failedTables);
+            return false;
+        }
+        BrickTemplates::RegisterAll(*tables);
+    }
     UI::BuildWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();
     LoginGame();
+    return true;
+}
+
+void GameMain::StopForBrokenContent(const std::vector<TableFault>& faults) {
+    std::string listed;
+    for (const TableFault& fault : faults)
+        listed += (listed.empty() ? "" : ", ") + fault.path + (fault.missing ? " is missing" : " cannot be read");
+    engine::Debug::LogError("The game's content is incomplete or damaged (" + listed +
+                            "), so the game stops before it loads the player's data; nothing was saved. "
+                            "Reinstall the game.");
+    engine::Application::Quit(kBrokenContentExitCode);
 }
 
 void GameMain::LoginGame() {

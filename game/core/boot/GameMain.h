@@ -19,6 +19,7 @@ class Camera;
 namespace Game {
 
 class ModuleRegistry;
+struct TableFault;
 class RoleUICamera;
 class SwitchUI;
 namespace UI {
@@ -42,8 +43,12 @@ public:
     // Never none: without a boot component, a bare one (on no object) is made.
     static GameMain* Instance();
 
+    // Exit code of a start-up stopped by missing or unreadable tables.
+    static constexpr int kBrokenContentExitCode = 4;
+
     void StartGame();
-    void InitModules();
+    // False when the content is broken: the game then quits before the player data is touched.
+    bool InitModules();
     void LoginGame();
     void InitData();
     void InitBricksData();
@@ -84,6 +89,7 @@ protected:
 private:
     void SetCulture();
     void RegisterModules();
+    static void StopForBrokenContent(const std::vector<TableFault>& faults);
     void TickModules();
     void ApplySoundSettings();
     void ApplyTimeScale();

@@ -81,6 +81,10 @@ TEST_F(ApplicationTest, DefaultsAndReset) {
     Application::SetSystemLanguage(SystemLanguage::Korean);
     Application::SetPaused(true);
     Application::Quit();
+    EXPECT_EQ(Application::exitCode(), 0);
+    Application::Quit(4);
+    Application::Quit(1); // the first reason to stop is the one reported
+    EXPECT_EQ(Application::exitCode(), 4);
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_EQ(Application::version(), "2.3.4");
     EXPECT_EQ(Application::targetFrameRate(), 60);
@@ -90,6 +94,7 @@ TEST_F(ApplicationTest, DefaultsAndReset) {
     EXPECT_TRUE(Application::quitRequested());
 
     Application::ResetToDefaults();
+    EXPECT_EQ(Application::exitCode(), 0);
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_EQ(Application::targetFrameRate(), -1);
     EXPECT_FALSE(Application::isPaused());

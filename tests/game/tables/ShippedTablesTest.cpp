@@ -45,6 +45,7 @@ std::vector<RewardItem> pairs(const std::vector<int>& flat) {
 
 TEST_F(ShippedTables, EveryTableReadsWithoutAMessage) {
     EXPECT_TRUE(loaded);
+    EXPECT_TRUE(tables->failedTables.empty());
     for (const auto& entry : loadMessages) ADD_FAILURE() << entry.message;
     EXPECT_EQ(tables->loadedTables.size(), 51u);
     auto list = tables->GetTableList();

@@ -1,6 +1,7 @@
 #include "tests/game/tables/TableTestSupport.h"
 
 #include "game/tables/TableError.h"
+#include "game/tables/Value_Table.h"
 #include "game/tables/Value_TableItem.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,46 @@ TEST(TableLoader, ColumnOfAnUnknownKindRejectsTheRow) {
     table.SetTableTypes(&types);
     cells = {"1", "a", "1", "2", "3"};
     EXPECT_FALSE(table.GenerateDataByLine(cells, datas));
+}
+
+// True when some log line holds a control byte as it stands.
+bool LogsRawControlBytes(const Debug::LogCapture& log) {
+    for (const engine::LogEntry& entry : log.entries())
+        for (const char c : entry.message)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
+TEST(TableLoader, ErrorsEchoCellBytesEscaped) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {kSampleHeader + "\x1b[2J\ta\t1\t1\t1\n\x1b[2J\tb\t1\t1\t1\n", "load id \\x1B[2J error !"},
+        {"id\tname\nint\tstr\x07\nn\tn\n", "not convert type:str\\x07"},
+        {kSampleHeader + "1\ta\x01"
+                         "b\n",
+         ",lase element:a\\x01b"},
+        {kSampleHeader + "4\x02\tx\t1\x03\t1\t1\n", "load error:id[4\\x02]colume[rate]error msg"},
+        {"id\tna\x1bme\nint\tstring\nn\tn\n1\tx\n", "column:[na\\x1Bme] Has not been used!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Debug::LogCapture log;
+        Loaded loaded;
+        load(loaded, c.text);
+        EXPECT_TRUE(log.Contains(LogType::Error, c.shown) || log.Contains(LogType::Warning, c.shown));
+        EXPECT_FALSE(LogsRawControlBytes(log));
+    }
+}
+
+TEST(TableLoader, ConstantValueErrorsEchoTheValueEscaped) {
+    Debug::LogCapture log;
+    Game::Value_Table table;
+    ASSERT_TRUE(table.ReadFromString("Table/ConstValues",
+                                     "id\tvalue\nstring\tstring\nn\tn\ninit_player_power\t12\x1b[0m\n", false));
+    EXPECT_TRUE(log.Contains(LogType::Error, "id:init_player_power.value:12\\x1B[0m"));
+    EXPECT_FALSE(LogsRawControlBytes(log));
 }
 
 } // namespace

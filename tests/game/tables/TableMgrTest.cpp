@@ -41,6 +41,9 @@ TEST_F(TableMgrLoad, MissingFileReadsAsAnEmptyTable) {
     EXPECT_TRUE(tables.LoadTables(tables.GetTableList()));
     EXPECT_EQ(tables.modelTable.ItemCount(), 0);
     EXPECT_GT(tables.setTable.ItemCount(), 0);
+    ASSERT_EQ(tables.failedTables.size(), 1u);
+    EXPECT_EQ(tables.failedTables[0].path, "Table/Model");
+    EXPECT_TRUE(tables.failedTables[0].missing);
 }
 
 TEST_F(TableMgrLoad, BrokenHeaderFailsOnlyItsTable) {
@@ -53,6 +56,9 @@ TEST_F(TableMgrLoad, BrokenHeaderFailsOnlyItsTable) {
     EXPECT_GT(tables.materialsTable.ItemCount(), 0);
     EXPECT_GT(tables.dailyAdSetTable.ItemCount(), 0);
     EXPECT_EQ(tables.loadedTables.size(), 51u);
+    ASSERT_EQ(tables.failedTables.size(), 1u);
+    EXPECT_EQ(tables.failedTables[0].path, "Table/Bricks");
+    EXPECT_FALSE(tables.failedTables[0].missing);
 }
 
 TEST_F(TableMgrLoad, CheckInfoNamesTheLastTable) {

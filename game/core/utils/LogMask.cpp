@@ -1,4 +1,4 @@
-#include "game/net/LogMask.h"
+#include "game/core/utils/LogMask.h"
 
 #include <cstdio>
 
