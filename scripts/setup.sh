@@ -8,16 +8,25 @@ BRICKYARD_PACKAGES=(
   fonts-dejavu-core fonts-droid-fallback libicu-dev tzdata openssl
 )
 
+# Packages that only one preset needs: brickyard_preset_packages <preset>
+brickyard_preset_packages() {
+  case "${1:-}" in
+    clang) echo clang ;;
+  esac
+}
+
+# Usage: brickyard_missing_packages [preset]
 brickyard_missing_packages() {
   local p
-  for p in "${BRICKYARD_PACKAGES[@]}"; do
+  for p in "${BRICKYARD_PACKAGES[@]}" $(brickyard_preset_packages "${1:-}"); do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
   done
 }
 
+# Usage: brickyard_install_packages [preset]
 brickyard_install_packages() {
   local missing
-  missing=$(brickyard_missing_packages | tr '\n' ' ')
+  missing=$(brickyard_missing_packages "${1:-}" | tr '\n' ' ')
   [ -z "${missing// }" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages. Install them with:" >&2
@@ -31,7 +40,7 @@ brickyard_install_packages() {
 
 brickyard_setup() {
   local preset=$1; shift
-  brickyard_install_packages || return 1
+  brickyard_install_packages "$preset" || return 1
   cmake --preset "$preset" >/dev/null || return 1
   cmake --build --preset "$preset" ${1:+--target "$@"} || return 1
 }
