@@ -1,7 +1,9 @@
 #include "game/activities/CardBoxMgr.h"
 
+#include "game/activities/OpenBoxUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/UIMgr.h"
 
 namespace Game {
 
@@ -31,6 +33,16 @@ bool CardBoxMgr::IsSetInChapterTheme(std::int32_t setId) const {
     const Model_TableItem* model = set ? tables->modelTable.GetItemByID(set->model) : nullptr;
     const Theme_TableItem* theme = model ? tables->themeTable.GetItemByID(model->theme) : nullptr;
     return theme && theme->chapter > 0;
+}
+
+void CardBoxMgr::GrantAndShowOpenBox(const std::vector<RewardItem>& rewards, std::function<void()> onClose) {
+    if (PlayerMgr* player = PlayerMgr::Instance())
+        for (const RewardItem& reward : rewards)
+            player->AddReward(reward.itemType, reward.count, RewardSource::OpenBox, false);
+    OpenBoxUI::RegisterTemplate();
+    UIMgr* windows = UIMgr::Instance();
+    if (auto* box = windows ? dynamic_cast<OpenBoxUI*>(windows->Open("OpenBoxUI", rewards)) : nullptr)
+        box->OnBoxUiCloseAction = std::move(onClose);
 }
 
 } // namespace Game

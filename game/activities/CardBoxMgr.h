@@ -3,7 +3,10 @@
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
 
+#include "game/core/types/RewardItem.h"
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +14,7 @@
 namespace Game {
 
 // Stand-in for the card box module until its subsystem is built: it keeps the set list of
-// each theme it was given (every Set row whose model belongs to the theme).
+// each theme it was given (every Set row whose model belongs to the theme) and opens boxes.
 class CardBoxMgr : public Singleton<CardBoxMgr> {
 public:
     void Init() { PlaceholderCalls::Record("CardBoxMgr.Init"); }
@@ -25,6 +28,9 @@ public:
     }
     bool IsThemeAllSetsFinished(std::int32_t themeId) const;
     bool IsSetInChapterTheme(std::int32_t setId) const;
+    // Grants every reward (source OpenBox), then opens "OpenBoxUI" with the list; it runs
+    // `onClose` when its reward pop-up closes.
+    static void GrantAndShowOpenBox(const std::vector<RewardItem>& rewards, std::function<void()> onClose);
 
     std::map<std::int32_t, std::vector<std::int32_t>> themeSetIds;
     // Ids of the sets a box can still grant.

@@ -1,13 +1,27 @@
 #include "game/ui/RewardBoxTipUI.h"
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/IconAtlas.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
+
+namespace {
+
+template <class T>
+T* ChildComponent(engine::GameObject& parent, const std::string& name) {
+    engine::Transform* child = parent.transform()->Find(name);
+    return child ? child->gameObject()->GetComponent<T>() : nullptr;
+}
+
+} // namespace
 
 void RewardBoxTipUI::Awake() {
     if (auto* button = gameObject()->GetComponent<engine::ui::Button>())
@@ -16,10 +30,23 @@ void RewardBoxTipUI::Awake() {
 
 void RewardBoxTipUI::OnCreate(const std::any& param) {
     const int* boxId = std::any_cast<int>(&param);
-    if (!boxId || !TableMgr::Instance()) return;
-    // The box's content lines come from its table row's display list, which the box
-    // feature provides; an unknown box shows an empty bubble.
-    TableMgr::Instance()->treasureBoxTable.GetItemByID(*boxId);
+    TableMgr* tables = TableMgr::Instance();
+    const TreasureBox_TableItem* box = boxId && tables ? tables->treasureBoxTable.GetItemByID(*boxId) : nullptr;
+    if (!box) return;
+    const std::vector<BoxShowItem> lines = box->GetBoxShowInfo();
+    for (engine::Transform* bubble : {topContentTran.get(), leftContentTran.get()})
+        if (bubble) FillLines(*bubble, lines);
+}
+
+void RewardBoxTipUI::FillLines(engine::Transform& bubble, const std::vector<BoxShowItem>& lines) {
+    if (!lineTemplate) return;
+    for (const BoxShowItem& entry : lines) {
+        engine::GameObject* line = engine::Instantiate(lineTemplate.get(), &bubble);
+        line->SetActive(true);
+        if (auto* image = ChildComponent<engine::ui::Image>(*line, "ItemImage"))
+            image->sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(static_cast<ItemType>(entry.itemType)));
+        if (auto* count = ChildComponent<engine::ui::Text>(*line, "RewardCount")) count->SetText(entry.text);
+    }
 }
 
 void RewardBoxTipUI::SetTipPos(const engine::Vector3& position, bool isTop) {

@@ -2,7 +2,10 @@
 
 #include "engine/core/Routine.h"
 #include "engine/math/Rect.h"
+#include "game/tables/BoxShowItem.h"
 #include "game/ui/UIObject.h"
+
+#include <vector>
 
 namespace Game::UI {
 
@@ -24,6 +27,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // A shown copy of the line template per entry: the kind's icon and its count text.
+    void FillLines(engine::Transform& bubble, const std::vector<BoxShowItem>& lines);
 };
 
 } // namespace Game::UI

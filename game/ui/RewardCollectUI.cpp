@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/UISystem.h"
+#include "game/activities/CardBoxMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -121,10 +122,10 @@ void RewardCollectUI::RemoveItem(RewardItemUI* icon) {
 void RewardCollectUI::RewardFlyEnd() {
     if (flyEnded) return;
     flyEnded = true;
-    if (pendingBox && TableMgr::Instance()) {
-        // Rolling and opening the box belongs to the box feature; an unknown box grants nothing.
-        TableMgr::Instance()->treasureBoxTable.GetItemByID(pendingBox->count);
-    }
+    TableMgr* tables = TableMgr::Instance();
+    if (TreasureBox_TableItem* box =
+            pendingBox && tables ? tables->treasureBoxTable.GetItemByID(pendingBox->count) : nullptr)
+        CardBoxMgr::GrantAndShowOpenBox(box->GetBoxRandomReward(), nullptr);
     Invoke(kDelayedClose, 1.0f, [this] { Close(); });
 }
 

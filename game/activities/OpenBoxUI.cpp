@@ -1,0 +1,133 @@
+#include "game/activities/OpenBoxUI.h"
+
+#include "engine/anim/SignalReceiver.h"
+#include "engine/core/Resources.h"
+#include "game/ui/IconAtlas.h"
+#include "game/ui/PlayerGetRewardUI.h"
+#include "game/ui/RewardCollectUI.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/WindowBuilder.h"
+
+#include <memory>
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kWindowName = "OpenBoxUI";
+constexpr float kOpeningSeconds = 1.5f;
+constexpr float kShowRewardsAt = 1.0f;
+constexpr float kShownAt = 1.2f;
+
+void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+}
+
+} // namespace
+
+void OpenBoxUI::Awake() {
+    if (auto* receiver = gameObject()->GetComponent<engine::SignalReceiver>()) {
+        receiver->AddReaction("BoxShowFinish", [this] { BoxShowFinish(); });
+        receiver->AddReaction("FlyBoxRewardItem", [this] { FlyBoxRewardItem(); });
+    }
+    if (skipBtn) skipBtn->onClick.AddListener([this] { OnSkipBtnClick(); });
+    if (closeBtn) closeBtn->onClick.AddListener([this] { OnCloseBtnClick(); });
+}
+
+void OpenBoxUI::OnCreate(const std::any& param) {
+    if (const auto* list = std::any_cast<std::vector<RewardItem>>(&param)) rewards_ = *list;
+    rewardCount_ = static_cast<int>(rewards_.size());
+    director_ = gameObject()->GetComponent<engine::PlayableDirector>();
+    Invoke("StartTimeline", kTimelineDelay, [this] { StartTimeline(); });
+}
+
+void OpenBoxUI::StartTimeline() {
+    if (BgRootAnimator) BgRootAnimator->gameObject()->SetActive(true);
+    if (director_) director_->Play();
+}
+
+void OpenBoxUI::BoxShowFinish() {
+    SetShown(skipBtn, false);
+    SetShown(closeBtn, true);
+}
+
+void OpenBoxUI::FlyBoxRewardItem() { StartCoroutine(PopupAfterDelay()); }
+
+engine::Routine OpenBoxUI::PopupAfterDelay() {
+    co_await engine::WaitForSeconds(kPopupDelay);
+    ShowRewardPopup();
+}
+
+void OpenBoxUI::ShowRewardPopup() {
+    UIMgr* windows = UIMgr::Instance();
+    auto* popup =
+        windows ? dynamic_cast<UI::PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", rewards_)) : nullptr;
+    if (popup) popup->OnCloseAction = [this] { CloseBox(); };
+}
+
+void OpenBoxUI::CloseBox() {
+    if (OnBoxUiCloseAction) OnBoxUiCloseAction();
+    if (UIMgr* windows = UIMgr::Instance()) windows->Close(kWindowName);
+}
+
+void OpenBoxUI::OnSkipBtnClick() {
+    if (director_) {
+        director_->SetTime(director_->duration());
+        director_->Stop();
+    }
+    SetShown(skipBtn, false);
+    SetShown(closeBtn, true);
+    if (cardBoxRoot) cardBoxRoot->SetActive(false);
+    StopAllCoroutines();
+    StartCoroutine(PopupAtFrameEnd());
+}
+
+engine::Routine OpenBoxUI::PopupAtFrameEnd() {
+    co_await engine::WaitForEndOfFrame();
+    if (director_) director_->SetEnabled(false);
+    ShowRewardPopup();
+}
+
+void OpenBoxUI::OnCloseBtnClick() {
+    SetShown(closeBtn, false);
+    if (BgRootAnimator) BgRootAnimator->Play("CardChoiceUI_BGClose");
+    StartCoroutine(FlyAndClose());
+}
+
+engine::Routine OpenBoxUI::FlyAndClose() {
+    co_await engine::WaitForSeconds(kPopupDelay);
+    UIMgr* windows = UIMgr::Instance();
+    if (!windows) co_return;
+    if (auto* collect = dynamic_cast<UI::RewardCollectUI*>(windows->Open("RewardCollectUI")))
+        for (const RewardItem& reward : rewards_) collect->AddReward(reward.itemType, reward.count, nullptr, nullptr);
+    windows->Close(kWindowName);
+}
+
+void OpenBoxUI::OnUIDestroy() { director_ = nullptr; }
+
+void OpenBoxUI::BuildTemplate(engine::GameObject& root) {
+    using UI::WindowBuilder;
+    WindowBuilder::MakeWindowRoot(root, 140, true);
+    root.AddComponent<engine::SignalReceiver>();
+    auto* director = root.AddComponent<engine::PlayableDirector>();
+    director->playOnAwake = false;
+    auto timeline = std::make_shared<engine::TimelineAsset>();
+    timeline->name = "OpenBox";
+    timeline->duration = kOpeningSeconds;
+    timeline->marks = {{kShowRewardsAt, "FlyBoxRewardItem"}, {kShownAt, "BoxShowFinish"}};
+    director->playableAsset = timeline;
+    auto* window = root.AddComponent<OpenBoxUI>();
+    auto* box = WindowBuilder::Panel("CardBoxRoot", root.transform(), {0, 100}, {320, 320}, engine::Color::white());
+    box->sprite = UI::IconAtlas::Icon("ui_box");
+    window->cardBoxRoot = box->gameObject();
+    window->skipBtn = WindowBuilder::TextButton("SkipBtn", root.transform(), {300, 800}, {200, 90}, "Skip");
+    window->closeBtn = WindowBuilder::TextButton("CloseBtn", root.transform(), {0, -600}, {260, 100}, "OK");
+    window->closeBtn->gameObject()->SetActive(false);
+}
+
+void OpenBoxUI::RegisterTemplate() {
+    const std::string path = std::string("UI/") + kWindowName;
+    if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, &OpenBoxUI::BuildTemplate);
+}
+
+} // namespace Game
