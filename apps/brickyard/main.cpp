@@ -171,7 +171,7 @@ private:
         modulesPrinted_ = true;
         std::printf("modules registered (%zu):", registry->Count());
         for (const auto& module : registry->Modules())
-            std::printf(" %s", Game::TypeName::Simple(typeid(*module)).c_str());
+            std::printf(" %s", Game::TypeName::SimpleOf(*module).c_str());
         std::puts("");
     }
     void PrintLog() {

@@ -670,4 +670,12 @@ void World::LoadSceneNow(SceneLoad& load) {
     load.operation->Complete();
 }
 
+std::vector<Ref<MonoBehaviour>> World::LiveBehaviours() const {
+    std::vector<Ref<MonoBehaviour>> live;
+    for (MonoBehaviour* behaviour : updates_) {
+        if (behaviour) live.emplace_back(behaviour);
+    }
+    return live;
+}
+
 } // namespace engine

@@ -63,6 +63,8 @@ public:
     void RunOnMainThread(std::function<void()> work);
     template <class F>
     void ForEachBehaviour(F&& call);
+    // Handles to the behaviours registered for updates, so a call may destroy any of them.
+    std::vector<Ref<MonoBehaviour>> LiveBehaviours() const;
 
     // Changes whenever an object or component is made, destroyed, moved, reordered, activated or enabled.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
@@ -171,11 +173,7 @@ private:
 
 template <class F>
 void World::ForEachBehaviour(F&& call) {
-    std::vector<Ref<MonoBehaviour>> live;
-    for (MonoBehaviour* behaviour : updates_) {
-        if (behaviour) live.emplace_back(behaviour);
-    }
-    for (auto& behaviour : live) {
+    for (auto& behaviour : LiveBehaviours()) {
         if (behaviour) call(*behaviour);
     }
 }

@@ -20,6 +20,11 @@ public:
     static std::string Simple() {
         return Simple(typeid(T));
     }
+    // The simple name of the object's dynamic type.
+    template <class T>
+    static std::string SimpleOf(const T& object) {
+        return Simple(typeid(object));
+    }
 };
 
 } // namespace Game

@@ -108,7 +108,6 @@ private:
 
     double realNow_ = 0.0;
     double realLast_ = 0.0;
-    float unscaledStep_ = 0.0f;
     double carried_ = 0.0;
     float elapsed = 0.0f;
     bool forward = true;

@@ -25,7 +25,7 @@ TEST(InitBricksDataTest, RegistersTablesAndLoadersInOrderAndLoadsTheTables) {
 
     std::vector<std::string> added;
     for (std::size_t i = before; i < registry->Count(); ++i)
-        added.push_back(TypeName::Simple(typeid(*registry->Modules()[i])));
+        added.push_back(TypeName::SimpleOf(*registry->Modules()[i]));
     EXPECT_EQ(added, (std::vector<std::string>{"TableMgr", "ResLoadMgr", "ResourceLoader"}));
     ASSERT_NE(TableMgr::Instance(), nullptr);
     EXPECT_NE(TableMgr::Instance()->themeTable.GetItemByID(1), nullptr);
