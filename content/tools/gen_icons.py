@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Writes the sprites of the "Icon" atlas: one 64x64 PNG per icon name, a coloured
-disc with a lighter ring, into content/Resources/Atlas/Icon/."""
+disc with a lighter ring, into content/Resources/Atlas/Icon/; and the pictures the tables
+name: avatar items (Resources/Textures/Avatar/<kind>_<id>.png, a disc per item) and set
+boxes (Resources/Textures/Box/UI_Box<model id>.png, a square box)."""
 import os
 import struct
 import zlib
+
+import gen_models
 
 SIZE = 64
 
@@ -35,7 +39,14 @@ ICONS = {
 }
 
 
-def pixel(x, y, colour):
+# avatar kind -> base colour; items of a kind get lighter shades by id
+AVATAR_KINDS = {"Icon": (100, 130, 230), "Banner": (130, 100, 230), "Background": (100, 100, 180),
+                "Drawing": (230, 100, 160), "Effect": (160, 230, 100), "Desktop": (140, 110, 80),
+                "Tray": (110, 140, 160)}
+AVATAR_IDS = (9999, 1001, 1002, 1003)
+
+
+def disc(x, y, colour):
     dx, dy = x - SIZE / 2 + 0.5, y - SIZE / 2 + 0.5
     distance = (dx * dx + dy * dy) ** 0.5
     if distance > SIZE / 2 - 1:
@@ -45,9 +56,18 @@ def pixel(x, y, colour):
     return colour + (255,)
 
 
-def png(colour):
+def box(x, y, colour):
+    edge = min(x, y, SIZE - 1 - x, SIZE - 1 - y)
+    if edge < 4:
+        return (0, 0, 0, 0)
+    if edge < 8 or abs(x - SIZE // 2) < 3:
+        return tuple(min(255, c + 70) for c in colour) + (255,)
+    return colour + (255,)
+
+
+def png(colour, shape=disc):
     rows = b"".join(
-        b"\x00" + b"".join(struct.pack("4B", *pixel(x, y, colour)) for x in range(SIZE)) for y in range(SIZE)
+        b"\x00" + b"".join(struct.pack("4B", *shape(x, y, colour)) for x in range(SIZE)) for y in range(SIZE)
     )
 
     def chunk(kind, data):
@@ -58,12 +78,25 @@ def png(colour):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
-def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Atlas", "Icon")
+def shade(colour, step):
+    return tuple(min(255, c + 25 * step) for c in colour)
+
+
+def write_all(folder, pictures, shape):
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", *folder)
     os.makedirs(root, exist_ok=True)
-    for name, colour in ICONS.items():
+    for name, colour in pictures.items():
         with open(os.path.join(root, name + ".png"), "wb") as out:
-            out.write(png(colour))
+            out.write(png(colour, shape))
+
+
+def main():
+    write_all(("Atlas", "Icon"), ICONS, disc)
+    write_all(("Textures", "Avatar"), {"%s_%d" % (kind, item): shade(colour, step)
+                                       for kind, colour in AVATAR_KINDS.items()
+                                       for step, item in enumerate(AVATAR_IDS)}, disc)
+    write_all(("Textures", "Box"), {"UI_Box%d" % model: shade((150, 90, 60), model % 4)
+                                    for model in gen_models.MODELS}, box)
 
 
 if __name__ == "__main__":

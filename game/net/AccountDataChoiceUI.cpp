@@ -1,7 +1,11 @@
 #include "game/net/AccountDataChoiceUI.h"
 
+#include "engine/core/Debug.h"
 #include "engine/text/DateTime.h"
+#include "game/content/HotUpdateConfig.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
@@ -24,6 +28,25 @@ void WriteFigures(SocialDataUI& panel, const std::string& name, int level, int c
     Write(panel.finishThemeTxt, std::to_string(finishedThemes));
 }
 
+void ShowItem(Table<PlayerImage_TableItem>& table, int id, AvatarPartType kind, engine::Transform* root) {
+    if (const PlayerImage_TableItem* row = root ? table.GetItemByID(id) : nullptr)
+        PlayerImageUI::InstantiateRow(*row, kind, root);
+}
+
+// The panel's icon and banner items and its background picture.
+void ShowImages(SocialDataUI& panel, int icon, int banner, int background, bool logBackground) {
+    TableMgr* tables = TableMgr::Instance();
+    if (!tables) return;
+    ShowItem(tables->playerIconTable, icon, AvatarPartType::Icon, panel.playerIconRoot.get());
+    ShowItem(tables->playerBannerTable, banner, AvatarPartType::Banner, panel.playerBannerRoot.get());
+    const PlayerImage_TableItem* row = tables->playerBackgroundTable.GetItemByID(background);
+    if (!row) return;
+    const std::string file = row->image.substr(row->image.rfind('/') + 1);
+    if (logBackground) engine::Debug::Log("res.image = " + file);
+    if (panel.playerBackground && !HotUpdateConfig::hotUpdate)
+        PlayerImageUI::LoadPlayerTexture(panel.playerBackground->image.get(), file, row->image);
+}
+
 } // namespace
 
 std::string AccountDataChoiceUI::LocalSaveTime(const std::string& stamp) {
@@ -43,6 +66,7 @@ void AccountDataChoiceUI::ShowSocialData(const GetSocialUserData& data) {
     WriteFigures(*socialDataUI, data.nickName, data.lv, data.coinCount, data.diamondCount, data.totalLikeCount,
                  data.getSetCount, data.completeSetCount, data.completeThemeCount);
     Write(socialDataUI->lastSaveTimeTxt, LocalSaveTime(data.updateTimeStamp));
+    ShowImages(*socialDataUI, data.playerIcon, data.playerBanner, data.playerBackground, true);
 }
 
 void AccountDataChoiceUI::ShowMyData() {
@@ -53,6 +77,8 @@ void AccountDataChoiceUI::ShowMyData() {
                  player->GetCurrency(CurrencyType::COIN), player->GetCurrency(CurrencyType::DIAMOND),
                  player->GetCurrency(CurrencyType::LIKE), static_cast<int>(data->openSets.size()),
                  player->CountFinishedSets(), player->CountFinishedThemes());
+    const PlayerInfoData& info = data->playerInfo;
+    ShowImages(*myDataUI, info.playerIcon, info.playerBanner, info.playerBackground, false);
 }
 
 void AccountDataChoiceUI::BuildTemplate(engine::GameObject& root) {
@@ -61,6 +87,11 @@ void AccountDataChoiceUI::BuildTemplate(engine::GameObject& root) {
     const auto panel = [&](const char* name, float x) {
         auto* back = WindowBuilder::Panel(name, root.transform(), {x, 0}, {500, 1100}, engine::Color::white());
         auto* side = back->gameObject()->AddComponent<SocialDataUI>();
+        auto* picture =
+            WindowBuilder::Panel("PlayerBackground", back->transform(), {0, 420}, {480, 200}, engine::Color::white());
+        side->playerBackground = picture->gameObject()->AddComponent<PlayerImageUI>();
+        side->playerBackground->type = AvatarPartType::Background;
+        side->playerBackground->image = picture;
         side->playerIconRoot = WindowBuilder::Rect("PlayerIconRoot", back->transform(), {-120, 420}, {160, 160});
         side->playerBannerRoot = WindowBuilder::Rect("PlayerBannerRoot", back->transform(), {80, 420}, {220, 160});
         const std::pair<const char*, engine::Ref<engine::ui::Text>*> fields[] = {

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/profile/PlayerImageUI.h"
 
 namespace Game::UI {
 
@@ -11,6 +12,7 @@ class SocialDataUI : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Transform> playerIconRoot;
     engine::Ref<engine::Transform> playerBannerRoot;
+    engine::Ref<PlayerImageUI> playerBackground;
     engine::Ref<engine::ui::Text> playerNameTxt;
     engine::Ref<engine::ui::Text> playerLevelTxt;
     engine::Ref<engine::ui::Text> goldTxt;

@@ -116,8 +116,15 @@ bool IsItemReward(ItemType type) {
            type == ItemType::INGAME_TRAY;
 }
 
-// The avatar kind an item reward adds to; Undefine for other types.
-AvatarPartType AvatarKindOf(ItemType type) {
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+std::int32_t Likes(std::int32_t exp) { return static_cast<std::int32_t>(static_cast<float>(exp) * 1.5f); }
+
+} // namespace
+
+AvatarPartType PlayerMgr::AvatarKindOf(ItemType type) {
     switch (type) {
     case ItemType::PLAYER_ICON:
         return AvatarPartType::Icon;
@@ -137,14 +144,6 @@ AvatarPartType AvatarKindOf(ItemType type) {
         return AvatarPartType::Undefine;
     }
 }
-
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-std::int32_t Likes(std::int32_t exp) { return static_cast<std::int32_t>(static_cast<float>(exp) * 1.5f); }
-
-} // namespace
 
 engine::DateTime PlayerMgr::Now() {
     ServerTimeMgr* server = ServerTimeMgr::Instance();

@@ -129,6 +129,8 @@ public:
     // ---- Avatar items, card boxes and profile ----
     RecordMap<AvatarData>* GetAvatarDictionary(AvatarPartType kind) const;
     AvatarData* GetAvatarItem(AvatarPartType kind, std::int32_t itemId) const;
+    // The avatar kind an item reward adds to; Undefine for other types.
+    static AvatarPartType AvatarKindOf(ItemType type);
     bool AddAvatarItem(AvatarPartType kind, std::int32_t itemId, bool inUse);
     void SetAvatarItemUsed(AvatarPartType kind, std::int32_t itemId);
     void UseAvatarItem(AvatarPartType kind, std::int32_t itemId);

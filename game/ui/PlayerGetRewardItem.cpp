@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/save/PlayerMgr.h"
+#include "game/ui/AvatarPreview.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
+#include "game/ui/SetBoxArt.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -122,13 +125,32 @@ void PlayerGetRewardItem::SetRewardItemInfo(ItemType type, int count, float scal
         }
     }
     if (avatar) {
-        // The avatar preview needs the profile's image cells; the cell shows its label.
-        if (itemCount) itemCount->SetText(LocalizationMgr::GetText(AvatarLabelKey(type)));
-        (void)scale;
+        ShowAvatar(type, count, scale);
         return;
     }
-    if (type == ItemType::SET || type == ItemType::BP_PREMUIM || type == ItemType::GIFT_VIP) return;
+    if (type == ItemType::SET) {
+        LoadSetBox(count);
+        return;
+    }
+    if (type == ItemType::BP_PREMUIM || type == ItemType::GIFT_VIP) return;
     SetIcon(itemIcon, type);
+}
+
+void PlayerGetRewardItem::ShowAvatar(ItemType type, int id, float scale) {
+    const bool inGame = type >= ItemType::INGAME_DRAWING && type <= ItemType::INGAME_TRAY;
+    if (PlayerImageReward* preview = UI::AvatarPreview::Create(type, id, transform(), inGame ? scale : 1.0f))
+        preview->transform()->SetAsFirstSibling();
+    if (itemCount) itemCount->SetText(LocalizationMgr::GetText(AvatarLabelKey(type)));
+}
+
+void PlayerGetRewardItem::LoadSetBox(int modelId) {
+    ResourceMgr* resources = ResourceMgr::Instance();
+    if (!resources || !itemIcon || !UI::SetBoxArt::EnsureUiBox(modelId)) return;
+    if (ResPackageMgr* packages = ResPackageMgr::Instance()) packages->UseModelPackage(modelId);
+    resources->InstantiateModelAsync(UI::SetBoxArt::UiBoxPath(modelId), itemIcon->transform(),
+                                     [](engine::GameObject* box) {
+                                         if (box) UI::SetBoxArt::SetLayerRecursively(*box, UI::SetBoxArt::kUiLayer);
+                                     });
 }
 
 void PlayerGetRewardItem::OnItemBtnClick() {

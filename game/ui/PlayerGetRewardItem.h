@@ -34,6 +34,12 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The item's preview as this cell's first child, and its label.
+    void ShowAvatar(ItemType type, int id, float scale);
+    // The model's box, loaded under the icon in the layer "UI".
+    void LoadSetBox(int modelId);
 };
 
 } // namespace Game

@@ -1,13 +1,21 @@
 #include "game/ui/RewardImageUI.h"
 
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "game/content/HotUpdateConfig.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/profile/PlayerImageReward.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/AvatarPreview.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/RewardBoxTipUI.h"
+#include "game/ui/SetBoxArt.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -25,7 +33,8 @@ void RewardImageUI::ShowText(const std::string& text) {
     RewardNumText->gameObject()->SetActive(true);
 }
 
-void RewardImageUI::LoadRewardInfo(ItemType type, int val, bool showAvatorName, float scale, bool, bool) {
+void RewardImageUI::LoadRewardInfo(ItemType type, int val, bool showAvatorName, float scale, bool isMask,
+                                   bool isNativeSize) {
     rewardType = type;
     rewardVal = val;
     if (rewardImg) rewardImg->SetEnabled(false);
@@ -42,22 +51,54 @@ void RewardImageUI::LoadRewardInfo(ItemType type, int val, bool showAvatorName, 
     } else {
         ShowText(std::to_string(val));
     }
-    if (rewardObj) engine::Destroy(rewardObj.get());
+    if (rewardObj) ResourceMgr::DestroyTracked(rewardObj.get());
     rewardObj = nullptr;
     if (type == ItemType::SET) {
-        TableMgr* tables = TableMgr::Instance();
-        const Model_TableItem* model = tables ? tables->modelTable.GetItemByID(val) : nullptr;
-        if (model && RewardNumText) RewardNumText->SetText(LocalizationMgr::GetNameText(model->tid_name));
+        ShowSetBox(val);
         return;
     }
     if (PlayerGetRewardItem::IsAvatarItem(type)) {
-        if (RewardNumText) RewardNumText->SetText(LocalizationMgr::GetText(PlayerGetRewardItem::AvatarLabelKey(type)));
+        ShowAvatar(type, val, isMask, isNativeSize);
         return;
     }
     if (rewardImg) {
         rewardImg->sprite = UI::IconAtlas::Icon(PlayerMgr::GetItemIconName(type));
         rewardImg->SetEnabled(true);
     }
+}
+
+void RewardImageUI::ShowSetBox(int modelId) {
+    TableMgr* tables = TableMgr::Instance();
+    const Model_TableItem* model = tables ? tables->modelTable.GetItemByID(modelId) : nullptr;
+    ResourceMgr* resources = ResourceMgr::Instance();
+    if (!model || !resources || !BoxRootObj) return;
+    engine::GameObject* box = resources->InstantiateUnder("UI/PlayerImageBox", BoxRootObj->transform());
+    rewardObj = box;
+    if (auto* frame = box ? box->GetComponent<PlayerImageReward>() : nullptr) {
+        LoadUIBoxTexture(frame->icon.get(), modelId);
+        if (frame->name) frame->name->gameObject()->SetActive(false);
+    }
+    if (RewardNumText) RewardNumText->SetText(LocalizationMgr::GetNameText(model->tid_name));
+}
+
+void RewardImageUI::ShowAvatar(ItemType type, int id, bool isMask, bool isNativeSize) {
+    PlayerImageReward* frame =
+        PlayerAvatorRootObj ? UI::AvatarPreview::Create(type, id, PlayerAvatorRootObj->transform(), 1.0f) : nullptr;
+    if (RewardNumText) RewardNumText->SetText(LocalizationMgr::GetText(PlayerGetRewardItem::AvatarLabelKey(type)));
+    if (!frame) return;
+    rewardObj = frame->gameObject();
+    auto* item = frame->GetComponentInChildren<PlayerImageUI>();
+    if (type == ItemType::PLAYER_BANNER && !isMask) {
+        if (frame->icon) frame->icon->SetEnabled(false);
+        if (item && item->image) item->image->SetEnabled(false);
+    }
+    if (isNativeSize && item && item->image) item->image->SetNativeSize();
+}
+
+void RewardImageUI::LoadUIBoxTexture(engine::ui::Image* image, int modelId) {
+    // Packages come with the content-update flow; built in, the picture is a resource.
+    if (!image || HotUpdateConfig::hotUpdate) return;
+    image->sprite = engine::Resources::Load<engine::Sprite>(UI::SetBoxArt::UiBoxTexturePath(modelId));
 }
 
 void RewardImageUI::OnRewardBtnClick() {

@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::GameObject> rewardObj;
 
     void LoadRewardInfo(ItemType type, int val, bool showAvatorName, float scale, bool isMask, bool isNativeSize);
+    // The model's box picture "Textures/Box/UI_Box{id}" on the image (built-in resources).
+    static void LoadUIBoxTexture(engine::ui::Image* image, int modelId);
     void OnRewardBtnClick();
     void SetFinishShow(bool show) {
         if (finishObj) finishObj->SetActive(show);
@@ -36,6 +38,10 @@ protected:
 
 private:
     void ShowText(const std::string& text);
+    // "UI/PlayerImageBox" under the box root with the model's picture, and the model's name.
+    void ShowSetBox(int modelId);
+    // The item's preview under the avatar root, and its label.
+    void ShowAvatar(ItemType type, int id, bool isMask, bool isNativeSize);
 };
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "game/net/AccountPostUI.h"
 #include "game/net/AccountSwitchUI.h"
 #include "game/net/LoginUI.h"
+#include "game/profile/PlayerImageReward.h"
 #include "game/save/PlayerLvUpRewardUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PowerUnlimitedUI.h"
@@ -60,6 +61,11 @@ void ScreenWindows::RegisterTemplates() {
         {"AccountDataChoiceUI", &AccountDataChoiceUI::BuildTemplate},
         {"LoginUI", &LoginUI::BuildTemplate},
         {"BlurBackUI", &BlurBackUI::BuildTemplate},
+        {"PlayerImageIcon", &PlayerImageReward::BuildTemplate},
+        {"PlayerImageBanner", &PlayerImageReward::BuildTemplate},
+        {"PlayerImageBackground", &PlayerImageReward::BuildTemplate},
+        {"PlayerImageDrawing", &PlayerImageReward::BuildTemplate},
+        {"PlayerImageBox", &PlayerImageReward::BuildTemplate},
     };
     UIWidgetTypes::Register();
     for (const auto& [name, build] : templates) {

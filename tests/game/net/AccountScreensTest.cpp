@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "game/core/LocalizationMgr.h"
@@ -12,6 +13,7 @@
 #include "game/net/AccountSwitchUI.h"
 #include "game/net/LoginUI.h"
 #include "game/net/ServerUrls.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/save/LocalSave.h"
 #include "game/ui/GameTipsUI.h"
 #include "platform/account/LocalAccountLibrary.h"
@@ -167,6 +169,33 @@ TEST_F(AccountScreensTest, TheDataChoiceComparesTheSocialRecordWithThePlayersOwn
     EXPECT_EQ(mine.openSetTxt->text(), std::to_string(Data().openSets.size()));
     EXPECT_EQ(mine.lastSaveTimeTxt->text(), ""); // not written for the own side
     EXPECT_EQ(AccountDataChoiceUI::LocalSaveTime("2025-06-30 22:15:09"), "");
+}
+
+TEST_F(AccountScreensTest, TheDataChoiceShowsIconBannerAndBackgroundOfBothSides) {
+    Data().playerInfo.playerIcon = 1002;
+    Data().playerInfo.playerBanner = 9999;
+    Data().playerInfo.playerBackground = 1003;
+    GetSocialUserData social;
+    social.playerIcon = 1001;
+    social.playerBanner = 1002;
+    social.playerBackground = 1001;
+    engine::Debug::LogCapture log;
+    auto* window = static_cast<AccountDataChoiceUI*>(ui.Open("AccountDataChoiceUI", social));
+    ASSERT_NE(window, nullptr);
+    const auto picture = [](engine::Transform* root) {
+        auto* item = root->gameObject()->GetComponentInChildren<PlayerImageUI>();
+        return item && item->image->sprite ? item->image->sprite->name : std::string("none");
+    };
+    const SocialDataUI& theirs = *window->socialDataUI;
+    EXPECT_EQ(picture(theirs.playerIconRoot), "Icon_1001");
+    EXPECT_EQ(picture(theirs.playerBannerRoot), "Banner_1002");
+    EXPECT_EQ(theirs.playerBackground->image->sprite->name, "Background_1001");
+    const SocialDataUI& mine = *window->myDataUI;
+    EXPECT_EQ(picture(mine.playerIconRoot), "Icon_1002");
+    EXPECT_EQ(picture(mine.playerBannerRoot), "Banner_9999");
+    EXPECT_EQ(mine.playerBackground->image->sprite->name, "Background_1003");
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "res.image = Background_1001"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, "res.image = Background_1003"));
 }
 
 TEST_F(AccountScreensTest, TheDebugLoginClearsTheLocalSaveAndEnterCloses) {

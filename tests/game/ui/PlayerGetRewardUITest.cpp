@@ -1,5 +1,8 @@
 #include "game/ui/PlayerGetRewardUI.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/profile/PlayerImageReward.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardCollectUI.h"
@@ -96,6 +99,44 @@ TEST_F(PlayerGetRewardUITest, TheHandShowsOnlyAtLevelTwo) {
         PlayerGetRewardUI* popup = OpenPopup({{ItemType::COIN, 5}});
         EXPECT_EQ(popup->HandObj->activeSelf(), level == 2) << level;
         ui.Close("PlayerGetRewardUI");
+    }
+}
+
+TEST_F(PlayerGetRewardUITest, ASetCellLoadsTheModelsBoxInTheUiLayer) {
+    PlayerGetRewardUI* popup = OpenPopup({{ItemType::SET, 1001}});
+    PlayerGetRewardItem* cell = Cells(popup).at(0);
+    EXPECT_FALSE(cell->itemCount->gameObject()->activeSelf());
+    engine::Transform* icon = cell->itemIcon->transform();
+    ASSERT_GE(RunUntil([&] { return icon->childCount() > 0; }, 1.0), 0.0);
+    engine::GameObject* box = icon->GetChild(0)->gameObject();
+    EXPECT_EQ(box->name, "UIPexoBox1001(Clone)");
+    const auto* renderer = box->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->gameObject()->layer, 5);
+    EXPECT_EQ(box->layer, 5);
+}
+
+TEST_F(PlayerGetRewardUITest, AvatarCellsShowTheItemsPictureInTheirFrameAsTheFirstChild) {
+    PlayerGetRewardUI* popup = OpenPopup({{ItemType::PLAYER_ICON, 1001}, {ItemType::INGAME_TRAY, 1002}});
+    const auto cells = Cells(popup);
+    ASSERT_EQ(cells.size(), 2u);
+    struct Case {
+        PlayerGetRewardItem* cell;
+        float scale;
+        const char* picture;
+        const char* label;
+    } cases[] = {{cells[0], 1.0f, "Icon_1001", "Reward_type_icon"}, {cells[1], 0.25f, "Tray_1002", "Reward_type_tray"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto* frame = c.cell->transform()->GetChild(0)->gameObject()->GetComponent<PlayerImageReward>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FLOAT_EQ(frame->root->localScale().x, c.scale);
+        auto* item = frame->root->gameObject()->GetComponentInChildren<PlayerImageUI>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->image->sprite, nullptr);
+        EXPECT_EQ(item->image->sprite->name, c.picture);
+        EXPECT_FALSE(frame->name->gameObject()->activeSelf());
+        EXPECT_EQ(c.cell->itemCount->text(), LocalizationMgr::GetText(c.label));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "game/ui/RewardImageUI.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/profile/PlayerImageReward.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardIconUI.h"
 #include "game/ui/WindowBuilder.h"
@@ -74,6 +77,33 @@ TEST_F(RewardImageUITest, TheMinimalIconCellIsNamedAfterTheKind) {
     EXPECT_EQ(RewardIconUI::KindName(ItemType::DIAMOND), "DIAMOND");
     EXPECT_EQ(RewardIconUI::KindName(ItemType::COMPLETE_CHAPTER), "COMPLETE_CHAPTER");
     EXPECT_EQ(RewardIconUI::KindName(static_cast<ItemType>(36)), "");
+}
+
+TEST_F(RewardImageUITest, ASetShowsItsBoxPictureAndNameAndANewRewardDestroysTheOldPicture) {
+    RewardImageUI* cell = NewCell();
+    cell->LoadRewardInfo(ItemType::SET, 1001, true, 1.0f, false, false);
+    ASSERT_TRUE(cell->rewardObj);
+    EXPECT_EQ(cell->rewardObj->transform()->parent(), cell->BoxRootObj->transform());
+    auto* frame = cell->rewardObj->GetComponent<PlayerImageReward>();
+    ASSERT_NE(frame->icon->sprite, nullptr);
+    EXPECT_EQ(frame->icon->sprite->name, "UI_Box1001");
+    EXPECT_FALSE(frame->name->gameObject()->activeSelf());
+    EXPECT_EQ(cell->RewardNumText->text(), LocalizationMgr::GetNameText("model_name_1001"));
+
+    engine::Ref<engine::GameObject> old = cell->rewardObj;
+    cell->LoadRewardInfo(ItemType::PLAYER_BANNER, 1002, true, 1.0f, false, true);
+    engine.Step(1);
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(cell->rewardObj);
+    EXPECT_EQ(cell->rewardObj->transform()->parent(), cell->PlayerAvatorRootObj->transform());
+    EXPECT_EQ(cell->RewardNumText->text(), LocalizationMgr::GetText("Reward_type_banner"));
+    // A banner without its mask shows neither the frame's nor the item's image.
+    auto* banner = cell->rewardObj->GetComponent<PlayerImageReward>();
+    EXPECT_FALSE(banner->icon->enabled());
+    auto* item = banner->root->gameObject()->GetComponentInChildren<PlayerImageUI>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->image->enabled());
+    EXPECT_EQ(item->image->sprite->name, "Banner_1002");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/TypeName.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/ServerTimeData.h"
 #include "game/net/ServerTimeMgr.h"
@@ -36,7 +37,7 @@ TEST_F(GameMainTest, RegistersThe33ModulesInOrder) {
     ModuleRegistry* registry = ModuleRegistry::Instance();
     ASSERT_NE(registry, nullptr);
     std::vector<std::string> names;
-    for (const auto& module : registry->Modules()) names.push_back(TypeName::Simple(typeid(*module)));
+    for (const auto& module : registry->Modules()) names.push_back(TypeName::SimpleOf(*module));
     const std::vector<std::string> expected = {
         "ResLoadMgr",  "ResourceLoader", "UserDataManager", "ResPackageMgr",   "SceneLoadMgr",        "TableMgr",
         "GuideMgr",    "UIMgr",          "PlayerMgr",       "LocalizationMgr", "StoryDialogueMgr",    "CardBoxMgr",
@@ -183,6 +184,36 @@ TEST_F(GameMainTest, StartGameRunsStartUpStepsAndLogsInWhenNoLocalSaveIsImported
     EXPECT_EQ(sounds->Item("bg").sourceTemplate->volume, 0.0f);
     EXPECT_EQ(sounds->Item("UI").sourceTemplate->volume, 1.0f);
     EXPECT_EQ(sounds->Item("Hit").sourceTemplate->volume, 1.0f);
+    engine::Debug::SetLogEnabled(true);
+}
+
+TEST_F(GameMainTest, TheLaunchStepRunsOnTheOldSaveImportPath) {
+    engine::Json user = engine::Json::object();
+    user["currency_coin"] = 321;
+    user["curSetID"] = 1002;
+    user["playerInfo"] = engine::Json{{"playerName", "Old Hand"}, {"playerLevel", 6}};
+    engine::Json file = engine::Json::object();
+    file["__last"] = 1700000000000;
+    file["uid"] = "4242";
+    file["user"] = user;
+    file["__version"] = "101";
+    ASSERT_TRUE(GameUtils::SaveJsonFile(&file, LocalSave::GetSavePath(), true));
+    Boot(true);
+    const auto stored = [](const std::string& key, int category) {
+        return UserDataManager::Instance()->GetString(key, "", false, category);
+    };
+    engine.Step(2); // the account data arrive and the launch step runs
+    EXPECT_FALSE(engine.log().Contains(engine::LogType::Log, "Local Save Not Found"));
+    PlayerMgr& player = *PlayerMgr::Instance();
+    EXPECT_EQ(player.GetCurrency(CurrencyType::COIN), 321); // the import is the player
+    EXPECT_EQ(player.GetPlayerData()->playerInfo.playerName, "Old Hand");
+    EXPECT_EQ(stored("PlayDays", 9), "1");
+    EXPECT_FALSE(stored("CurrentVersion", 9).empty());
+    const std::string loginTime = stored("loginTime", 4);
+    EXPECT_FALSE(loginTime.empty());
+    EXPECT_NE(loginTime, "1,1,1,0,0,0");
+    EXPECT_NE(player.GetThemeData(5), nullptr); // the battle pass theme
+    EXPECT_NE(player.GetThemeData(6), nullptr); // the spin theme
     engine::Debug::SetLogEnabled(true);
 }
 

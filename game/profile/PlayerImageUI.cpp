@@ -1,0 +1,92 @@
+#include "game/profile/PlayerImageUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "game/content/ResourceMgr.h"
+#include "game/save/PlayerMgr.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kUiLayer = 5;
+constexpr float kItemSize = 140.0f;
+
+std::string FileName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The player's current item of the kind.
+std::int32_t CurrentItem(const PlayerInfoData& info, AvatarPartType kind) {
+    switch (kind) {
+    case AvatarPartType::Icon:
+        return info.playerIcon;
+    case AvatarPartType::Banner:
+        return info.playerBanner;
+    case AvatarPartType::Background:
+        return info.playerBackground;
+    case AvatarPartType::Drawing:
+        return info.ingameDrawing;
+    case AvatarPartType::Effect:
+        return info.ingameEffect;
+    case AvatarPartType::Desktop:
+        return info.ingameDesktop;
+    case AvatarPartType::Tray:
+        return info.ingameTray;
+    case AvatarPartType::Undefine:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+void PlayerImageUI::Init(const PlayerImage_TableItem& row, bool choiceMode) {
+    resItem = &row;
+    if (image && !row.image.empty()) LoadPlayerTexture(image.get(), FileName(row.image), row.image);
+    if (choiceMode) UpdateChoose();
+}
+
+void PlayerImageUI::LoadPlayerTexture(engine::ui::Image* target, const std::string&, const std::string& fullPath) {
+    if (target) target->sprite = engine::Resources::Load<engine::Sprite>(fullPath);
+}
+
+void PlayerImageUI::UpdateChoose() {
+    PlayerMgr* player = PlayerMgr::Instance();
+    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    if (!resItem || !data) return;
+    const AvatarData* owned = player->GetAvatarItem(type, resItem->id);
+    if (redPointObj) redPointObj->SetActive(owned && !owned->isUse);
+    if (chooseObj) chooseObj->SetActive(CurrentItem(data->playerInfo, type) == resItem->id);
+}
+
+PlayerImageUI* PlayerImageUI::InstantiateRow(const PlayerImage_TableItem& row, AvatarPartType kind,
+                                             engine::Transform* parent) {
+    return InstantiateRow(row, kind, row.prefab, parent);
+}
+
+PlayerImageUI* PlayerImageUI::InstantiateRow(const PlayerImage_TableItem& row, AvatarPartType kind,
+                                             const std::string& templatePath, engine::Transform* parent) {
+    ResourceMgr* resources = ResourceMgr::Instance();
+    if (!resources || templatePath.empty()) return nullptr;
+    if (!engine::Resources::HasTemplate(templatePath))
+        engine::Resources::RegisterTemplate(templatePath,
+                                            [kind](engine::GameObject& root) { BuildTemplate(root, kind); });
+    engine::GameObject* copy = resources->InstantiateUnder(templatePath, parent);
+    auto* item = copy ? copy->GetComponent<PlayerImageUI>() : nullptr;
+    if (item) item->Init(row, false);
+    return item;
+}
+
+void PlayerImageUI::BuildTemplate(engine::GameObject& root, AvatarPartType kind) {
+    root.layer = kUiLayer;
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({kItemSize, kItemSize});
+    auto* item = root.AddComponent<PlayerImageUI>();
+    item->type = kind;
+    item->image = root.AddComponent<engine::ui::Image>();
+}
+
+} // namespace Game

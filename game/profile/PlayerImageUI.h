@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "game/save/AvatarPartType.h"
+#include "game/tables/PlayerImage_TableItem.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace Game {
+
+// Shows one avatar item from its table row: the row's sprite in `image`, and in choice mode
+// the chosen and new-item marks.
+class PlayerImageUI : public engine::MonoBehaviour {
+public:
+    AvatarPartType type = AvatarPartType::Undefine;
+    engine::Ref<engine::ui::Image> image;
+    engine::Ref<engine::GameObject> chooseObj;
+    engine::Ref<engine::GameObject> redPointObj;
+    const PlayerImage_TableItem* resItem = nullptr;
+    std::function<void(int)> OnClickAction;
+
+    // Keeps the row and loads its sprite; with choice mode on also sets the marks.
+    void Init(const PlayerImage_TableItem& row, bool choiceMode);
+    // The new-item mark while the owned item is unused; the chosen mark on the current item.
+    void UpdateChoose();
+    // Sets the sprite of the built-in resources at the full path (hot update off).
+    static void LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName, const std::string& fullPath);
+
+    // A tracked copy of the row's item template (made in code on first use) under `parent`, shown with the row.
+    static PlayerImageUI* InstantiateRow(const PlayerImage_TableItem& row, AvatarPartType kind,
+                                         engine::Transform* parent);
+    // The same for a fixed template path, as the in-game item previews use.
+    static PlayerImageUI* InstantiateRow(const PlayerImage_TableItem& row, AvatarPartType kind,
+                                         const std::string& templatePath, engine::Transform* parent);
+    // The item template: a picture with this component.
+    static void BuildTemplate(engine::GameObject& root, AvatarPartType kind);
+};
+
+} // namespace Game
