@@ -5,7 +5,7 @@ BRICKYARD_PACKAGES=(
   nlohmann-json3-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libpugixml-dev libglm-dev libbullet-dev libstb-dev libsdl2-dev
   libgl-dev libegl-dev libepoxy-dev libegl-mesa0 libgl1-mesa-dri
-  fonts-dejavu-core fonts-droid-fallback libicu-dev tzdata openssl
+  fonts-dejavu-core fonts-droid-fallback fonts-nanum libicu-dev tzdata openssl
 )
 
 # Packages that only one preset needs: brickyard_preset_packages <preset>

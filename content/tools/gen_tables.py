@@ -8,6 +8,7 @@ import json
 import os
 
 import gen_models
+import translations
 from gen_models import BRICKS, COLOURS
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Table")
@@ -40,7 +41,8 @@ theme_texts = {}
 
 
 def text(table, key, en, **others):
-    table[key] = dict(EN=en, **others)
+    """A text by key: the English one, and the others given or else those of translations.GENERAL."""
+    table[key] = dict(EN=en, **(others or translations.GENERAL.get(key, {})))
 
 
 # ---- Bricks and colours -----------------------------------------------------------
@@ -86,14 +88,16 @@ SET_NAMES = {1001: "Corner Cafe", 1002: "Fire Station", 1003: "Lighthouse", 1004
 themes, sets, models, stage_cfg = [], [], [], []
 for tid, (chapter, kind, season, en, members) in THEMES.items():
     key = "theme_name_%d" % tid
-    text(theme_texts, key, en)
+    text(theme_texts, key, en, **translations.THEME_NAMES[tid])
     reward = "2_50|3_500" if kind == 0 else "2_20"
     themes.append((tid, key, en, reward, chapter, kind, "", season))
     for sid in members:
         model = gen_models.MODELS[sid]
         nkey, dkey = "model_name_%d" % sid, "model_desc_%d" % sid
-        text(name_texts, nkey, SET_NAMES[sid])
-        text(desc_texts, dkey, "Build the %s piece by piece." % SET_NAMES[sid])
+        names = translations.MODEL_NAMES[sid]
+        text(name_texts, nkey, SET_NAMES[sid], **names)
+        text(desc_texts, dkey, "Build the %s piece by piece." % SET_NAMES[sid],
+             **{lang: form.format(name=names[lang]) for lang, form in translations.MODEL_DESC.items()})
         sets.append((sid, SET_NAMES[sid], sid, "Boxes/Box_%d" % sid))
         models.append((sid, nkey, dkey, "Models/Model_%d" % sid, "Covers/Cover_%d" % sid, "Finish/Finish_%d" % sid,
                        model.piece_count(), model.step_count(), 1.0, 1.0, model.part_count(), tid, 1 + sid % 3))
@@ -212,9 +216,10 @@ AVATAR = {"PlayerIcon": "Icon", "PlayerBanner": "Banner", "PlayerBackground": "B
           "InGameEffect": "Effect", "InGameDesktop": "Desktop", "InGameTray": "Tray"}
 avatar_ids = {}
 for table, kind in AVATAR.items():
-    rows = [(9999, "%s Default" % kind, "Avatar/%s/Default" % kind, "%s_9999" % kind, "")]
+    rows = [(9999, "%s Default" % kind, "Avatar/%s/Default" % kind, "Textures/Avatar/%s_9999" % kind, "")]
     for i in (1, 2, 3):
-        rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i), "%s_%d" % (kind, 1000 + i),
+        rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i),
+                     "Textures/Avatar/%s_%d" % (kind, 1000 + i),
                      "Video/%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
     avatar_ids[table] = [r[0] for r in rows]
     write(table, cols("id:i, name:s, prefab:s:template path, image:s:sprite, video:s:empty for stills"), rows)
@@ -309,33 +314,20 @@ GENERAL = {
     "delete_acc2_text2": "All your progress will be lost.\\nThis cannot be undone.",
     "rank_tips_fresh": "The ranking refreshes every hour.",
 }
-CN = {"net_failed": "网络连接失败，请重试。", "loading_text": "加载中...", "time_unit_day": "天", "time_unit_hour": "小时",
-      "time_unit_min": "分钟", "Collection_page_completed": "已完成", "Collection_page_locked": "未解锁", "copy_toast": "已复制！"}
-DE = {"net_failed": "Netzwerkverbindung fehlgeschlagen. Bitte erneut versuchen.", "loading_text": "Wird geladen...",
-      "time_unit_day": "T", "time_unit_hour": "Std", "time_unit_min": "Min", "Collection_page_completed": "Abgeschlossen"}
-JP = {"loading_text": "読み込み中...", "time_unit_day": "日", "time_unit_hour": "時間", "time_unit_min": "分"}
-KR = {"loading_text": "로딩 중...", "time_unit_day": "일", "time_unit_hour": "시간", "time_unit_min": "분"}
-TW = {"loading_text": "載入中...", "time_unit_day": "天", "time_unit_hour": "小時", "time_unit_min": "分鐘"}
 for key, en in GENERAL.items():
-    extra = {lang: table[key] for lang, table in (("CN", CN), ("DE", DE), ("JP", JP), ("KR", KR), ("TW", TW)) if key in table}
-    text(language, key, en, **extra)
-
-text(language, "save_failed_tips", "Your progress cannot be saved right now. The game keeps it and tries again.",
-     CN="暂时无法保存你的进度。游戏会保留进度并稍后重试。", ID="Progresmu tidak dapat disimpan saat ini. Game menyimpannya dan mencoba lagi.",
-     JP="現在、進行状況を保存できません。ゲームは進行状況を保持し、再試行します。", TW="暫時無法儲存你的進度。遊戲會保留進度並稍後重試。",
-     KR="지금은 진행 상황을 저장할 수 없습니다. 게임이 보관하고 다시 시도합니다.",
-     DE="Dein Fortschritt kann gerade nicht gespeichert werden. Das Spiel behält ihn und versucht es erneut.")
-text(language, "save_lost_tips", "Your saved progress could not be read. What could be recovered has been restored.",
-     CN="无法读取你保存的进度。已恢复可以找回的内容。", ID="Progres tersimpanmu tidak dapat dibaca. Apa yang dapat dipulihkan telah dikembalikan.",
-     JP="保存された進行状況を読み込めませんでした。復元できる内容は復元されました。", TW="無法讀取你儲存的進度。已恢復可以找回的內容。",
-     KR="저장된 진행 상황을 읽을 수 없습니다. 복구할 수 있는 내용은 복원되었습니다.",
-     DE="Dein gespeicherter Fortschritt konnte nicht gelesen werden. Was sich retten ließ, wurde wiederhergestellt.")
+    text(language, key, en)
+text(language, "save_failed_tips", "Your progress cannot be saved right now. The game keeps it and tries again.")
+text(language, "save_lost_tips", "Your saved progress could not be read. What could be recovered has been restored.")
 
 LANG_COLS = cols("TID:s:key, CN:s, ID:s, EN:s, JP:s, TW:s, KR:s, DE:s")
 
 
 def language_rows(table):
-    # Languages without a known translation repeat the English text.
+    # A text without a translation repeats the English one (the shipped-table tests refuse it).
+    for key, texts in table.items():
+        untranslated = [lang for lang in LANGS if lang not in texts]
+        if untranslated:
+            print("gen_tables: %s has no %s text" % (key, ", ".join(untranslated)))
     return [[key] + [texts.get(lang, texts["EN"]) for lang in LANGS] for key, texts in table.items()]
 
 

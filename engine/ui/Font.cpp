@@ -34,7 +34,9 @@ std::shared_ptr<Font> Font::Default() {
     static std::shared_ptr<Font> font = [] {
         const std::string dir = std::string(BRICKYARD_CONTENT_DIR) + "/Resources/Fonts/";
         auto main = LoadFile(dir + "DejaVuSans.ttf", "DejaVuSans");
-        if (main) main->SetFallback(LoadFile(dir + "DroidSansFallbackFull.ttf", "DroidSansFallbackFull"));
+        auto cjk = LoadFile(dir + "DroidSansFallbackFull.ttf", "DroidSansFallbackFull");
+        if (cjk) cjk->SetFallback(LoadFile(dir + "NanumSquareR.ttf", "NanumSquareR")); // Hangul
+        if (main) main->SetFallback(cjk);
         return main;
     }();
     return font;

@@ -28,7 +28,7 @@ public:
 
     // Loads a .ttf file; none when the file cannot be read or parsed.
     static std::shared_ptr<Font> LoadFile(const std::string& path, const std::string& name);
-    // The shipped default: DejaVu Sans with the CJK fallback behind it.
+    // The shipped default: DejaVu Sans with the CJK fallback and a Hangul font behind it.
     static std::shared_ptr<Font> Default();
 
     const std::string& name() const { return name_; }
