@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "game/content/HotUpdateConfig.h"
 #include "game/content/ResourceMgr.h"
 #include "game/save/PlayerMgr.h"
 
@@ -51,7 +52,8 @@ void PlayerImageUI::Init(const PlayerImage_TableItem& row, bool choiceMode) {
 }
 
 void PlayerImageUI::LoadPlayerTexture(engine::ui::Image* target, const std::string&, const std::string& fullPath) {
-    if (target) target->sprite = engine::Resources::Load<engine::Sprite>(fullPath);
+    // Packages come with the content-update flow; built in, the sprite is a resource.
+    if (target && !HotUpdateConfig::hotUpdate) target->sprite = engine::Resources::Load<engine::Sprite>(fullPath);
 }
 
 void PlayerImageUI::UpdateChoose() {

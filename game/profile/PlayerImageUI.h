@@ -30,7 +30,7 @@ public:
     void Init(const PlayerImage_TableItem& row, bool choiceMode);
     // The new-item mark while the owned item is unused; the chosen mark on the current item.
     void UpdateChoose();
-    // Sets the sprite of the built-in resources at the full path (hot update off).
+    // Sets the sprite of the built-in resources at the full path; nothing while hot update is on.
     static void LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName, const std::string& fullPath);
 
     // A tracked copy of the row's item template (made in code on first use) under `parent`, shown with the row.
