@@ -10,6 +10,7 @@
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
 #include "game/collection/HomeSceneRoot.h"
+#include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateMgr.h"
@@ -23,6 +24,7 @@
 #include "game/ui/SwitchUI.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 
 namespace Game {
@@ -135,8 +137,14 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::Register("HomeScene", BuildHomeScene);
     engine::SceneManager::Register("ScenePexoFinish", BuildEmptyScene);
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
-        if (IsThemeSceneName(name)) return BuildEmptyScene;
-        return nullptr;
+        int themeId = 0;
+        const char* digits = name.data() + kThemeScenePrefix.size();
+        if (!IsThemeSceneName(name) || std::from_chars(digits, name.data() + name.size(), themeId).ec != std::errc())
+            return nullptr;
+        return [themeId](engine::Scene&) {
+            ThemeScene::RegisterTemplates();
+            ThemeScene::Build(themeId);
+        };
     });
 }
 
