@@ -6,9 +6,8 @@
 #include "engine/text/Crypto.h"
 #include "engine/text/Sha256.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -28,9 +27,7 @@ struct PackageDownloader::Transfer {
 namespace {
 
 std::string FileSha256(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Result<std::string> hex = crypto::Sha256Hex(bytes);
+    Result<std::string> hex = crypto::FileSha256Hex(path);
     return hex ? hex.Value() : std::string();
 }
 
@@ -101,6 +98,7 @@ void PackageDownloader::StartTransfer(std::size_t fileIndex, int attempt) {
     transfer->attempt = attempt;
     transfer->request = WebRequest::Get(bases_[static_cast<std::size_t>(attempt) % bases_.size()] + "/" + file.name);
     transfer->request->SetDownloadFile(target.string() + ".part");
+    transfer->request->SetMaxReplyBytes(static_cast<std::size_t>(std::max<std::int64_t>(file.size, 0)));
     transfer->lastByteTime = Time::unscaledTimeAsDouble();
     if (attempt == 0 && onDownloadFileBegin) onDownloadFileBegin(file.name, file.size);
     transfer->operation = transfer->request->SendWebRequest();

@@ -18,6 +18,7 @@ class WebRequestAsyncOperation;
 // Downloads package files into a cache folder, a few at a time, with retries and an idle time-out.
 // Each file is written beside its place ("<name>.part"), checked against its size and SHA-256 and
 // only then renamed over the cached file, so a cut or wrong download never replaces a good one.
+// A reply longer than the file's listed size is cut off at that size.
 class PackageDownloader : public AssetOperation {
 public:
     struct Limits {

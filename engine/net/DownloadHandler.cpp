@@ -15,19 +15,21 @@ std::span<const std::uint8_t> DownloadHandler::data() const {
 
 bool DownloadHandler::Open() {
     buffer_.clear();
+    received_ = 0;
     if (filePath_.empty()) return true;
     file_ = std::fopen(filePath_.c_str(), "wb");
     return file_ != nullptr;
 }
 
 bool DownloadHandler::Write(const char* bytes, std::size_t size) {
+    if (!file_ && !filePath_.empty()) return false;
+    if (maxBytes_ && received_ + size > *maxBytes_) {
+        overLimit_ = true;
+        buffer_.clear();
+        return false;
+    }
+    received_ += size;
     if (!file_) {
-        if (!filePath_.empty()) return false;
-        if (maxBytes_ > 0 && buffer_.size() + size > maxBytes_) {
-            overLimit_ = true;
-            buffer_.clear();
-            return false;
-        }
         buffer_.append(bytes, size);
         return true;
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -21,7 +22,8 @@ public:
     const std::string& text() const { return buffer_; }
     std::span<const std::uint8_t> data() const;
 
-    // A body kept in memory longer than this fails the request (0: no limit).
+    // A body longer than this, in memory or in the file, fails the request; a file download
+    // stops writing at the limit, so a reply longer than expected never fills the disk.
     void SetMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
     bool overLimit() const { return overLimit_; }
 
@@ -39,7 +41,8 @@ private:
     std::string buffer_;
     std::string filePath_;
     std::FILE* file_ = nullptr;
-    std::size_t maxBytes_ = 0;
+    std::optional<std::size_t> maxBytes_;
+    std::size_t received_ = 0;
     bool overLimit_ = false;
 };
 

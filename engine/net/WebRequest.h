@@ -52,7 +52,8 @@ public:
     // Stream the response body into this file instead of memory. The file is removed
     // unless the request succeeds.
     void SetDownloadFile(std::string path) { downloadHandler_.SetFilePath(std::move(path)); }
-    // A reply body longer than this (kept in memory) fails the request as a processing error.
+    // A reply body longer than this (in memory or streamed to the file) fails the request as a
+    // processing error; a file download is cut off there and removed.
     void SetMaxReplyBytes(std::size_t bytes) { downloadHandler_.SetMaxBytes(bytes); }
     const DownloadHandler& downloadHandler() const { return downloadHandler_; }
 

@@ -4,7 +4,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
+#include "game/content/DownloadUI.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/IAssetPackageLibrary.h"
@@ -12,6 +15,7 @@
 #include "game/content/PatchOperation.h"
 #include "game/content/PatchWindow.h"
 #include "game/content/ResPackageMgr.h"
+#include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameMain.h"
 #include "game/net/ServerUrls.h"
@@ -19,6 +23,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/SdkIntegrateManager.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 
@@ -27,6 +32,7 @@ namespace Game {
 namespace {
 
 constexpr float kPreloadPeriod = 60.0f;
+constexpr engine::PackageDownloader::Limits kQuietDownloadLimits{10, 3, 60.0f};
 
 bool IsReachable() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
@@ -187,15 +193,85 @@ void HotUpdateMgr::CheckPreload() {
 }
 
 void HotUpdateMgr::DownLoadAssetListByName(const std::vector<std::string>& locations, const std::string& packageName,
-                                           bool, std::function<void()> onSuccess, std::function<void()> onFailure) {
+                                           bool showWindow, std::function<void()> onSuccess,
+                                           std::function<void()> onFailure) {
+    IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
+    if (locations.empty() || !library || !library->GetPackage(packageName)) return;
+    if (!showWindow) {
+        StartCoroutine(DownloadAssetList(locations, packageName, std::move(onSuccess), std::move(onFailure)));
+        return;
+    }
+    UIMgr* windows = UIMgr::Instance();
+    if (auto* window = dynamic_cast<DownloadUI*>(windows ? windows->Open("DownloadUI", locations) : nullptr)) {
+        window->SetPackageName(packageName);
+        window->OnDownloadSuccessAction = std::move(onSuccess);
+        window->OnDownloadFiledAction = std::move(onFailure);
+    }
+}
+
+engine::Routine HotUpdateMgr::DownloadAssetList(std::vector<std::string> locations, std::string packageName,
+                                                std::function<void()> onSuccess, std::function<void()> onFailure) {
+    IAssetPackage* package = IAssetPackageLibrary::Installed()->GetPackage(packageName);
+    std::shared_ptr<engine::PackageDownloader> downloader =
+        package ? package->CreateBundleDownloader(locations, kQuietDownloadLimits) : nullptr;
+    if (!downloader || downloader->TotalDownloadCount() == 0) {
+        engine::Debug::Log("Not found any download files !");
+        // Nothing missing: the caller may go on.
+        if (downloader && onSuccess) onSuccess();
+        co_return;
+    }
+    if (!PatchOperation::HasRoomFor(downloader->TotalDownloadBytes())) {
+        if (UIMgr* windows = UIMgr::Instance())
+            windows->Open("GameHintUI", LocalizationMgr::GetText("package_failed_Storage"));
+        co_return;
+    }
+    AttachDownloadLogs(*downloader, packageName);
+    downloader->BeginDownload();
+    engine::RoutineWait ended = engine::WaitUntil([downloader] { return downloader->IsDone(); });
+    co_await ended;
+    engine::Debug::Log(downloader->Succeeded() ? "下载成功" : "下载失败");
+    const std::function<void()>& finish = downloader->Succeeded() ? onSuccess : onFailure;
+    if (finish) finish();
+}
+
+void HotUpdateMgr::AttachDownloadLogs(engine::PackageDownloader& downloader, const std::string& packageName) {
+    downloader.onDownloadFileBegin = [](const std::string& file, std::int64_t size) {
+        engine::Debug::Log("开始下载：fileName = " + file + "，sizeBytes =" + std::to_string(size));
+    };
+    downloader.onDownloadError = [packageName](const std::string&, const std::string& error) {
+        engine::Debug::LogError("下载Error： PackageName = " + packageName + ",ErrorInfo = " + error);
+    };
+    downloader.onDownloadOver = [packageName](bool succeeded) {
+        engine::Debug::Log("下载完成：" + packageName + " 成功信息：" + (succeeded ? "True" : "False"));
+    };
+}
+
+void HotUpdateMgr::LoadSpriteAsset(const std::string& packageName, const std::string& assetName,
+                                   std::function<void(engine::Sprite*)> callback) {
+    StartCoroutine(LoadPackageAsset(packageName, assetName, typeid(engine::Sprite),
+                                    [callback = std::move(callback)](engine::Object* asset) {
+                                        if (callback) callback(dynamic_cast<engine::Sprite*>(asset));
+                                    }));
+}
+
+void HotUpdateMgr::LoadMaterialAsset(const std::string& packageName, const std::string& assetName,
+                                     std::function<void(engine::Material*)> callback) {
+    StartCoroutine(LoadPackageAsset(packageName, assetName, typeid(engine::Material),
+                                    [callback = std::move(callback)](engine::Object* asset) {
+                                        if (callback) callback(dynamic_cast<engine::Material*>(asset));
+                                    }));
+}
+
+engine::Routine HotUpdateMgr::LoadPackageAsset(std::string packageName, std::string assetName, std::type_index type,
+                                               std::function<void(engine::Object*)> callback) {
     IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
     IAssetPackage* package = library ? library->GetPackage(packageName) : nullptr;
-    if (locations.empty() || !package) return;
-    package->DownloadBundles(locations, [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool ok) {
-        engine::Debug::Log(ok ? "下载成功" : "下载失败");
-        const std::function<void()>& finish = ok ? onSuccess : onFailure;
-        if (finish) finish();
-    });
+    if (!package) co_return;
+    std::shared_ptr<AssetPackageHandle> handle = package->LoadAssetAsync(assetName, type, 0);
+    engine::RoutineWait loaded = engine::WaitUntil([handle] { return handle->IsDone(); });
+    co_await loaded;
+    callback(handle->AssetObject());
+    handle->Release();
 }
 
 } // namespace Game

@@ -9,7 +9,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
+
+namespace engine {
+class Material;
+class Sprite;
+} // namespace engine
 
 namespace Game {
 
@@ -40,9 +46,19 @@ public:
     void CheckNeedUpdatePackageList();
     // The boot list for the player's current set; empty when its rows are missing.
     static std::vector<PackageDownloadEntry> BootList();
-    // Downloads the locations' files of the named package; exactly one of the callbacks runs when it ends.
+    // Downloads the locations' files of the named package, in the download window or quietly; one of the
+    // actions runs when it ends (success too when nothing is missing). An empty list, an unknown package
+    // or a full disk (the hint "package_failed_Storage") calls neither.
     void DownLoadAssetListByName(const std::vector<std::string>& locations, const std::string& packageName,
                                  bool showWindow, std::function<void()> onSuccess, std::function<void()> onFailure);
+    // Loads the named package's sprite (material) asynchronously; the callback gets it, or none when the
+    // asset is of another kind. An unknown package never calls back.
+    void LoadSpriteAsset(const std::string& packageName, const std::string& assetName,
+                         std::function<void(engine::Sprite*)> callback);
+    void LoadMaterialAsset(const std::string& packageName, const std::string& assetName,
+                           std::function<void(engine::Material*)> callback);
+    // Logs each file's start, each error and the end of a package download.
+    static void AttachDownloadLogs(engine::PackageDownloader& downloader, const std::string& packageName);
 
     const std::vector<PackageDownloadEntry>& DownloadList() const { return downloadList_; }
     int ListIndex() const { return listIndex_; }
@@ -55,6 +71,10 @@ protected:
 private:
     engine::Routine PatchEntry(std::string packageName, PackageLoadType loadType);
     engine::Routine LaunchWhenReady(bool buildBootList);
+    engine::Routine DownloadAssetList(std::vector<std::string> locations, std::string packageName,
+                                      std::function<void()> onSuccess, std::function<void()> onFailure);
+    engine::Routine LoadPackageAsset(std::string packageName, std::string assetName, std::type_index type,
+                                     std::function<void(engine::Object*)> callback);
     void EndInitEntry(bool last);
     void CheckPreload();
     bool IsLastEntry() const { return listIndex_ >= static_cast<int>(downloadList_.size()); }

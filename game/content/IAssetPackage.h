@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/PackageDownloader.h"
 #include "engine/core/Object.h"
 
 #include <functional>
@@ -24,8 +25,6 @@ public:
 // A named, versioned asset package of the package library; assets are addressed by file name.
 class IAssetPackage {
 public:
-    using DownloadFinished = std::function<void(bool succeeded)>;
-
     virtual ~IAssetPackage() = default;
     virtual const std::string& PackageName() const = 0;
     // Loads at once; the handle is done when it returns.
@@ -35,8 +34,9 @@ public:
                                                                int priority) = 0;
     // Whether the files of the location must still be downloaded.
     virtual bool IsNeedDownloadFromRemote(const std::string& location) const = 0;
-    // Downloads the files of the locations; `finished` runs once, in a later frame.
-    virtual void DownloadBundles(const std::vector<std::string>& locations, DownloadFinished finished) = 0;
+    // A downloader of the locations' files still missing; it starts with BeginDownload.
+    virtual std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(
+        const std::vector<std::string>& locations, engine::PackageDownloader::Limits limits) = 0;
 };
 
 } // namespace Game

@@ -45,15 +45,11 @@ bool LibraryPackage::IsNeedDownloadFromRemote(const std::string& location) const
     return package && package->IsNeedDownloadFromRemote(location);
 }
 
-void LibraryPackage::DownloadBundles(const std::vector<std::string>& locations, DownloadFinished finished) {
+std::shared_ptr<engine::PackageDownloader>
+LibraryPackage::CreateBundleDownloader(const std::vector<std::string>& locations,
+                                       engine::PackageDownloader::Limits limits) {
     engine::AssetPackage* package = Package();
-    if (!package) {
-        if (finished) finished(false);
-        return;
-    }
-    std::shared_ptr<engine::PackageDownloader> downloader = package->CreateBundleDownloader(locations, {10, 3, 60.0f});
-    downloader->onDownloadOver = std::move(finished);
-    downloader->BeginDownload();
+    return package ? package->CreateBundleDownloader(locations, limits) : nullptr;
 }
 
 } // namespace Game

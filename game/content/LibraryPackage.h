@@ -22,8 +22,9 @@ public:
     std::shared_ptr<AssetPackageHandle> LoadAssetAsync(const std::string& location, std::type_index type,
                                                        int priority) override;
     bool IsNeedDownloadFromRemote(const std::string& location) const override;
-    // Downloads with at most 10 files at once, 3 retries and a 60-second time-out.
-    void DownloadBundles(const std::vector<std::string>& locations, DownloadFinished finished) override;
+    // None when the package is not registered or not initialised.
+    std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(const std::vector<std::string>& locations,
+                                                                      engine::PackageDownloader::Limits limits) override;
 
 private:
     std::string name_;

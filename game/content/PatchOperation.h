@@ -49,6 +49,8 @@ public:
     void Finish();
     // Free disk space in the persistent data folder, in megabytes; replaceable for tests.
     static inline std::function<double()> freeMegabytes;
+    // Whether the persistent data folder has room for that many bytes.
+    static bool HasRoomFor(std::int64_t bytes);
 
 protected:
     void OnStart() override;
@@ -68,7 +70,6 @@ private:
     void EnterDownloadFiles();
     void EnterDone();
     void StartNextEntry();
-    static bool HasRoomFor(std::int64_t bytes);
 
     std::string packageName_;
     engine::PackagePlayMode playMode_;

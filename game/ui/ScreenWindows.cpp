@@ -1,6 +1,7 @@
 #include "game/ui/ScreenWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/content/DownloadUI.h"
 #include "game/core/widgets/LuckyUI.h"
 #include "game/net/AccountConfirmDeleteUI.h"
 #include "game/net/AccountDataChoiceUI.h"
@@ -66,6 +67,7 @@ void ScreenWindows::RegisterTemplates() {
         {"PlayerImageBackground", &PlayerImageReward::BuildTemplate},
         {"PlayerImageDrawing", &PlayerImageReward::BuildTemplate},
         {"PlayerImageBox", &PlayerImageReward::BuildTemplate},
+        {"DownloadUI", &DownloadUI::BuildTemplate},
     };
     UIWidgetTypes::Register();
     for (const auto& [name, build] : templates) {

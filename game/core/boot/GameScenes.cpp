@@ -14,6 +14,7 @@
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateMgr.h"
+#include "game/content/MultiFileDownloadManager.h"
 #include "game/content/PatchWindow.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
@@ -91,6 +92,7 @@ void BuildBootScene(engine::Scene&) {
     auto* hotUpdate = updater->AddComponent<HotUpdateMgr>();
     hotUpdate->hotUpdateUI = updater->AddComponent<PatchWindow>();
     updater->AddComponent<GameUpdateMgr>()->updateMgr = hotUpdate;
+    updater->AddComponent<MultiFileDownloadManager>();
 }
 
 // The loading screen placed in the scene from its window template.

@@ -167,7 +167,8 @@ TEST_F(AssetPackageTest, AFileWhoseHashOrSizeIsWrongNeverEntersTheCacheNorReplac
         const char* what;
         std::string served;
     };
-    const Case cases[] = {{"same size, other bytes", "alphA"}, {"cut half-way", "al"}};
+    const Case cases[] = {
+        {"same size, other bytes", "alphA"}, {"cut half-way", "al"}, {"longer than listed", std::string(1 << 20, 'a')}};
     for (const Case& each : cases) {
         AssetPackage::DestroyAll();
         fs::remove_all(cache_);

@@ -243,6 +243,25 @@ TEST_F(WebRequestTest, DownloadToFileWritesTheBodyOnlyOnSuccess) {
     EXPECT_FALSE(std::filesystem::exists(folder / "missing.bin"));
 }
 
+TEST_F(WebRequestTest, AFileDownloadLongerThanItsLimitIsCutOffThereAndRemoved) {
+    const auto file = std::filesystem::path(engine_.dataPath()) / "limited.bin";
+    const std::string payload(300 * 1024, 'c');
+    server_.SetReply("/file", {200, payload, {{"Content-Type", "application/octet-stream"}}});
+    const std::pair<std::size_t, WebRequestResult> cases[] = {{payload.size(), WebRequestResult::Success},
+                                                              {payload.size() - 1, WebRequestResult::DataProcessingError},
+                                                              {1000, WebRequestResult::DataProcessingError}};
+    for (const auto& [limit, result] : cases) {
+        auto request = WebRequest::Get(server_.Url("/file"));
+        request->SetDownloadFile(file.string());
+        request->SetMaxReplyBytes(limit);
+        Finish(request);
+        EXPECT_EQ(request->result(), result) << limit;
+        EXPECT_LE(request->downloadedBytes(), limit) << limit;
+        EXPECT_EQ(std::filesystem::exists(file), result == WebRequestResult::Success) << limit;
+        EXPECT_EQ(request->downloadHandler().text(), "") << limit;
+    }
+}
+
 TEST_F(WebRequestTest, UnwritableDownloadFileIsADataProcessingError) {
     server_.SetReply("/file", {200, "data", {}});
     auto request = WebRequest::Get(server_.Url("/file"));

@@ -21,6 +21,26 @@
 
 namespace Game::Testing {
 
+// A download that needs no server: it ends in its first update.
+class FakeDownloader : public engine::PackageDownloader {
+public:
+    FakeDownloader(std::vector<engine::PackageFile> files, Limits limits, bool succeeds)
+        : PackageDownloader(std::move(files), {}, "", limits), succeeds_(succeeds) {}
+
+protected:
+    void OnStart() override {}
+    void OnUpdate() override {
+        if (succeeds_)
+            Succeed();
+        else
+            Fail("fake failure");
+        if (onDownloadOver) onDownloadOver(succeeds_);
+    }
+
+private:
+    bool succeeds_;
+};
+
 // A package whose assets are text assets made on demand; async loads finish after `frames` frames.
 class FakePackage : public IAssetPackage {
 public:
@@ -46,9 +66,15 @@ public:
         return Make(location, 2);
     }
     bool IsNeedDownloadFromRemote(const std::string& location) const override { return missing.count(location) != 0; }
-    void DownloadBundles(const std::vector<std::string>& locations, DownloadFinished finished) override {
+    // A downloader of one byte per listed location that ends as `downloadSucceeds` says when it begins.
+    std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(const std::vector<std::string>& locations,
+                                                                      engine::PackageDownloader::Limits limits) override {
+        std::vector<engine::PackageFile> files;
+        for (const std::string& location : locations)
+            if (missing.count(location)) files.push_back({location, 1, "", {name_}});
         downloads.push_back(locations);
-        finished(downloadSucceeds);
+        downloadTimeouts.push_back(limits.timeoutSeconds);
+        return std::make_shared<FakeDownloader>(std::move(files), limits, downloadSucceeds);
     }
 
     // Adds a text asset at the location.
@@ -60,6 +86,7 @@ public:
     std::vector<std::shared_ptr<Handle>> handles;
     std::set<std::string> missing;
     std::vector<std::vector<std::string>> downloads;
+    std::vector<float> downloadTimeouts;
     bool downloadSucceeds = true;
 
 private:

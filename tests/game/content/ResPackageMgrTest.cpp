@@ -2,7 +2,11 @@
 #include "ContentFixture.h"
 
 #include "game/activities/CardBoxMgr.h"
+#include "game/content/DownloadUI.h"
+#include "game/content/HotUpdateMgr.h"
 #include "game/content/IAssetPackageLibrary.h"
+#include "game/content/MultiFileDownloadManager.h"
+#include "game/content/PatchOperation.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
@@ -80,12 +84,76 @@ TEST_F(ResPackageMgrTest, NothingToDownloadCallsBackAtOnceWithoutAWindow) {
     EXPECT_EQ(UIMgr::Instance()->FindWindow<UI::GameHintUI>(), nullptr);
 }
 
-TEST_F(ResPackageMgrTest, DownloadedModelCallsBack) {
+TEST_F(ResPackageMgrTest, DownloadedModelCallsBackFromTheDownloadWindowAfterItsShortWait) {
     FakePackage& chapter = ChapterOneMissingAll();
     int calls = 0;
     packages().DownloadModelRes(1001, [&] { ++calls; });
+    auto* window = UIMgr::Instance()->FindWindow<DownloadUI>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->PackageName(), "Chapter1");
+    EXPECT_EQ(window->tipsTxt->text(), LocalizationMgr::GetText("loadingPage_update_2"));
+    engine.StepSeconds(0.05);
+    EXPECT_TRUE(chapter.downloads.empty());
+    engine.StepSeconds(0.2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(chapter.downloads, (std::vector<std::vector<std::string>>{{"ModelRoot1001", "3001", "3003"}}));
+    EXPECT_EQ(chapter.downloadTimeouts, std::vector<float>{5.0f});
+    EXPECT_EQ(UIMgr::Instance()->FindWindow<DownloadUI>(), nullptr);
+}
+
+TEST_F(ResPackageMgrTest, ClosingTheDownloadWindowCallsNeitherAction) {
+    FakePackage& chapter = ChapterOneMissingAll();
+    int calls = 0;
+    packages().DownloadModelRes(1001, [&] { ++calls; });
+    UIMgr::Instance()->FindWindow<DownloadUI>()->OnNoBtnClick();
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(chapter.downloads.empty());
+    EXPECT_EQ(UIMgr::Instance()->FindWindow<UI::GameHintUI>(), nullptr);
+}
+
+TEST_F(ResPackageMgrTest, TheDownloadWindowOpenedWithoutLocationsStaysOpenUntilAButton) {
+    UIObject* window = UIMgr::Instance()->Open("DownloadUI", std::vector<std::string>{});
+    ASSERT_NE(dynamic_cast<DownloadUI*>(window), nullptr);
+    engine.StepSeconds(1.0);
+    EXPECT_EQ(UIMgr::Instance()->FindWindow<DownloadUI>(), window);
+    dynamic_cast<DownloadUI*>(window)->OnOkBtnClick();
+    EXPECT_EQ(UIMgr::Instance()->FindWindow<DownloadUI>(), nullptr);
+}
+
+TEST_F(ResPackageMgrTest, TheBootSceneKeepsTheFileDownloaderBesideTheUpdateManager) {
+    HotUpdateMgr* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
+    ASSERT_NE(updater, nullptr);
+    EXPECT_NE(updater->GetComponent<MultiFileDownloadManager>(), nullptr);
+}
+
+TEST_F(ResPackageMgrTest, QuietListDownloadCallsSuccessAlsoWhenNothingIsMissingAndNothingForAnUnknownPackage) {
+    FakePackage& chapter = ChapterOneMissingAll();
+    HotUpdateMgr* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
+    ASSERT_NE(updater, nullptr);
+    std::vector<std::string> ends;
+    const auto record = [&](std::string what) { return [&ends, what] { ends.push_back(what); }; };
+    updater->DownLoadAssetListByName({"ModelRoot1001"}, "Chapter1", false, record("ok"), record("failed"));
+    updater->DownLoadAssetListByName({"NotMissing"}, "Chapter1", false, record("none missing"), record("failed"));
+    updater->DownLoadAssetListByName({"ModelRoot1001"}, "NoPackage", false, record("unknown"), record("unknown"));
+    engine.Step(3);
+    EXPECT_EQ(ends, (std::vector<std::string>{"none missing", "ok"}));
+    EXPECT_EQ(chapter.downloadTimeouts, (std::vector<float>{60.0f, 60.0f}));
+    EXPECT_EQ(UIMgr::Instance()->FindWindow<DownloadUI>(), nullptr);
+}
+
+TEST_F(ResPackageMgrTest, QuietListDownloadWithoutDiskRoomShowsTheStorageHintAndCallsNeither) {
+    ChapterOneMissingAll();
+    PatchOperation::freeMegabytes = [] { return 0.0; };
+    int calls = 0;
+    engine::Object::FindObjectOfType<HotUpdateMgr>()->DownLoadAssetListByName(
+        {"ModelRoot1001"}, "Chapter1", false, [&] { ++calls; }, [&] { ++calls; });
+    PatchOperation::freeMegabytes = nullptr;
+    engine.Step(3);
+    EXPECT_EQ(calls, 0);
+    auto* hint = UIMgr::Instance()->FindWindow<UI::GameHintUI>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->tipsTxt->text(), LocalizationMgr::GetText("package_failed_Storage"));
 }
 
 TEST_F(ResPackageMgrTest, FailedDownloadOffersARetryOfTheSameList) {
@@ -93,6 +161,7 @@ TEST_F(ResPackageMgrTest, FailedDownloadOffersARetryOfTheSameList) {
     chapter.downloadSucceeds = false;
     int calls = 0;
     packages().DownloadModelRes(1001, [&] { ++calls; });
+    engine.StepSeconds(0.2);
     auto* hint = UIMgr::Instance()->FindWindow<UI::GameHintUI>();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->tipsTxt->text(), LocalizationMgr::GetText("net_failed"));
@@ -101,6 +170,7 @@ TEST_F(ResPackageMgrTest, FailedDownloadOffersARetryOfTheSameList) {
     chapter.missing.clear();
     chapter.downloadSucceeds = true;
     hint->OnOKBtnClick();
+    engine.StepSeconds(0.2);
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(chapter.downloads.size(), 2u);
     EXPECT_EQ(chapter.downloads[1], chapter.downloads[0]);
