@@ -66,9 +66,10 @@ void PackageBuilder::AddFolder(const std::string& package, const std::string& re
                                const std::string& folder) {
     std::error_code error;
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(resourcesFolder) / folder, error))
+    const fs::path root = resourcesFolder;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder, error))
         if (entry.is_regular_file(error) && entry.path().extension() != ".meta")
-            files.push_back(folder + "/" + entry.path().filename().string());
+            files.push_back(fs::relative(entry.path(), root, error).generic_string());
     std::sort(files.begin(), files.end());
     std::vector<std::string>& listed = packages_[package].files;
     listed.insert(listed.end(), files.begin(), files.end());
@@ -80,6 +81,9 @@ int PackageBuilder::Build(const std::string& resourcesFolder, const std::string&
     filled.AddFolder("GamePrefabs", resourcesFolder, "Materials");
     filled.AddFolder("GameTextures", resourcesFolder, "Atlas");
     filled.AddFolder("GameTextures", resourcesFolder, "Textures");
+    // Pictures are asked for by their lower-cased file name as well.
+    for (const std::string& file : filled.packages_["GameTextures"].files)
+        filled.packages_["GameTextures"].aliases.emplace(ResPackageMgr::TextureAssetName(Stem(file)), file);
     std::error_code error;
     fs::remove_all(outFolder, error);
     for (const auto& [name, contents] : filled.packages_)

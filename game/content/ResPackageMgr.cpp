@@ -11,6 +11,8 @@
 #include "game/ui/GameHintUI.h"
 #include "game/ui/UIMgr.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <utility>
 
@@ -53,6 +55,12 @@ private:
 } // namespace
 
 std::string ResPackageMgr::GetChapterPackageName(int chapter) { return engine::Format("Chapter{0}", chapter); }
+
+std::string ResPackageMgr::TextureAssetName(const std::string& path) {
+    std::string name = PackageResLoader::LocationName(path);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
 
 std::string ResPackageMgr::GetThemePackageName(int themeId) {
     TableMgr* tables = TableMgr::Instance();

@@ -18,6 +18,8 @@ public:
     static std::string GetTemplatePackageName() { return "GamePrefabs"; }
     static std::string GetTexturePackageName() { return "GameTextures"; }
     static std::string GetChapterPackageName(int chapter);
+    // The texture package's name of an image: its file name (after the last "/"), lower-cased.
+    static std::string TextureAssetName(const std::string& path);
     // "Chapter{n}" for a chapter theme, "ActivityRes" for an activity theme, else "".
     static std::string GetThemePackageName(int themeId);
     // The package of the model's theme, "" without a Model row.

@@ -5,6 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "game/content/HotUpdateConfig.h"
+#include "game/content/HotUpdateMgr.h"
+#include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/save/PlayerMgr.h"
 
@@ -51,9 +53,20 @@ void PlayerImageUI::Init(const PlayerImage_TableItem& row, bool choiceMode) {
     if (choiceMode) UpdateChoose();
 }
 
-void PlayerImageUI::LoadPlayerTexture(engine::ui::Image* target, const std::string&, const std::string& fullPath) {
-    // Packages come with the content-update flow; built in, the sprite is a resource.
-    if (target && !HotUpdateConfig::hotUpdate) target->sprite = engine::Resources::Load<engine::Sprite>(fullPath);
+void PlayerImageUI::LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName,
+                                      const std::string& fullPath) {
+    if (!target) return;
+    if (!HotUpdateConfig::hotUpdate) {
+        target->sprite = engine::Resources::Load<engine::Sprite>(fullPath);
+        return;
+    }
+    HotUpdateMgr* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
+    if (!updater) return;
+    engine::Ref<engine::ui::Image> image = target;
+    updater->LoadSpriteAsset(ResPackageMgr::GetTexturePackageName(), ResPackageMgr::TextureAssetName(assetName),
+                             [image](engine::Sprite* sprite) {
+                                 if (image) image->sprite = sprite;
+                             });
 }
 
 void PlayerImageUI::UpdateChoose() {

@@ -30,7 +30,8 @@ public:
     void Init(const PlayerImage_TableItem& row, bool choiceMode);
     // The new-item mark while the owned item is unused; the chosen mark on the current item.
     void UpdateChoose();
-    // Sets the sprite of the built-in resources at the full path; nothing while hot update is on.
+    // Sets the sprite of the built-in resources at the full path; with hot update on, the texture package's
+    // sprite of the lower-cased asset name once it has loaded (nothing without an update manager).
     static void LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName, const std::string& fullPath);
 
     // A tracked copy of the row's item template (made in code on first use) under `parent`, shown with the row.

@@ -1,47 +1,16 @@
 #include "platform/account/AccountStore.h"
 #include "tests/apps/GameProcess.h"
+#include "tests/apps/ServerProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
 namespace Game::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The development server (apps/brickyard-server) as a child process on a free port.
-class ServerProcess {
-public:
-    ServerProcess(const std::string& folder, const std::string& clockOffset)
-        : ready_(RemovedFile(folder + ".port")),
-          process_(folder, {"--port", "0", "--clock-offset", clockOffset, "--ready-file", ready_},
-                   BRICKYARD_SERVER_PATH) {}
-
-    // "http://127.0.0.1:<port>" once the server listens; empty when it did not start in time.
-    std::string WaitForOrigin() {
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            std::ifstream file(ready_);
-            int port = 0;
-            if (file >> port && port > 0) return "http://127.0.0.1:" + std::to_string(port);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
-
-private:
-    static std::string RemovedFile(const std::string& path) {
-        fs::remove(path);
-        return path;
-    }
-
-    std::string ready_;
-    GameProcess process_;
-};
 
 class ServerDayChangeTest : public ::testing::Test {
 protected:
@@ -56,7 +25,7 @@ protected:
 
     // Runs the game headless for 600 frames against a server whose clock is shifted by `clockOffset`.
     std::string PlayAgainstServer(const std::string& clockOffset) {
-        ServerProcess server(serverFolder_, clockOffset);
+        ServerProcess server(serverFolder_, {"--clock-offset", clockOffset});
         const std::string origin = server.WaitForOrigin();
         EXPECT_FALSE(origin.empty());
         std::string out;

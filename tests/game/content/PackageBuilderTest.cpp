@@ -4,8 +4,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/content/HotUpdateConfig.h"
+#include "game/content/HotUpdateMgr.h"
 #include "game/content/PackageLibrary.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/tables/TableMgr.h"
 #include "tests/game/content/ContentFixture.h"
 
@@ -24,6 +30,15 @@ protected:
         out_ = engine.dataPath() + "/Packages";
     }
     int Pack() { return PackageBuilder(tables_).Build(engine::Resources::contentDirectory() + "/Resources", out_); }
+    // Serves the packed package from its shipped folder, as offline play does.
+    bool Ship(const std::string& name) {
+        engine::AssetPackage& package = engine::AssetPackage::FindOrCreate(name);
+        engine::AssetPackage::InitParameters params;
+        params.shippedFolder = HotUpdateConfig::GetPackageFolder(out_, name, true);
+        if (!package.Initialize(params)->Succeeded()) return false;
+        auto version = package.RequestPackageVersion(60.0f);
+        return version->Succeeded() && package.UpdatePackageManifest(version->Text(), 60.0f)->Succeeded();
+    }
 
     TableMgr tables_;
     std::string out_;
@@ -41,14 +56,8 @@ TEST_F(PackageBuilderTest, WritesEveryPackageWhereThePatchFlowAddressesItAndTheC
 
 TEST_F(PackageBuilderTest, AModelOfAChapterThemeLoadsFromItsShippedPackageByNameAndByModelRootAlias) {
     ASSERT_EQ(Pack(), 7);
-    engine::AssetPackage& chapter = engine::AssetPackage::FindOrCreate("Chapter1");
-    engine::AssetPackage::InitParameters params;
-    params.shippedFolder = HotUpdateConfig::GetPackageFolder(out_, "Chapter1", true);
-    ASSERT_TRUE(chapter.Initialize(params)->Succeeded());
-    auto version = chapter.RequestPackageVersion(60.0f);
-    ASSERT_TRUE(version->Succeeded());
-    ASSERT_TRUE(chapter.UpdatePackageManifest(version->Text(), 60.0f)->Succeeded());
-    EXPECT_FALSE(chapter.IsNeedDownloadFromRemote("ModelRoot1001"));
+    ASSERT_TRUE(Ship("Chapter1"));
+    EXPECT_FALSE(engine::AssetPackage::Find("Chapter1")->IsNeedDownloadFromRemote("ModelRoot1001"));
     IAssetPackageLibrary::Install(std::make_shared<PackageLibrary>());
     IAssetPackage* package = IAssetPackageLibrary::Installed()->GetPackage("Chapter1");
     ASSERT_NE(package, nullptr);
@@ -57,6 +66,32 @@ TEST_F(PackageBuilderTest, AModelOfAChapterThemeLoadsFromItsShippedPackageByName
     ASSERT_NE(text, nullptr);
     EXPECT_NE(text->text.find("Model_1001"), std::string::npos);
     EXPECT_EQ(IAssetPackageLibrary::Installed()->GetPackage("Chapter9"), nullptr);
+}
+
+TEST_F(PackageBuilderTest, UnderHotUpdateAnAvatarPictureComesFromTheTexturePackageByItsLowerCasedName) {
+    ASSERT_EQ(Pack(), 7);
+    ASSERT_TRUE(Ship("GameTextures"));
+    ASSERT_TRUE(Ship("GamePrefabs"));
+    IAssetPackageLibrary::Install(std::make_shared<PackageLibrary>());
+    HotUpdateConfig::hotUpdate = true;
+    auto* updater = engine::GameObject::Create("HotUpdateMgr")->AddComponent<HotUpdateMgr>();
+    auto* image = engine::GameObject::Create("Icon")->AddComponent<engine::ui::Image>();
+    PlayerImageUI::LoadPlayerTexture(image, "Icon_9999", "Textures/Avatar/Icon_9999");
+    EXPECT_EQ(image->sprite, nullptr);
+    engine.Step(2);
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_GT(image->sprite->rect().width, 0.0f);
+
+    std::vector<std::string> loaded;
+    updater->LoadMaterialAsset("GamePrefabs", "Color_1", [&](engine::Material* material) {
+        loaded.push_back(material ? "material" : "none");
+    });
+    updater->LoadSpriteAsset("GamePrefabs", "Color_1", [&](engine::Sprite* sprite) {
+        loaded.push_back(sprite ? "sprite" : "none");
+    });
+    updater->LoadSpriteAsset("NoSuchPackage", "icon_9999", [&](engine::Sprite*) { loaded.push_back("unknown"); });
+    engine.Step(2);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"material", "none"}));
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "tests/apps/GameProcess.h"
+#include "tests/apps/ServerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace Game::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t Count(const std::string& text, const std::string& word) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++count;
+    return count;
+}
+
+// What ./run does in host mode: pack the content, serve it from the development server, patch at boot.
+class HostModePatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "brickyard-patch-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        packages_ = (root_ / "packages").string();
+        const std::string pack = std::string(BRICKYARD_TOOLS_PATH) + " pack '" + packages_ + "' > /dev/null";
+        ASSERT_EQ(std::system(pack.c_str()), 0);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    std::string PatchAndPlay(const std::string& origin) {
+        std::string out, err;
+        EXPECT_EQ(GameProcess::Run((root_ / "game").string(), {"--hot-update", "host", "--server", origin}, &out, &err),
+                  0)
+            << err;
+        EXPECT_NE(out.find("scene HomeScene"), std::string::npos) << out;
+        return out;
+    }
+
+    fs::path root_;
+    std::string packages_;
+};
+
+TEST_F(HostModePatchTest, AFirstStartDownloadsEveryBootPackageAndASecondStartFindsThemCached) {
+    ServerProcess server((root_ / "server").string(), {"--packages", packages_});
+    const std::string origin = server.WaitForOrigin();
+    ASSERT_FALSE(origin.empty());
+
+    // Of the fully patched packages (the configuration, the scenes and the current theme's chapter)
+    // only the scene package has no files: the other two are downloaded.
+    const std::string first = PatchAndPlay(origin);
+    EXPECT_EQ(Count(first, "Not found any download files !"), 1u) << first;
+    EXPECT_EQ(Count(first, "下载Error"), 0u) << first;
+    const fs::path cache = root_ / "game" / "Packages";
+    EXPECT_TRUE(fs::exists(cache / "InitialResTable" / "Table" / "Set.txt"));
+    EXPECT_TRUE(fs::exists(cache / "Chapter1" / "Models" / "Model_1001.json"));
+    for (const char* package : {"ActivityRes", "GameTextures", "GamePrefabs"})
+        EXPECT_TRUE(fs::exists(cache / package / (std::string(package) + ".manifest.json"))) << package;
+
+    const std::string second = PatchAndPlay(origin);
+    EXPECT_EQ(Count(second, "Not found any download files !"), 3u) << second;
+}
+
+} // namespace
+} // namespace Game::Testing
