@@ -1,6 +1,7 @@
 #include "apps/brickyard-server/DevServer.h"
 
 #include "apps/brickyard-server/AccountService.h"
+#include "apps/brickyard-server/BandwidthCap.h"
 #include "apps/brickyard-server/FaultInjector.h"
 #include "apps/brickyard-server/InboxService.h"
 #include "apps/brickyard-server/ProfileBook.h"
@@ -122,6 +123,9 @@ private:
         if (!options_.packagesDir.empty() && std::filesystem::is_directory(options_.packagesDir) &&
             !http_.set_mount_point(settings_.downloadPrefix, options_.packagesDir))
             throw std::runtime_error("cannot serve the folder " + options_.packagesDir);
+        if (options_.bandwidthKilobytes > 0)
+            http_.set_file_request_handler([cap = BandwidthCap(options_.bandwidthKilobytes * 1024)](
+                                               const httplib::Request&, httplib::Response& response) { cap.Apply(response); });
     }
 
     template <class Service>

@@ -39,6 +39,7 @@ const char* ServerOptions::Usage() {
            "  --delay MS            wait MS milliseconds before every answer\n"
            "  --failure-rate P      answer a share P (0 to 1) of requests with 503\n"
            "  --seed N              seed of the failure draw (default 1)\n"
+           "  --bandwidth KB        send each downloaded file at most KB kilobytes a second\n"
            "  --ready-file FILE     write the port to FILE once listening\n"
            "  --help                show this text\n";
 }
@@ -115,6 +116,10 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* a
             char* end = nullptr;
             options.failureRate = std::strtod(value.c_str(), &end);
             valid = end != value.c_str() && *end == '\0' && options.failureRate >= 0.0 && options.failureRate <= 1.0;
+        } else if (name == "--bandwidth") {
+            const std::optional<std::size_t> kilobytes = Number<std::size_t>(value);
+            valid = kilobytes && *kilobytes > 0;
+            options.bandwidthKilobytes = kilobytes.value_or(0);
         } else if (name == "--ready-file") {
             options.readyFile = value;
         } else if (name == "--seed") {

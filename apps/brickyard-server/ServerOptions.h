@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct ServerOptions {
     std::int64_t clockOffsetSeconds = 0;
     int delayMillis = 0;
     double failureRate = 0.0;
+    std::size_t bandwidthKilobytes = 0; // per served file and second; 0: no cap
     std::uint32_t seed = 1;
     std::string readyFile; // written with the port once the server listens
     bool help = false;

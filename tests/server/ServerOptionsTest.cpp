@@ -17,7 +17,7 @@ std::optional<ServerOptions> Parse(std::vector<const char*> arguments, std::stri
 
 TEST(ServerOptionsTest, ReadsEveryOption) {
     const auto options = Parse({"--port", "0", "--data", "/tmp/d", "--clock-offset", "-36h", "--delay", "250",
-                                "--failure-rate", "0.25", "--seed", "7", "--messages", "/tmp/m.json"});
+                                "--failure-rate", "0.25", "--seed", "7", "--messages", "/tmp/m.json", "--bandwidth", "512"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->dataDir, "/tmp/d");
@@ -27,6 +27,7 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->delayMillis, 250);
     EXPECT_DOUBLE_EQ(options->failureRate, 0.25);
     EXPECT_EQ(options->seed, 7u);
+    EXPECT_EQ(options->bandwidthKilobytes, 512u);
     EXPECT_FALSE(options->help);
 }
 
@@ -43,6 +44,8 @@ TEST(ServerOptionsTest, RefusesBadValuesAndUnknownOptions) {
                                                                               {"--port"},
                                                                               {"--failure-rate", "1.5"},
                                                                               {"--delay", "-1"},
+                                                                              {"--bandwidth", "0"},
+                                                                              {"--bandwidth", "-5"},
                                                                               {"--clock-offset", "soon"},
                                                                               {"--fast", "1"}}) {
         std::string error;

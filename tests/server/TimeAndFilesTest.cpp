@@ -1,5 +1,6 @@
 #include "tests/server/ServerFixture.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace server::testing {
@@ -52,6 +53,22 @@ TEST_F(TimeAndFilesTest, AFailureRateOfOneAnswersEveryRequestWith503) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 503);
     EXPECT_EQ(Body(reply)["code"], 503);
+}
+
+TEST_F(TimeAndFilesTest, ABandwidthCapSendsAFileWholeButNoFasterThanTheCap) {
+    StopServer();
+    options.bandwidthKilobytes = 200;
+    StartServer();
+    std::string bytes(100 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    std::ofstream(options.filesDir + "/capped.bin", std::ios::binary) << bytes;
+    const auto start = std::chrono::steady_clock::now();
+    auto file = client->Get(settings.downloadPrefix + "/capped.bin");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->status, 200);
+    EXPECT_TRUE(file->body == bytes);
+    EXPECT_GE(seconds, 0.45); // 100 KB at 200 KB a second
 }
 
 } // namespace
