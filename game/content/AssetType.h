@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 namespace Game {
@@ -30,9 +31,26 @@ struct AssetKey {
     bool operator==(const AssetKey&) const = default;
 };
 
+// The same key over a borrowed path, to look one up without copying the path.
+struct AssetKeyView {
+    std::string_view path;
+    std::type_index type;
+};
+
 struct AssetKeyHash {
-    std::size_t operator()(const AssetKey& key) const {
-        return std::hash<std::string>()(key.path) ^ (key.type.hash_code() * 31u);
+    using is_transparent = void;
+    std::size_t operator()(const AssetKey& key) const { return Of(key.path, key.type); }
+    std::size_t operator()(const AssetKeyView& key) const { return Of(key.path, key.type); }
+    static std::size_t Of(std::string_view path, std::type_index type) {
+        return std::hash<std::string_view>()(path) ^ (type.hash_code() * 31u);
+    }
+};
+
+struct AssetKeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return a.type == b.type && std::string_view(a.path) == std::string_view(b.path);
     }
 };
 

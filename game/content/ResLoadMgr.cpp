@@ -7,7 +7,7 @@
 namespace Game {
 
 ResLoadMgr::OpPtr ResLoadMgr::Find(const std::string& path, const AssetType& type) const {
-    const auto found = cache_.find(AssetKey{path, type.type});
+    const auto found = cache_.find(AssetKeyView{path, type.type});
     return found == cache_.end() ? nullptr : found->second;
 }
 

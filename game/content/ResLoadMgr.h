@@ -45,7 +45,7 @@ public:
     std::size_t CachedCount() const { return cache_.size(); }
 
 private:
-    std::unordered_map<AssetKey, OpPtr, AssetKeyHash> cache_;
+    std::unordered_map<AssetKey, OpPtr, AssetKeyHash, AssetKeyEqual> cache_;
 };
 
 } // namespace Game

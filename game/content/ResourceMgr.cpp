@@ -37,7 +37,7 @@ void PlaceUnder(engine::GameObject& copy, engine::Transform& parent) {
 } // namespace
 
 ResourceMgr::AssetRefPtr ResourceMgr::FindAsset(const std::string& path, const AssetType& type) const {
-    const auto found = assets_.find(AssetKey{path, type.type});
+    const auto found = assets_.find(AssetKeyView{path, type.type});
     return found == assets_.end() ? nullptr : found->second;
 }
 
@@ -64,7 +64,7 @@ ResourceMgr::AssetRefPtr ResourceMgr::AcquireAsset(const std::string& path, cons
 
 engine::Object* ResourceMgr::LoadAsset(const std::string& path, const AssetType& type) {
     if (path.empty()) return nullptr;
-    if (const auto held = assets_.find(AssetKey{path, type.type}); held != assets_.end()) {
+    if (const auto held = assets_.find(AssetKeyView{path, type.type}); held != assets_.end()) {
         ++held->second->count_;
         return held->second->Asset();
     }

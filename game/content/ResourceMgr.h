@@ -140,7 +140,7 @@ private:
     void GiveBackLoad(const std::shared_ptr<ResLoadOp>& op) const;
 
     std::vector<InstanceRecord> records_;
-    std::unordered_map<AssetKey, AssetRefPtr, AssetKeyHash> assets_;
+    std::unordered_map<AssetKey, AssetRefPtr, AssetKeyHash, AssetKeyEqual> assets_;
     bool quiet_ = false;
 };
 
