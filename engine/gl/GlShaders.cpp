@@ -1,39 +1,29 @@
 #include "engine/gl/GlShaders.h"
 
+#include <string>
+
 namespace engine::gl {
 
-const char* const GlShaders::kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
+namespace {
 
-// The same for many copies of a mesh in one draw: each instance brings its model and normal
-// matrices and a tint (its material's colour).
-const char* const GlShaders::kMeshInstancedVertex = R"(#version 330 core
+// One vertex stage for single meshes and for many copies of a mesh in one draw; with
+// INSTANCED each instance brings its model and normal matrices and a tint (its material's colour).
+const std::string kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#ifdef INSTANCED
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
 layout(location = 11) in vec4 aTint;
+#else
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+const vec4 aTint = vec4(1.0);
+#define aModel uModel
+#define aNormalMatrix uNormalMatrix
+#endif
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -48,6 +38,13 @@ void main() {
     gl_Position = uViewProjection * world;
 }
 )";
+const std::string kMeshVertexSource = "#version 330 core\n" + kMeshVertexBody;
+const std::string kMeshInstancedVertexSource = "#version 330 core\n#define INSTANCED\n" + kMeshVertexBody;
+
+} // namespace
+
+const char* const GlShaders::kMeshVertex = kMeshVertexSource.c_str();
+const char* const GlShaders::kMeshInstancedVertex = kMeshInstancedVertexSource.c_str();
 
 // The hull of a mesh: every vertex pushed out along its normal by uOutline (model units).
 const char* const GlShaders::kOutlineVertex = R"(#version 330 core
