@@ -8,6 +8,9 @@ function(brickyard_warnings target)
   endif()
 endfunction()
 
+# Debug information is compressed in linked programs: each test program links the whole game.
+add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
+
 if(BRICKYARD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,11 @@ private:
     Component* AttachComponent(std::unique_ptr<Component> component, ComponentCloner cloner);
     template <class T>
     static T* FirstOf(const GameObject* object);
+    // The components that are a T, in component order; remembered until the list changes.
+    template <class T>
+    const std::vector<void*>& Matching() const;
+    // Drops the remembered lookups; called whenever the component list changes.
+    void ForgetLookups() { lookups_.clear(); }
     GameObject* parentObject() const;
     // Pre-order walk; stops when `visit` returns false. Returns false if stopped.
     bool VisitTree(bool includeInactive, const void* ctx, bool (*visit)(const GameObject*, const void*)) const;
@@ -80,6 +86,11 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Lookup {
+        const std::type_info* type;
+        std::vector<void*> found;
+    };
+    mutable std::vector<Lookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;
@@ -103,11 +114,21 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::FirstOf(const GameObject* object) {
-    for (const auto& component : object->components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+const std::vector<void*>& GameObject::Matching() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_)
+        if (lookup.type == type) return lookup.found;
+    Lookup lookup{type, {}};
+    for (const auto& component : components_) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) lookup.found.push_back(typed);
     }
-    return nullptr;
+    return lookups_.emplace_back(std::move(lookup)).found;
+}
+
+template <class T>
+T* GameObject::FirstOf(const GameObject* object) {
+    const std::vector<void*>& found = object->Matching<T>();
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 
 template <class T>
@@ -127,9 +148,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-    }
+    for (void* typed : Matching<T>()) found.push_back(static_cast<T*>(typed));
     return found;
 }
 
@@ -149,9 +168,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> found;
     VisitTree(includeInactive, &found, [](const GameObject* object, const void* ctx) {
         auto& list = *static_cast<std::vector<T*>*>(const_cast<void*>(ctx));
-        for (const auto& component : object->components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) list.push_back(typed);
-        }
+        for (void* typed : object->Matching<T>()) list.push_back(static_cast<T*>(typed));
         return true;
     });
     return found;

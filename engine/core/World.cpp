@@ -107,13 +107,16 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
             existing->Invalidate();
             deadComponents_.push_back(std::move(object.components_.front()));
             object.components_.front() = std::move(component);
+            object.ForgetLookups();
         } else {
             object.components_.insert(object.components_.begin(), std::move(component));
+            object.ForgetLookups();
         }
         object.transform_ = transform;
         return transform;
     }
     object.components_.push_back(std::move(component));
+    object.ForgetLookups();
     if (object.activeInHierarchy_) EnableComponent(*added);
     return added;
 }
@@ -321,6 +324,7 @@ void World::DestroyComponentNow(Component& component) {
     if (it == list.end()) return;
     deadComponents_.push_back(std::move(*it));
     list.erase(it);
+    owner->ForgetLookups();
 }
 
 void World::RunDestroys() {
