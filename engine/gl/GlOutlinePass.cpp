@@ -1,10 +1,14 @@
 #include "engine/gl/GlOutlinePass.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/gl/GlShaders.h"
 #include "engine/render/Gizmos.h"
+#include "engine/render/HighlightEffect.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine::gl {
@@ -12,7 +16,8 @@ namespace engine::gl {
 GlOutlinePass::GlOutlinePass(GlMeshCache& meshes)
     : meshes_(meshes), program_(GlShaders::kOutlineVertex, GlShaders::kOutlineFragment),
       model_(program_.Location("uModel")), viewProjection_(program_.Location("uViewProjection")),
-      outline_(program_.Location("uOutline")), color_(program_.Location("uColor")) {}
+      outline_(program_.Location("uOutline")), color_(program_.Location("uColor")),
+      screenOffset_(program_.Location("uScreenOffset")) {}
 
 void GlOutlinePass::Begin(const Camera& camera, const Rect& viewport, float outline, const Color& color) {
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
@@ -29,17 +34,23 @@ void GlOutlinePass::Begin(const Camera& camera, const Rect& viewport, float outl
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1f(outline_, outline);
     glUniform4f(color_, color.r, color.g, color.b, color.a);
+    glUniform2f(screenOffset_, 0.0f, 0.0f);
 }
 
-long long GlOutlinePass::DrawMesh(const Mesh& mesh, const Matrix4x4& model) {
+long long GlOutlinePass::DrawMesh(const Mesh& mesh, const Matrix4x4& model, bool everySubMesh) {
     if (mesh.vertexCount() == 0) return 0;
     const GlMesh& buffers = meshes_.Get(mesh);
-    if (buffers.subMeshes.empty() || buffers.subMeshes.front().count == 0) return 0;
-    const GlMesh::Range& range = buffers.subMeshes.front();
     glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
     glBindVertexArray(buffers.vertexArray);
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
-    return range.count / 3;
+    long long triangles = 0;
+    const std::size_t count = everySubMesh ? buffers.subMeshes.size() : std::min<std::size_t>(1, buffers.subMeshes.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const GlMesh::Range& range = buffers.subMeshes[i];
+        if (range.count == 0) continue;
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
+        triangles += range.count / 3;
+    }
+    return triangles;
 }
 
 long long GlOutlinePass::Draw(const Camera& camera, const Rect& viewport, const Material& outline) {
@@ -74,6 +85,57 @@ long long GlOutlinePass::DrawWires(const Camera& camera, const Rect& viewport) {
     glEnable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    return triangles;
+}
+
+long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewport) {
+    const std::vector<HighlightEffect*> effects = HighlightEffect::allHighlighted();
+    if (effects.empty()) return 0;
+    long long triangles = 0;
+    for (const HighlightEffect* effect : effects) {
+        if (!camera.Sees(effect->gameObject()->layer)) continue;
+        const auto* renderer = effect->gameObject()->GetComponent<MeshRenderer>();
+        const Mesh* mesh = renderer && renderer->enabled() ? renderer->mesh() : nullptr;
+        if (!mesh) continue;
+        Begin(camera, viewport, 0.0f, effect->outlineColor);
+        triangles += DrawRing(*mesh, renderer->transform()->localToWorldMatrix(), viewport, effect->outlineWidth);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    return triangles;
+}
+
+long long GlOutlinePass::DrawRing(const Mesh& mesh, const Matrix4x4& model, const Rect& viewport, float width) {
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    long long triangles = DrawMesh(mesh, model, true);
+    glEnable(GL_DEPTH_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    // Thickness in pixels, turned into clip-space offsets along eight directions.
+    const float pixels = std::max(1.0f, width * viewport.height / 100.0f);
+    const float dx = 2.0f * pixels / std::max(1.0f, viewport.width), dy = 2.0f * pixels / std::max(1.0f, viewport.height);
+    for (int step = 0; step < 8; ++step) {
+        const float angle = static_cast<float>(step) * 0.785398163f;
+        glUniform2f(screenOffset_, dx * std::cos(angle), dy * std::sin(angle));
+        triangles += DrawMesh(mesh, model, true);
+    }
+    glUniform2f(screenOffset_, 0.0f, 0.0f);
     return triangles;
 }
 

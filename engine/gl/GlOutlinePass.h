@@ -18,15 +18,21 @@ public:
     long long Draw(const Camera& camera, const Rect& viewport, const Material& outline);
     // Draws the queued gizmo wire frames over what the camera drew; returns the triangles drawn.
     long long DrawWires(const Camera& camera, const Rect& viewport);
+    // Rings the silhouettes of the highlighted renderers the camera sees, depth-tested against what
+    // it drew (the stencil buffer is cleared and used); returns the triangles drawn.
+    long long DrawHighlights(const Camera& camera, const Rect& viewport);
 
 private:
     void Begin(const Camera& camera, const Rect& viewport, float outline, const Color& color);
-    // Draws sub-mesh 0 of the mesh at the matrix; returns its triangles.
-    long long DrawMesh(const Mesh& mesh, const Matrix4x4& model);
+    // Draws sub-mesh 0 (or every sub-mesh) of the mesh at the matrix; returns its triangles.
+    long long DrawMesh(const Mesh& mesh, const Matrix4x4& model, bool everySubMesh = false);
 
     GlMeshCache& meshes_;
     GlProgram program_;
-    GLint model_, viewProjection_, outline_, color_;
+    // The mesh's silhouette into the stencil, then copies shifted around it where the stencil is clear.
+    long long DrawRing(const Mesh& mesh, const Matrix4x4& model, const Rect& viewport, float width);
+
+    GLint model_, viewProjection_, outline_, color_, screenOffset_;
 };
 
 } // namespace engine::gl

@@ -62,6 +62,7 @@ void GlRenderBackend::DrawStack(Camera& base) {
 
 void GlRenderBackend::DrawCamera(const Camera& camera, const Rect& viewport, bool overlay) {
     triangles_ += scene_.Draw(camera, viewport, overlay);
+    triangles_ += outlines_.DrawHighlights(camera, viewport);
     if (const Material* outline = camera.outlineMaterial.get())
         triangles_ += outlines_.Draw(camera, viewport, *outline);
     if (!overlay && !Gizmos::wireMeshes().empty()) triangles_ += outlines_.DrawWires(camera, viewport);

@@ -53,8 +53,10 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform float uOutline;
+uniform vec2 uScreenOffset;
 void main() {
     gl_Position = uViewProjection * uModel * vec4(aPosition + aNormal * uOutline, 1.0);
+    gl_Position.xy += uScreenOffset * gl_Position.w;
 }
 )";
 

@@ -47,7 +47,7 @@ std::vector<DrawItem> DrawList::Collect(const Camera& camera) {
     const Vector3 eye = camera.transform()->position();
     const Frustum frustum = Frustum::Of(camera);
     for (Renderer* renderer : Renderer::allRenderers()) {
-        if (!camera.Sees(renderer->gameObject()->layer)) continue;
+        if (!camera.Sees(renderer->gameObject()->layer) || renderer->renderingLayerMask == 0) continue;
         const Bounds bounds = renderer->bounds();
         if (Culled(bounds, frustum)) continue;
         const float distance = glm::length(bounds.center - eye);

@@ -1,5 +1,7 @@
 #include "engine/render/MeshCombiner.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace engine {
@@ -34,7 +36,7 @@ void MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& ent
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv;
     std::vector<Color32> colors;
-    std::vector<std::uint32_t> triangles;
+    std::vector<std::vector<std::uint32_t>> subMeshes(1);
     for (const CombineInstance& entry : entries) {
         if (!entry.mesh) continue;
         const Mesh& mesh = *entry.mesh;
@@ -52,15 +54,20 @@ void MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& ent
         }
         if (withUVs) AppendOrFill(uv, mesh.uv(), mesh.vertexCount(), Vector2(0.0f));
         if (withColors) AppendOrFill(colors, mesh.colors32(), mesh.vertexCount(), Color32{255, 255, 255, 255});
-        for (std::uint32_t index : mesh.triangles()) triangles.push_back(offset + index);
+        const auto target = static_cast<std::size_t>(std::max(0, entry.targetSubMesh));
+        if (subMeshes.size() <= target) subMeshes.resize(target + 1);
+        const bool whole = entry.subMeshIndex < 0;
+        if (!whole && entry.subMeshIndex >= mesh.subMeshCount()) continue;
+        for (std::uint32_t index : whole ? mesh.triangles() : mesh.GetTriangles(entry.subMeshIndex))
+            subMeshes[target].push_back(offset + index);
     }
     target.Clear();
     target.SetVertices(std::move(vertices));
     if (withNormals) target.SetNormals(std::move(normals));
     if (withUVs) target.SetUVs(std::move(uv));
     if (withColors) target.SetColors32(std::move(colors));
-    target.SetSubMeshCount(1);
-    target.SetTriangles(std::move(triangles), 0);
+    target.SetSubMeshCount(static_cast<int>(subMeshes.size()));
+    for (std::size_t i = 0; i < subMeshes.size(); ++i) target.SetTriangles(std::move(subMeshes[i]), static_cast<int>(i));
     target.RecalculateBounds();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     std::vector<Ref<Material>> sharedMaterials;
     int sortingOrder = 0;
+    // Render-pipeline layers it belongs to; 0 leaves it out of every camera's pass (effects still see it).
+    std::uint32_t renderingLayerMask = 1;
 
     Material* sharedMaterial() const;
     void SetSharedMaterial(Material* material);

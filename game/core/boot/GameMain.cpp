@@ -15,6 +15,7 @@
 #include "game/ads/AdsMgr.h"
 #include "game/build/BrickTemplates.h"
 #include "game/build/BuildWindows.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResPackageMgr.h"
@@ -170,6 +171,7 @@ bool GameMain::InitModules() {
         BrickTemplates::RegisterAll(*tables);
     }
     UI::BuildWindows::RegisterTemplates();
+    UI::CollectionWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();

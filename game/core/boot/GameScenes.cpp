@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
-#include "game/collection/HomeSceneRoot.h"
+#include "game/collection/HomeScene.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/GameUpdateMgr.h"
@@ -103,24 +103,6 @@ void BuildLoadingScene(engine::Scene&) {
 
 void BuildEmptyScene(engine::Scene&) {}
 
-// The home scene: its root with the scene camera, which stacks the UI camera, and the parent
-// of the shown model.
-void BuildHomeScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::Create("HomeSceneRoot");
-    auto* home = root->AddComponent<UI::HomeSceneRoot>();
-    engine::GameObject* view = engine::GameObject::Create("MainCamera", root->transform());
-    view->transform()->SetPosition({0.0f, 4.0f, -12.0f});
-    view->transform()->LookAt({0.0f, 1.0f, 0.0f});
-    auto* camera = view->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = engine::Color(0.45f, 0.68f, 0.9f, 1.0f);
-    camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
-    if (GameMain* boot = GameMain::singleton(); boot && boot->uiCamera) camera->cameraStack.push_back(boot->uiCamera);
-    home->MainCamera = camera;
-    home->modelRootParent = engine::GameObject::Create("ModelRootParent", root->transform());
-    engine::GameObject::Create("ModelRoot", home->modelRootParent->transform());
-}
-
 bool IsThemeSceneName(const std::string& name) {
     if (!name.starts_with(kThemeScenePrefix) || name.size() == kThemeScenePrefix.size()) return false;
     for (std::size_t i = kThemeScenePrefix.size(); i < name.size(); ++i) {
@@ -136,7 +118,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
     engine::SceneManager::Register(BuildScene::kName,
                                    [](engine::Scene&) { BuildHud::AddTo(*BuildScene::BuildStage()); });
-    engine::SceneManager::Register("HomeScene", BuildHomeScene);
+    engine::SceneManager::Register(HomeScene::kName, HomeScene::Build);
     engine::SceneManager::Register("ScenePexoFinish", BuildEmptyScene);
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
         int themeId = 0;

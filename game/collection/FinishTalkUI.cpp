@@ -1,0 +1,38 @@
+#include "game/collection/FinishTalkUI.h"
+
+#include "engine/core/RectTransform.h"
+#include "game/content/ResourceMgr.h"
+#include "game/core/audio/SoundEffectManager.h"
+#include "game/ui/WindowBuilder.h"
+
+namespace Game::UI {
+
+void FinishTalkUI::InitTalkInfo(const std::string& name, const std::string& headPath, const engine::Color& colour,
+                                const std::string& comment) {
+    if (NameText) NameText->SetText(name);
+    if (BgImage) BgImage->color = colour;
+    if (SaluteText) SaluteText->SetText(comment);
+    if (HeadImage && !headPath.empty()) HeadImage->sprite = ResourceMgr::LoadShared<engine::Sprite>(headPath);
+}
+
+void FinishTalkUI::PlayThumbEffect(int slot) {
+    slotNumber = slot;
+    Invoke("Thumb", kThumbDelay, [this] {
+        if (slotNumber < 1 || slotNumber > kThumbSounds) return;
+        if (auto* sounds = SoundEffectManager::Instance())
+            sounds->Item("UI").Play("dianzan" + std::to_string(slotNumber));
+    });
+}
+
+void FinishTalkUI::BuildTemplate(engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({360, 120});
+    auto* bubble = root.AddComponent<FinishTalkUI>();
+    bubble->BgImage = WindowBuilder::Panel("BgImage", root.transform(), {0, 0}, {360, 120}, engine::Color::white());
+    bubble->HeadImage =
+        WindowBuilder::Panel("HeadImage", root.transform(), {-120, 0}, {90, 90}, engine::Color::white());
+    bubble->NameText = WindowBuilder::Label("NameText", root.transform(), {50, 30}, {240, 44}, 30);
+    bubble->SaluteText = WindowBuilder::Label("SaluteText", root.transform(), {50, -22}, {240, 56}, 34);
+}
+
+} // namespace Game::UI

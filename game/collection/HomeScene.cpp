@@ -1,0 +1,143 @@
+#include "game/collection/HomeScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBaker.h"
+#include "engine/ui/Canvas.h"
+#include "game/collection/CollectionWindows.h"
+#include "game/collection/FinishShow.h"
+#include "game/collection/HomeSceneRoot.h"
+#include "game/core/boot/GameMain.h"
+#include "game/ui/WindowBuilder.h"
+
+namespace Game {
+
+namespace {
+
+const engine::Vector3 kParentPosition(-8.0f, 0.0f, 0.0f);
+const engine::Vector3 kBoxPosition(7.0f, 0.0f, 10.0f);
+const engine::Vector3 kBagPosition(3.0f, 0.0f, 4.5f);
+const engine::Vector3 kGroundSize(60.0f, 0.2f, 60.0f);
+constexpr float kStateLength = 0.3f;
+
+engine::GameObject* Node(const char* name, engine::Transform* parent, const engine::Vector3& at = {}) {
+    engine::GameObject* node = engine::GameObject::Create(name, parent);
+    node->transform()->SetLocalPosition(at);
+    return node;
+}
+
+engine::AnimatorControllerPtr BoxController() {
+    static const engine::AnimatorControllerPtr controller = [] {
+        auto built = std::make_shared<engine::AnimatorController>();
+        built->name = "ModelBoxRoot";
+        for (const char* name : {"HomeSceneModelSwitchStart", "HomeSceneModelSwitchStart2"}) {
+            auto clip = std::make_shared<engine::AnimationClip>();
+            clip->name = name;
+            clip->length = kStateLength;
+            engine::AnimatorState state;
+            state.name = name;
+            state.clip = clip;
+            built->states.push_back(state);
+        }
+        return built;
+    }();
+    return controller;
+}
+
+void AddMainCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
+    engine::GameObject* view = Node("MainCamera", root, {0.0f, 10.0f, -14.0f});
+    view->transform()->LookAt({0.0f, 2.0f, 3.0f});
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.45f, 0.68f, 0.9f, 1.0f);
+    camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
+    home.MainCamera = camera;
+}
+
+void AddShowModelCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
+    engine::GameObject* view = Node("ShowModelCamera", root, {0.0f, 9.0f, -13.0f});
+    view->transform()->LookAt({0.0f, 2.0f, 0.0f});
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    camera->cullingMask = 1 << HomeScene::CheckLayer();
+    camera->depth = -1.0f;
+    home.ShowModelCamera = camera;
+    view->SetActive(false);
+}
+
+// Three bubble parents of ten slots each around the model, on a canvas drawn by the UI camera.
+void AddFinishShow(UI::HomeSceneRoot& home, engine::Transform* root) {
+    engine::GameObject* canvasRoot = Node("FinishShowCanvas", root);
+    UI::WindowBuilder::MakeWindowRoot(*canvasRoot, 20, false);
+    if (GameMain* boot = GameMain::singleton())
+        canvasRoot->GetComponent<engine::ui::Canvas>()->worldCamera = boot->uiCamera;
+    auto* show = canvasRoot->AddComponent<FinishShow>();
+    show->showDuration = UI::HomeSceneRoot::kRevealTime;
+    show->colorList = {{1.0f, 0.8f, 0.8f, 1.0f}, {1.0f, 0.9f, 0.7f, 1.0f}, {1.0f, 1.0f, 0.7f, 1.0f},
+                       {0.8f, 1.0f, 0.7f, 1.0f}, {0.7f, 1.0f, 0.85f, 1.0f}, {0.7f, 0.95f, 1.0f, 1.0f},
+                       {0.75f, 0.8f, 1.0f, 1.0f}, {0.9f, 0.75f, 1.0f, 1.0f}, {1.0f, 0.75f, 0.95f, 1.0f},
+                       {0.95f, 0.95f, 0.95f, 1.0f}};
+    for (int p = 0; p < HomeScene::kBubbleParents; ++p) {
+        engine::RectTransform* parent =
+            UI::WindowBuilder::Rect("TalkParent" + std::to_string(p), canvasRoot->transform(), {0, 0}, {1080, 1920});
+        for (int s = 0; s < HomeScene::kBubbleSlots; ++s) {
+            const float side = s % 2 == 0 ? -1.0f : 1.0f;
+            const engine::Vector2 at(side * (300.0f + 40.0f * static_cast<float>(p)),
+                                     700.0f - 150.0f * static_cast<float>(s) + 40.0f * static_cast<float>(p));
+            UI::WindowBuilder::Rect("Slot" + std::to_string(s), parent, at, {360, 120});
+        }
+        show->ranParentList.emplace_back(parent->gameObject());
+    }
+    home.finishShowCfg = show;
+}
+
+void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
+    engine::GameObject* parent = Node("ModelRootParent", root, kParentPosition);
+    home.modelRootParent = parent;
+    home.modelRoot = Node("ModelRoot", parent->transform())->transform();
+    home.showModelRoot = Node("ShowModelRoot", root)->transform();
+    home.buildingBaker = Node("BuildingBaker", root)->AddComponent<engine::MeshBaker>();
+    home.unBuildingBaker = Node("UnBuildingBaker", root)->AddComponent<engine::MeshBaker>();
+    home.startNodeObj = Node("StartNode", root);
+    home.finishNodeObj = Node("FinishNode", root);
+    home.finishNodeObj->SetActive(false);
+    engine::GameObject* effect = Node("FinishEffect", root, {0.0f, 6.0f, 4.0f});
+    effect->AddComponent<engine::ParticleSystem>()->loop = true;
+    effect->SetActive(false);
+    home.finishEffectObj = effect;
+    home.pexoBoxRoot = Node("PexoBoxRoot", root, kBoxPosition);
+    home.bagObj = Node("BagObj", root, kBagPosition);
+    engine::GameObject* bags = Node(UI::HomeSceneRoot::kBoxAnimatorName, root);
+    bags->AddComponent<engine::Animator>()->runtimeAnimatorController = BoxController();
+    engine::GameObject* ground = Node("Ground", root, {0.0f, -kGroundSize.y / 2.0f, 0.0f});
+    ground->tag = "Ground";
+    ground->AddComponent<engine::BoxCollider>()->size = kGroundSize;
+    engine::GameObject* light = Node("Light", root, {0.0f, 20.0f, -10.0f});
+    light->transform()->LookAt({0.0f, 0.0f, 4.0f});
+    light->AddComponent<engine::Light>();
+}
+
+} // namespace
+
+int HomeScene::CheckLayer() {
+    const int layer = engine::LayerMask::NameToLayer("Npc");
+    return layer >= 0 ? layer : engine::LayerMask::Register("Npc");
+}
+
+void HomeScene::Build(engine::Scene&) {
+    UI::CollectionWindows::RegisterTemplates();
+    engine::GameObject* root = engine::GameObject::Create("HomeSceneRoot");
+    auto* home = root->AddComponent<UI::HomeSceneRoot>();
+    AddMainCamera(*home, root->transform());
+    AddShowModelCamera(*home, root->transform());
+    AddProps(*home, root->transform());
+    AddFinishShow(*home, root->transform());
+}
+
+} // namespace Game
