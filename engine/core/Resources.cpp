@@ -168,6 +168,14 @@ std::string Resources::FindFile(const std::string& path) {
     return matches.front();
 }
 
-void Resources::UnloadUnusedAssets() { TheStore().cache.clear(); }
+// Templates hold references to the assets they were built with, so they go too and are rebuilt
+// on their next load.
+void Resources::UnloadUnusedAssets() {
+    Store& store = TheStore();
+    for (auto& [path, root] : store.templates)
+        if (root) Object::DestroyImmediate(root.get());
+    store.templates.clear();
+    store.cache.clear();
+}
 
 } // namespace engine

@@ -15,8 +15,8 @@ class GameObject;
 // Built-in resources by path without extension ("UI/MainUI", "Table/Item"):
 // templates built by registered factories (run once, on first load) and files under
 // the content Resources folder, read by per-type loaders (TextAsset is built in).
-// File assets are cached until UnloadUnusedAssets (also run by Engine::Reset); a template
-// is rebuilt on the next load after it was destroyed (as by Engine::Reset). Children of a
+// File assets and built templates are cached until UnloadUnusedAssets (also run by Engine::Reset);
+// a template is rebuilt on the next load after it was destroyed (as by UnloadUnusedAssets). Children of a
 // template are created under its root: GameObject::Create(name, root.transform()).
 // A template without a factory is read from its template file "<path>.json" (TemplateFile).
 class Resources {
@@ -59,7 +59,7 @@ public:
     // none when the type has no loader or the file does not read.
     static std::unique_ptr<Object> ReadFile(std::type_index type, const std::string& file, const std::string& name);
 
-    // Forgets cached file assets (templates are kept).
+    // Forgets cached file assets and the templates built with them (rebuilt on their next load).
     static void UnloadUnusedAssets();
 
 private:

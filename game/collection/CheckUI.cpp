@@ -12,6 +12,11 @@
 
 namespace Game::UI {
 
+void CheckUI::Awake() {
+    UIObject::Awake();
+    if (closeBtn) closeBtn->onClick.AddListener([this] { Close(); });
+}
+
 bool CheckUI::PointerOverTarget(const engine::Vector2& position) const {
     if (!targetImage) return false;
     const auto hits = engine::ui::UISystem::RaycastAll(position);

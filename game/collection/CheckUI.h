@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "game/ui/UIObject.h"
 
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::ui::RawImage> targetImage;
     std::vector<engine::Ref<engine::GameObject>> btnFrameList;
+    engine::Ref<engine::ui::Button> closeBtn; // closes the screen where it has one
     float rotateSpeed = 100.0f;
     float yMinLimit = -40.0f;
     float yMaxLimit = 40.0f;
@@ -38,6 +40,7 @@ public:
     void ShowModel(int k);
 
 protected:
+    void Awake() override;
     // Destroys the instances the window made.
     void DestroyModelObjects();
     void OnUIDestroy() override;

@@ -50,8 +50,8 @@ engine::AnimatorControllerPtr BoxController() {
 }
 
 void AddMainCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
-    engine::GameObject* view = Node("MainCamera", root, {0.0f, 10.0f, -14.0f});
-    view->transform()->LookAt({0.0f, 2.0f, 3.0f});
+    engine::GameObject* view = Node("MainCamera", root, {0.0f, 14.0f, -22.0f});
+    view->transform()->LookAt({0.0f, 1.0f, 3.0f});
     auto* camera = view->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color(0.45f, 0.68f, 0.9f, 1.0f);

@@ -107,6 +107,11 @@ void HomeSceneRoot::LoadSet(std::int32_t setId, int stage) {
     if (!Player()->GetSetData(setId)) return;
     StageData* stageData = Player()->GetStageData(model->id);
     if (!stageData) return;
+    // A part the saved progress does not hold was not built: nothing to replay.
+    if (stage > stageData->stageID) {
+        engine::Debug::LogWarning(engine::Format("part {0} of model {1} is not built; no finish show", stage, model->id));
+        stage = 0;
+    }
     setRow_ = set;
     modelRow_ = model;
     stageData_ = stageData;

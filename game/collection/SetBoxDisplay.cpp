@@ -70,9 +70,8 @@ void SetText(const engine::Ref<engine::TextMesh>& label, const std::string& text
 
 std::string SetBoxDisplay::BoxPath(int modelId) { return engine::Format("Buildings/Box/PexoBox{0}", modelId); }
 
-void SetBoxDisplay::EnsureBoxTemplate(int modelId) {
+void SetBoxDisplay::EnsureBoxTemplate(int modelId, const std::string& path) {
     TableMgr* tables = TableMgr::Instance();
-    const std::string path = BoxPath(modelId);
     if (!tables || !ModelRow(modelId) || engine::Resources::HasTemplate(path)) return;
     const auto colours = tables->materialsTable.Items();
     const std::string material = colours.empty() ? std::string() : colours[modelId % colours.size()]->prefab;

@@ -24,8 +24,10 @@ public:
 
     // "Buildings/Box/PexoBox{id}".
     static std::string BoxPath(int modelId);
-    // Registers the model's box prop template once (a big box brick in one of the table's colours).
-    static void EnsureBoxTemplate(int modelId);
+    // Registers the model's box prop template at the path once (a big box brick in one of the
+    // table's colours); by default at BoxPath.
+    static void EnsureBoxTemplate(int modelId, const std::string& path);
+    static void EnsureBoxTemplate(int modelId) { EnsureBoxTemplate(modelId, BoxPath(modelId)); }
 };
 
 } // namespace Game

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "game/ui/SwitchUI.h"
 
 namespace Game::UI {
 
-// Stand-in for the overlay that names a theme during a theme switch.
+// The scene-switch curtain that names the theme being entered.
 class ThemeSwitchUI : public SwitchUI {
 public:
-    void ShowTheme(int themeId) { shownThemeId = themeId; }
+    engine::Ref<engine::ui::Text> themeTxt;
 
-    int shownThemeId = 0;
+    // With the Theme row: its name on the curtain and the "newCollection" sound; otherwise nothing.
+    void ShowTheme(int themeId);
+
+    static void BuildTemplate(engine::GameObject& root);
 };
 
 } // namespace Game::UI

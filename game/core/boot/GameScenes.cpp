@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/HomeScene.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
@@ -85,7 +86,8 @@ void BuildBootScene(engine::Scene&) {
     boot->otherRoleUICamera = AddInactive<RoleUICamera>("OtherRoleUICamera", root->transform());
     UI::CommonWindows::RegisterTemplates();
     boot->switchUI = InstantiateInactive<SwitchUI>("UI/SwitchUI", "SwitchUI", root->transform());
-    boot->themeSwitchUI = AddInactive<UI::ThemeSwitchUI>("ThemeSwitchUI", root->transform());
+    UI::CollectionWindows::RegisterTemplates();
+    boot->themeSwitchUI = InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);
     engine::GameObject* updater = engine::GameObject::Create("HotUpdateMgr");

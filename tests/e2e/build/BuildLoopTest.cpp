@@ -10,6 +10,11 @@
 #include "game/build/BuildingUI.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/build/SceneTown.h"
+#include "game/build/StageRoot.h"
+#include "game/collection/HomeSceneRoot.h"
+#include "game/collection/ModelRewardIcon.h"
+#include "game/collection/ModelRewardUI.h"
+#include "game/collection/ShowTipsUI.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -126,6 +131,37 @@ TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
     EXPECT_EQ(player.GetStageData(model)->maxWaves, 0);
     EXPECT_EQ(UIMgr::Instance()->FindEntry("ModelPartFinishUI"), nullptr);
     EXPECT_FALSE(engine::Object::FindObjectOfType<BuildingUI>()); // the build scene is gone
+
+    // The finish show replays the part; a tap leads to the reward screen, which counts the part's
+    // rewards; its exit shows the home model with the new part built.
+    engine::Ref<UI::HomeSceneRoot> homeRoot = engine::Object::FindObjectOfType<UI::HomeSceneRoot>();
+    ASSERT_TRUE(homeRoot);
+    const auto tipsWindow = [] { return UIMgr::Instance()->FindWindow<UI::ShowTipsUI>("ShowTipsUI"); };
+    ASSERT_TRUE(StepUntil([&] { return tipsWindow() != nullptr; }, 5.0)) << "no finish show";
+    EXPECT_FALSE(homeRoot->pendingBricks().empty());
+    ASSERT_TRUE(StepUntil([&] { return tipsWindow()->canClose; }, 15.0));
+    engine.StepSeconds(1.5); // the likes count up as the bubbles fade
+    const int likes = player.GetFinishSessionState().likeGained;
+    EXPECT_GT(likes, 0);
+    EXPECT_EQ(tipsWindow()->GoodNumText->text(), std::to_string(likes));
+    ASSERT_TRUE(engine::ui::EventSystem::current().Click(tipsWindow()->closeBtn->gameObject()));
+    const auto rewardWindow = [] { return UIMgr::Instance()->FindWindow<UI::ModelRewardUI>("ModelRewardUI"); };
+    ASSERT_TRUE(StepUntil([&] { return rewardWindow() != nullptr; }, 2.0)) << "no reward screen";
+    ASSERT_TRUE(StepUntil([&] { return rewardWindow()->exitBtn->interactable(); }, 5.0));
+    ASSERT_FALSE(rewardWindow()->rewardIcons.empty());
+    EXPECT_EQ(rewardWindow()->rewardIcons.front()->countText->text(), std::to_string(likes));
+    for (const auto& icon : rewardWindow()->rewardIcons) EXPECT_TRUE(icon->root->activeSelf());
+    ASSERT_TRUE(engine::ui::EventSystem::current().Click(rewardWindow()->exitBtn->gameObject()));
+    ASSERT_TRUE(StepUntil([&] { return rewardWindow() == nullptr; }, 2.0));
+    engine.StepSeconds(1.0);
+    auto* mainScreen = UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI");
+    ASSERT_NE(mainScreen, nullptr);
+    EXPECT_TRUE(mainScreen->gameObject()->activeSelf());
+    ASSERT_NE(homeRoot->builtMesh(), nullptr);
+    EXPECT_TRUE(homeRoot->modelRootParent->activeInHierarchy());
+    for (const auto& brick : homeRoot->pendingBricks()) EXPECT_TRUE(brick->activeSelf()) << "the new part is shown";
+    for (StageRoot* part : homeRoot->modelInstance()->GetComponentsInChildren<StageRoot>(true))
+        EXPECT_EQ(part->gameObject()->activeSelf(), part->stageID <= partsBefore + 1) << part->stageID;
 }
 
 } // namespace

@@ -305,6 +305,7 @@ TEST_F(MainUITest, HiddenByACoveringWindowAndShownAgainItRunsThePopUpChain) {
     PlaceholderCalls::StartRecording();
     ui.ChangeCoverCount(true);
     EXPECT_TRUE(main.gameObject()->activeSelf());
+    Frames(5); // the home model shows again 0.05 s later
     EXPECT_TRUE(root->modelRootParent->activeSelf());
     EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 1);
 }

@@ -88,6 +88,7 @@ TEST_F(MenuUITest, ClosingTheMenuClosesItsPageAndBringsBackTheHome) {
     EXPECT_FALSE(IsOpen("MenuUI"));
     EXPECT_FALSE(IsOpen("ShopUI"));
     EXPECT_TRUE(Main()->gameObject()->activeSelf());
+    Frames(5); // the home model shows again 0.05 s later
     EXPECT_TRUE(Main()->homeSceneRoot()->modelRootParent->activeSelf());
     (void)menu;
 }

@@ -1,0 +1,136 @@
+// Rebuilding and baking a model on the home screen, headless on the null renderer: every brick
+// placeholder replaced by its brick and coloured, the parts split into built and unbuilt, and both
+// bakes (goal: under 50 ms for 300 bricks). The size is the brick count, spread over three parts
+// of which the first is built. The baseline copies the same placeholder tree without bricks.
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestEngine.h"
+#include "game/build/Bricks.h"
+#include "game/build/ModelInfo.h"
+#include "game/build/StageRoot.h"
+#include "game/collection/HomeSceneRoot.h"
+#include "game/collection/ModelBricks.h"
+#include "game/content/HotUpdateConfig.h"
+#include "game/content/ResourceMgr.h"
+#include "game/core/boot/GameScenes.h"
+#include "game/net/ServerUrls.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/UIMgr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace Game;
+
+constexpr int kParts = 3;
+constexpr int kRow = 10;
+constexpr int kColours[] = {1, 21, 194};
+
+bool BootToHome(engine::testing::TestEngine& engine) {
+    ServerUrls::OverrideApiBaseUrl("");
+    ServerUrls::OverrideTimeZoneApiUrl("");
+    HotUpdateConfig::hotUpdate = false;
+    GameScenes::RegisterAll();
+    engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene);
+    for (int frame = 0; frame < 600; ++frame) {
+        engine.Step();
+        if (UIMgr::Instance() && UIMgr::Instance()->FindWindow<UI::MainUI>()) return true;
+    }
+    return false;
+}
+
+// A model template of `bricks` 2x4 bricks in three colours, in layers of ten by ten, split into three parts.
+engine::GameObject* ModelTemplate(int bricks) {
+    engine::GameObject* root = engine::GameObject::Create("BenchModel");
+    root->AddComponent<ModelInfo>();
+    const int perPart = (bricks + kParts - 1) / kParts;
+    for (int part = 0; part < kParts; ++part) {
+        engine::GameObject* stage = engine::GameObject::Create("Stage" + std::to_string(part + 1), root->transform());
+        stage->AddComponent<StageRoot>()->stageID = part + 1;
+        for (int i = part * perPart; i < std::min(bricks, (part + 1) * perPart); ++i) {
+            engine::GameObject* brick = engine::GameObject::Create("3001", stage->transform());
+            brick->transform()->SetLocalPosition({static_cast<float>(i % kRow) * 2.0f,
+                                                  static_cast<float>(i / (kRow * kRow)) * 1.2f,
+                                                  static_cast<float>((i / kRow) % kRow) * 4.0f});
+            brick->AddComponent<Bricks>()->matID = kColours[i % 3];
+        }
+    }
+    root->SetActive(false);
+    return root;
+}
+
+class HomeBench {
+public:
+    bool Start(int bricks) {
+        if (!BootToHome(engine_)) return false;
+        engine::Debug::SetLogEnabled(false);
+        engine_.StepSeconds(1.0);
+        home = engine::Object::FindObjectOfType<UI::HomeSceneRoot>();
+        model_ = ModelTemplate(bricks);
+        return home != nullptr;
+    }
+    engine::GameObject* Copy() const {
+        engine::GameObject* copy = engine::Instantiate(model_, home->modelRoot.get());
+        copy->SetActive(true);
+        return copy;
+    }
+    ~HomeBench() {
+        ServerUrls::OverrideApiBaseUrl(std::nullopt);
+        ServerUrls::OverrideTimeZoneApiUrl(std::nullopt);
+    }
+
+    UI::HomeSceneRoot* home = nullptr;
+
+private:
+    engine::testing::TestEngine engine_;
+    engine::GameObject* model_ = nullptr;
+};
+
+void BM_HomeModelRebuildAndBake(benchmark::State& state) {
+    HomeBench bench;
+    if (!bench.Start(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the home scene did not open");
+        return;
+    }
+    for (auto _ : state) {
+        engine::GameObject* copy = bench.Copy();
+        ModelBricks::ApplyModelInfo(*copy);
+        ModelBricks::ReplacePlaceholders(*copy, ModelBricks::MaterialList::KeepShared);
+        bench.home->ApplyPartVisibility(copy->GetComponentsInChildren<StageRoot>(true), 1, true);
+        bench.home->BakeBuiltBricks();
+        bench.home->BakeUnbuiltBricks();
+        state.PauseTiming();
+        Game::ResourceMgr::Instance()->DestroyInstance(copy, true);
+        for (engine::GameObject* mesh : {bench.home->builtMesh(), bench.home->unbuiltMesh()})
+            if (mesh) engine::Object::DestroyImmediate(mesh);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HomeModelRebuildAndBake)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The baseline: a copy of the same placeholder tree, nothing rebuilt.
+void BM_PlaceholderTreeCopy(benchmark::State& state) {
+    HomeBench bench;
+    if (!bench.Start(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the home scene did not open");
+        return;
+    }
+    for (auto _ : state) {
+        engine::GameObject* copy = bench.Copy();
+        state.PauseTiming();
+        Game::ResourceMgr::Instance()->DestroyInstance(copy, true);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlaceholderTreeCopy)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

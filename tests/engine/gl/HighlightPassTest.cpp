@@ -1,0 +1,51 @@
+#include "GlFixture.h"
+
+#include "engine/render/HighlightEffect.h"
+
+namespace gltest {
+namespace {
+
+class HighlightPassTest : public GlFixture {
+protected:
+    // White pixels along the middle row.
+    static int WhiteAcross(const Texture2D& shot) {
+        const int row = shot.height() / 2;
+        int count = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            if (PixelNear(shot.GetPixel32(x, row), {255, 255, 255, 255}, 2)) ++count;
+        return count;
+    }
+};
+
+TEST_F(HighlightPassTest, AHighlightedMeshLeftOutOfThePassShowsOnlyAWhiteRing) {
+    MakeCamera("Camera", true, Color(0, 0, 1, 1));
+    Material red("Standard");
+    red.color = Color::red();
+    MeshRenderer* square = MakeQuad("Square", {0, 0, 0}, {1, 1}, &red);
+    const Color32 blue(0, 0, 255, 255);
+    auto shot = Frame();
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(kScreen / 2, kScreen / 2), {255, 0, 0, 255}, 40)) << "drawn solid";
+    EXPECT_EQ(WhiteAcross(*shot), 0);
+
+    square->renderingLayerMask = 0;
+    auto* highlight = square->gameObject()->AddComponent<HighlightEffect>();
+    highlight->highlighted = true;
+    highlight->outlineColor = Color::white();
+    highlight->outlineWidth = 2.0f; // two hundredths of the picture's height on each side
+    shot = Frame();
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(kScreen / 2, kScreen / 2), blue)) << "the inside shows what is behind";
+    const int ring = WhiteAcross(*shot);
+    EXPECT_NEAR(ring, 2 * 2 * kScreen / 100, 3) << "a ring on both sides of the square";
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(kScreen / 2 - 32 - 1, kScreen / 2), {255, 255, 255, 255}, 2));
+
+    highlight->outlineWidth = 4.0f;
+    EXPECT_NEAR(WhiteAcross(*Frame()), 2 * 4 * kScreen / 100, 3);
+
+    highlight->highlighted = false;
+    shot = Frame();
+    EXPECT_EQ(WhiteAcross(*shot), 0);
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(kScreen / 2, kScreen / 2), blue)) << "left out of the pass";
+}
+
+} // namespace
+} // namespace gltest

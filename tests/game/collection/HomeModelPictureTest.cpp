@@ -1,0 +1,67 @@
+#include "tests/game/collection/CollectionFixture.h"
+
+#include "engine/gl/GlRenderBackend.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/ScreenCapture.h"
+#include "tests/engine/gl/GlFixture.h"
+#include "tests/game/ui/OffscreenUI.h"
+
+#include <fstream>
+
+namespace Game::Testing {
+namespace {
+
+// The home scene with a half-built model drawn off-screen through OpenGL; the picture is left in
+// the build folder as home_model.png. Skips where the machine has no EGL device.
+class HomeModelPictureTest : public CollectionFixture {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (!OffscreenUI::Start(&error)) GTEST_SKIP() << "no EGL device for off-screen OpenGL: " << error;
+    }
+    void TearDown() override { OffscreenUI::Stop(); }
+    struct Counts {
+        int white = 0; // the outline
+        int solid = 0; // neither the sky nor white
+    };
+    static Counts Count(const engine::Texture2D& picture, const engine::Color32& sky) {
+        Counts counts;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const engine::Color32 pixel = picture.GetPixel32(x, y);
+                if (gltest::PixelNear(pixel, {255, 255, 255, 255}, 2))
+                    ++counts.white;
+                else if (!gltest::PixelNear(pixel, sky, 12))
+                    ++counts.solid;
+            }
+        return counts;
+    }
+};
+
+TEST_F(HomeModelPictureTest, BuiltBricksAreDrawnSolidAndTheRestAsAWhiteOutline) {
+    Build(1, kOtherSet);
+    Data().SetCurSetID(kOtherSet);
+    Arrive();
+    Frames(2);
+    // Only the scene: the main screen's labels are white too, and the test's UI camera clears to black.
+    Main()->gameObject()->SetActive(false);
+    GameMain::Instance()->uiCamera->gameObject()->SetActive(false);
+    const engine::Color32 sky = engine::Color32::From(Home().MainCamera->backgroundColor);
+    Frames(1);
+    const auto picture = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(picture, nullptr);
+    const auto png = picture->EncodeToPNG();
+    std::ofstream("home_model.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const Counts shown = Count(*picture, sky);
+    EXPECT_GT(shown.solid, 2000) << "the built part";
+
+    Home().unbuiltMesh()->GetComponent<engine::HighlightEffect>()->highlighted = false;
+    Frames(1);
+    const Counts plain = Count(*engine::ScreenCapture::CaptureScreenshotAsTexture(), sky);
+    EXPECT_GT(shown.white - plain.white, 300) << "the outline of the parts left";
+    EXPECT_NEAR(plain.solid, shown.solid, shown.solid / 10) << "the parts left are not drawn solid";
+}
+
+} // namespace
+} // namespace Game::Testing
