@@ -34,6 +34,9 @@ void CheckModelUI::Awake() {
 }
 
 void CheckModelUI::OnCreate(const std::any& param) {
+    // The picture the home scene's model camera draws into.
+    picture_ = std::make_shared<engine::RenderTexture>(kPictureSize, kPictureSize, 24);
+    if (targetImage) targetImage->texture = picture_.get();
     TableMgr* tables = TableMgr::Instance();
     modelRow = tables ? tables->modelTable.GetItemByID(IdOf(param)) : nullptr;
     if (!modelRow) return;

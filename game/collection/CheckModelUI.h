@@ -5,7 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/collection/CheckUI.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include <functional>
+#include <memory>
 
 namespace Game {
 class Model_TableItem;
@@ -19,6 +22,7 @@ class CheckModelUI : public CheckUI {
 public:
     static constexpr float kSpinDelay = 1.0f;
     static constexpr float kSpinTime = 20.0f;
+    static constexpr int kPictureSize = 1024;
 
     engine::Ref<engine::ui::Text> nameTxt, themeTxt, descTxt, countTxt, modelQualityTxt;
     engine::Ref<engine::ui::Image> modelQualityImg;
@@ -42,6 +46,8 @@ protected:
 
 private:
     void FillTexts();
+
+    std::shared_ptr<engine::RenderTexture> picture_;
     void StartIdleSpin();
 };
 

@@ -3,15 +3,10 @@
 // UI layout (goal: under 1 ms). The size is the number of models the player owns, which the
 // badge recount walks. The baseline is a frame of an engine holding nothing.
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/UISystem.h"
-#include "game/content/HotUpdateConfig.h"
-#include "game/core/boot/GameScenes.h"
-#include "game/net/ServerUrls.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "tests/bench/BootToHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,20 +17,6 @@ namespace {
 using namespace Game;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// Boots the game without servers and steps until the main screen is open.
-bool BootToHome(engine::testing::TestEngine& engine) {
-    ServerUrls::OverrideApiBaseUrl("");
-    ServerUrls::OverrideTimeZoneApiUrl("");
-    HotUpdateConfig::hotUpdate = false;
-    GameScenes::RegisterAll();
-    engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene);
-    for (int frame = 0; frame < 600; ++frame) {
-        engine.Step();
-        if (UIMgr::Instance() && UIMgr::Instance()->FindWindow<UI::MainUI>()) return true;
-    }
-    return false;
-}
 
 bool OwnModels(int count) {
     PlayerData* data = PlayerMgr::Instance() ? PlayerMgr::Instance()->GetPlayerData() : nullptr;
@@ -52,14 +33,13 @@ bool OwnModels(int count) {
 
 void BM_HomeFrame(benchmark::State& state) {
     engine::testing::TestEngine engine;
-    if (!BootToHome(engine) || !OwnModels(static_cast<int>(state.range(0)))) {
+    if (!BenchHome::BootToHome(engine) || !OwnModels(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the main screen did not open");
         return;
     }
     engine.StepSeconds(1.0); // the hint, the music and the start-up pop-ups settle
     for (auto _ : state) engine::Engine::Frame(kFrame);
-    ServerUrls::OverrideApiBaseUrl(std::nullopt);
-    ServerUrls::OverrideTimeZoneApiUrl(std::nullopt);
+    BenchHome::RestoreServers();
 }
 BENCHMARK(BM_HomeFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -6,19 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 #include "game/build/Bricks.h"
 #include "game/build/ModelInfo.h"
 #include "game/build/StageRoot.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ModelBricks.h"
-#include "game/content/HotUpdateConfig.h"
 #include "game/content/ResourceMgr.h"
-#include "game/core/boot/GameScenes.h"
-#include "game/net/ServerUrls.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "tests/bench/BootToHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,19 +27,6 @@ using namespace Game;
 constexpr int kParts = 3;
 constexpr int kRow = 10;
 constexpr int kColours[] = {1, 21, 194};
-
-bool BootToHome(engine::testing::TestEngine& engine) {
-    ServerUrls::OverrideApiBaseUrl("");
-    ServerUrls::OverrideTimeZoneApiUrl("");
-    HotUpdateConfig::hotUpdate = false;
-    GameScenes::RegisterAll();
-    engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene);
-    for (int frame = 0; frame < 600; ++frame) {
-        engine.Step();
-        if (UIMgr::Instance() && UIMgr::Instance()->FindWindow<UI::MainUI>()) return true;
-    }
-    return false;
-}
 
 // A model template of `bricks` 2x4 bricks in three colours, in layers of ten by ten, split into three parts.
 engine::GameObject* ModelTemplate(int bricks) {
@@ -68,23 +50,26 @@ engine::GameObject* ModelTemplate(int bricks) {
 
 class HomeBench {
 public:
-    bool Start(int bricks) {
-        if (!BootToHome(engine_)) return false;
-        engine::Debug::SetLogEnabled(false);
-        engine_.StepSeconds(1.0);
-        home = engine::Object::FindObjectOfType<UI::HomeSceneRoot>();
-        model_ = ModelTemplate(bricks);
-        return home != nullptr;
+    // Home with the model template of the state's size; false (the state skipped) when home did not open.
+    bool Start(benchmark::State& state) {
+        if (BenchHome::BootToHome(engine_)) {
+            engine::Debug::SetLogEnabled(false);
+            engine_.StepSeconds(1.0);
+            home = engine::Object::FindObjectOfType<UI::HomeSceneRoot>();
+        }
+        if (!home) {
+            state.SkipWithError("the home scene did not open");
+            return false;
+        }
+        model_ = ModelTemplate(static_cast<int>(state.range(0)));
+        return true;
     }
     engine::GameObject* Copy() const {
         engine::GameObject* copy = engine::Instantiate(model_, home->modelRoot.get());
         copy->SetActive(true);
         return copy;
     }
-    ~HomeBench() {
-        ServerUrls::OverrideApiBaseUrl(std::nullopt);
-        ServerUrls::OverrideTimeZoneApiUrl(std::nullopt);
-    }
+    ~HomeBench() { BenchHome::RestoreServers(); }
 
     UI::HomeSceneRoot* home = nullptr;
 
@@ -95,10 +80,7 @@ private:
 
 void BM_HomeModelRebuildAndBake(benchmark::State& state) {
     HomeBench bench;
-    if (!bench.Start(static_cast<int>(state.range(0)))) {
-        state.SkipWithError("the home scene did not open");
-        return;
-    }
+    if (!bench.Start(state)) return;
     for (auto _ : state) {
         engine::GameObject* copy = bench.Copy();
         ModelBricks::ApplyModelInfo(*copy);
@@ -118,10 +100,7 @@ BENCHMARK(BM_HomeModelRebuildAndBake)->Arg(100)->Arg(300)->Unit(benchmark::kMill
 // The baseline: a copy of the same placeholder tree, nothing rebuilt.
 void BM_PlaceholderTreeCopy(benchmark::State& state) {
     HomeBench bench;
-    if (!bench.Start(static_cast<int>(state.range(0)))) {
-        state.SkipWithError("the home scene did not open");
-        return;
-    }
+    if (!bench.Start(state)) return;
     for (auto _ : state) {
         engine::GameObject* copy = bench.Copy();
         state.PauseTiming();

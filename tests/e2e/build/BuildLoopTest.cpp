@@ -92,6 +92,8 @@ TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
     ASSERT_TRUE(StepUntil([] { return UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI") != nullptr; }, 10.0));
     auto* home = UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI");
     ASSERT_TRUE(home->startBtn);
+    // The start button shows once the home model stands.
+    ASSERT_TRUE(StepUntil([&] { return home->startBtn->gameObject()->activeInHierarchy(); }, 5.0));
     engine.Step();
     ASSERT_TRUE(engine::ui::EventSystem::current().Click(home->startBtn->gameObject())) << "no start button";
     ASSERT_TRUE(StepUntil([] { return Current<BuildSceneState>() && !Switching(); }, 30.0)) << "no build scene";

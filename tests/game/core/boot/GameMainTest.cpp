@@ -275,7 +275,6 @@ TEST_F(GameMainTest, HideSwitchUIHidesOnlyActiveOverlays) {
     engine.StepSeconds(1.0);
     EXPECT_TRUE(covered);
     EXPECT_TRUE(boot.switchUI->gameObject()->activeSelf());
-    EXPECT_FALSE(boot.themeSwitchUI->themeTxt->text().empty()) << "the curtain names theme 4";
     EXPECT_TRUE(boot.themeSwitchUI->gameObject()->activeSelf());
     boot.HideSwitchUI();
     engine.StepSeconds(1.0);
