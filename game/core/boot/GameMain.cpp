@@ -44,6 +44,7 @@
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/tasks/TaskMgr.h"
+#include "game/tasks/TaskWindows.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
@@ -170,6 +171,7 @@ bool GameMain::InitModules() {
         BrickTemplates::RegisterAll(*tables);
     }
     UI::BuildWindows::RegisterTemplates();
+    UI::TaskWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();
