@@ -143,23 +143,27 @@ write("ExchangeEnergy", cols("id:i:purchase count, number:i:diamonds"), [(i, 10 
 # ---- Tasks, check-in and dialogues ------------------------------------------------
 TASK_EVENTS = {1: "Finish {0} parts", 2: "Finish {0} sets", 3: "Watch {0} ads", 4: "Spend {0} energy",
                5: "Log in", 6: "Open {0} card packs", 7: "Spin the wheel {0} times", 8: "Collect {0} likes"}
+# TaskDesc rows are keyed by task event type: Login 1, Finish_Part 3, Cost_Power 4, Open_SetBox 6,
+# Finish_Set 7, Collect_Like 9.
+TASK_DESC_OF_EVENT = {1: 5, 3: 1, 4: 4, 6: 6, 7: 2, 9: 8}
 task_desc = []
 for eid, en in TASK_EVENTS.items():
     text(language, "task_desc_%d" % eid, en)
-    task_desc.append((eid, "task_desc_%d" % eid, en))
+for event, eid in TASK_DESC_OF_EVENT.items():
+    task_desc.append((event, "task_desc_%d" % eid, TASK_EVENTS[eid]))
 write("TaskDesc", cols("id:i:task event type, tid_desc:s:Language key, desc:s"), task_desc)
-write("TaskSet", cols("id:i, part:i:finished parts, randomCount:i, addedCount:i"), [(1, 0, 2, 0), (2, 5, 3, 1), (3, 20, 4, 1)])
+write("TaskSet", cols("id:i, part:i:finished parts, randomCount:i, addedCount:i"), [(1, 0, 2, 0), (2, 5, 1, 1), (3, 20, 2, 1)])
 task_random = []
 tid = 1
 for group in (1, 2, 3):
-    for event in (1, 3, 4, 6):
-        task_random.append((tid, group, event, 0, group * (2 if event != 3 else 1), 0, 10 * group, "3_%d|13_%d" % (50 * group, 10 * group)))
+    for event in (3, 4, 9, 7):
+        task_random.append((tid, group, event, 0, group * (2 if event != 3 else 1), 0, 10 * group, "3_%d|2_%d" % (50 * group, 5 * group)))
         tid += 1
 write("TaskRandom", cols("id:i, group:i:task slot, type:i:task event type, conditionFixed:i, conditionValue:i, "
                          "rewardFixed:i, score:i, reward:s:type_count|..."), task_random)
 write("WeekTask", cols("id:i, score:i"), [(1, 20), (2, 50), (3, 100)])
 write("WeekTaskReward", cols("id:i, scoreType:i, rewardType:i, rewardValue:i"),
-      [(1, 1, 3, 200), (2, 2, 2, 20), (3, 3, 7, 2)])
+      [(1, 20, 3, 200), (2, 50, 2, 20), (3, 100, 7, 2)])
 write("DayTaskReward", cols("id:i, rewardType:i, rewardValue:i"), [(1, 3, 100), (2, 2, 10), (3, 7, 1)])
 write("SevenDayReward", cols("id:i, name:s, Reward:s:one type_count per day"),
       [(1, "checkin", "3_100|2_10|6_30|3_200|2_20|4_2|7_3")])

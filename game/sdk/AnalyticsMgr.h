@@ -29,6 +29,16 @@ public:
     void ReportGameplayProgress(int type, int modelId, int part, int, int, int, int) {
         Record("ReportGameplayProgress", type, modelId, part);
     }
+    // "brick_claim_task_reward" with its seven properties in order.
+    void ReportTaskReward(int type, int state, int count, int countTotal, int task, int reward, int number) {
+        ReportEvent("brick_claim_task_reward", {{"type", std::to_string(type)},
+                                                {"state", std::to_string(state)},
+                                                {"count", std::to_string(count)},
+                                                {"count_total", std::to_string(countTotal)},
+                                                {"task", std::to_string(task)},
+                                                {"reward", std::to_string(reward)},
+                                                {"number", std::to_string(number)}});
+    }
     void ReportProductGain(ItemType type, int count, RewardSource source) {
         Record("ReportProductGain", static_cast<int>(type), count, static_cast<int>(source));
     }

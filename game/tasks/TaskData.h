@@ -1,42 +1,46 @@
 #pragma once
 
 #include "game/core/records/JsonModelData.h"
+#include "game/core/records/RecordMap.h"
+#include "game/tasks/TaskDataKeys.h"
+#include "game/tasks/TaskRecord.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Game {
 
-// Saved state of the daily tasks. The task entries stay in their JSON form until the task
-// module reads them.
+// Saved state of the day's tasks: the tasks by id, the added and claimed ids, the part
+// count that chooses the next day's tasks and the daily box.
 class TaskData : public JsonModelData<TaskData> {
 public:
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-        visit("taskLevel", self.taskLevel);
-        visit("partCount", self.partCount);
-        visit("taskCount", self.taskCount);
-        visit("addedTasks", self.addedTasks);
-        visit("completeTasks", self.completeTasks);
-        visit("taskDic", self.taskDic);
-        visit("completeModels", self.completeModels);
-        visit("dailyBoxID", self.dailyBoxID);
-        visit("isGetDailyBox", self.isGetDailyBox);
-        visit("rewardType", self.rewardType);
-        visit("rewardValue", self.rewardValue);
+        using Keys = TaskDataKeys;
+        using WhenSet = JsonRecord::WhenSet;
+        visit(Keys::taskLevel, self.taskLevel);
+        visit(Keys::partCount, self.partCount, WhenSet{});
+        visit(Keys::taskCount, self.taskCount, WhenSet{});
+        visit(Keys::dailyBoxID, self.dailyBoxID, WhenSet{});
+        visit(Keys::isGetDailyBox, self.isGetDailyBox, WhenSet{});
+        visit(Keys::completeTasks, self.completeTasks);
+        visit(Keys::taskDic, self.taskDic, JsonRecord::Records<&TaskRecord::taskID>{});
+        visit(Keys::addedTasks, self.addedTasks);
+        visit(Keys::completeModels, self.completeModels);
     }
+
+    // Back to a day without tasks.
+    void Reset();
 
     std::int32_t taskLevel = 0;
     std::int32_t partCount = 0;
     std::int32_t taskCount = 0;
+    RecordMap<TaskRecord> taskDic;
     std::vector<std::int32_t> addedTasks;
     std::vector<std::int32_t> completeTasks;
-    engine::Json taskDic = engine::Json::array();
     std::vector<std::int32_t> completeModels;
     std::int32_t dailyBoxID = 0;
     bool isGetDailyBox = false;
-    std::int32_t rewardType = 0;
-    std::int32_t rewardValue = 0;
 };
 
 } // namespace Game

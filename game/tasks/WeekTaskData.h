@@ -2,24 +2,31 @@
 
 #include "engine/text/DateTime.h"
 #include "game/core/records/JsonModelData.h"
+#include "game/core/records/RecordMap.h"
+#include "game/tasks/WeekTaskDataKeys.h"
+#include "game/tasks/WeekTaskEntry.h"
 
 #include <cstdint>
 
 namespace Game {
 
-// Saved state of the weekly tasks. The score entries stay in their JSON form until the task
-// module reads them.
+// Saved state of the week: its score, the score rewards by threshold and when the week
+// tasks first opened.
 class WeekTaskData : public JsonModelData<WeekTaskData> {
 public:
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-        visit("weekTaskTotalScore", self.weekTaskTotalScore);
-        visit("weekTaskDic", self.weekTaskDic);
-        visit("weekTaskOpenTime", self.weekTaskOpenTime, JsonRecord::Seconds{});
+        using Keys = WeekTaskDataKeys;
+        visit(Keys::weekTaskTotalScore, self.weekTaskTotalScore);
+        visit(Keys::weekTaskOpenTime, self.weekTaskOpenTime, JsonRecord::Seconds{});
+        visit(Keys::weekTaskDic, self.weekTaskDic, JsonRecord::Records<&WeekTaskEntry::weekTaskScore>{});
     }
 
+    // A new week: no score and no rewards; the opening time stays.
+    void Reset();
+
     std::int32_t weekTaskTotalScore = 0;
-    engine::Json weekTaskDic = engine::Json::array();
+    RecordMap<WeekTaskEntry> weekTaskDic;
     engine::DateTime weekTaskOpenTime = engine::DateTime::MinValue;
 };
 

@@ -45,6 +45,7 @@
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/tasks/TaskMgr.h"
+#include "game/tasks/TaskWindows.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
@@ -172,6 +173,7 @@ bool GameMain::InitModules() {
     }
     UI::BuildWindows::RegisterTemplates();
     UI::CollectionWindows::RegisterTemplates();
+    UI::TaskWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();

@@ -87,6 +87,17 @@ protected:
         PlaceholderCalls::StartRecording();
     }
     PlayerData& Data() { return *player->GetPlayerData(); }
+    // Binds the task module to a day holding one finished, unclaimed task, or no task.
+    void SetTaskClaimable(bool claimable) {
+        tasks.Init();
+        Data().taskData.Reset();
+        if (!claimable) return;
+        auto finished = std::make_unique<TaskRecord>();
+        finished->taskID = 1;
+        finished->conditionValue = 1;
+        finished->isOpen = finished->isFinish = true;
+        Data().taskData.taskDic.Set(1, std::move(finished));
+    }
 
     static int CountCalls(const std::string& call) {
         const auto& calls = PlaceholderCalls::calls();

@@ -241,7 +241,7 @@ TEST_F(MainUITest, TheStartHintPointsAtTheStartButtonEveryFiveSeconds) {
 
 TEST_F(MainUITest, TheStartHintPointsAtTasksWithSomethingToClaimAndWaitsWhileCovered) {
     SetPartFinish(4);
-    tasks.claimable = true;
+    SetTaskClaimable(true);
     MainUI& main = Home();
     main.ShowStartHint();
     EXPECT_EQ(CountCalls("GuideMgr.ShowHandHint(106)"), 1);

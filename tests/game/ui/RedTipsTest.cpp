@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(RedTipsTest, ADismissedTipStaysHiddenUntilItsCountRisesAgain) {
-    tasks.claimable = true;
+    SetTaskClaimable(true);
     Refresh();
     RedTipsUI* badge = Badge({RedTipType::TaskFinish}, true);
     EXPECT_TRUE(badge->IsShowing());
@@ -39,16 +39,16 @@ TEST_F(RedTipsTest, ADismissedTipStaysHiddenUntilItsCountRisesAgain) {
     Refresh();
     EXPECT_FALSE(badge->IsShowing()); // claimed nothing: still dismissed
 
-    tasks.claimable = false;
+    SetTaskClaimable(false);
     Refresh();
     EXPECT_FALSE(badge->IsShowing());
-    tasks.claimable = true;
+    SetTaskClaimable(true);
     Refresh();
     EXPECT_TRUE(badge->IsShowing()); // the count rose again
 }
 
 TEST_F(RedTipsTest, ABadgeNotShownByDefaultHidesItsKindsAtStart) {
-    tasks.claimable = true;
+    SetTaskClaimable(true);
     Refresh();
     RedTipsUI* badge = Badge({RedTipType::TaskFinish}, false, false);
     EXPECT_FALSE(badge->IsShowing());
@@ -82,7 +82,7 @@ TEST_F(RedTipsTest, RenamingThePlayerClearsTheRenameTipAtTheNextRefresh) {
 }
 
 TEST_F(RedTipsTest, ShowTipAgainBringsBackADismissedTip) {
-    tasks.claimable = true;
+    SetTaskClaimable(true);
     Refresh();
     RedTipsUI* badge = Badge({RedTipType::TaskFinish}, true);
     ASSERT_TRUE(ClickButton());
