@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/activities/ActivityWindows.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
 #include "game/collection/HomeSceneRoot.h"
@@ -84,6 +85,7 @@ void BuildBootScene(engine::Scene&) {
     boot->mainRoleUICamera = AddInactive<RoleUICamera>("MainRoleUICamera", root->transform());
     boot->otherRoleUICamera = AddInactive<RoleUICamera>("OtherRoleUICamera", root->transform());
     UI::CommonWindows::RegisterTemplates();
+    ActivityWindows::RegisterTemplates();
     boot->switchUI = InstantiateInactive<SwitchUI>("UI/SwitchUI", "SwitchUI", root->transform());
     boot->themeSwitchUI = AddInactive<UI::ThemeSwitchUI>("ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
