@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/activities/OpenBoxUI.h"
+#include "game/core/PlaceholderCalls.h"
 #include "game/core/random/WeightedRandomPicker.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/GameUtils.h"
@@ -73,6 +74,7 @@ const std::vector<WeightedEntry>& KindWeights() {
 } // namespace
 
 void CardBoxMgr::Init() {
+    PlaceholderCalls::Record("CardBoxMgr.Init");
     obtainableSetIds.clear();
     themeSetIds.clear();
     TableMgr* tables = TableMgr::Instance();

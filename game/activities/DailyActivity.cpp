@@ -1,6 +1,7 @@
 #include "game/activities/DailyActivity.h"
 
 #include "engine/text/TimeSpan.h"
+#include "game/activities/DailyActiveProgressUI.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
@@ -32,9 +33,13 @@ void DailyActivity::MarkDirty() {
     if (PlayerMgr* player = PlayerMgr::Instance()) player->MarkDirty(SyncDataKind::DailyActivityData);
 }
 
-void DailyActivity::RefreshMainScreen() {
+void DailyActivity::RefreshMainScreen(bool stageStarted) {
     UIMgr* windows = UIMgr::Instance();
-    if (UI::MainUI* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr) main->CheckModules();
+    UI::MainUI* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr;
+    if (!main) return;
+    main->CheckModules();
+    if (!stageStarted || !main->dailyActiveProgressUI) return;
+    if (auto* bar = main->dailyActiveProgressUI->GetComponent<DailyActiveProgressUI>()) bar->Init();
 }
 
 engine::DateTime DailyActivity::GetEndTime() const { return record ? record->endTime : engine::DateTime::MinValue; }
@@ -56,7 +61,7 @@ void DailyActivity::OnEnd() {
     if (!record) return;
     record->id = 0;
     record->isOpen = false;
-    RefreshMainScreen();
+    RefreshMainScreen(false);
     MarkDirty();
 }
 
@@ -90,7 +95,7 @@ void DailyActivity::StartStage(std::int32_t rowId, const engine::DateTime& date)
     record->isFinish = false;
     lastAdded = 0;
     MarkDirty();
-    RefreshMainScreen();
+    RefreshMainScreen(true);
 }
 
 const DailyActivity_TableItem* DailyActivity::StageRow() const {

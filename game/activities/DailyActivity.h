@@ -47,7 +47,8 @@ public:
 
 private:
     static void MarkDirty();
-    static void RefreshMainScreen();
+    // Shows or hides the main screen's entrances; a new stage also redraws its daily bar.
+    static void RefreshMainScreen(bool stageStarted);
 };
 
 } // namespace Game

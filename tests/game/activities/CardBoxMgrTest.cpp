@@ -14,6 +14,11 @@ namespace {
 // Chapter themes 1-4 hold the sets 1001-1004 and 2001-2004; theme 5 (chapter 0, type 1) holds 5001 and 5002.
 class CardBoxMgrTest : public ActivityFixture {
 protected:
+    // Each test builds its own lists.
+    CardBoxMgrTest() {
+        cardBoxes->obtainableSetIds.clear();
+        cardBoxes->obtainableTags.clear();
+    }
     ~CardBoxMgrTest() override {
         engine::Random::SetIntSource(nullptr);
         engine::SystemRandom::SetSeedSource(nullptr);
