@@ -1,42 +1,73 @@
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
 #include "game/activities/ActivityBase.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/activities/ActivityInfo.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ActivityType.h"
+#include "game/net/RefreshPeriod.h"
 
 #include <any>
-#include <set>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Game {
 
-// Stand-in for the timed-activity module until its subsystem is built: it holds no activity.
+class ActivityTime_TableItem;
+
+// Runs the timed activities of the ActivityTime schedule on the server's UTC clock: owns the
+// schedule entries and one activity object per kind, and forwards the game's questions to them.
 class ActivityMgr : public Singleton<ActivityMgr> {
 public:
-    void Init() { PlaceholderCalls::Record("ActivityMgr.Init"); }
-    ActivityBase* GetActivity(ActivityType) { return nullptr; }
-    bool AddPoints(ActivityType type, int points) {
-        PlaceholderCalls::Record("ActivityMgr.AddPoints(" + std::to_string(static_cast<int>(type)) + "," +
-                                 std::to_string(points) + ")");
-        return false;
-    }
-    // Scripted: the activities that run (none by default).
-    bool IsActivityRunning(ActivityType type) const { return running.contains(type); }
-    bool IsCompleted(ActivityType) const { return false; }
-    engine::DateTime GetEndTime(ActivityType) const { return engine::DateTime::MinValue; }
-    std::string GetButtonIcon(ActivityType) const { return ""; }
-    void OpenUI(ActivityType type, const std::any&) {
-        PlaceholderCalls::Record("ActivityMgr.OpenUI(" + std::to_string(static_cast<int>(type)) + ")");
-    }
-    bool TryAutoPopupAny() {
-        PlaceholderCalls::Record("ActivityMgr.TryAutoPopupAny");
-        return false;
-    }
-    std::set<ActivityType> running;
-    std::string GetTokenIcon(ActivityType) { return ""; }
-    void RefreshActivityStates() { PlaceholderCalls::Record("ActivityMgr.RefreshActivityStates"); }
+    static constexpr float kTimerSeconds = 1.0f;
+
+    ActivityMgr();
+    ~ActivityMgr() override;
+
+    // Builds the entries, listens for the UTC day and starts the once-a-second timer.
+    void Init();
+    // One pass over every entry with the version and finished-part gates; a running entry
+    // (re)starts its activity.
+    void RefreshActivityStates();
+    // One pass of the timer: starts entries whose time came, ends running ones whose time passed.
+    void TimerPass();
+    // The UTC day refresh reaches every activity object.
+    void OnRefresh(RefreshPeriod period);
+
+    // The object of the kind, running or ended; none before its kind first started.
+    ActivityBase* GetActivity(ActivityType type) const;
+    bool IsActivityRunning(ActivityType type) const;
+    bool IsActivityRunningWithId(ActivityType type, std::int32_t activityId) const;
+
+    // Forwarded to the kind's object; the defaults without one.
+    bool AddPoints(ActivityType type, int points);
+    engine::DateTime GetEndTime(ActivityType type) const;
+    std::string GetButtonIcon(ActivityType type) const;
+    std::string GetTokenIcon(ActivityType type) const;
+    std::string GetUIName(ActivityType type) const;
+    bool IsCompleted(ActivityType type) const;
+    void OpenUI(ActivityType type, const std::any& argument);
+    // Asks the objects in creation order; true at the first that opened its window.
+    bool TryAutoPopupAny();
+
+    const std::vector<std::unique_ptr<ActivityInfo>>& Infos() const { return activityInfos; }
+
+private:
+    static engine::Routine StateTimer(std::uint64_t generation);
+    static engine::DateTime UtcNow();
+    static ActivityInfo MakeInfo(const ActivityTime_TableItem& row);
+    void StartActivity(const ActivityInfo& info);
+    void EndActivity(const ActivityInfo& info);
+    void LogState(const ActivityInfo& info, const char* what) const;
+
+    std::vector<std::unique_ptr<ActivityInfo>> activityInfos;
+    std::vector<std::pair<ActivityType, std::unique_ptr<ActivityBase>>> activities;
+    std::uint64_t timerGeneration_ = 0;
+    bool listening_ = false;
 };
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SignalReceiver.h"
 #include "engine/core/Resources.h"
+#include "game/activities/CardBoxMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardCollectUI.h"
@@ -103,7 +104,10 @@ engine::Routine OpenBoxUI::FlyAndClose() {
     windows->Close(kWindowName);
 }
 
-void OpenBoxUI::OnUIDestroy() { director_ = nullptr; }
+void OpenBoxUI::OnUIDestroy() {
+    if (CardBoxMgr* boxes = CardBoxMgr::Instance()) boxes->ClearChosenCards();
+    director_ = nullptr;
+}
 
 void OpenBoxUI::BuildTemplate(engine::GameObject& root) {
     using UI::WindowBuilder;

@@ -4,10 +4,10 @@
 
 namespace Game {
 
-// One pick of a card-choice screen: a reward type and a count.
+// One pick of a card-choice screen: the card box type that receives the cards and their number.
 struct CardPickEntry {
-    std::int32_t rewardType = 0;
-    std::int32_t count = 0;
+    std::int32_t cardBoxType = 0;
+    std::int32_t cardCount = 0;
 };
 
 } // namespace Game

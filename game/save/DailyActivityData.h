@@ -2,26 +2,28 @@
 
 #include "engine/text/DateTime.h"
 #include "game/core/records/JsonModelData.h"
+#include "game/save/DailyActivityDataKeys.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Game {
 
-// Saved state of the daily activity.
+// Saved state of the daily activity's current stage: its row, points and claimed reward steps.
 class DailyActivityData : public JsonModelData<DailyActivityData> {
 public:
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-        visit("id", self.id);
-        visit("days", self.days);
-        visit("stageCount", self.stageCount);
-        visit("addCount", self.addCount);
-        visit("startTime", self.startTime, JsonRecord::Seconds{});
-        visit("endTime", self.endTime, JsonRecord::Seconds{});
-        visit("isFinish", self.isFinish);
-        visit("isOpen", self.isOpen);
-        visit("rewardPosList", self.rewardPosList);
+        using Keys = DailyActivityDataKeys;
+        visit(Keys::id, self.id);
+        visit(Keys::endTime, self.endTime, JsonRecord::Seconds{});
+        visit(Keys::days, self.days, JsonRecord::WhenSet{});
+        visit(Keys::stageCount, self.stageCount, JsonRecord::WhenSet{});
+        visit(Keys::addCount, self.addCount, JsonRecord::WhenSet{});
+        visit(Keys::isFinish, self.isFinish, JsonRecord::WhenSet{});
+        visit(Keys::isOpen, self.isOpen, JsonRecord::WhenSet{});
+        visit(Keys::rewardPosList, self.rewardPosList);
+        visit(Keys::startTime, self.startTime, JsonRecord::ReadOnly<JsonRecord::Seconds>{});
     }
 
     std::int32_t id = 0;

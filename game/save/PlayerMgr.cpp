@@ -730,7 +730,7 @@ void PlayerMgr::CompleteModel(StageData& stage, SetData& set, std::int32_t model
     if (!set.isFinish) {
         set.isFinish = true;
         CardBoxMgr* cardBoxes = CardBoxMgr::Instance();
-        finishState.themeCompleted = cardBoxes && cardBoxes->IsThemeAllSetsFinished(themeId);
+        finishState.themeCompleted = cardBoxes && cardBoxes->IsThemeAllSetsOwned(themeId);
         if (finishState.themeCompleted) FinishTheme(themeId);
         AddReward(ItemType::KEY, 1, RewardSource::FinishModel, false);
         finishState.keyGained = 1;
@@ -1302,9 +1302,9 @@ void PlayerMgr::SaveCardBoxRewards(const std::vector<CardPickEntry>* picks) {
     if (picks && data) {
         for (const CardPickEntry& pick : *picks) {
             auto reward = std::make_unique<CardBoxRewardData>();
-            reward->rewardType = pick.rewardType;
-            reward->rewardCount = pick.count;
-            data->cardBoxRewardDataDic.Set(pick.rewardType, std::move(reward));
+            reward->rewardType = pick.cardBoxType;
+            reward->rewardCount = pick.cardCount;
+            data->cardBoxRewardDataDic.Set(pick.cardBoxType, std::move(reward));
         }
     }
     isDirty = true;

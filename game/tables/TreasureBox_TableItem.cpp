@@ -54,7 +54,7 @@ std::optional<TreasureBox_TableItem::Parsed> TreasureBox_TableItem::Parse() cons
     return parsed;
 }
 
-const std::vector<RewardItem>& TreasureBox_TableItem::GetBoxRandomReward() {
+std::vector<RewardItem> TreasureBox_TableItem::GetBoxRandomReward() {
     rewardList.clear();
     const std::optional<Parsed> parsed = Parse();
     if (!parsed) return rewardList;

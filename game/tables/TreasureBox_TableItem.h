@@ -26,8 +26,9 @@ public:
         table.addField(this, &TreasureBox_TableItem::reward, "reward");
     }
 
-    // Empties `rewardList` and fills it with the fixed entries, then one pick per random group.
-    const std::vector<RewardItem>& GetBoxRandomReward();
+    // Refills `rewardList` with the fixed entries, then one pick per random group, and returns a
+    // copy: a list already handed out never changes under its holder.
+    std::vector<RewardItem> GetBoxRandomReward();
     // The fixed entries as written, then one line per random group ("5" or "5-20").
     std::vector<BoxShowItem> GetBoxShowInfo() const;
     // One reward per group: a weighted pick, then a count within its bounds.

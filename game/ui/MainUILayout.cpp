@@ -1,3 +1,4 @@
+#include "game/activities/DailyActiveProgressUI.h"
 #include "game/ui/MainUILayout.h"
 
 #include "engine/core/RectTransform.h"
@@ -199,6 +200,8 @@ void MainUILayout::BuildSetInfo(MainUI& window, engine::Transform* root) {
     round->SetActive(false);
     window.dailyActiveProgressUI = Group("DailyActiveProgress", root, {300, 300}, {300, 60});
     WindowBuilder::Panel("Bar", window.dailyActiveProgressUI->transform(), {0, 0}, {300, 40}, kBar);
+    window.dailyActiveProgressUI->transform()->SetLocalScale({0.45f, 0.45f, 1.0f});
+    window.dailyActiveProgressUI->AddComponent<DailyActiveProgressUI>();
     window.dailyActiveProgressUI->SetActive(false);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // The tabs of the bar: name and page window.
 constexpr std::pair<const char*, const char*> kTabs[] = {
-    {"Store", "ShopUI"}, {"Set sale", "SetSaleUI"}, {"Limited", "LimitedSaleUI"}, {"Boxes", "CardBoxUI"}};
+    {"Store", "ShopUI"}, {"Set sale", "SetSaleUI"}, {"Limited", "LimitedSaleUI"}, {"Boxes", "TreasureChestUI"}};
 
 // Tabs shown only while the set sale is unlocked.
 bool IsSaleTab(int page) { return page >= 1 && page <= 3; }

@@ -54,7 +54,7 @@ bool HasUnusedItem(PlayerData& data, AvatarPartType kind) {
 
 bool HasKey() {
     CardBoxMgr* boxes = CardBoxMgr::Instance();
-    return boxes && !boxes->candidateSetIds.empty() && PlayerMgr::Instance() &&
+    return boxes && !boxes->obtainableSetIds.empty() && PlayerMgr::Instance() &&
            PlayerMgr::Instance()->GetCurrency(CurrencyType::KEY) >= 1;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/activities/ActivityWindows.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
 #include "game/collection/CollectionWindows.h"
@@ -85,6 +86,7 @@ void BuildBootScene(engine::Scene&) {
     boot->mainRoleUICamera = AddInactive<RoleUICamera>("MainRoleUICamera", root->transform());
     boot->otherRoleUICamera = AddInactive<RoleUICamera>("OtherRoleUICamera", root->transform());
     UI::CommonWindows::RegisterTemplates();
+    ActivityWindows::RegisterTemplates();
     boot->switchUI = InstantiateInactive<SwitchUI>("UI/SwitchUI", "SwitchUI", root->transform());
     UI::CollectionWindows::RegisterTemplates();
     boot->themeSwitchUI = InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());

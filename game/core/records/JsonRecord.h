@@ -178,6 +178,17 @@ public:
         }
     };
 
+    // Read through the adapter, never written.
+    template <class A = Plain>
+    struct ReadOnly {
+        template <class F>
+        void Write(engine::Json&, const char*, const F&) const {}
+        template <class F>
+        bool Read(const engine::Json& member, F& field) const {
+            return A().Read(member, field);
+        }
+    };
+
 private:
     template <class F, class A, class Report>
     static bool ReadMember(const char* name, const engine::Json& member, F& field, const A& adapter, Report& report) {

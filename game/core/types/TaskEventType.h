@@ -10,6 +10,7 @@ enum class TaskEventType : std::int32_t {
     Finish_Part = 3,
     Cost_Power = 4,
     Collect_Diamond = 5,
+    Open_SetBox = 6,
     Finish_Set = 7,
     Cost_Diamond = 8,
     Collect_Like = 9,

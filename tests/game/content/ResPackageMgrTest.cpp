@@ -23,8 +23,7 @@ protected:
         TableMgr& tables = *TableMgr::Instance();
         tables.LoadTables(tables.GetTableList());
         IAssetPackageLibrary::Install(library);
-        CardBoxMgr::Instance()->themeSetIds.clear();
-        CardBoxMgr::Instance()->AddThemeSets(1);
+        CardBoxMgr::Instance()->Init();
         tables.modelStageBricksCfgTable.GetItemByID(1001)->bricks = "3001,3003,NoSuchBrick";
         tables.modelStageBricksCfgTable.GetItemByID(1002)->bricks = "3004,3001";
     }

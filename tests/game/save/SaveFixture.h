@@ -83,6 +83,7 @@ protected:
     void NewPlayer() {
         store->isFirstRun = true;
         player->Init();
+        cardBoxes->Init(); // as the boot does once the player data is ready
         player->Tick();
         PlaceholderCalls::StartRecording();
     }

@@ -152,9 +152,7 @@ TEST_F(SavedRecordsTest, ActivityPartsWriteEveryMemberAndReadOnlyTheGivenPart) {
     const std::string minSeconds = std::to_string(GameUtils::ToUnixSeconds(engine::DateTime::MinValue));
     EXPECT_EQ(Text(*activity.modelTripData), "{\"id\":4,\"modelCount\":0,\"addCount\":0,\"endTime\":" + minSeconds +
                                                  ",\"isFinish\":false,\"isOpen\":false,\"rewardPosList\":[]}");
-    EXPECT_EQ(Text(*activity.dailyActivityData),
-              "{\"id\":0,\"days\":0,\"stageCount\":0,\"addCount\":0,\"startTime\":" + minSeconds +
-                  ",\"endTime\":" + minSeconds + ",\"isFinish\":false,\"isOpen\":false,\"rewardPosList\":[]}");
+    EXPECT_EQ(Text(*activity.dailyActivityData), "{\"id\":0,\"endTime\":" + minSeconds + ",\"rewardPosList\":[]}");
     EXPECT_EQ(Text(*activity.battlePassData), "{\"id\":0,\"level\":0,\"exp\":0,\"getExp\":0,\"endTime\":" + minSeconds +
                                                   ",\"isFinish\":false,\"isBuy\":false,\"isOpen\":false,"
                                                   "\"rewardLevelList\":[]}");

@@ -56,12 +56,14 @@ TEST(TreasureBox, RollsOnePickPerGroupAfterTheFixedEntries) {
     }
 }
 
-TEST(TreasureBox, EachRollRefillsTheSameList) {
-    const auto box = Box("2_50|3_10_1_2");
-    const std::vector<RewardItem>* first = &box->GetBoxRandomReward();
-    const std::vector<RewardItem>& second = box->GetBoxRandomReward();
-    EXPECT_EQ(first, &second);
-    EXPECT_EQ(second.size(), 2u);
+TEST(TreasureBox, EachRollReturnsItsOwnList) {
+    const auto box = Box("2_50|3_10_1_1000");
+    engine::Random::InitState(3);
+    const std::vector<RewardItem>& first = box->GetBoxRandomReward();
+    const std::vector<RewardItem> kept = first;
+    for (int i = 0; i < 20; ++i) box->GetBoxRandomReward();
+    EXPECT_EQ(first, kept); // a list already shown never changes under its holder
+    EXPECT_EQ(box->rewardList.size(), 2u);
 }
 
 TEST(TreasureBox, GroupsWeighingLessThanAHundredthGiveACountOfZero) {

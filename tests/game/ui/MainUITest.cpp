@@ -5,6 +5,7 @@
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/net/StatKey.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/GameHintUI.h"
 #include "game/ui/RewardCollectUI.h"
@@ -101,7 +102,10 @@ TEST_F(MainUITest, CheckModulesShowsEachButtonWithItsModule) {
         EXPECT_NE(engine::GameObject::Find(std::string(kPath) + item.element), nullptr) << item.element;
     EXPECT_TRUE(Shown(main.playerRoot.get()));
 
-    activities.running = {ActivityType::BattlePass, ActivityType::Spin};
+    // The shipped schedule runs the season pass from 3 finished parts, the spin from 5, the trip from 8.
+    store->SetStatInt(StatKey::PartFinish, 5, 9);
+    activities.Init();
+    activities.RefreshActivityStates();
     main.CheckModules();
     EXPECT_TRUE(main.seasonBpButton->gameObject()->activeSelf());
     EXPECT_TRUE(main.seasonSpinButton->gameObject()->activeSelf());

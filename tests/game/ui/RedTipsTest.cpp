@@ -101,7 +101,7 @@ TEST_F(RedTipsTest, CountsFollowThePlayerData) {
     Data().stageDatas.Clear();
     EXPECT_EQ(RedTipsMgr::CountOf(RedTipType::NewSet), 0);
     player->SetCurrency(CurrencyType::KEY, 1, false);
-    cardBoxes->candidateSetIds = {1001};
+    cardBoxes->obtainableSetIds = {1001};
     EXPECT_EQ(RedTipsMgr::CountOf(RedTipType::HaveKey), 1);
 }
 

@@ -112,12 +112,12 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
 
     {
         ModuleOrderLog order;
-        // The player module and then the energy module subscribe to the refresh events.
+        // The player module, the activities and then the energy module subscribe to the refresh events.
         order.Probe("PlayerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 1; });
         order.Probe("NetReachabilityMgr.Init", [&] { return reachability.pollInterval == 1.0f; });
         order.Probe("ServerTimeMgr.Init",
                     [&] { return serverTime.HasServerTime() || serverTime.timeRequest.running(); });
-        order.Probe("PowerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 2; });
+        order.Probe("PowerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 3; });
         GameMain::singleton()->InitData();
         EXPECT_EQ(order.StepsEndingWith(".Init"),
                   (std::vector<std::string>{
@@ -127,7 +127,7 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
                       "InboxMgr.Init", "AvatarShopModule.Init", "CheckInModule.Init", "DailyAdSetMgr.Init"}));
     }
     EXPECT_EQ(reachability.pollInterval, 1.0f);
-    EXPECT_EQ(serverTime.refreshListeners.Count(), 3u); // the player, energy and task modules
+    EXPECT_EQ(serverTime.refreshListeners.Count(), 5u); // player, activities, energy, tasks, daily ad sets
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "game init end"));
     EXPECT_LT(IndexOf("DailyAdSetMgr.Init"), IndexOf("SdkIntegrateManager.Initialize"));
     EXPECT_TRUE(GameMain::singleton()->isInitialised);

@@ -1,0 +1,241 @@
+#include "game/activities/ActivityMgr.h"
+
+#include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+#include "game/activities/DailyActivity.h"
+#include "game/activities/SeasonBattlePassActivity.h"
+#include "game/activities/SpinActivity.h"
+#include "game/core/IEnumeratorHelper.h"
+#include "game/core/PlaceholderCalls.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/net/ServerUrls.h"
+#include "game/net/StatKey.h"
+#include "game/net/UserDataManager.h"
+#include "game/tables/TableMgr.h"
+
+#include <algorithm>
+
+namespace Game {
+
+namespace {
+
+constexpr int kStatCategory = 9;
+
+const char* NameOf(ActivityType type) {
+    switch (type) {
+    case ActivityType::None:
+        return "None";
+    case ActivityType::BattlePass:
+        return "BattlePass";
+    case ActivityType::Spin:
+        return "Spin";
+    case ActivityType::ModelTrip:
+        return "ModelTrip";
+    case ActivityType::DailyActivity:
+        return "DailyActivity";
+    case ActivityType::SeasonActivity:
+        return "SeasonActivity";
+    }
+    return "Unknown";
+}
+
+// Table times are UTC written without an offset; an unreadable text keeps the default, so the
+// entry never runs.
+void ParseTime(const std::string& text, engine::DateTime& time) {
+    engine::DateTime parsed;
+    if (engine::DateTime::TryParseExact(text, "s", parsed))
+        time = engine::DateTime(parsed.Ticks(), engine::DateTimeKind::Utc);
+    else
+        engine::Debug::LogError("ActivityTime time is not ISO 8601: " + text);
+}
+
+std::int32_t FinishedParts() {
+    const UserDataManager* store = UserDataManager::Instance();
+    return store ? store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) : 0;
+}
+
+std::unique_ptr<ActivityBase> MakeActivity(ActivityType type) {
+    switch (type) {
+    case ActivityType::BattlePass:
+        return std::make_unique<SeasonBattlePassActivity>();
+    case ActivityType::Spin:
+        return std::make_unique<SpinActivity>();
+    case ActivityType::DailyActivity:
+        return std::make_unique<DailyActivity>();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ActivityMgr::ActivityMgr() = default;
+
+ActivityMgr::~ActivityMgr() {
+    if (listening_)
+        if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &ActivityMgr::OnRefresh);
+}
+
+ActivityInfo ActivityMgr::MakeInfo(const ActivityTime_TableItem& row) {
+    ActivityInfo info;
+    info.type = static_cast<ActivityType>(row.type);
+    info.activityID = row.activityID;
+    info.version = row.version;
+    info.startPart = row.startPart;
+    ParseTime(row.startTime, info.startTime);
+    ParseTime(row.endTime, info.endTime);
+    return info;
+}
+
+void ActivityMgr::Init() {
+    PlaceholderCalls::Record("ActivityMgr.Init");
+    activityInfos.clear();
+    if (TableMgr* tables = TableMgr::Instance())
+        for (const ActivityTime_TableItem* row : tables->activityTimeTable.Items())
+            activityInfos.push_back(std::make_unique<ActivityInfo>(MakeInfo(*row)));
+    if (ServerTimeMgr* time = ServerTimeMgr::Instance(); time && !listening_) {
+        time->AddRefreshListener(this, &ActivityMgr::OnRefresh);
+        listening_ = true;
+    }
+    IEnumeratorHelper::Start(StateTimer(++timerGeneration_));
+}
+
+engine::Routine ActivityMgr::StateTimer(std::uint64_t generation) {
+    while (true) {
+        co_await engine::WaitForSeconds(kTimerSeconds);
+        ActivityMgr* module = Instance();
+        if (!module || module->timerGeneration_ != generation) co_return;
+        module->TimerPass();
+    }
+}
+
+engine::DateTime ActivityMgr::UtcNow() {
+    const ServerTimeMgr* time = ServerTimeMgr::Instance();
+    return time ? time->UtcNow() : engine::DateTime::UtcNow();
+}
+
+void ActivityMgr::LogState(const ActivityInfo& info, const char* what) const {
+    engine::Debug::Log(engine::Format("{0} Activity {1} {2}!", NameOf(info.type), info.activityID, what));
+}
+
+void ActivityMgr::RefreshActivityStates() {
+    PlaceholderCalls::Record("ActivityMgr.RefreshActivityStates");
+    const engine::DateTime now = UtcNow();
+    const std::int32_t parts = FinishedParts();
+    for (const auto& entry : activityInfos) {
+        ActivityInfo& info = *entry;
+        if (info.version > ServerUrls::AppVersionCode || parts < info.startPart) continue;
+        if (now < info.startTime) {
+            info.state = ActivityState::NotStarted;
+            LogState(info, "NotStarted");
+        } else if (now > info.endTime) {
+            info.state = ActivityState::Ended;
+            LogState(info, "Ended");
+        } else {
+            info.state = ActivityState::Running;
+            StartActivity(info);
+            LogState(info, "Running");
+        }
+    }
+}
+
+void ActivityMgr::TimerPass() {
+    const engine::DateTime now = UtcNow();
+    for (const auto& entry : activityInfos) {
+        ActivityInfo& info = *entry;
+        if (info.version > ServerUrls::AppVersionCode) continue;
+        if (info.state == ActivityState::NotStarted && now >= info.startTime) {
+            info.state = ActivityState::Running;
+            StartActivity(info);
+            LogState(info, "Started");
+        } else if (info.state == ActivityState::Running && now >= info.endTime) {
+            info.state = ActivityState::Ended;
+            EndActivity(info);
+            LogState(info, "Ended");
+        }
+    }
+}
+
+void ActivityMgr::StartActivity(const ActivityInfo& info) {
+    if (ActivityBase* existing = GetActivity(info.type)) {
+        existing->Init(info);
+        return;
+    }
+    std::unique_ptr<ActivityBase> created = MakeActivity(info.type);
+    if (!created) return;
+    created->Init(info);
+    activities.emplace_back(info.type, std::move(created));
+}
+
+void ActivityMgr::EndActivity(const ActivityInfo& info) {
+    ActivityBase* activity = GetActivity(info.type);
+    if (activity && activity->activityId == info.activityID) activity->OnEnd();
+}
+
+void ActivityMgr::OnRefresh(RefreshPeriod period) {
+    if (period != RefreshPeriod::OneUTCDay) return;
+    for (const auto& [type, activity] : activities) activity->OnDayRefresh();
+}
+
+ActivityBase* ActivityMgr::GetActivity(ActivityType type) const {
+    const auto found =
+        std::find_if(activities.begin(), activities.end(), [type](const auto& pair) { return pair.first == type; });
+    return found == activities.end() ? nullptr : found->second.get();
+}
+
+bool ActivityMgr::IsActivityRunning(ActivityType type) const {
+    return std::any_of(activityInfos.begin(), activityInfos.end(), [type](const auto& info) {
+        return info->type == type && info->state == ActivityState::Running;
+    });
+}
+
+bool ActivityMgr::IsActivityRunningWithId(ActivityType type, std::int32_t activityId) const {
+    return std::any_of(activityInfos.begin(), activityInfos.end(), [type, activityId](const auto& info) {
+        return info->type == type && info->activityID == activityId && info->state == ActivityState::Running;
+    });
+}
+
+bool ActivityMgr::AddPoints(ActivityType type, int points) {
+    PlaceholderCalls::Record(engine::Format("ActivityMgr.AddPoints({0},{1})", static_cast<int>(type), points));
+    ActivityBase* activity = GetActivity(type);
+    return activity && activity->AddPoints(points);
+}
+
+engine::DateTime ActivityMgr::GetEndTime(ActivityType type) const {
+    const ActivityBase* activity = GetActivity(type);
+    return activity ? activity->GetEndTime() : engine::DateTime::MinValue;
+}
+
+std::string ActivityMgr::GetButtonIcon(ActivityType type) const {
+    const ActivityBase* activity = GetActivity(type);
+    return activity ? activity->GetButtonIcon() : "";
+}
+
+std::string ActivityMgr::GetTokenIcon(ActivityType type) const {
+    const ActivityBase* activity = GetActivity(type);
+    return activity ? activity->GetTokenIcon() : "";
+}
+
+std::string ActivityMgr::GetUIName(ActivityType type) const {
+    const ActivityBase* activity = GetActivity(type);
+    return activity ? activity->GetUIName() : "";
+}
+
+bool ActivityMgr::IsCompleted(ActivityType type) const {
+    const ActivityBase* activity = GetActivity(type);
+    return activity && activity->IsCompleted();
+}
+
+void ActivityMgr::OpenUI(ActivityType type, const std::any& argument) {
+    PlaceholderCalls::Record(engine::Format("ActivityMgr.OpenUI({0})", static_cast<int>(type)));
+    if (ActivityBase* activity = GetActivity(type)) activity->OpenUI(argument);
+}
+
+bool ActivityMgr::TryAutoPopupAny() {
+    PlaceholderCalls::Record("ActivityMgr.TryAutoPopupAny");
+    for (const auto& [type, activity] : activities)
+        if (activity->TryAutoPopup()) return true;
+    return false;
+}
+
+} // namespace Game

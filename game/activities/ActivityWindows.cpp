@@ -1,0 +1,27 @@
+#include "game/activities/ActivityWindows.h"
+
+#include "engine/core/Resources.h"
+#include "game/activities/DailyAdSetUI.h"
+#include "game/activities/OpenBoxUI.h"
+#include "game/activities/TreasureChestShowUI.h"
+#include "game/activities/TreasureChestUI.h"
+
+#include <string>
+#include <utility>
+
+namespace Game {
+
+void ActivityWindows::RegisterTemplates() {
+    const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
+        {"DailyAdSetUI", &DailyAdSetUI::BuildTemplate},
+        {"OpenBoxUI", &OpenBoxUI::BuildTemplate},
+        {"TreasureChestUI", &TreasureChestUI::BuildTemplate},
+        {"TreasureChestShowUI", &TreasureChestShowUI::BuildTemplate},
+    };
+    for (const auto& [name, build] : templates) {
+        const std::string path = std::string("UI/") + name;
+        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
+    }
+}
+
+} // namespace Game

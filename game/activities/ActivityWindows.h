@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Game {
+
+// The window templates of the activities, boxes and chests.
+class ActivityWindows {
+public:
+    // Registers every "UI/<name>" template of this folder once.
+    static void RegisterTemplates();
+};
+
+} // namespace Game
