@@ -15,7 +15,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "game/collection/ThemeCameraOpt.h"
-#include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeModelBaker.h"
 #include "game/collection/ThemeModelRoot.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -171,8 +170,6 @@ void ThemeScene::RegisterTemplates() {
         if (engine::Resources::HasTemplate(path)) continue;
         engine::Resources::RegisterTemplate(path, [label](engine::GameObject& root) { BuildButton(root, label); });
     }
-    if (!engine::Resources::HasTemplate("UI/ThemeInfoUI"))
-        engine::Resources::RegisterTemplate("UI/ThemeInfoUI", &UI::ThemeInfoUI::BuildTemplate);
 }
 
 } // namespace Game

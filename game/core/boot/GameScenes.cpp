@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
@@ -132,6 +133,7 @@ bool IsThemeSceneName(const std::string& name) {
 } // namespace
 
 void GameScenes::RegisterAll() {
+    UI::CollectionWindows::RegisterTemplates();
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
     engine::SceneManager::Register(BuildScene::kName,

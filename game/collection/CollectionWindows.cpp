@@ -1,0 +1,27 @@
+#include "game/collection/CollectionWindows.h"
+
+#include "engine/core/Resources.h"
+#include "game/collection/SetItemUI.h"
+#include "game/collection/SetLibraryUI.h"
+#include "game/collection/ThemeInfoUI.h"
+#include "game/shop/FillingCoinUI.h"
+
+#include <string>
+#include <utility>
+
+namespace Game::UI {
+
+void CollectionWindows::RegisterTemplates() {
+    const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
+        {"ThemeInfoUI", &ThemeInfoUI::BuildTemplate},
+        {"SetLibraryUI", &SetLibraryUI::BuildTemplate},
+        {"SetItemUI", &SetItemUI::BuildTemplate},
+        {"FillingCoinUI", &FillingCoinUI::BuildTemplate},
+    };
+    for (const auto& [name, build] : templates) {
+        const std::string path = std::string("UI/") + name;
+        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
+    }
+}
+
+} // namespace Game::UI
