@@ -3,6 +3,8 @@
 #include "engine/core/Resources.h"
 #include "game/collection/SetItemUI.h"
 #include "game/collection/SetLibraryUI.h"
+#include "game/collection/ThemeItemUI.h"
+#include "game/collection/ThemeLibraryUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/shop/FillingCoinUI.h"
 
@@ -16,6 +18,8 @@ void CollectionWindows::RegisterTemplates() {
         {"ThemeInfoUI", &ThemeInfoUI::BuildTemplate},
         {"SetLibraryUI", &SetLibraryUI::BuildTemplate},
         {"SetItemUI", &SetItemUI::BuildTemplate},
+        {"ThemeLibraryUI", &ThemeLibraryUI::BuildTemplate},
+        {"ThemeItemUI", &ThemeItemUI::BuildTemplate},
         {"FillingCoinUI", &FillingCoinUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
