@@ -1,6 +1,7 @@
 #include "game/collection/CollectionWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/collection/CheckThemeModelUI.h"
 #include "game/collection/SetItemUI.h"
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ThemeItemUI.h"
@@ -18,6 +19,7 @@ void CollectionWindows::RegisterTemplates() {
         {"ThemeInfoUI", &ThemeInfoUI::BuildTemplate},
         {"SetLibraryUI", &SetLibraryUI::BuildTemplate},
         {"SetItemUI", &SetItemUI::BuildTemplate},
+        {"CheckThemeModelUI", &CheckThemeModelUI::BuildTemplate},
         {"ThemeLibraryUI", &ThemeLibraryUI::BuildTemplate},
         {"ThemeItemUI", &ThemeItemUI::BuildTemplate},
         {"FillingCoinUI", &FillingCoinUI::BuildTemplate},

@@ -7,14 +7,13 @@
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/NewSetPopupArgs.h"
 #include "game/collection/SetLibraryUI.h"
+#include "game/collection/SetPurchase.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/shop/FillingCoinUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SetBoxArt.h"
@@ -26,8 +25,6 @@
 namespace Game::UI {
 
 namespace {
-
-constexpr int kStatCategory = 9;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -190,37 +187,26 @@ void SetItemUI::OpenSet() {
 }
 
 void SetItemUI::BuyWithCoins() {
-    PlayerMgr* player = PlayerMgr::Instance();
-    UIMgr* windows = UIMgr::Instance();
-    if (!player) return;
-    const int coins = player->GetCurrency(CurrencyType::COIN);
-    if (coins >= price_) {
-        player->SpendCurrency(CurrencyType::COIN, price_, true);
-        Report("brick_consume_gold", {{"type", "1"}, {"number", std::to_string(price_)}});
-        TableMgr* tables = TableMgr::Instance();
-        if (const Theme_TableItem* theme = tables ? tables->themeTable.GetItemByID(modelRow_->theme) : nullptr) {
-            Report("brick_cost_gold", {{"number", std::to_string(price_)},
-                                       {"series", std::to_string(theme->id)},
-                                       {"chapter", std::to_string(theme->chapter)},
-                                       {"model", std::to_string(modelRow_->id)}});
-        }
-        GrantSet();
-        return;
-    }
-    auto* exchange = windows ? dynamic_cast<FillingCoinUI*>(windows->Open(
-                                   "FillingCoinUI", PriceInfo(price_ - coins, CurrencyType::COIN, StoreKind::CoinStore)))
-                             : nullptr;
-    if (!exchange) return;
-    UserDataManager* store = UserDataManager::Instance();
-    if (store) store->AddStatInt(StatKey::OpenExchangeIconStore, 1, false, kStatCategory);
-    const int opened = store ? store->GetStatInt(StatKey::OpenExchangeIconStore, 0, false, kStatCategory) : 0;
-    Report("brick_open_ui_gold", {{"type", "2"}, {"P_number", std::to_string(opened)}});
     engine::Ref<SetItemUI> self(this);
-    exchange->OnClick = [self, coins] {
-        if (!self) return;
-        self->GrantSet();
-        Report("brick_consume_gold", {{"type", "1"}, {"number", std::to_string(coins)}});
-    };
+    SetPurchase purchase;
+    purchase.price = price_;
+    purchase.Buy(
+        [self] {
+            if (self) self->GrantSet();
+        },
+        [self] {
+            if (self) self->ReportThemeCost();
+        });
+}
+
+void SetItemUI::ReportThemeCost() const {
+    TableMgr* tables = TableMgr::Instance();
+    const Theme_TableItem* theme = tables ? tables->themeTable.GetItemByID(modelRow_->theme) : nullptr;
+    if (!theme) return;
+    Report("brick_cost_gold", {{"number", std::to_string(price_)},
+                               {"series", std::to_string(theme->id)},
+                               {"chapter", std::to_string(theme->chapter)},
+                               {"model", std::to_string(modelRow_->id)}});
 }
 
 void SetItemUI::GrantSet() {

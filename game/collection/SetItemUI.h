@@ -51,6 +51,7 @@ private:
     void LoadBoxArt();
     void OpenSet();
     void BuyWithCoins();
+    void ReportThemeCost() const;
     void GrantSet();
 
     const Model_TableItem* modelRow_ = nullptr;
