@@ -71,7 +71,7 @@ void CheckThemeModelUI::OnCreate(const std::any& param) {
     setId_ = *id;
     model_ = tables->modelTable.GetItemByID(setId_);
     if (!model_) return;
-    price_ = (model_->count * 10 + 4) / 5; // ceil(count / 5 x 10)
+    price_ = SetPurchase::PriceOf(*model_);
     if (diamondCountText && PlayerMgr::Instance())
         diamondCountText->SetText(std::to_string(PlayerMgr::Instance()->GetCurrency(CurrencyType::COIN)));
     if (nameTxt) nameTxt->SetText(LocalizationMgr::GetNameText(model_->tid_name));

@@ -2,12 +2,18 @@
 
 #include "engine/core/Resources.h"
 #include "game/collection/CheckThemeModelUI.h"
+#include "game/collection/FlyBoxUI.h"
+#include "game/collection/GetHighQualitytUI.h"
+#include "game/collection/GetNewSetUI.h"
+#include "game/collection/PlayerUnlockedUI.h"
 #include "game/collection/SetItemUI.h"
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ThemeItemUI.h"
 #include "game/collection/ThemeLibraryUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/shop/FillingCoinUI.h"
+#include "game/shop/SetBoxItemUI.h"
+#include "game/ui/RewardItemUI.h"
 
 #include <string>
 #include <utility>
@@ -22,6 +28,12 @@ void CollectionWindows::RegisterTemplates() {
         {"CheckThemeModelUI", &CheckThemeModelUI::BuildTemplate},
         {"ThemeLibraryUI", &ThemeLibraryUI::BuildTemplate},
         {"ThemeItemUI", &ThemeItemUI::BuildTemplate},
+        {"GetNewSetUI", &GetNewSetUI::BuildTemplate},
+        {"GetHighQualitytUI", &GetHighQualitytUI::BuildTemplate},
+        {"FlyBoxUI", &FlyBoxUI::BuildTemplate},
+        {"RewardSetUI", &RewardItemUI::BuildTemplate},
+        {"PlayerUnlockedUI", &PlayerUnlockedUI::BuildTemplate},
+        {"SetBoxItemUI", &SetBoxItemUI::BuildTemplate},
         {"FillingCoinUI", &FillingCoinUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {

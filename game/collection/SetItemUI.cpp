@@ -96,7 +96,7 @@ void SetItemUI::ShowLocked() {
     SetShown(costRoot, true);
     for (const auto& mark : {finishIcon, finishEff, newIcon}) SetShown(mark, false);
     if (nameText) nameText->gameObject()->SetActive(true);
-    price_ = (modelRow_->count * 10 + 4) / 5; // ceil(count / 5 x 10)
+    price_ = SetPurchase::PriceOf(*modelRow_);
     if (costTxt) costTxt->SetText(std::to_string(price_));
 }
 

@@ -4,6 +4,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/FillingCoinUI.h"
+#include "game/tables/Model_TableItem.h"
 #include "game/ui/UIMgr.h"
 
 #include <string>
@@ -20,6 +21,8 @@ void Report(const std::string& name, int type, const char* key, int value) {
 }
 
 } // namespace
+
+int SetPurchase::PriceOf(const Model_TableItem& model) { return (model.count * 10 + 4) / 5; }
 
 void SetPurchase::Buy(const std::function<void()>& grant, const std::function<void()>& paidAtOnce) const {
     PlayerMgr* player = PlayerMgr::Instance();

@@ -7,6 +7,8 @@
 
 namespace Game {
 
+class Model_TableItem;
+
 // Buying a set with coins: paid at once when the coins suffice, else through the coin exchange
 // window, which grants the set only once the player has exchanged.
 struct SetPurchase {
@@ -15,6 +17,9 @@ struct SetPurchase {
     StatKey exchangeStat = StatKey::OpenExchangeIconStore;
     int consumeType = 1;      // "type" of "brick_consume_gold"
     int exchangeOpenType = 2; // "type" of "brick_open_ui_gold"
+
+    // Coins for a set: ceil(pieces / 5 x 10), twice the piece count.
+    static int PriceOf(const Model_TableItem& model);
 
     // Spends the price and grants, or opens the exchange for the shortfall; `paidAtOnce` runs
     // between the spending and the grant of a direct payment.
