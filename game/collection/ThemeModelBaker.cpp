@@ -21,14 +21,15 @@ engine::Color SourceColour(const engine::MeshRenderer& renderer) {
 } // namespace
 
 bool ThemeModelBaker::AddDeleteGameObjects(const std::vector<engine::GameObject*>& objects, bool disableSources) {
-    if (objects.empty()) return false;
-    for (const engine::GameObject* object : objects)
-        if (!DrawnMesh(object)) return false;
+    bool added = false;
     for (engine::GameObject* object : objects) {
+        engine::MeshRenderer* renderer = DrawnMesh(object);
+        if (!renderer) continue;
         sources_.emplace_back(object);
-        if (disableSources) DrawnMesh(object)->SetEnabled(false);
+        if (disableSources) renderer->SetEnabled(false);
+        added = true;
     }
-    return true;
+    return added;
 }
 
 engine::GameObject* ThemeModelBaker::Apply() {
