@@ -168,6 +168,12 @@ std::string Resources::FindFile(const std::string& path) {
     return matches.front();
 }
 
-void Resources::UnloadUnusedAssets() { TheStore().cache.clear(); }
+void Resources::UnloadUnusedAssets() {
+    Store& store = TheStore();
+    for (auto& [path, root] : store.templates)
+        if (root) Object::DestroyImmediate(root.get());
+    store.templates.clear();
+    store.cache.clear();
+}
 
 } // namespace engine

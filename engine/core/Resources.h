@@ -16,7 +16,8 @@ class GameObject;
 // templates built by registered factories (run once, on first load) and files under
 // the content Resources folder, read by per-type loaders (TextAsset is built in).
 // File assets are cached until UnloadUnusedAssets (also run by Engine::Reset); a template
-// is rebuilt on the next load after it was destroyed (as by Engine::Reset). Children of a
+// is rebuilt on the next load after it was destroyed (as by Engine::Reset or
+// UnloadUnusedAssets, which drops the templates with the assets they refer to). Children of a
 // template are created under its root: GameObject::Create(name, root.transform()).
 // A template without a factory is read from its template file "<path>.json" (TemplateFile).
 class Resources {
@@ -59,7 +60,8 @@ public:
     // none when the type has no loader or the file does not read.
     static std::unique_ptr<Object> ReadFile(std::type_index type, const std::string& file, const std::string& name);
 
-    // Forgets cached file assets (templates are kept).
+    // Forgets cached file assets and destroys the templates built so far, which may refer to
+    // them; both are made again on their next load.
     static void UnloadUnusedAssets();
 
 private:

@@ -32,7 +32,7 @@ bool ThemeModelBaker::AddDeleteGameObjects(const std::vector<engine::GameObject*
     return added;
 }
 
-engine::GameObject* ThemeModelBaker::Apply() {
+engine::GameObject* ThemeModelBaker::Apply(bool sourceColours) {
     std::vector<engine::CombineInstance> entries;
     std::vector<engine::Color> colours;
     const engine::Matrix4x4 toBaker = transform()->worldToLocalMatrix();
@@ -40,7 +40,8 @@ engine::GameObject* ThemeModelBaker::Apply() {
         const engine::MeshRenderer* renderer = DrawnMesh(source.get());
         if (!renderer) continue;
         entries.push_back({renderer->mesh(), toBaker * renderer->transform()->localToWorldMatrix()});
-        colours.insert(colours.end(), renderer->mesh()->vertexCount(), SourceColour(*renderer));
+        colours.insert(colours.end(), renderer->mesh()->vertexCount(),
+                       sourceColours ? SourceColour(*renderer) : engine::Color::white());
     }
     auto mesh = std::make_unique<engine::Mesh>();
     engine::MeshCombiner::Combine(*mesh, entries);

@@ -20,7 +20,8 @@ public:
     // With `disableSources` the queued renderers stop drawing.
     bool AddDeleteGameObjects(const std::vector<engine::GameObject*>& objects, bool disableSources);
     // Combines the queue into the result object "CombinedMesh" (made on first use); returns it.
-    engine::GameObject* Apply();
+    // With `sourceColours` each part keeps its source's colour, else the mesh is white.
+    engine::GameObject* Apply(bool sourceColours = true);
     // Forgets the result (it stays in the scene) and empties the queue.
     void ClearBake();
 
