@@ -2,7 +2,9 @@
 """Writes the sprites of the "Icon" atlas: one 64x64 PNG per icon name, a coloured
 disc with a lighter ring, into content/Resources/Atlas/Icon/; and the pictures the tables
 name: avatar items (Resources/Textures/Avatar/<kind>_<id>.png, a disc per item) and set
-boxes (Resources/Textures/Box/UI_Box<model id>.png, a square box)."""
+boxes (Resources/Textures/Box/UI_Box<model id>.png, a square box) and themes
+(Resources/ThemeIcon/Chapter_<chapter>/Theme<id>.png, or Season_<season>/ for activity themes, a disc
+per theme as the Theme table lists them)."""
 import os
 import struct
 import zlib
@@ -90,6 +92,23 @@ def write_all(folder, pictures, shape):
             out.write(png(colour, shape))
 
 
+THEME_COLOURS = [(230, 150, 80), (80, 160, 220), (70, 70, 150), (120, 170, 90), (240, 200, 70), (200, 110, 200)]
+
+
+def theme_icons():
+    """Theme id -> (folder, colour) from the generated Theme table."""
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Table", "Theme.txt")
+    with open(table, encoding="utf-8") as rows:
+        lines = rows.read().splitlines()[3:]
+    icons = {}
+    for index, line in enumerate(lines):
+        cells = line.split("\t")
+        tid, chapter, season = int(cells[0]), int(cells[4]), int(cells[7])
+        folder = "Chapter_%d" % chapter if season <= 0 else "Season_%d" % season
+        icons.setdefault(folder, {})["Theme%d" % tid] = THEME_COLOURS[index % len(THEME_COLOURS)]
+    return icons
+
+
 def main():
     write_all(("Atlas", "Icon"), ICONS, disc)
     write_all(("Textures", "Avatar"), {"%s_%d" % (kind, item): shade(colour, step)
@@ -97,6 +116,8 @@ def main():
                                        for step, item in enumerate(AVATAR_IDS)}, disc)
     write_all(("Textures", "Box"), {"UI_Box%d" % model: shade((150, 90, 60), model % 4)
                                     for model in gen_models.MODELS}, box)
+    for folder, pictures in theme_icons().items():
+        write_all(("ThemeIcon", folder), pictures, disc)
 
 
 if __name__ == "__main__":

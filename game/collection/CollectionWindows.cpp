@@ -4,13 +4,26 @@
 #include "game/collection/CheckBoxUI.h"
 #include "game/collection/CheckModelUI.h"
 #include "game/collection/CheckSetUI.h"
+#include "game/collection/CheckThemeModelUI.h"
 #include "game/collection/FinishTalkUI.h"
+#include "game/collection/FlyBoxUI.h"
+#include "game/collection/GetHighQualitytUI.h"
+#include "game/collection/GetNewSetUI.h"
 #include "game/collection/ModelCupUI.h"
 #include "game/collection/ModelRewardIcon.h"
 #include "game/collection/ModelRewardUI.h"
+#include "game/collection/PlayerUnlockedUI.h"
+#include "game/collection/SetItemUI.h"
+#include "game/collection/SetLibraryUI.h"
 #include "game/collection/ShowTipsUI.h"
+#include "game/collection/ThemeInfoUI.h"
+#include "game/collection/ThemeItemUI.h"
+#include "game/collection/ThemeLibraryUI.h"
 #include "game/collection/ThemeProgressUI.h"
 #include "game/collection/ThemeSwitchUI.h"
+#include "game/shop/FillingCoinUI.h"
+#include "game/shop/SetBoxItemUI.h"
+#include "game/ui/RewardItemUI.h"
 
 #include <string>
 #include <utility>
@@ -19,11 +32,29 @@ namespace Game::UI {
 
 void CollectionWindows::RegisterTemplates() {
     const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
-        {"ShowTipsUI", &ShowTipsUI::BuildTemplate},       {"FinishTalkUI", &FinishTalkUI::BuildTemplate},
-        {"ModelRewardUI", &ModelRewardUI::BuildTemplate}, {"ModelRewardIcon", &ModelRewardIcon::BuildTemplate},
-        {"CheckModelUI", &CheckModelUI::BuildTemplate},   {"CheckBoxUI", &CheckBoxUI::BuildTemplate},
-        {"CheckSetUI", &CheckSetUI::BuildTemplate},       {"ModelCupUI", &ModelCupUI::BuildTemplate},
-        {"ThemeProgressUI", &ThemeProgressUI::BuildTemplate}, {"ThemeSwitchUI", &ThemeSwitchUI::BuildTemplate},
+        {"ShowTipsUI", &ShowTipsUI::BuildTemplate},
+        {"FinishTalkUI", &FinishTalkUI::BuildTemplate},
+        {"ModelRewardUI", &ModelRewardUI::BuildTemplate},
+        {"ModelRewardIcon", &ModelRewardIcon::BuildTemplate},
+        {"CheckModelUI", &CheckModelUI::BuildTemplate},
+        {"CheckBoxUI", &CheckBoxUI::BuildTemplate},
+        {"CheckSetUI", &CheckSetUI::BuildTemplate},
+        {"ModelCupUI", &ModelCupUI::BuildTemplate},
+        {"ThemeProgressUI", &ThemeProgressUI::BuildTemplate},
+        {"ThemeSwitchUI", &ThemeSwitchUI::BuildTemplate},
+        {"ThemeInfoUI", &ThemeInfoUI::BuildTemplate},
+        {"SetLibraryUI", &SetLibraryUI::BuildTemplate},
+        {"SetItemUI", &SetItemUI::BuildTemplate},
+        {"CheckThemeModelUI", &CheckThemeModelUI::BuildTemplate},
+        {"ThemeLibraryUI", &ThemeLibraryUI::BuildTemplate},
+        {"ThemeItemUI", &ThemeItemUI::BuildTemplate},
+        {"GetNewSetUI", &GetNewSetUI::BuildTemplate},
+        {"GetHighQualitytUI", &GetHighQualitytUI::BuildTemplate},
+        {"FlyBoxUI", &FlyBoxUI::BuildTemplate},
+        {"RewardSetUI", &RewardItemUI::BuildTemplate},
+        {"PlayerUnlockedUI", &PlayerUnlockedUI::BuildTemplate},
+        {"SetBoxItemUI", &SetBoxItemUI::BuildTemplate},
+        {"FillingCoinUI", &FillingCoinUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

@@ -21,17 +21,18 @@ engine::Color SourceColour(const engine::MeshRenderer& renderer) {
 } // namespace
 
 bool ThemeModelBaker::AddDeleteGameObjects(const std::vector<engine::GameObject*>& objects, bool disableSources) {
-    if (objects.empty()) return false;
-    for (const engine::GameObject* object : objects)
-        if (!DrawnMesh(object)) return false;
+    bool added = false;
     for (engine::GameObject* object : objects) {
+        engine::MeshRenderer* renderer = DrawnMesh(object);
+        if (!renderer) continue;
         sources_.emplace_back(object);
-        if (disableSources) DrawnMesh(object)->SetEnabled(false);
+        if (disableSources) renderer->SetEnabled(false);
+        added = true;
     }
-    return true;
+    return added;
 }
 
-engine::GameObject* ThemeModelBaker::Apply() {
+engine::GameObject* ThemeModelBaker::Apply(bool sourceColours) {
     std::vector<engine::CombineInstance> entries;
     std::vector<engine::Color> colours;
     const engine::Matrix4x4 toBaker = transform()->worldToLocalMatrix();
@@ -39,7 +40,8 @@ engine::GameObject* ThemeModelBaker::Apply() {
         const engine::MeshRenderer* renderer = DrawnMesh(source.get());
         if (!renderer) continue;
         entries.push_back({renderer->mesh(), toBaker * renderer->transform()->localToWorldMatrix()});
-        colours.insert(colours.end(), renderer->mesh()->vertexCount(), SourceColour(*renderer));
+        colours.insert(colours.end(), renderer->mesh()->vertexCount(),
+                       sourceColours ? SourceColour(*renderer) : engine::Color::white());
     }
     auto mesh = std::make_unique<engine::Mesh>();
     engine::MeshCombiner::Combine(*mesh, entries);

@@ -16,11 +16,12 @@ namespace Game {
 // baker serves several models when each result is detached before the next bake.
 class ThemeModelBaker : public engine::MonoBehaviour {
 public:
-    // Queues the objects' mesh renderers; false (nothing queued) for an empty list or one
-    // without a mesh. With `disableSources` the queued renderers stop drawing.
+    // Queues the objects that draw a mesh (others are left as they are); false when none does.
+    // With `disableSources` the queued renderers stop drawing.
     bool AddDeleteGameObjects(const std::vector<engine::GameObject*>& objects, bool disableSources);
     // Combines the queue into the result object "CombinedMesh" (made on first use); returns it.
-    engine::GameObject* Apply();
+    // With `sourceColours` each part keeps its source's colour, else the mesh is white.
+    engine::GameObject* Apply(bool sourceColours = true);
     // Forgets the result (it stays in the scene) and empties the queue.
     void ClearBake();
 

@@ -15,7 +15,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "game/collection/ThemeCameraOpt.h"
-#include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeModelBaker.h"
 #include "game/collection/ThemeModelRoot.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -31,10 +30,10 @@ namespace Game {
 
 namespace {
 
-const engine::Vector3 kCameraPosition(0.0f, 12.0f, -34.0f);
+const engine::Vector3 kCameraPosition(0.0f, 14.0f, -46.0f);
 const engine::Vector3 kLookAt(0.0f, 3.0f, 0.0f);
 const engine::Vector3 kShowModelPosition(0.0f, -200.0f, 0.0f);
-constexpr float kPlaneSize = 80.0f;
+constexpr float kPlaneSize = 200.0f;
 constexpr float kButtonScale = 0.02f;
 
 engine::Transform* Node(const std::string& name, engine::Transform* parent, const engine::Vector3& position = {}) {
@@ -58,7 +57,7 @@ engine::Mesh* PlaneMesh() {
 }
 
 void AddBackground(engine::Transform* root) {
-    engine::Transform* plane = Node("BGPlane01", root, {0.0f, 10.0f, 30.0f});
+    engine::Transform* plane = Node("BGPlane01", root, {0.0f, 0.0f, 40.0f});
     plane->gameObject()->AddComponent<engine::MeshFilter>()->sharedMesh = PlaneMesh();
     plane->gameObject()->AddComponent<engine::MeshRenderer>();
 }
@@ -171,8 +170,6 @@ void ThemeScene::RegisterTemplates() {
         if (engine::Resources::HasTemplate(path)) continue;
         engine::Resources::RegisterTemplate(path, [label](engine::GameObject& root) { BuildButton(root, label); });
     }
-    if (!engine::Resources::HasTemplate("UI/ThemeInfoUI"))
-        engine::Resources::RegisterTemplate("UI/ThemeInfoUI", &UI::ThemeInfoUI::BuildTemplate);
 }
 
 } // namespace Game

@@ -14,7 +14,7 @@ public:
 
     // Builds the theme's scene into the active scene.
     static void Build(int themeId);
-    // "Prefabs/ThemeScene/ThemeModelRewardBtn", "...ThemeModelBtn", "...ThemeModelGetBtn" and "UI/ThemeInfoUI".
+    // "Prefabs/ThemeScene/ThemeModelRewardBtn", "...ThemeModelBtn" and "...ThemeModelGetBtn".
     static void RegisterTemplates();
 };
 

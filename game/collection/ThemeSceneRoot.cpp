@@ -190,7 +190,7 @@ void ThemeSceneRoot::BakeStages(engine::GameObject& model, engine::Transform& no
     for (StageRoot* stage : model.GetComponentsInChildren<StageRoot>()) CollectBakeList(*stage, finished, list);
     auto* baker = node.gameObject()->GetComponentInChildren<ThemeModelBaker>(true);
     if (!baker || list.empty() || !baker->AddDeleteGameObjects(list, true)) return;
-    engine::GameObject* result = baker->Apply();
+    engine::GameObject* result = baker->Apply(finished); // a silhouette is drawn in one colour
     auto* renderer = result->GetComponentInChildren<engine::MeshRenderer>(true);
     if (finished) {
         ArrivalCheck(node, setId);

@@ -31,16 +31,18 @@ void BuildBox(engine::GameObject& root, const std::string& material) {
 
 std::string SetBoxArt::UiBoxPath(int modelId) { return engine::Format("Buildings/BoxUI/UIPexoBox{0}", modelId); }
 
+std::string SetBoxArt::BoxPath(int modelId) { return engine::Format("Buildings/Box/PexoBox{0}", modelId); }
+
 std::string SetBoxArt::UiBoxTexturePath(int modelId) { return engine::Format("Textures/Box/UI_Box{0}", modelId); }
 
 bool SetBoxArt::EnsureUiBox(int modelId) {
     TableMgr* tables = TableMgr::Instance();
     if (!tables || !tables->modelTable.GetItemByID(modelId)) return false;
-    const std::string path = UiBoxPath(modelId);
-    if (engine::Resources::HasTemplate(path)) return true;
+    if (engine::Resources::HasTemplate(UiBoxPath(modelId))) return true;
     const auto colours = tables->materialsTable.Items();
     const std::string material = colours.empty() ? std::string() : colours[modelId % colours.size()]->prefab;
-    engine::Resources::RegisterTemplate(path, [material](engine::GameObject& root) { BuildBox(root, material); });
+    for (const std::string& path : {UiBoxPath(modelId), BoxPath(modelId)})
+        engine::Resources::RegisterTemplate(path, [material](engine::GameObject& root) { BuildBox(root, material); });
     return true;
 }
 

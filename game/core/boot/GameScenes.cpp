@@ -118,6 +118,7 @@ bool IsThemeSceneName(const std::string& name) {
 } // namespace
 
 void GameScenes::RegisterAll() {
+    UI::CollectionWindows::RegisterTemplates();
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
     engine::SceneManager::Register(BuildScene::kName,

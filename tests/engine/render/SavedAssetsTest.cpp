@@ -93,3 +93,19 @@ TEST_F(SavedAssetsTest, RenderersKeepTheirMeshAndMaterialsByPath) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SavedAssetsTest, ATemplateIsBuiltAgainWithFreshAssetsAfterTheyWereUnloaded) {
+    Resources::RegisterTemplate("Test/BrickHolder", [](GameObject& root) {
+        root.AddComponent<MeshFilter>()->sharedMesh = Resources::Load<Mesh>("BrickMesh/3001");
+    });
+    const GameObject* first = Resources::Load<GameObject>("Test/BrickHolder");
+    ASSERT_NE(first->GetComponent<MeshFilter>()->sharedMesh.get(), nullptr);
+    Resources::UnloadUnusedAssets();
+    const GameObject* again = Resources::Load<GameObject>("Test/BrickHolder");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->GetComponent<MeshFilter>()->sharedMesh.get(), nullptr); // not a mesh unloaded with the cache
+}
+
+} // namespace

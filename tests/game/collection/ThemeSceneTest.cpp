@@ -19,38 +19,22 @@
 #include "game/save/PlayerMgr.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/UIMgr.h"
-#include "tests/game/core/boot/BootFixture.h"
+#include "tests/game/collection/ThemeFixture.h"
 
 #include <memory>
 
 namespace Game::Testing {
 namespace {
 
-// The game booted home with theme 1 open: set 1001 finished (reward not claimed), 1002 owned
-// and unfinished; then a visit of theme 1's scene.
-class ThemeSceneTest : public BootFixture {
+// Theme 1 open at home: set 1001 finished (reward not claimed), 1002 owned and unfinished.
+class ThemeSceneTest : public ThemeFixture {
 protected:
     void SetUp() override {
-        Boot(true);
-        for (int frame = 0; frame < 600 && !UIMgr::Instance()->FindWindow<UI::MainUI>(); ++frame) engine.Step();
-        ASSERT_NE(UIMgr::Instance()->FindWindow<UI::MainUI>(), nullptr);
-        engine.StepSeconds(1.0);
-        PlayerMgr* player = PlayerMgr::Instance();
-        player->UnlockTheme(1);
-        player->OpenSet(1001);
-        player->OpenSet(1002);
-        player->GetSetData(1001)->isFinish = true;
+        ThemeFixture::SetUp();
+        Own(1001, 0, true);
+        Own(1002, 0, false);
     }
-    UI::ThemeSceneRoot* Enter(ThemeSceneMode mode, int themeId = 1) {
-        SceneLoadMgr::Instance()->EnterThemeScene(themeId, std::make_shared<SceneSwitchArgs>("", std::any(), mode));
-        const std::string scene = "ThemeScene" + std::to_string(themeId);
-        for (int frame = 0; frame < 600; ++frame) {
-            engine.Step();
-            if (engine::SceneManager::GetActiveScene()->name() == scene && UIMgr::Instance()->FindWindow<UI::ThemeInfoUI>())
-                break;
-        }
-        return engine::FindObjectOfType<UI::ThemeSceneRoot>();
-    }
+    UI::ThemeSceneRoot* Enter(ThemeSceneMode mode, int themeId = 1) { return EnterTheme(mode, themeId); }
     static engine::GameObject* Combined(UI::ThemeSceneRoot& root, int index) {
         engine::Transform* node = root.modelRoot->GetChild(index);
         engine::Transform* mesh = node ? node->Find("CombinedMesh") : nullptr;
@@ -234,9 +218,8 @@ TEST_F(ThemeSceneTest, LeavingANormalVisitReopensTheThemeLibraryAtHome) {
     auto* info = UIMgr::Instance()->FindWindow<UI::ThemeInfoUI>();
     ASSERT_NE(info, nullptr);
     info->OnCloseBtnClick();
-    for (int frame = 0; frame < 900 && engine::SceneManager::GetActiveScene()->name() != "HomeScene"; ++frame)
-        engine.Step();
-    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "HomeScene");
+    StepUntilScene("HomeScene");
+    EXPECT_EQ(ActiveScene(), "HomeScene");
     auto* logic = SceneLoadMgr::Instance()->CurrentLogic();
     ASSERT_NE(logic, nullptr);
     ASSERT_NE(logic->SwitchArgs(), nullptr);

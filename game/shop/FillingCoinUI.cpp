@@ -1,0 +1,105 @@
+#include "game/shop/FillingCoinUI.h"
+
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/HintDialog.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/WindowBuilder.h"
+
+#include <string>
+
+namespace Game::UI {
+
+namespace {
+
+constexpr int kDiamondStoreTab = 1;
+constexpr int kStatCategory = 9;
+
+const char* RateKey(CurrencyType currency) {
+    switch (currency) {
+    case CurrencyType::COIN:
+        return "diamond_exchange_coin";
+    case CurrencyType::ICON_COIN:
+        return "diamond_exchange_icon";
+    case CurrencyType::BANNER_COIN:
+        return "diamond_exchange_banner";
+    case CurrencyType::BACKGROUND_COIN:
+        return "diamond_exchange_background";
+    case CurrencyType::DRAWING_COIN:
+        return "diamond_exchange_drawing";
+    case CurrencyType::EFFECT_COIN:
+        return "diamond_exchange_effect";
+    case CurrencyType::DESKTOP_COIN:
+        return "diamond_exchange_table";
+    case CurrencyType::TRAY_COIN:
+        return "diamond_exchange_tray";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+int FillingCoinUI::DiamondsFor(const PriceInfo& price) {
+    TableMgr* tables = TableMgr::Instance();
+    const char* key = RateKey(price.currencyType);
+    int rate = key && tables ? tables->valueTable.ParseInt(key, kDefaultRate) : kDefaultRate;
+    if (rate <= 0) rate = kDefaultRate;
+    return (price.amount + rate - 1) / rate;
+}
+
+void FillingCoinUI::BuildTemplate(engine::GameObject& root) {
+    WindowBuilder::MakeWindowRoot(root, 120, true);
+    auto* window = root.AddComponent<FillingCoinUI>();
+    engine::Transform* panel =
+        WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {860, 700}, engine::Color::white())->transform();
+    WindowBuilder::Label("Title", panel, {0, 260}, {800, 90}, 56, "Not enough coins");
+    window->amountText = WindowBuilder::Label("AmountText", panel, {0, 120}, {800, 80}, 48);
+    window->costText = WindowBuilder::Label("CostText", panel, {0, 20}, {800, 80}, 48);
+    window->diamondText = WindowBuilder::Label("DiamondText", panel, {0, -80}, {800, 70}, 40);
+    window->okBtn = WindowBuilder::TextButton("OkBtn", panel, {0, -240}, {360, 120}, "Exchange");
+    window->closeBtn = WindowBuilder::TextButton("CloseBtn", panel, {370, 290}, {100, 100}, "X");
+}
+
+void FillingCoinUI::Awake() {
+    UIObject::Awake();
+    HintDialog::Wire(okBtn, this, &FillingCoinUI::OnOkBtnClick);
+    HintDialog::Wire(closeBtn, this, &FillingCoinUI::OnCloseBtnClick);
+}
+
+void FillingCoinUI::OnCreate(const std::any& param) {
+    const auto* price = std::any_cast<PriceInfo>(&param);
+    if (!price) return;
+    price_ = *price;
+    PlayerMgr* player = PlayerMgr::Instance();
+    if (amountText) amountText->SetText(std::to_string(price->amount));
+    if (costText) costText->SetText(std::to_string(DiamondsFor(*price)));
+    if (diamondText && player) diamondText->SetText(std::to_string(player->GetDiamonds()));
+}
+
+void FillingCoinUI::OnOkBtnClick() {
+    PlayerMgr* player = PlayerMgr::Instance();
+    if (!price_ || !player) return;
+    const int diamonds = DiamondsFor(*price_);
+    if (player->GetDiamonds() < diamonds) {
+        Invoke("OpenDiamondStore", kStoreDelay, [this] {
+            if (UIMgr* windows = UIMgr::Instance()) windows->Open("ShopUI", kDiamondStoreTab);
+            Close();
+        });
+        return;
+    }
+    player->SpendCurrency(CurrencyType::DIAMOND, diamonds, true);
+    player->SetCurrency(price_->currencyType, 0, true);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->AddStatInt(StatKey::DiamondExchangeCoin, 1, false, kStatCategory);
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        analytics->ReportEvent("brick_diamond_exchange", {{"type", std::to_string(static_cast<int>(price_->storeKind))},
+                                                          {"number", std::to_string(price_->amount)},
+                                                          {"cost", std::to_string(diamonds)}});
+    if (OnClick) OnClick();
+    Close();
+}
+
+} // namespace Game::UI

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/shop/PriceInfo.h"
+#include "game/ui/UIObject.h"
+
+#include <functional>
+#include <optional>
+
+namespace Game::UI {
+
+// The coin exchange: shows a missing amount and the diamonds it costs; its OK pays the
+// diamonds, empties the priced currency and runs the caller's `OnClick`, or with too few
+// diamonds leads to the diamond store.
+class FillingCoinUI : public UIObject {
+public:
+    static constexpr float kStoreDelay = 1.5f;
+    static constexpr int kDefaultRate = 10;
+
+    engine::Ref<engine::ui::Text> amountText, diamondText, costText;
+    engine::Ref<engine::ui::Button> okBtn, closeBtn;
+    // Run once the exchange is paid; set by the caller right after opening.
+    std::function<void()> OnClick;
+
+    static void BuildTemplate(engine::GameObject& root);
+
+    // Takes the `PriceInfo`; anything else leaves the window empty.
+    void OnCreate(const std::any& param) override;
+    // Pays and runs `OnClick`, or opens the diamond store after a moment.
+    void OnOkBtnClick();
+    void OnCloseBtnClick() { Close(); }
+
+    // Diamonds for `amount` of the currency: divided by its exchange rate, rounded up.
+    static int DiamondsFor(const PriceInfo& price);
+
+protected:
+    void Awake() override;
+
+private:
+    std::optional<PriceInfo> price_;
+};
+
+} // namespace Game::UI
