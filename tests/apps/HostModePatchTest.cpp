@@ -1,11 +1,14 @@
 #include "tests/apps/GameProcess.h"
 #include "tests/apps/ServerProcess.h"
 
+#include "brickyard/ContentDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Game::Testing {
 namespace {
@@ -31,11 +34,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    std::string PatchAndPlay(const std::string& origin) {
+    std::string PatchAndPlay(const std::string& origin, std::vector<std::string> extra = {"--hot-update", "host"}) {
         std::string out, err;
-        EXPECT_EQ(GameProcess::Run((root_ / "game").string(), {"--hot-update", "host", "--server", origin}, &out, &err),
-                  0)
-            << err;
+        extra.insert(extra.end(), {"--server", origin});
+        EXPECT_EQ(GameProcess::Run((root_ / "game").string(), extra, &out, &err), 0) << err;
         EXPECT_NE(out.find("scene HomeScene"), std::string::npos) << out;
         return out;
     }
@@ -62,6 +64,19 @@ TEST_F(HostModePatchTest, AFirstStartDownloadsEveryBootPackageAndASecondStartFin
 
     const std::string second = PatchAndPlay(origin);
     EXPECT_EQ(Count(second, "Not found any download files !"), 3u) << second;
+}
+
+TEST_F(HostModePatchTest, AnOfflineStartPatchesFromTheShippedPackagesWithoutAServer) {
+    const fs::path content = root_ / "content";
+    fs::copy(BRICKYARD_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::remove_all(content / "Packages");
+    fs::copy(packages_, content / "Packages", fs::copy_options::recursive);
+    // Nothing listens on the discard port.
+    const std::string out =
+        PatchAndPlay("http://127.0.0.1:9", {"--hot-update", "offline", "--content", content.string()});
+    for (const char* package : {"InitialResTable", "InitialResScene", "Chapter1", "GamePrefabs"})
+        EXPECT_NE(out.find(std::string("Package ") + package + " patch done !"), std::string::npos) << package;
+    EXPECT_FALSE(fs::exists(root_ / "game" / "Packages" / "Chapter1" / "Models"));
 }
 
 } // namespace
