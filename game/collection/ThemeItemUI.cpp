@@ -137,7 +137,7 @@ void ThemeItemUI::ShowRecord(int setCount) {
     UIGrayUtil::ClearGray(iconImg.get());
     if (iconImg) iconImg->color = engine::Color::white();
     CardBoxMgr* boxes = CardBoxMgr::Instance();
-    if (!record->isFinish && boxes && setCount > 0 && boxes->IsThemeAllSetsFinished(theme_->id)) {
+    if (!record->isFinish && boxes && setCount > 0 && boxes->IsThemeAllSetsOwned(theme_->id)) {
         record->isFinish = true;
         player.GetPlayerData()->SaveThemeData(theme_->id);
     }
