@@ -97,8 +97,9 @@ TEST_F(SavedAssetsTest, RenderersKeepTheirMeshAndMaterialsByPath) {
 namespace {
 
 TEST_F(SavedAssetsTest, ATemplateIsBuiltAgainWithFreshAssetsAfterTheyWereUnloaded) {
+    BrickShapes::Register("3001", {2, 4, 3, true});
     Resources::RegisterTemplate("Test/BrickHolder", [](GameObject& root) {
-        root.AddComponent<MeshFilter>()->sharedMesh = Resources::Load<Mesh>("BrickMesh/3001");
+        root.AddComponent<MeshFilter>()->sharedMesh = Resources::Load<Mesh>(BrickShapes::MeshPath("3001"));
     });
     const GameObject* first = Resources::Load<GameObject>("Test/BrickHolder");
     ASSERT_NE(first->GetComponent<MeshFilter>()->sharedMesh.get(), nullptr);

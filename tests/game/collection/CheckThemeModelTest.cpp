@@ -4,6 +4,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/ui/GameTipsUI.h"
+#include "tests/game/activities/RunningActivities.h"
 #include "tests/game/collection/ThemeFixture.h"
 
 namespace Game::Testing {
@@ -89,7 +90,7 @@ TEST_F(CheckThemeModelTest, AnActivityThemesSetIsSoughtInItsActivity) {
     Windows().Close("GameTipsUI");
     engine.Step();
 
-    ActivityMgr::Instance()->running.insert(ActivityType::BattlePass);
+    RunActivities(*TableMgr::Instance(), {ActivityType::BattlePass});
     check->OnActivityGetBtnClick();
     engine.StepSeconds(3.0); // the curtain, then home again with the window to open
     ASSERT_NE(SceneLoadMgr::Instance()->CurrentLogic()->SwitchArgs(), nullptr);

@@ -1,3 +1,4 @@
+#include "tests/game/activities/RunningActivities.h"
 #include "tests/game/collection/CollectionFixture.h"
 
 #include "engine/ui/Input.h"
@@ -61,7 +62,7 @@ TEST_F(CollectionScreensTest, TheRewardListKeepsItsOrderAndLeavesOutZeroAmounts)
 }
 
 TEST_F(CollectionScreensTest, ExitWithARunningDailyActivityFirstShowsItsPanel) {
-    ActivityMgr::Instance()->running.insert(ActivityType::DailyActivity);
+    RunActivities(*tables, {ActivityType::DailyActivity});
     UI::ModelRewardUI* reward = OpenReward();
     int exits = 0;
     reward->OnExitAction = [&] { ++exits; };
