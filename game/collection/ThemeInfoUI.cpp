@@ -1,11 +1,14 @@
 #include "game/collection/ThemeInfoUI.h"
 
+#include "game/collection/ModelRewardUI.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
+#include "game/collection/ModelRewardUI.h"
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -300,8 +303,13 @@ void ThemeInfoUI::OnContinueBtnClick() {
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
         analytics->ReportEvent("brick_click", {{"type", "19"}, {"state", "12"}});
     UIMgr* windows = UIMgr::Instance();
-    // The model reward screen leads on when it closes; without it the visit ends here.
-    if (!windows || !windows->Open("ModelRewardUI")) Leave();
+    // The model reward screen leads on when it is left; without it the visit ends here.
+    auto* reward = windows ? dynamic_cast<ModelRewardUI*>(windows->Open("ModelRewardUI")) : nullptr;
+    if (!reward) {
+        Leave();
+        return;
+    }
+    reward->OnExitAction = [mode = Mode(), args = args_] { LeaveWith(mode, args); };
 }
 
 void ThemeInfoUI::OnCloseBtnClick() {
@@ -309,11 +317,11 @@ void ThemeInfoUI::OnCloseBtnClick() {
     Leave();
 }
 
-void ThemeInfoUI::Leave() {
+void ThemeInfoUI::Leave() { LeaveWith(Mode(), args_); }
+
+void ThemeInfoUI::LeaveWith(ThemeSceneMode mode, const std::shared_ptr<SceneSwitchArgs>& args) {
     GameMain* boot = GameMain::singleton();
-    const ThemeSceneMode mode = Mode();
     if (!boot || mode == ThemeSceneMode::None) return;
-    std::shared_ptr<SceneSwitchArgs> args = args_;
     boot->ShowSwitchUI([mode, args] {
         SceneLoadMgr* scenes = SceneLoadMgr::Instance();
         if (!scenes) return;

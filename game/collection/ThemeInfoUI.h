@@ -64,6 +64,8 @@ private:
     void ClaimReward();
     void OnAdResult(AdShowResult result, int code);
     void Leave();
+    // Curtain, then home: after a completed set with the visit's arguments, else to the theme library.
+    static void LeaveWith(ThemeSceneMode mode, const std::shared_ptr<SceneSwitchArgs>& args);
     engine::Routine OneMoreRoutine();
     engine::Routine AllCollectedRoutine();
     ThemeSceneRoot* SceneRoot() const;

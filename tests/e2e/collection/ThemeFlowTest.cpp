@@ -7,6 +7,7 @@
 #include "game/build/BuildStageRoot.h"
 #include "game/collection/FlyBoxUI.h"
 #include "game/collection/GetNewSetUI.h"
+#include "game/collection/ModelRewardUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -67,8 +68,11 @@ TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome)
     player.GetStageData(set)->stageID = model->stage() - 1; // one part left
 
     ASSERT_TRUE(StepUntil([] { return Windows().FindWindow<UI::MainUI>("MainUI") != nullptr; }, 10.0));
+    auto* home = Windows().FindWindow<UI::MainUI>("MainUI");
+    // The start button shows once the home model stands.
+    ASSERT_TRUE(StepUntil([&] { return home->startBtn->gameObject()->activeInHierarchy(); }, 5.0));
     engine.Step();
-    ASSERT_TRUE(engine::ui::EventSystem::current().Click(Windows().FindWindow<UI::MainUI>("MainUI")->startBtn->gameObject()));
+    ASSERT_TRUE(engine::ui::EventSystem::current().Click(home->startBtn->gameObject()));
     BuildPart();
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() != nullptr; }, 60.0)) << "not back home";
     ASSERT_TRUE(player.IsSetFinished(set));
@@ -102,6 +106,11 @@ TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome)
     EXPECT_TRUE(info->FinishOneRootObj->activeSelf() || info->FinishAllRootObj->activeSelf());
     ASSERT_TRUE(engine::ui::EventSystem::current().Click(info->continueBtn->gameObject()));
 
+    // The model reward screen counts the set's rewards and leads home when it is left.
+    UI::ModelRewardUI* reward = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (reward = Windows().FindWindow<UI::ModelRewardUI>()) != nullptr; }, 5.0));
+    ASSERT_TRUE(StepUntil([&] { return reward->exitBtn->interactable(); }, 20.0)) << "the rewards never finished counting";
+    reward->OnExitBtnClick();
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() != nullptr; }, 30.0)) << "not back home";
     const auto& args = Current<MainLogicScene>()->SwitchArgs();
     ASSERT_NE(args, nullptr);
