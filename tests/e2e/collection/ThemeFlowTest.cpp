@@ -78,8 +78,8 @@ TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome)
     ASSERT_TRUE(player.IsSetFinished(set));
     ASSERT_TRUE(player.GetFinishSessionState().setFinished);
     EXPECT_EQ(player.GetFinishSessionState().modelID, set);
-    // The home scene does not route a completed set to its theme yet: its reward sequence runs and
-    // ends by resetting the part's result, which the theme's arrival reads. Kept for the visit.
+    // The part's result, which the theme's arrival reads; the home's reward sequence resets it before
+    // the visit below, so it is kept here.
     const FinishSessionState finished = player.GetFinishSessionState();
 
     // The next set of the theme is granted and revealed, and its box flies to the library.
