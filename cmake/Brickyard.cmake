@@ -8,8 +8,11 @@ function(brickyard_warnings target)
   endif()
 endfunction()
 
-# Debug information is compressed in linked programs: each test program links the whole game.
+# Each test program links the whole game: debug information is compressed in linked programs,
+# and only a few links run at a time so that a parallel build stays within memory.
 add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS brickyard_link=4)
+set(CMAKE_JOB_POOL_LINK brickyard_link)
 
 if(BRICKYARD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
