@@ -10,6 +10,7 @@ enum class RewardAdScene : std::int32_t {
     DailyActivity = 5,
     LevelUpBonus = 6,
     SeriesComplete = 7,
+    SevenDayReward = 8,
     DailyAdSet = 9,
 };
 

@@ -477,7 +477,7 @@ void UserDataManager::CopyPlayerIntoStore() {
     if (player == nullptr) return;
     player->SaveAll();
     player->ResaveStatCounters();
-    WithModule<CheckInModule>([](CheckInModule& module) { module.ResaveKeys(); });
+    WithModule<CheckInModule>([](CheckInModule& module) { module.MoveLocalKeys(); });
     WithModule<GiftPackMgr>([](GiftPackMgr& module) { module.ResaveKeys(); });
     WithModule<DailyAdSetMgr>([](DailyAdSetMgr& module) { module.SyncUserData(); });
     WithModule<PowerMgr>([](PowerMgr& module) { module.ResaveDailyKeys(); });

@@ -1,18 +1,57 @@
 #pragma once
 
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
+#include "game/core/types/RewardItem.h"
+#include "game/net/RefreshPeriod.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Game {
 
-// Stand-in for the seven-day check-in module until its subsystem is built.
+class SevenDayReward_TableItem;
+
+// The seven-day check-in: one more day opens per new server day, and the player claims the
+// next day's reward while fewer days are claimed than opened. Also keeps whether each day's
+// plate animation was shown.
 class CheckInModule : public Singleton<CheckInModule> {
 public:
-    void Init() { PlaceholderCalls::Record("CheckInModule.Init"); }
-    void ResaveKeys() { PlaceholderCalls::Record("CheckInModule.ResaveKeys"); }
-    void RefreshDay() { PlaceholderCalls::Record("CheckInModule.RefreshDay"); }
-    bool IsActive() const { return false; }
-    bool CanClaim() const { return false; }
+    static constexpr const char* kSyncOldKey = "CheckInSyncOld";
+    static constexpr const char* kAnimKey = "PlayRewardAniKey";
+
+    ~CheckInModule() override;
+
+    // Listens to the UTC-day refresh, takes the reward row and moves older saves' open days.
+    void Init();
+    // A new UTC day opens one more day and redraws an open check-in window.
+    void OnRefresh(RefreshPeriod period);
+    // Opens one day when the last opening was on an earlier UTC day.
+    void RefreshDay();
+    // Grants the next day's reward and counts it claimed; none past the last reward.
+    std::optional<RewardItem> ClaimToday();
+    // Copies the device's check-in keys into the account store.
+    void MoveLocalKeys();
+
+    bool IsUnlocked() const;
+    bool IsFinished() const;
+    bool IsActive() const;
+    bool CanClaim() const;
+    int GetClaimedDay() const;
+    int GetOpenDay() const;
+    const std::vector<RewardItem>* GetRewardList() const;
+    bool IsRewardAnimPlayed(int day) const;
+    // Stores that the day's plate animation was shown.
+    void SetRewardAnimPlayed(int day);
+    std::string GetFinalRewardModelName() const;
+    // The whole days from the player's creation date to the login date, plus 1.
+    static int PlayDay();
+
+    SevenDayReward_TableItem* rewardRow = nullptr;
+
+private:
+    static std::string AnimKey(int day);
+    void OpenOneDay();
 };
 
 } // namespace Game

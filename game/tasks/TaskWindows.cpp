@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/tasks/AddedTaskItemTipUI.h"
 #include "game/tasks/AddedTaskItemUI.h"
+#include "game/tasks/CheckInUI.h"
 #include "game/tasks/TaskItemUI.h"
 #include "game/tasks/TaskMainUI.h"
 #include "game/tasks/TaskNoticeUI.h"
@@ -21,6 +22,7 @@ void TaskWindows::RegisterTemplates() {
         {"AddedTaskItemTipUI", &AddedTaskItemTipUI::BuildTemplate},
         {"WeekTaskItem", &WeekTaskItem::BuildTemplate},
         {"TaskNoticeUI", &TaskNoticeUI::BuildTemplate},
+        {"CheckInUI", &CheckInUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

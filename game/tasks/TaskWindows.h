@@ -2,7 +2,8 @@
 
 namespace Game::UI {
 
-// Registers the templates of the task screen, its rows and the task toast under "UI/" + name.
+// Registers the templates of the task screen, its rows, the task toast and the check-in window
+// under "UI/" + name.
 class TaskWindows {
 public:
     static void RegisterTemplates();

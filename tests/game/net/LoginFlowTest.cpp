@@ -180,7 +180,7 @@ TEST_F(FirstRunUploadTest, TheFeatureModulesMoveTheirKeysInOrder) {
         if (call.find("Resave") != std::string::npos || call.find("Sync") != std::string::npos ||
             call.find("Move") != std::string::npos)
             moves.push_back(call);
-    EXPECT_EQ(moves, (std::vector<std::string>{"CheckInModule.ResaveKeys", "GiftPackMgr.ResaveKeys",
+    EXPECT_EQ(moves, (std::vector<std::string>{"CheckInModule.MoveLocalKeys", "GiftPackMgr.ResaveKeys",
                                                "DailyAdSetMgr.SyncUserData", "AdsConditionMgr.MoveAdChoiceKeys"}));
 }
 

@@ -1,0 +1,136 @@
+#include "game/tasks/CheckInModule.h"
+
+#include "game/core/LocalizationMgr.h"
+#include "game/core/PlaceholderCalls.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/tasks/CheckInUI.h"
+#include "game/ui/UIMgr.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kStoreCategory = 1;
+constexpr int kMovedAnimDays = 6;
+
+PlayerMgr* Player() { return PlayerMgr::Instance(); }
+PlayerData* Data() { return Player() ? Player()->GetPlayerData() : nullptr; }
+UserDataManager* Store() { return UserDataManager::Instance(); }
+
+} // namespace
+
+CheckInModule::~CheckInModule() {
+    if (ServerTimeMgr* server = ServerTimeMgr::Instance())
+        server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
+}
+
+void CheckInModule::Init() {
+    PlaceholderCalls::Record("CheckInModule.Init");
+    if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
+        server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
+        server->AddRefreshListener(this, &CheckInModule::OnRefresh);
+    }
+    TableMgr* tables = TableMgr::Instance();
+    rewardRow = tables ? tables->sevenDayRewardTable.GetItemByID(1) : nullptr;
+    PlayerData* data = Data();
+    if (!data || !Store() || Store()->GetInt(kSyncOldKey, 0, false, kStoreCategory) != 0) return;
+    data->SetCheckInShowDay(data->checkInGetDay);
+    Store()->SetInt(kSyncOldKey, 1, false, kStoreCategory);
+    Player()->MarkDirty(SyncDataKind::None);
+}
+
+void CheckInModule::OnRefresh(RefreshPeriod period) {
+    if (period != RefreshPeriod::OneUTCDay || !Data()) return;
+    OpenOneDay();
+    if (UIMgr* ui = UIMgr::Instance())
+        if (auto* window = ui->FindWindow<UI::CheckInUI>()) window->RefreshUI();
+}
+
+void CheckInModule::RefreshDay() {
+    PlaceholderCalls::Record("CheckInModule.RefreshDay");
+    PlayerData* data = Data();
+    if (!data || IsFinished()) return;
+    if (GameUtils::DaysBetween(data->checkInLastGetDate, PlayerMgr::Now()) == 0) return;
+    OpenOneDay();
+}
+
+void CheckInModule::OpenOneDay() {
+    PlayerData* data = Data();
+    data->SetCheckInShowDay(data->checkInShowDay + 1);
+    data->SetCheckInLastGetDate(PlayerMgr::Now());
+}
+
+std::optional<RewardItem> CheckInModule::ClaimToday() {
+    PlayerData* data = Data();
+    const std::vector<RewardItem>* rewards = GetRewardList();
+    if (!data || !rewards) return std::nullopt;
+    const int day = data->checkInGetDay;
+    if (day < 0 || day >= static_cast<int>(rewards->size())) return std::nullopt;
+    const RewardItem reward = (*rewards)[static_cast<std::size_t>(day)];
+    Player()->AddReward(reward.itemType, reward.count, RewardSource::CheckIn, false);
+    data->SetCheckInGetDay(day + 1);
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        analytics->ReportEvent("event_sevenday",
+                               {{"type", std::to_string(day + 1)}, {"day", std::to_string(PlayDay())}});
+    Player()->MarkDirty(SyncDataKind::None);
+    return reward;
+}
+
+int CheckInModule::PlayDay() {
+    const PlayerData* data = Data();
+    if (!data) return 1;
+    return (data->loginTime.Date() - data->createTime.Date()).Days() + 1;
+}
+
+void CheckInModule::MoveLocalKeys() {
+    PlaceholderCalls::Record("CheckInModule.MoveLocalKeys");
+    UserDataManager* store = Store();
+    if (!store) return;
+    std::vector<std::string> keys{kSyncOldKey};
+    for (int day = 0; day < kMovedAnimDays; ++day) keys.push_back(AnimKey(day));
+    for (const std::string& key : keys) store->SetInt(key, store->GetInt(key, 0, true, 0), false, kStoreCategory);
+}
+
+bool CheckInModule::IsUnlocked() const { return Player() && Player()->IsModuleOpen(ModuleId::CheckIn); }
+
+bool CheckInModule::IsFinished() const {
+    const PlayerData* data = Data();
+    return data && rewardRow && data->checkInGetDay >= static_cast<int>(rewardRow->rewardList.size());
+}
+
+bool CheckInModule::IsActive() const { return IsUnlocked() && !IsFinished(); }
+
+bool CheckInModule::CanClaim() const { return IsActive() && GetClaimedDay() < GetOpenDay(); }
+
+int CheckInModule::GetClaimedDay() const { return Data() ? Data()->checkInGetDay : 0; }
+
+int CheckInModule::GetOpenDay() const { return Data() ? Data()->checkInShowDay : 0; }
+
+const std::vector<RewardItem>* CheckInModule::GetRewardList() const {
+    return rewardRow ? &rewardRow->rewardList : nullptr;
+}
+
+std::string CheckInModule::AnimKey(int day) { return std::string(kAnimKey) + "_1_" + std::to_string(day); }
+
+bool CheckInModule::IsRewardAnimPlayed(int day) const {
+    return Store() && Store()->GetInt(AnimKey(day), 0, false, kStoreCategory) != 0;
+}
+
+void CheckInModule::SetRewardAnimPlayed(int day) {
+    if (Store()) Store()->SetInt(AnimKey(day), 1, false, kStoreCategory);
+}
+
+std::string CheckInModule::GetFinalRewardModelName() const {
+    const std::vector<RewardItem>* rewards = GetRewardList();
+    if (!rewards || rewards->empty() || rewards->back().count <= 0) return {};
+    TableMgr* tables = TableMgr::Instance();
+    const Model_TableItem* model = tables ? tables->modelTable.GetItemByID(rewards->back().count) : nullptr;
+    return model ? model->tid_name : std::string();
+}
+
+} // namespace Game
