@@ -3,6 +3,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RichText.h"
 #include "game/activities/ActivityMgr.h"
+#include "game/activities/DailyActivityUI.h"
 #include "game/collection/ModelRewardIcon.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
@@ -37,7 +38,7 @@ std::vector<std::pair<ItemType, std::int32_t>> ModelRewardUI::RewardList(const F
 void ModelRewardUI::Awake() {
     UIObject::Awake();
     HintDialog::Wire(exitBtn, this, &ModelRewardUI::OnExitBtnClick);
-    HintDialog::Wire(dailyBtn, this, &ModelRewardUI::OnExitBtnClick);
+    if (dailyPanel) dailyPanel->onExit = [this] { OnExitBtnClick(); };
 }
 
 void ModelRewardUI::OnCreate(const std::any&) {
@@ -128,8 +129,7 @@ void ModelRewardUI::BuildTemplate(engine::GameObject& root) {
     window->HandObj->SetActive(false);
     engine::RectTransform* daily = WindowBuilder::Rect("activeDailyRoot", root.transform(), {0, 0}, {1080, 1920});
     window->activeDailyRoot = daily->gameObject();
-    WindowBuilder::Label("DailyTxt", daily, {0, 200}, {900, 200}, 64, "Daily activity");
-    window->dailyBtn = WindowBuilder::TextButton("dailyBtn", daily, {0, -500}, {500, 140}, "OK");
+    window->dailyPanel = DailyActivityUI::Build(daily, kDailySteps);
     window->activeDailyRoot->SetActive(false);
 }
 

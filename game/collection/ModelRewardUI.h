@@ -12,8 +12,9 @@
 #include <vector>
 
 namespace Game {
+class DailyActivityUI;
 class FinishSessionState;
-}
+} // namespace Game
 
 namespace Game::UI {
 
@@ -25,11 +26,15 @@ class ModelRewardUI : public UIObject {
 public:
     static constexpr float kRevealWait = 2.0f;
     static constexpr float kIconInterval = 0.3f;
+    // Cells on the track of the daily activity's claim panel.
+    static constexpr int kDailySteps = 10;
 
     engine::Ref<engine::ui::Text> nameTxt, rarityTxt;
     engine::Ref<engine::ui::Image> rarityImg;
     engine::Ref<engine::GameObject> rewardObj, nextObj, HandObj, finishRoot, activeDailyRoot;
-    engine::Ref<engine::ui::Button> exitBtn, dailyBtn;
+    engine::Ref<engine::ui::Button> exitBtn;
+    // The daily activity's claim panel under activeDailyRoot; when done it leaves through OnExitBtnClick.
+    engine::Ref<DailyActivityUI> dailyPanel;
     std::function<void()> OnExitAction;
     std::vector<engine::Ref<ModelRewardIcon>> rewardIcons;
 

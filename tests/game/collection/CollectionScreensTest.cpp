@@ -1,3 +1,4 @@
+#include "game/activities/DailyActivityUI.h"
 #include "tests/game/activities/RunningActivities.h"
 #include "tests/game/collection/CollectionFixture.h"
 
@@ -71,6 +72,17 @@ TEST_F(CollectionScreensTest, ExitWithARunningDailyActivityFirstShowsItsPanel) {
     EXPECT_TRUE(reward->activeDailyRoot->activeSelf());
     EXPECT_FALSE(reward->finishRoot->activeSelf());
     reward->OnExitBtnClick();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(CollectionScreensTest, TheDailyPanelWithNoNewPointsLeadsOnAtOnce) {
+    RunActivities(*tables, {ActivityType::DailyActivity});
+    UI::ModelRewardUI* reward = OpenReward();
+    int exits = 0;
+    reward->OnExitAction = [&] { ++exits; };
+    reward->OnExitBtnClick();
+    ASSERT_NE(reward->dailyPanel.get(), nullptr);
+    engine.StepSeconds(0.5);
     EXPECT_EQ(exits, 1);
 }
 
