@@ -2,6 +2,7 @@
 
 #include "game/activities/ActivityMgr.h"
 #include "game/net/StatKey.h"
+#include "tests/game/activities/RunningActivities.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <string>

@@ -7,15 +7,12 @@
 namespace Game::Testing {
 namespace {
 
-constexpr const char* kColumns = "id\ttype\tactivityID\tstartTime\tendTime\tversion\tstartPart";
-constexpr const char* kTypes = "int\tint\tint\tstring\tstring\tint\tint";
-
 // The schedule of each test on the clock of 2026-03-10 12:00 UTC.
 class ActivityMgrTest : public ActivityFixture {
 protected:
     ActivityMgrTest() { SetUtcClock(Utc(2026, 3, 10, 12)); }
     void Schedule(const std::string& rows) {
-        SetRows(tables->activityTimeTable, "ActivityTime", kColumns, kTypes, rows);
+        SetRows(tables->activityTimeTable, "ActivityTime", kActivityTimeColumns, kActivityTimeTypes, rows);
         activities.Init();
     }
     ActivityState StateOf(std::size_t entry) const { return activities.Infos().at(entry)->state; }

@@ -14,19 +14,14 @@
 namespace Game::Testing {
 namespace {
 
-constexpr const char* kTimeColumns = "id\ttype\tactivityID\tstartTime\tendTime\tversion\tstartPart";
-constexpr const char* kTimeTypes = "int\tint\tint\tstring\tstring\tint\tint";
-constexpr const char* kStageColumns = "id\tactivityID\tcastDays\ttype\tmaxCount\trewardPos\treward";
-constexpr const char* kStageTypes = "int\tint\tint\tint\tint\tstring\tstring";
-
 // Stage 11 of ten steps: 100 coins on step 2, 50 diamonds on step 5.
 class DailyActivityScreensTest : public ActivityFixture {
 protected:
     DailyActivityScreensTest() {
         SetUtcClock(Utc(2026, 3, 1, 12));
-        SetRows(tables->dailyActivityTable, "DailyActivity", kStageColumns, kStageTypes,
+        SetRows(tables->dailyActivityTable, "DailyActivity", kDailyStageColumns, kDailyStageTypes,
                 "11\t1\t5\t1\t10\t2|5\t3_100|2_50\n");
-        SetRows(tables->activityTimeTable, "ActivityTime", kTimeColumns, kTimeTypes,
+        SetRows(tables->activityTimeTable, "ActivityTime", kActivityTimeColumns, kActivityTimeTypes,
                 "1\t4\t1\t2026-03-01T00:00:00\t2026-03-31T00:00:00\t1\t0\n");
         activities.Init();
         activities.RefreshActivityStates();

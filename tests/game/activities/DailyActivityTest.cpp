@@ -9,17 +9,12 @@
 namespace Game::Testing {
 namespace {
 
-constexpr const char* kTimeColumns = "id\ttype\tactivityID\tstartTime\tendTime\tversion\tstartPart";
-constexpr const char* kTimeTypes = "int\tint\tint\tstring\tstring\tint\tint";
-constexpr const char* kStageColumns = "id\tactivityID\tcastDays\ttype\tmaxCount\trewardPos\treward";
-constexpr const char* kStageTypes = "int\tint\tint\tint\tint\tstring\tstring";
-
 // Daily activity 1 from 2026-03-01 00:00 UTC: stage 11 for two days, stage 12 for three, each of
 // ten steps with coins on step 2, diamonds on step 5 and a treasure box on step 10.
 class DailyActivityTest : public ActivityFixture {
 protected:
     DailyActivityTest() {
-        SetRows(tables->dailyActivityTable, "DailyActivity", kStageColumns, kStageTypes,
+        SetRows(tables->dailyActivityTable, "DailyActivity", kDailyStageColumns, kDailyStageTypes,
                 "11\t1\t2\t1\t10\t2|5|10\t3_100|2_50|7_1\n"
                 "12\t1\t3\t1\t10\t2|5|10\t3_100|2_50|7_1\n"
                 "21\t2\t1\t1\t10\t2\t3_5\n");
@@ -27,7 +22,7 @@ protected:
     }
     void Begin(const std::string& start, const std::string& end, const engine::DateTime& now) {
         SetUtcClock(now);
-        SetRows(tables->activityTimeTable, "ActivityTime", kTimeColumns, kTimeTypes,
+        SetRows(tables->activityTimeTable, "ActivityTime", kActivityTimeColumns, kActivityTimeTypes,
                 "1\t4\t1\t" + start + "\t" + end + "\t1\t0\n");
         activities.Init();
         activities.RefreshActivityStates();
@@ -58,7 +53,7 @@ TEST_F(DailyActivityTest, StagesFollowTheDaysSinceTheEntryStarted) {
 }
 
 TEST_F(DailyActivityTest, TheDayCountStartsAtTheEntrysStartTime) {
-    SetRows(tables->dailyActivityTable, "DailyActivity", kStageColumns, kStageTypes,
+    SetRows(tables->dailyActivityTable, "DailyActivity", kDailyStageColumns, kDailyStageTypes,
             "11\t1\t1\t1\t10\t2\t3_5\n12\t1\t1\t1\t10\t2\t3_5\n");
     Record().id = 0;
     Begin("2026-03-01T10:00:00", "2026-03-31T00:00:00", Utc(2026, 3, 1, 10));

@@ -11,12 +11,16 @@
 
 namespace Game::Testing {
 
+// Columns and types of the ActivityTime schedule and of the DailyActivity stage table.
+inline constexpr const char* kActivityTimeColumns = "id\ttype\tactivityID\tstartTime\tendTime\tversion\tstartPart";
+inline constexpr const char* kActivityTimeTypes = "int\tint\tint\tstring\tstring\tint\tint";
+inline constexpr const char* kDailyStageColumns = "id\tactivityID\tcastDays\ttype\tmaxCount\trewardPos\treward";
+inline constexpr const char* kDailyStageTypes = "int\tint\tint\tint\tint\tstring\tstring";
+
 // Schedules each kind as running (activity id 1, from 2000 to 2099, no gates) and runs the
 // activity module's state pass, as the game does when the schedule says so.
 inline void RunActivities(TableMgr& tables, std::initializer_list<ActivityType> kinds) {
-    std::string text = "id\ttype\tactivityID\tstartTime\tendTime\tversion\tstartPart\n"
-                       "int\tint\tint\tstring\tstring\tint\tint\n"
-                       "n\tn\tn\tn\tn\tn\tn\n";
+    std::string text = std::string(kActivityTimeColumns) + "\n" + kActivityTimeTypes + "\nn\tn\tn\tn\tn\tn\tn\n";
     int id = 0;
     for (ActivityType kind : kinds)
         text += std::to_string(++id) + "\t" + std::to_string(static_cast<int>(kind)) +
