@@ -1,8 +1,12 @@
 #include "game/activities/ActivityWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/activities/BrickCarnivalRateItemUI.h"
+#include "game/activities/BrickCarnivalRateUI.h"
 #include "game/activities/DailyAdSetUI.h"
 #include "game/activities/OpenBoxUI.h"
+#include "game/activities/SpinRateUI.h"
+#include "game/activities/SpinUI.h"
 #include "game/activities/TreasureChestShowUI.h"
 #include "game/activities/TreasureChestUI.h"
 
@@ -17,6 +21,10 @@ void ActivityWindows::RegisterTemplates() {
         {"OpenBoxUI", &OpenBoxUI::BuildTemplate},
         {"TreasureChestUI", &TreasureChestUI::BuildTemplate},
         {"TreasureChestShowUI", &TreasureChestShowUI::BuildTemplate},
+        {"SpinUI", &SpinUI::BuildTemplate},
+        {"SpinUI/SpinRateUI", &SpinRateUI::BuildTemplate},
+        {"SpinUI/SpinRateItemUI", &BrickCarnivalRateItemUI::BuildTemplate},
+        {"BrickCarnivalRateUI", &BrickCarnivalRateUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;
