@@ -5,6 +5,10 @@
 #include "game/activities/BrickCarnivalRateUI.h"
 #include "game/activities/DailyAdSetUI.h"
 #include "game/activities/OpenBoxUI.h"
+#include "game/activities/PuzzleUI.h"
+#include "game/activities/SeasonBattlePassPremuimUI.h"
+#include "game/activities/SeasonBattlePassSkipLevelUI.h"
+#include "game/activities/SeasonBattlePassUI.h"
 #include "game/activities/SpinRateUI.h"
 #include "game/activities/SpinUI.h"
 #include "game/activities/TreasureChestShowUI.h"
@@ -25,11 +29,17 @@ void ActivityWindows::RegisterTemplates() {
         {"SpinUI/SpinRateUI", &SpinRateUI::BuildTemplate},
         {"SpinUI/SpinRateItemUI", &BrickCarnivalRateItemUI::BuildTemplate},
         {"BrickCarnivalRateUI", &BrickCarnivalRateUI::BuildTemplate},
+        {"SeasonBattlePassUI", &SeasonBattlePassUI::BuildTemplate},
+        {"SeasonBattlePassPremuimUI", &SeasonBattlePassPremuimUI::BuildTemplate},
+        {"BattlePassUI/BattlePassSkipLevelUI", &SeasonBattlePassSkipLevelUI::BuildTemplate},
+        {"PuzzleUI", &PuzzleUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;
         if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
     }
+    // The puzzle root named by the shipped ModelTrip rows.
+    if (!engine::Resources::HasTemplate(kPuzzleRoot)) engine::Resources::RegisterTemplate(kPuzzleRoot, &PuzzleUI::BuildPuzzleRoot);
 }
 
 } // namespace Game
