@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/activities/BrickCarnivalRateItemUI.h"
 #include "game/activities/BrickCarnivalRateUI.h"
+#include "game/activities/BrickCarnivalUI.h"
 #include "game/activities/DailyAdSetUI.h"
 #include "game/activities/OpenBoxUI.h"
 #include "game/activities/PuzzleUI.h"
@@ -29,6 +30,7 @@ void ActivityWindows::RegisterTemplates() {
         {"SpinUI/SpinRateUI", &SpinRateUI::BuildTemplate},
         {"SpinUI/SpinRateItemUI", &BrickCarnivalRateItemUI::BuildTemplate},
         {"BrickCarnivalRateUI", &BrickCarnivalRateUI::BuildTemplate},
+        {"BrickCarnivalUI", &BrickCarnivalUI::BuildTemplate},
         {"SeasonBattlePassUI", &SeasonBattlePassUI::BuildTemplate},
         {"SeasonBattlePassPremuimUI", &SeasonBattlePassPremuimUI::BuildTemplate},
         {"BattlePassUI/BattlePassSkipLevelUI", &SeasonBattlePassSkipLevelUI::BuildTemplate},
