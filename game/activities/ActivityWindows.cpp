@@ -4,6 +4,8 @@
 #include "game/activities/BrickCarnivalRateItemUI.h"
 #include "game/activities/BrickCarnivalRateUI.h"
 #include "game/activities/BrickCarnivalUI.h"
+#include "game/activities/CardChoiceOneUI.h"
+#include "game/activities/CardChoiceUI.h"
 #include "game/activities/DailyAdSetUI.h"
 #include "game/activities/OpenBoxUI.h"
 #include "game/activities/PuzzleUI.h"
@@ -35,6 +37,8 @@ void ActivityWindows::RegisterTemplates() {
         {"SeasonBattlePassPremuimUI", &SeasonBattlePassPremuimUI::BuildTemplate},
         {"BattlePassUI/BattlePassSkipLevelUI", &SeasonBattlePassSkipLevelUI::BuildTemplate},
         {"PuzzleUI", &PuzzleUI::BuildTemplate},
+        {"CardChoiceUI", &CardChoiceUI::BuildTemplate},
+        {"CardChoiceOneUI", &CardChoiceOneUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;
