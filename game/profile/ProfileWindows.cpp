@@ -4,6 +4,8 @@
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/PlayerInfoUI.h"
 #include "game/profile/PlayerNameUI.h"
+#include "game/profile/PlayerRankingInfoUI.h"
+#include "game/profile/RankingUI.h"
 
 #include <string>
 #include <utility>
@@ -15,6 +17,8 @@ void ProfileWindows::RegisterTemplates() {
         {"AvatarMenuUI", &AvatarMenuUI::BuildTemplate},
         {"PlayerInfoUI", &PlayerInfoUI::BuildTemplate},
         {"PlayerNameUI", &PlayerNameUI::BuildTemplate},
+        {"RankingUI", &RankingUI::BuildTemplate},
+        {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;
