@@ -8,7 +8,11 @@
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "engine/ui/Button.h"
+#include "game/net/UserDataManager.h"
+#include "game/profile/AvatarReports.h"
 #include "game/save/PlayerMgr.h"
+#include "game/sdk/AttributionMgr.h"
 #include "game/tables/TableMgr.h"
 
 namespace Game {
@@ -73,6 +77,45 @@ PlayerImageUI* PlayerImageUI::ShowCurrentItem(engine::Transform* slot, AvatarPar
     return InstantiateRow(*row, kind, slot);
 }
 
+void PlayerImageUI::Awake() {
+    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener([this] { OnClick(); });
+}
+
+int PlayerImageUI::ReportCode(AvatarPartType kind) {
+    switch (kind) {
+    case AvatarPartType::Icon:
+        return 2;
+    case AvatarPartType::Banner:
+        return 3;
+    case AvatarPartType::Background:
+        return 4;
+    case AvatarPartType::Drawing:
+        return 11;
+    case AvatarPartType::Effect:
+        return 12;
+    case AvatarPartType::Desktop:
+        return 13;
+    case AvatarPartType::Tray:
+        return 14;
+    case AvatarPartType::Undefine:
+        break;
+    }
+    return 0;
+}
+
+void PlayerImageUI::OnClick() {
+    if (!resItem) return;
+    const std::int32_t id = resItem->id;
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->SetAvatarItemUsed(type, id);
+    if (const int code = ReportCode(type)) AvatarReports::AvatarAction(code, id);
+    UserDataManager* store = UserDataManager::Instance();
+    if (store && store->GetInt(kChangeAvatarKey, 0, true, 0) == 0) {
+        if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEvent("brick_avatar_1", "1");
+        store->SetInt(kChangeAvatarKey, 1, true, 0);
+    }
+    if (OnClickAction) OnClickAction(id);
+}
+
 void PlayerImageUI::Init(const PlayerImage_TableItem& row, bool choiceMode) {
     resItem = &row;
     if (image && !row.image.empty()) LoadPlayerTexture(image.get(), FileName(row.image), row.image);
@@ -128,6 +171,8 @@ void PlayerImageUI::BuildTemplate(engine::GameObject& root, AvatarPartType kind)
     auto* item = root.AddComponent<PlayerImageUI>();
     item->type = kind;
     item->image = root.AddComponent<engine::ui::Image>();
+    auto* button = root.AddComponent<engine::ui::Button>();
+    button->targetGraphic = item->image.get();
 }
 
 } // namespace Game

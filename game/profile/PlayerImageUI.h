@@ -33,6 +33,12 @@ public:
     void Init(const PlayerImage_TableItem& row, bool choiceMode);
     // The new-item mark while the owned item is unused; the chosen mark on the current item.
     void UpdateChoose();
+    // Marks the item used, reports the choice (and once per device "brick_avatar_1"), then runs OnClickAction.
+    void OnClick();
+
+    static constexpr const char* kChangeAvatarKey = "ReportChangeAvatarKey";
+    // The analytics code of an avatar kind (Icon 2 ... Tray 14), 0 for Undefine.
+    static int ReportCode(AvatarPartType kind);
     // Sets the sprite of the built-in resources at the full path; with hot update on, the texture package's
     // sprite of the lower-cased asset name once it has loaded (nothing without an update manager).
     static void LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName, const std::string& fullPath);
@@ -58,6 +64,9 @@ public:
     static PlayerImageUI* ShowCurrentItem(engine::Transform* slot, AvatarPartType kind);
     // The part of a path after its last "/".
     static std::string FileName(const std::string& path);
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/profile/AvatarMenuUI.h"
+#include "game/profile/AvatarShopUI.h"
 #include "game/profile/PlayerInfoUI.h"
 #include "game/profile/PlayerNameUI.h"
 #include "game/profile/PlayerRankingInfoUI.h"
@@ -18,6 +19,8 @@ void ProfileWindows::RegisterTemplates() {
         {"PlayerInfoUI", &PlayerInfoUI::BuildTemplate},
         {"PlayerNameUI", &PlayerNameUI::BuildTemplate},
         {"RankingUI", &RankingUI::BuildTemplate},
+        {"AvatarShopUI", &AvatarShopUI::BuildTemplate},
+        {"AvatarInGameShopUI", &AvatarInGameShopUI::BuildTemplate},
         {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {

@@ -89,6 +89,33 @@ TEST_F(ProfileScreensTest, ClosingWithoutAChangeSendsNoUpload) {
     EXPECT_EQ(Uploads(), before);
 }
 
+TEST_F(ProfileScreensTest, TheFirstTapOnAnyItemSendsTheAvatarEventOncePerDevice) {
+    OwnIcons({1001, 1002});
+    PlayerInfoUI* profile = OpenProfile();
+    ASSERT_NE(profile, nullptr);
+    profile->OnTypeBtnClick(0);
+    ASSERT_GE(profile->cells[0].size(), 3u);
+    profile->cells[0][1]->OnClick();
+    profile->cells[0][2]->OnClick();
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent brick_avatar_1=1"), 1);
+    EXPECT_EQ(store->GetInt(PlayerImageUI::kChangeAvatarKey, 0, true, 0), 1);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportAvatarAction(2,1002)"), 1);
+    EXPECT_EQ(Data().playerInfo.playerIcon, 1002); // the tapped cell's choice went to the window
+
+    ui.CloseAll();
+    Frames(1);
+    Restart();
+    NewPlayer(); // starts a new record of calls
+    ui.Open("AvatarMenuUI", 0);
+    profile = ui.FindWindow<PlayerInfoUI>();
+    ASSERT_NE(profile, nullptr);
+    profile->OnTypeBtnClick(0);
+    ASSERT_FALSE(profile->cells[0].empty());
+    profile->cells[0][0]->OnClick();
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent brick_avatar_1=1"), 0);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportAvatarAction(2,9999)"), 1);
+}
+
 TEST_F(ProfileScreensTest, NameRules) {
     const std::string eight = "一二三四五六七八";
     struct Case {
