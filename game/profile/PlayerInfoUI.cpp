@@ -61,7 +61,7 @@ void PlayerInfoUI::Awake() {
         if (engine::Transform* child = transform()->Find("Panel/TypeBtn" + std::to_string(page)))
             if (auto* button = child->gameObject()->GetComponent<engine::ui::Button>())
                 button->onClick.AddListener([this, page] { OnTypeBtnClick(page); });
-    for (const auto& tab : indexList) {
+    for (const auto& tab : choice.indexList) {
         if (!tab) continue;
         tab->onClick = [this](int page) { OnPageBtnClick(page); };
         if (auto* button = tab->gameObject()->GetComponent<engine::ui::Button>())
@@ -130,36 +130,11 @@ void PlayerInfoUI::OnCloseChooseBtnClick() {
     if (AvatarMenuUI* menu = Menu()) menu->SetDownNodeObjActive(true);
 }
 
-void PlayerInfoUI::BuildCells(int page) {
-    PlayerMgr* player = Player();
-    RecordMap<AvatarData>* owned = player ? player->GetAvatarDictionary(KindOf(page)) : nullptr;
-    if (!owned) return;
-    for (const auto& [id, item] : *owned) {
-        const PlayerImage_TableItem* row = PlayerImageUI::RowOf(KindOf(page), id);
-        PlayerImageUI* cell = row ? PlayerImageUI::InstantiateRow(*row, KindOf(page), pageRoots[page].get()) : nullptr;
-        if (!cell) continue;
-        cell->Init(*row, true);
-        cell->OnClickAction = [this, page](int chosen) { Choose(page, chosen); };
-        cells[page].emplace_back(cell);
-    }
-}
-
 void PlayerInfoUI::RefreshPage() {
-    if (currentPage >= 0 && currentPage < kPages && cells[currentPage].empty()) BuildCells(currentPage);
-    for (const auto& tab : indexList) {
-        if (!tab) continue;
-        if (tab->indexType == currentPage)
-            tab->Show();
-        else
-            tab->Hide();
-    }
-    for (std::size_t i = 0; i < pageObjList.size(); ++i)
-        if (pageObjList[i]) pageObjList[i]->SetActive(static_cast<int>(i) == currentPage);
-    for (int page = 0; page < kPages; ++page) {
-        const std::int32_t current = PlayerImageUI::CurrentItem(KindOf(page));
-        for (const auto& cell : cells[page])
-            if (cell && cell->resItem && cell->resItem->id == current) cell->transform()->SetAsFirstSibling();
-    }
+    const auto page = static_cast<std::size_t>(std::clamp(currentPage, 0, kPages - 1));
+    if (!choice.IsBuilt(page))
+        choice.BuildCells(page, [this, current = static_cast<int>(page)](int chosen) { Choose(current, chosen); });
+    choice.Refresh(currentPage);
 }
 
 void PlayerInfoUI::Choose(int page, int id) {
@@ -170,8 +145,7 @@ void PlayerInfoUI::Choose(int page, int id) {
     if (kind == AvatarPartType::Icon) PlayerImageUI::ShowCurrentItem(iconSlot.get(), kind);
     if (kind == AvatarPartType::Banner) PlayerImageUI::ShowCurrentItem(bannerSlot.get(), kind);
     if (kind == AvatarPartType::Background) ShowBackground(backgroundImage.get(), id);
-    for (const auto& cell : cells[page])
-        if (cell) cell->UpdateChoose();
+    choice.UpdateMarks(static_cast<std::size_t>(page));
 }
 
 void PlayerInfoUI::OnCloseBtnClick() {
@@ -248,14 +222,14 @@ void PlayerInfoUI::BuildTemplate(engine::GameObject& root) {
         index->chooseObj = WindowBuilder::Panel("Chosen", tab->transform(), {0, -50}, {240, 8},
                                                 engine::Color(0.98f, 0.72f, 0.12f, 1))
                                ->gameObject();
-        window->indexList.emplace_back(index);
+        window->choice.indexList.emplace_back(index);
         engine::GameObject* pageObj =
             WindowBuilder::Rect("Page" + std::to_string(page), choose->transform(), {0, -50}, {1040, 760})->gameObject();
         auto* grid = pageObj->AddComponent<engine::ui::GridLayoutGroup>();
         grid->cellSize = {160, 160};
         grid->spacing = {20, 20};
-        window->pageRoots[page] = pageObj->transform();
-        window->pageObjList.emplace_back(pageObj);
+        window->choice.pages.push_back({KindOf(page), pageObj->transform(), "", {}});
+        window->choice.pageObjList.emplace_back(pageObj);
     }
     choose->SetActive(false);
 }

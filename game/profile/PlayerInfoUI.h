@@ -3,11 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/profile/AvatarChoicePages.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/ui/IndexItemUI.h"
 #include "game/ui/UIObject.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,15 +29,12 @@ public:
     engine::Ref<engine::ui::Text> nameTxt, levelTxt, expTxt, likeTxt, dayLikeTxt, weekLikeTxt, openSetTxt,
         finishSetTxt, finishThemeTxt, finishActivtyThemeTxt, userIdTxt;
     engine::Ref<engine::ui::Image> expImg;
-    std::array<engine::Ref<engine::Transform>, kPages> pageRoots;
     engine::Ref<engine::GameObject> btnRootObj;
     engine::Ref<engine::GameObject> chooseRootObj;
     engine::Ref<engine::Animator> animator;
-    std::vector<engine::Ref<IndexItemUI>> indexList;
-    std::vector<engine::Ref<engine::GameObject>> pageObjList;
+    AvatarChoicePages choice; // icons, banners, backgrounds
     int currentPage = 0;
     bool changed = false;
-    std::array<std::vector<engine::Ref<PlayerImageUI>>, kPages> cells;
 
     void OnCreate(const std::any& param) override;
     void OnUIDestroy() override;
@@ -68,7 +65,6 @@ private:
     void FillFigures();
     void ShowCurrentItems();
     void RefreshPage();
-    void BuildCells(int page);
     void Choose(int page, int id);
     static AvatarPartType KindOf(int page);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarShopUI.h"
+#include "game/profile/InGameAvatarUI.h"
 #include "game/profile/PlayerInfoUI.h"
 #include "game/profile/PlayerNameUI.h"
 #include "game/profile/PlayerRankingInfoUI.h"
@@ -21,6 +22,7 @@ void ProfileWindows::RegisterTemplates() {
         {"RankingUI", &RankingUI::BuildTemplate},
         {"AvatarShopUI", &AvatarShopUI::BuildTemplate},
         {"AvatarInGameShopUI", &AvatarInGameShopUI::BuildTemplate},
+        {"InGameAvatarUI", &InGameAvatarUI::BuildTemplate},
         {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {

@@ -66,7 +66,7 @@ TEST_F(ProfileScreensTest, ChoosingIconsUploadsOnceWhenTheWindowCloses) {
     PlayerInfoUI* profile = OpenProfile();
     ASSERT_NE(profile, nullptr);
     profile->OnTypeBtnClick(0);
-    EXPECT_EQ(profile->cells[0].size(), 4u); // the default icon and three more
+    EXPECT_EQ(profile->choice.pages[0].cells.size(), 4u); // the default icon and three more
     const int before = Uploads();
     profile->OnIconClick(Data().playerInfo.playerIcon); // the icon in use: no change
     EXPECT_FALSE(profile->changed);
@@ -94,9 +94,9 @@ TEST_F(ProfileScreensTest, TheFirstTapOnAnyItemSendsTheAvatarEventOncePerDevice)
     PlayerInfoUI* profile = OpenProfile();
     ASSERT_NE(profile, nullptr);
     profile->OnTypeBtnClick(0);
-    ASSERT_GE(profile->cells[0].size(), 3u);
-    profile->cells[0][1]->OnClick();
-    profile->cells[0][2]->OnClick();
+    ASSERT_GE(profile->choice.pages[0].cells.size(), 3u);
+    profile->choice.pages[0].cells[1]->OnClick();
+    profile->choice.pages[0].cells[2]->OnClick();
     EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent brick_avatar_1=1"), 1);
     EXPECT_EQ(store->GetInt(PlayerImageUI::kChangeAvatarKey, 0, true, 0), 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportAvatarAction(2,1002)"), 1);
@@ -110,8 +110,8 @@ TEST_F(ProfileScreensTest, TheFirstTapOnAnyItemSendsTheAvatarEventOncePerDevice)
     profile = ui.FindWindow<PlayerInfoUI>();
     ASSERT_NE(profile, nullptr);
     profile->OnTypeBtnClick(0);
-    ASSERT_FALSE(profile->cells[0].empty());
-    profile->cells[0][0]->OnClick();
+    ASSERT_FALSE(profile->choice.pages[0].cells.empty());
+    profile->choice.pages[0].cells[0]->OnClick();
     EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent brick_avatar_1=1"), 0);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportAvatarAction(2,9999)"), 1);
 }
