@@ -29,6 +29,7 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarShopModule.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/profile/RankingMgr.h"
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerMgr.h"
@@ -177,6 +178,7 @@ bool GameMain::InitModules() {
     UI::BuildWindows::RegisterTemplates();
     UI::CollectionWindows::RegisterTemplates();
     UI::TaskWindows::RegisterTemplates();
+    UI::ProfileWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();

@@ -127,7 +127,7 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
                       "InboxMgr.Init", "AvatarShopModule.Init", "CheckInModule.Init", "DailyAdSetMgr.Init"}));
     }
     EXPECT_EQ(reachability.pollInterval, 1.0f);
-    EXPECT_EQ(serverTime.refreshListeners.Count(), 6u); // player, activities, energy, tasks, check-in, daily ad sets
+    EXPECT_EQ(serverTime.refreshListeners.Count(), 7u); // player, activities, energy, tasks, ranking, check-in, daily ad sets
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "game init end"));
     EXPECT_LT(IndexOf("DailyAdSetMgr.Init"), IndexOf("SdkIntegrateManager.Initialize"));
     EXPECT_TRUE(GameMain::singleton()->isInitialised);
