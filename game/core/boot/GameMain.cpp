@@ -233,6 +233,10 @@ void GameMain::InitData() {
     const engine::DateTime now = engine::DateTime::Now();
     engine::Debug::Log(now.ToString());
     engine::Debug::Log(now.Date().ToString());
+    WithModule<PayMgr>([](PayMgr& pay) {
+        pay.SetupPrices();
+        pay.ConnectLocalStore();
+    });
     SdkIntegrateManager::Initialize();
     isInitialised = true;
 }

@@ -136,7 +136,7 @@ TEST_F(ShippedTables, RewardsPointAtExistingRows) {
     for (auto* row : tables->giftPackTable.Items()) {
         add(row->rewardList);
         add(row->rewardSetList);
-        EXPECT_NE(tables->purchaseItemTable.GetItemByID(row->productId), nullptr);
+        if (row->productId != -1) EXPECT_NE(tables->purchaseItemTable.GetItemByID(row->productId), nullptr); // -1: free
     }
     for (auto* row : tables->diamondStoreTable.Items()) {
         add(row->rewardList);
