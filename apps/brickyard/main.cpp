@@ -9,12 +9,16 @@
 #include "engine/core/Time.h"
 #include "engine/gl/AppDisplay.h"
 #include "engine/net/WebRequest.h"
+#include "game/ads/MaxManager.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/TypeName.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/net/ServerUrls.h"
+#include "platform/ads/AdPlaceholderWindow.h"
+#include "platform/ads/LocalMediationSdk.h"
+#include "platform/ads/LocalNativeAdPlugin.h"
 #include "platform/analytics/EventLog.h"
 
 #include <charconv>
@@ -206,6 +210,19 @@ private:
     std::string scene_ = engine::SceneManager::GetActiveScene()->name();
 };
 
+// Ads "show" as a short full-screen placeholder that closes by itself.
+void UseAdPlaceholders() {
+    auto sdk = std::make_shared<platform::LocalMediationSdk>();
+    sdk->SetPresenter([](platform::MediationAdKind kind, const std::string&, std::function<void()> closed) {
+        platform::AdPlaceholderWindow::Show(kind == platform::MediationAdKind::Rewarded ? "Rewarded video" : "Interstitial",
+                                            std::move(closed));
+    });
+    Game::MaxManager::UseSdk(sdk);
+    auto native = std::make_shared<platform::LocalNativeAdPlugin>();
+    native->SetPresenter([](std::function<void()> closed) { platform::AdPlaceholderWindow::Show("Native ad", std::move(closed)); });
+    Game::MaxManager::UseNativePlugin(native);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +267,7 @@ int main(int argc, char** argv) {
     const bool untilClosed = display.runsUntilClosed() && !options->framesGiven;
 
     Game::GameScenes::RegisterAll();
+    UseAdPlaceholders();
     BootPrinter boot;
     if (options->events)
         platform::EventLog::SetListener([](const platform::LoggedEvent& record) {

@@ -272,11 +272,12 @@ write("Threshold", cols("id:i, Desc:s, state:s, type:i, value:i"),
 write("InterstitialAD", cols("id:i, mediaSource:s, campaign:s, platform:i, isShow:i, start:i, scene:s, protectDay:s, "
                              "protectLevel:i, adShowSeconds:i, isp_to_native_threshold_x:i, replace_ad_type:s, "
                              "native_to_ispthreshold_y:i, rewarded_to_isp_threshold_z:i, enable_strateg:i"),
-      [(1, "default", "default", 0, 1, 3, "finish_part|back_home", "1", 5, 30, 3, "native", 2, 2, 0),
-       (2, "organic", "default", 1, 1, 5, "finish_part", "2", 8, 45, 3, "native", 2, 2, 1)])
+      [(1, "0", "0", 1, 1, 2, "1_2", "1_1", 1, 3, 3, "native", 2, 1, 1),
+       (2, "organic", "0", 1, 1, 3, "2", "1_3", 2, 5, 3, "native", 2, 1, 1),
+       (3, "organic", "summer", 1, 1, 1, "1_2", "1_1", 0, 3, 2, "rewarded", 2, 1, 1)])
 write("RewardAD", cols("id:i, mediaSource:s, campaign:s, platform:i, BpScene:s, DailyActivity:s, LevelUpBonus:s, "
                        "SeriesComplete:s, SevenDayReward:s"),
-      [(1, "default", "default", 0, "1", "1", "1", "1", "1"), (2, "organic", "default", 1, "1", "0", "1", "1", "0")])
+      [(1, "0", "0", 1, "0", "0", "0", "0", "0"), (2, "organic", "0", 1, "0", "1|0|1", "1|0|0", "0|0|1", "1|0|0")])
 
 # ---- Texts ------------------------------------------------------------------------
 GENERAL = {
