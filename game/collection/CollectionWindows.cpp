@@ -13,6 +13,7 @@
 #include "game/collection/ModelRewardIcon.h"
 #include "game/collection/ModelRewardUI.h"
 #include "game/collection/PlayerUnlockedUI.h"
+#include "game/collection/SetBoxUI.h"
 #include "game/collection/SetItemUI.h"
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ShowTipsUI.h"
@@ -45,6 +46,7 @@ void CollectionWindows::RegisterTemplates() {
         {"ThemeInfoUI", &ThemeInfoUI::BuildTemplate},
         {"SetLibraryUI", &SetLibraryUI::BuildTemplate},
         {"SetItemUI", &SetItemUI::BuildTemplate},
+        {"SetBoxUI", &SetBoxUI::BuildTemplate},
         {"CheckThemeModelUI", &CheckThemeModelUI::BuildTemplate},
         {"ThemeLibraryUI", &ThemeLibraryUI::BuildTemplate},
         {"ThemeItemUI", &ThemeItemUI::BuildTemplate},

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
+#include "game/collection/SetRoot.h"
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeModelBaker.h"
 #include "game/collection/ThemeModelRoot.h"
@@ -114,6 +115,9 @@ void AddSetNode(engine::Transform* modelRoot, const Model_TableItem& model, int 
     animator->runtimeAnimatorController = ArrivalController();
     animator->SetEnabled(false);
     node->gameObject()->AddComponent<UI::ThemeModelRoot>()->modelRoot = modelNode;
+    auto* references = node->gameObject()->AddComponent<SetRoot>();
+    references->modelRoot = modelNode;
+    references->anim = animator;
     ResLoadMgr::LoadOnce<engine::GameObject>(model.model, [&](const engine::GameObject* modelTemplate) {
         if (!modelTemplate) return;
         engine::Instantiate(modelTemplate, modelNode)->name = engine::Format("Root{0}", model.id);

@@ -3,6 +3,9 @@
 #include "game/collection/NewSetPopupArgs.h"
 #include "game/collection/SetItemUI.h"
 #include "game/collection/SetLibraryUI.h"
+#include "game/activities/CardBoxItemUI.h"
+#include "game/activities/CardBoxMgr.h"
+#include "game/collection/SetBoxUI.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/GameHintUI.h"
@@ -208,6 +211,50 @@ TEST_F(SetLibraryTest, TappingAnOwnedCellSwitchesTheHomeSet) {
     EXPECT_EQ(Player().GetPlayerData()->curSetID, 1001);
     engine.StepSeconds(1.0); // the closing animation
     EXPECT_EQ(Windows().FindWindow<Library>(), nullptr);
+}
+
+// Box type 2 collects (3 of level 1's 5 cards), type 3 has no set left to win, type 1 has no record.
+TEST_F(SetLibraryTest, TheSetBoxWindowListsHeldBoxesFirstAndLeadsBackToTheLibrary) {
+    Library* library = Open();
+    ASSERT_NE(library, nullptr);
+    Player().GetOrCreateCardBoxData(2)->cardBoxHaveCount = 3;
+    Player().GetOrCreateCardBoxData(3);
+    const auto tagOf = [](int setId) {
+        const Set_TableItem* set = TableMgr::Instance()->setTable.GetItemByID(setId);
+        const Model_TableItem* model = set ? TableMgr::Instance()->modelTable.GetItemByID(set->model) : nullptr;
+        return model ? model->tag : 0;
+    };
+    CardBoxMgr* boxes = CardBoxMgr::Instance();
+    boxes->obtainableSetIds.clear();
+    for (const Set_TableItem* set : TableMgr::Instance()->setTable.Items())
+        if (tagOf(set->id) == 2) boxes->obtainableSetIds.push_back(set->id);
+    ASSERT_TRUE(boxes->IsTagExhausted(3));
+    ASSERT_FALSE(boxes->IsTagExhausted(2));
+
+    library->OnSetBoxBtnClick();
+    auto* window = Windows().FindWindow<UI::SetBoxUI>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(library->gameObject()->activeSelf());
+    ASSERT_EQ(window->boxItemList.size(), 3u);
+    const UI::CardBoxItemUI& locked = *window->boxItemList[0];
+    const UI::CardBoxItemUI& collecting = *window->boxItemList[1];
+    const UI::CardBoxItemUI& finished = *window->boxItemList[2];
+    EXPECT_EQ(locked.tileState, UI::CardBoxItemUI::Locked);
+    EXPECT_TRUE(locked.lockRoot->activeSelf());
+    EXPECT_EQ(collecting.tileState, UI::CardBoxItemUI::Collecting);
+    EXPECT_EQ(collecting.countText->text(), "3/5");
+    EXPECT_FLOAT_EQ(collecting.boxCountImage->fillAmount(), 0.6f);
+    EXPECT_EQ(finished.tileState, UI::CardBoxItemUI::Finished);
+    EXPECT_TRUE(finished.finishRoot->activeSelf());
+    EXPECT_FALSE(finished.countRoot->activeSelf());
+    EXPECT_EQ(collecting.transform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(finished.transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(locked.transform()->GetSiblingIndex(), 2);
+
+    window->OnCloseBtnClick();
+    engine.Step();
+    EXPECT_EQ(Windows().FindWindow<UI::SetBoxUI>(), nullptr);
+    EXPECT_TRUE(library->gameObject()->activeSelf());
 }
 
 } // namespace

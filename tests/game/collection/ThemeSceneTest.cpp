@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/collection/ModelEventClick.h"
 #include "game/collection/ModelOutline.h"
+#include "game/collection/SetRoot.h"
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeLogicScene.h"
@@ -104,6 +105,15 @@ TEST_F(ThemeSceneTest, ATapOnASetsFloatingButtonReachesItThroughTheSceneCamera) 
     engine::Input::PointerUp(-1, at);
     engine.Step();
     EXPECT_EQ(PlayerMgr::Instance()->GetDiamonds(), before + 1);
+}
+
+TEST_F(ThemeSceneTest, EverySetPlaceHoldsItsSceneReferences) {
+    UI::ThemeSceneRoot* root = Enter(ThemeSceneMode::Normal);
+    ASSERT_NE(root, nullptr);
+    auto* references = root->modelRoot->GetChild(0)->GetComponent<SetRoot>();
+    ASSERT_NE(references, nullptr);
+    EXPECT_EQ(references->modelRoot.get(), root->modelRoot->GetChild(0)->Find("Model"));
+    EXPECT_NE(references->anim, nullptr);
 }
 
 TEST_F(ThemeSceneTest, ButtonsByStateAndTheBackgroundByProgress) {
