@@ -94,7 +94,7 @@ TEST_F(CheckThemeModelTest, AnActivityThemesSetIsSoughtInItsActivity) {
     check->OnActivityGetBtnClick();
     engine.StepSeconds(3.0); // the curtain, then home again with the window to open
     ASSERT_NE(SceneLoadMgr::Instance()->CurrentLogic()->SwitchArgs(), nullptr);
-    EXPECT_EQ(SceneLoadMgr::Instance()->CurrentLogic()->SwitchArgs()->windowName, "BattlePassUI");
+    EXPECT_EQ(SceneLoadMgr::Instance()->CurrentLogic()->SwitchArgs()->windowName, "SeasonBattlePassUI");
 }
 
 TEST_F(CheckThemeModelTest, TheGetButtonOfTheThemeSceneOpensItAndClosingLetsTheSceneTurn) {
