@@ -36,6 +36,7 @@
 #include "game/save/PowerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
+#include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/sdk/SdkIntegrateManager.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/LimitedSaleMgr.h"
@@ -102,6 +103,8 @@ void GameMain::Awake() {
     registry_ = std::make_unique<ModuleRegistry>();
     SetCulture();
     engine::Object::DontDestroyOnLoad(gameObject());
+    // Threads of the store, ad and analytics stand-ins hand their results to the main thread.
+    QUZELThreadDispatcher::Initialize();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     RegisterModules();
