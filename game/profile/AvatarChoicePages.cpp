@@ -1,5 +1,6 @@
 #include "game/profile/AvatarChoicePages.h"
 
+#include "engine/ui/Button.h"
 #include "game/save/PlayerMgr.h"
 
 namespace Game::UI {
@@ -45,6 +46,29 @@ void AvatarChoicePages::UpdateMarks(std::size_t page) {
     if (page >= pages.size()) return;
     for (const auto& cell : pages[page].cells)
         if (cell) cell->UpdateChoose();
+}
+
+void AvatarChoicePages::WireTabs(const std::function<void(int)>& onPage) {
+    for (const auto& tab : indexList) {
+        if (!tab) continue;
+        tab->onClick = onPage;
+        if (auto* button = tab->gameObject()->GetComponent<engine::ui::Button>())
+            button->onClick.AddListener([item = tab.get()] { item->OnClick(); });
+    }
+}
+
+void AvatarChoicePages::WireWindow(engine::Transform& window, int pageCount, const std::function<void()>& onClose,
+                                   const std::function<void()>& onCloseChoose,
+                                   const std::function<void(int)>& onType) {
+    auto wire = [&window](const std::string& path, std::function<void()> action) {
+        engine::Transform* child = window.Find(path);
+        if (auto* button = child ? child->gameObject()->GetComponent<engine::ui::Button>() : nullptr)
+            button->onClick.AddListener(std::move(action));
+    };
+    wire("Panel/CloseBtn", onClose);
+    wire("Choose/CloseChooseBtn", onCloseChoose);
+    for (int page = 0; page < pageCount; ++page)
+        wire("Panel/TypeBtn" + std::to_string(page), [onType, page] { onType(page); });
 }
 
 } // namespace Game::UI

@@ -33,6 +33,11 @@ public:
     void Refresh(int current);
     // The chosen and new marks of every cell of a page.
     void UpdateMarks(std::size_t page);
+    // Each tab's button runs its tab, which calls `onPage` with its page.
+    void WireTabs(const std::function<void(int)>& onPage);
+    // The window's panel buttons: the close buttons, and "Panel/TypeBtn{page}" opening the choice panel.
+    static void WireWindow(engine::Transform& window, int pageCount, const std::function<void()>& onClose,
+                           const std::function<void()>& onCloseChoose, const std::function<void(int)>& onType);
 };
 
 } // namespace Game::UI

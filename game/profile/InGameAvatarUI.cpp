@@ -44,24 +44,10 @@ AvatarPartType InGameAvatarUI::KindOf(int page) { return KindInfo(page).kind; }
 
 void InGameAvatarUI::Awake() {
     UIObject::Awake();
-    const std::pair<const char*, void (InGameAvatarUI::*)()> buttons[] = {
-        {"Panel/CloseBtn", &InGameAvatarUI::OnCloseBtnClick},
-        {"Choose/CloseChooseBtn", &InGameAvatarUI::OnCloseChooseBtnClick},
-    };
-    for (const auto& [path, handler] : buttons)
-        if (engine::Transform* child = transform()->Find(path))
-            if (auto* button = child->gameObject()->GetComponent<engine::ui::Button>())
-                button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    for (int page = 0; page < kPages; ++page)
-        if (engine::Transform* child = transform()->Find("Panel/TypeBtn" + std::to_string(page)))
-            if (auto* button = child->gameObject()->GetComponent<engine::ui::Button>())
-                button->onClick.AddListener([this, page] { OnTypeBtnClick(page); });
-    for (const auto& tab : choice.indexList) {
-        if (!tab) continue;
-        tab->onClick = [this](int page) { OnPageBtnClick(page); };
-        if (auto* button = tab->gameObject()->GetComponent<engine::ui::Button>())
-            button->onClick.AddListener([item = tab.get()] { item->OnClick(); });
-    }
+    AvatarChoicePages::WireWindow(
+        *transform(), kPages, [this] { OnCloseBtnClick(); }, [this] { OnCloseChooseBtnClick(); },
+        [this](int page) { OnTypeBtnClick(page); });
+    choice.WireTabs([this](int page) { OnPageBtnClick(page); });
 }
 
 void InGameAvatarUI::OnCreate(const std::any&) {

@@ -1,19 +1,29 @@
 #include "game/profile/PlayerImageUI.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
+#include "game/content/MultiFileDownloadManager.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
-#include "engine/ui/Button.h"
+#include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarReports.h"
+#include "game/profile/IconVideoPlayer.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AttributionMgr.h"
 #include "game/tables/TableMgr.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace Game {
 
@@ -119,7 +129,53 @@ void PlayerImageUI::OnClick() {
 void PlayerImageUI::Init(const PlayerImage_TableItem& row, bool choiceMode) {
     resItem = &row;
     if (image && !row.image.empty()) LoadPlayerTexture(image.get(), FileName(row.image), row.image);
+    if (!row.video.empty()) ShowVideo(row);
     if (choiceMode) UpdateChoose();
+}
+
+bool PlayerImageUI::IsPlainVideoName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.';
+    });
+}
+
+void PlayerImageUI::ShowVideo(const PlayerImage_TableItem& row) {
+    if (!IsPlainVideoName(row.video)) {
+        engine::Debug::LogWarning("PlayerImageUI: the video name \"" + row.video + "\" of item " +
+                                  std::to_string(row.id) + " is no plain file name; the video is skipped");
+        return;
+    }
+    IconVideoPlayer* player = IconVideoPlayer::FindOrCreate(type, row.id);
+    if (!player) return;
+    if (!player->targetTexture) {
+        player->CreateTarget(type);
+        StartVideoDownload(*player, row.video);
+    } else {
+        player->Restart();
+    }
+    if (videoImage) videoImage->texture = player->targetTexture.get();
+}
+
+void PlayerImageUI::StartVideoDownload(IconVideoPlayer& player, const std::string& video) {
+    auto* downloads = engine::Object::FindObjectOfType<MultiFileDownloadManager>();
+    if (!downloads) return;
+    const std::string file = engine::Format("{0}.mp4", video);
+    MultiFileDownloadManager::DownloadRequest request;
+    request.url = ServerUrls::GetMp4Url(file);
+    request.localFilePath = (std::filesystem::path(engine::Application::persistentDataPath()) / "MP4" / file).string();
+    request.onCompleted = [target = engine::Ref<IconVideoPlayer>(&player), url = request.url,
+                           local = request.localFilePath](bool succeeded, const std::string& message) {
+        if (!succeeded) {
+            engine::Debug::LogError("Download " + url + " failed: " + message);
+            return;
+        }
+        engine::Debug::Log("Download " + url + " completed: " + message);
+        if (!target) return;
+        target->url = "file://" + local;
+        target->Restart();
+    };
+    downloads->AddDownloadRequest(std::move(request));
 }
 
 void PlayerImageUI::LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName,
@@ -173,6 +229,12 @@ void PlayerImageUI::BuildTemplate(engine::GameObject& root, AvatarPartType kind)
     item->image = root.AddComponent<engine::ui::Image>();
     auto* button = root.AddComponent<engine::ui::Button>();
     button->targetGraphic = item->image.get();
+    if (kind != AvatarPartType::Icon && kind != AvatarPartType::Banner) return;
+    auto* video = engine::GameObject::Create("Video", root.transform());
+    video->layer = kUiLayer;
+    video->AddComponent<engine::RectTransform>()->SetSizeDelta({kItemSize, kItemSize});
+    item->videoImage = video->AddComponent<engine::ui::RawImage>();
+    item->videoImage->raycastTarget = false;
 }
 
 } // namespace Game

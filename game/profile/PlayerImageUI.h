@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "game/save/AvatarPartType.h"
 #include "game/tables/PlayerImage_TableItem.h"
 #include "game/tables/Table.h"
@@ -18,19 +19,25 @@ class Transform;
 
 namespace Game {
 
+class IconVideoPlayer;
+
 // Shows one avatar item from its table row: the row's sprite in `image`, and in choice mode
 // the chosen and new-item marks.
 class PlayerImageUI : public engine::MonoBehaviour {
 public:
     AvatarPartType type = AvatarPartType::Undefine;
     engine::Ref<engine::ui::Image> image;
+    engine::Ref<engine::ui::RawImage> videoImage;
     engine::Ref<engine::GameObject> chooseObj;
     engine::Ref<engine::GameObject> redPointObj;
     const PlayerImage_TableItem* resItem = nullptr;
     std::function<void(int)> OnClickAction;
 
-    // Keeps the row and loads its sprite; with choice mode on also sets the marks.
+    // Keeps the row, loads its sprite and starts its shared video (downloaded once to "MP4/{0}.mp4");
+    // with choice mode on also sets the marks.
     void Init(const PlayerImage_TableItem& row, bool choiceMode);
+    // Whether a table's video name is a plain file base name (letters, digits, "_", "-", "."; no "..").
+    static bool IsPlainVideoName(const std::string& name);
     // The new-item mark while the owned item is unused; the chosen mark on the current item.
     void UpdateChoose();
     // Marks the item used, reports the choice (and once per device "brick_avatar_1"), then runs OnClickAction.
@@ -67,6 +74,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void ShowVideo(const PlayerImage_TableItem& row);
+    static void StartVideoDownload(IconVideoPlayer& player, const std::string& video);
 };
 
 } // namespace Game

@@ -48,25 +48,13 @@ AvatarPartType PlayerInfoUI::KindOf(int page) {
 
 void PlayerInfoUI::Awake() {
     UIObject::Awake();
-    const std::pair<const char*, void (PlayerInfoUI::*)()> buttons[] = {
-        {"Panel/CloseBtn", &PlayerInfoUI::OnCloseBtnClick},
-        {"Panel/NameBtn", &PlayerInfoUI::OnPlayerNameClick},
-        {"Choose/CloseChooseBtn", &PlayerInfoUI::OnCloseChooseBtnClick},
-    };
-    for (const auto& [path, handler] : buttons)
-        if (engine::Transform* child = transform()->Find(path))
-            if (auto* button = child->gameObject()->GetComponent<engine::ui::Button>())
-                button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    for (int page = 0; page < kPages; ++page)
-        if (engine::Transform* child = transform()->Find("Panel/TypeBtn" + std::to_string(page)))
-            if (auto* button = child->gameObject()->GetComponent<engine::ui::Button>())
-                button->onClick.AddListener([this, page] { OnTypeBtnClick(page); });
-    for (const auto& tab : choice.indexList) {
-        if (!tab) continue;
-        tab->onClick = [this](int page) { OnPageBtnClick(page); };
-        if (auto* button = tab->gameObject()->GetComponent<engine::ui::Button>())
-            button->onClick.AddListener([item = tab.get()] { item->OnClick(); });
-    }
+    AvatarChoicePages::WireWindow(
+        *transform(), kPages, [this] { OnCloseBtnClick(); }, [this] { OnCloseChooseBtnClick(); },
+        [this](int page) { OnTypeBtnClick(page); });
+    choice.WireTabs([this](int page) { OnPageBtnClick(page); });
+    if (engine::Transform* name = transform()->Find("Panel/NameBtn"))
+        if (auto* button = name->gameObject()->GetComponent<engine::ui::Button>())
+            button->onClick.AddListener([this] { OnPlayerNameClick(); });
 }
 
 void PlayerInfoUI::OnCreate(const std::any&) {

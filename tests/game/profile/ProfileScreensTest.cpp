@@ -78,6 +78,23 @@ TEST_F(ProfileScreensTest, ChoosingIconsUploadsOnceWhenTheWindowCloses) {
     EXPECT_EQ(ui.FindWindow<AvatarMenuUI>(), nullptr);
 }
 
+TEST_F(ProfileScreensTest, TheWindowsButtonsOpenAndCloseTheChoicePanel) {
+    PlayerInfoUI* profile = OpenProfile();
+    ASSERT_NE(profile, nullptr);
+    Frames(1);
+    ASSERT_TRUE(Click("PlayerInfoUI(Clone)/Panel/TypeBtn1"));
+    EXPECT_TRUE(profile->chooseRootObj->activeSelf());
+    EXPECT_EQ(profile->currentPage, 1);
+    EXPECT_FALSE(ui.FindWindow<AvatarMenuUI>()->DownNodeObj->activeSelf());
+    ASSERT_TRUE(Click("PlayerInfoUI(Clone)/Choose/Tab2"));
+    EXPECT_EQ(profile->currentPage, 2);
+    EXPECT_TRUE(profile->choice.pageObjList[2]->activeSelf());
+    EXPECT_FALSE(profile->choice.pageObjList[1]->activeSelf());
+    ASSERT_TRUE(Click("PlayerInfoUI(Clone)/Choose/CloseChooseBtn"));
+    EXPECT_FALSE(profile->chooseRootObj->activeSelf());
+    EXPECT_TRUE(ui.FindWindow<AvatarMenuUI>()->DownNodeObj->activeSelf());
+}
+
 TEST_F(ProfileScreensTest, ClosingWithoutAChangeSendsNoUpload) {
     PlayerInfoUI* profile = OpenProfile();
     ASSERT_NE(profile, nullptr);
