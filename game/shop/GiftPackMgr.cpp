@@ -92,11 +92,14 @@ void GiftPackMgr::Init() {
         server->AddRefreshListener(this, &GiftPackMgr::OnDayRefresh);
     }
     LoadBoughtSets();
+    if (TableMgr* tables = TableMgr::Instance()) InitPacks(tables->giftPackTable);
+}
+
+void GiftPackMgr::InitPacks(Table<GiftPack_TableItem>& table) {
     packsById_.clear();
     packsInOrder_.clear();
-    if (TableMgr* tables = TableMgr::Instance())
-        for (const auto* row : tables->giftPackTable.Items())
-            if (packsById_.emplace(row->id, row).second) packsInOrder_.push_back(row);
+    for (const auto* row : table.Items())
+        if (packsById_.emplace(row->id, row).second) packsInOrder_.push_back(row);
 }
 
 void GiftPackMgr::ResaveKeys() {
