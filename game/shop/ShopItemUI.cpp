@@ -71,6 +71,8 @@ void ShopItemUI::RefreshPrice() {
         }
         return;
     }
+    SetShown(diamondObj, false); // sold for money
+    SetShown(freeTextObj, false);
     PackPurchase::ShowPrice(itemPriceText.get(), row->purchaseItemId);
 }
 

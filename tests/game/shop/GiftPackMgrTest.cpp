@@ -121,8 +121,9 @@ TEST_F(GiftPackMgrTest, ASetPackGrantsOnlyTheChosenSet) {
     EXPECT_EQ(Diamonds(), diamonds);
     EXPECT_TRUE(OwnsSet(2003));
     EXPECT_EQ(store->GetString(GiftPackMgr::kBuySetData, "", false, 1), "2003");
-    gifts.DeliverPurchase(ProductId::Gift_MasterPath_999); // no chosen set on this path
-    EXPECT_EQ(gifts.boughtSets(), std::vector<int>{2003});
+    gifts.DeliverPurchase(ProductId::Gift_MasterPath_999); // no screen: the shown set, 1004 at index 0
+    EXPECT_EQ(gifts.boughtSets(), (std::vector<int>{2003, 1004}));
+    EXPECT_TRUE(OwnsSet(1004));
 }
 
 TEST_F(GiftPackMgrTest, BoughtSetsLoadAndSaveJoinedByUnderscores) {
