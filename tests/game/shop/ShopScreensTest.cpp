@@ -149,3 +149,25 @@ TEST_F(ShopScreensTest, NoAdsSellsTheSingleRowAndThePackAndClosesWithTheRewardWi
 
 } // namespace
 } // namespace Game::UI
+
+namespace Game::UI {
+namespace {
+
+TEST_F(ShopScreensTest, TheMainScreensButtonsOpenTheShopTabsAndTheNoAdsOffer) {
+    EnterHome(1);
+    ASSERT_NE(Main(), nullptr);
+    Main()->OnAddPowerBtnClick();
+    ShopUI* shop = ui.FindWindow<ShopUI>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->currentTab, ShopTab::Power);
+    ui.Close("ShopUI");
+    Frames(1);
+    Main()->OnAddDiamondBtnClick();
+    ASSERT_NE(ui.FindWindow<ShopUI>(), nullptr);
+    EXPECT_EQ(ui.FindWindow<ShopUI>()->currentTab, ShopTab::Diamond);
+    Main()->OnNoAdsBtnClick();
+    EXPECT_TRUE(IsOpen("NoAdsUI"));
+}
+
+} // namespace
+} // namespace Game::UI
