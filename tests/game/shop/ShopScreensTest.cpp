@@ -1,6 +1,8 @@
 #include "game/core/types/ModuleId.h"
 #include "game/save/PowerMgr.h"
+#include "game/core/LocalizationMgr.h"
 #include "game/shop/FillingCoinUI.h"
+#include "game/shop/GiftPackVipUI.h"
 #include "game/shop/NoAdsUI.h"
 #include "game/shop/PowerPopUI.h"
 #include "game/shop/ShopButtomUI.h"
@@ -167,6 +169,33 @@ TEST_F(ShopScreensTest, TheMainScreensButtonsOpenTheShopTabsAndTheNoAdsOffer) {
     EXPECT_EQ(ui.FindWindow<ShopUI>()->currentTab, ShopTab::Diamond);
     Main()->OnNoAdsBtnClick();
     EXPECT_TRUE(IsOpen("NoAdsUI"));
+}
+
+} // namespace
+} // namespace Game::UI
+
+namespace Game::UI {
+namespace {
+
+TEST_F(ShopScreensTest, TheVipScreenCountsDaysHandsOutItemsOnceAndClosesWhenVipEnds) {
+    engine.SetTimeZone("UTC");
+    SetLocalClock(Local(2024, 3, 10, 19, 0));
+    store->SetDateTime(GiftPackMgr::kVipEndTime, Local(2024, 3, 12), false, 1); // 1 day 5 hours left
+    auto* vip = dynamic_cast<GiftPackVipUI*>(ui.Open("VIPUI", 1));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->leftTimeText->text(), "2");
+    EXPECT_EQ(vip->daysTxt->text(), LocalizationMgr::GetText("Activity_Spin_dealline3"));
+    EXPECT_FALSE(vip->buyBtnObj->activeSelf());
+    const int diamonds = Diamonds();
+    vip->ClaimItems();
+    vip->ClaimItems();
+    EXPECT_EQ(Diamonds(), diamonds + 20); // VIP pack 401: 2_20|3_200|6_30, once
+    EXPECT_EQ(gifts.GetVipItemGetFlag(), 1); // marked at the grant, before the reward window closes
+    SetLocalClock(Local(2024, 3, 12, 0, 0, 1));
+    engine.Step(1, 1.0f);
+    gifts.Tick();
+    Frames(1);
+    EXPECT_FALSE(IsOpen("VIPUI"));
 }
 
 } // namespace
