@@ -242,18 +242,20 @@ for table, kind in AVATAR.items():
     for i in (1, 2, 3):
         rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i),
                      "Textures/Avatar/%s_%d" % (kind, 1000 + i),
-                     "Video/%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
+                     "%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
     avatar_ids[table] = [r[0] for r in rows]
     write(table, cols("id:i, name:s, prefab:s:template path, image:s:sprite, video:s:empty for stills"), rows)
-# type = AvatarPartType, rewardStr = ItemType_id, costStr = CurrencyType_amount
+# type = 1 profile shop, 2 in-game shop; rewardStr = ItemType_id, costStr = CurrencyType_amount (the kind's coin);
+# the sale window is inclusive, in UTC.
 AVATAR_ITEM = [(1, 10), (2, 11), (3, 12), (4, 26), (5, 27), (6, 28), (7, 29)]
 shop = []
 sid = 1
 for part, item in AVATAR_ITEM:
     for i in (1, 2):
-        shop.append((sid, part, "%d_%d" % (item, 1000 + i), "%d_%d" % (17 + part, 5 * i), "", ""))
+        shop.append((sid, 1 if part <= 3 else 2, "%d_%d" % (item, 1000 + i), "%d_%d" % (9 + part, 5 * i),
+                     "2024-01-01T00:00:00Z", "2099-12-31T23:59:59Z"))
         sid += 1
-write("AvatarShop", cols("id:i, type:i:avatar part, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
+write("AvatarShop", cols("id:i, type:i:shop, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
 write("SaluteInfo", cols("id:i, salutetext_cn:s, salutetext_en:s, salutetext_jp:s, salutetext_tw:s, salutetext_kr:s, salutetext_de:s"),
       [(1, "太棒了！", "Awesome!", "すごい！", "太棒了！", "멋져요!", "Großartig!"),
        (2, "干得好！", "Well done!", "よくできました！", "幹得好！", "잘했어요!", "Gut gemacht!"),
@@ -270,11 +272,12 @@ write("Threshold", cols("id:i, Desc:s, state:s, type:i, value:i"),
 write("InterstitialAD", cols("id:i, mediaSource:s, campaign:s, platform:i, isShow:i, start:i, scene:s, protectDay:s, "
                              "protectLevel:i, adShowSeconds:i, isp_to_native_threshold_x:i, replace_ad_type:s, "
                              "native_to_ispthreshold_y:i, rewarded_to_isp_threshold_z:i, enable_strateg:i"),
-      [(1, "default", "default", 0, 1, 3, "finish_part|back_home", "1", 5, 30, 3, "native", 2, 2, 0),
-       (2, "organic", "default", 1, 1, 5, "finish_part", "2", 8, 45, 3, "native", 2, 2, 1)])
+      [(1, "0", "0", 1, 1, 2, "1_2", "1_1", 1, 3, 3, "native", 2, 1, 1),
+       (2, "organic", "0", 1, 1, 3, "2", "1_3", 2, 5, 3, "native", 2, 1, 1),
+       (3, "organic", "summer", 1, 1, 1, "1_2", "1_1", 0, 3, 2, "rewarded", 2, 1, 1)])
 write("RewardAD", cols("id:i, mediaSource:s, campaign:s, platform:i, BpScene:s, DailyActivity:s, LevelUpBonus:s, "
                        "SeriesComplete:s, SevenDayReward:s"),
-      [(1, "default", "default", 0, "1", "1", "1", "1", "1"), (2, "organic", "default", 1, "1", "0", "1", "1", "0")])
+      [(1, "0", "0", 1, "0", "0", "0", "0", "0"), (2, "organic", "0", 1, "0", "1|0|1", "1|0|0", "0|0|1", "1|0|0")])
 
 # ---- Texts ------------------------------------------------------------------------
 GENERAL = {

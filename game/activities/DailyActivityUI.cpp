@@ -5,7 +5,7 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/DailyActivity.h"
 #include "game/ads/AdsConditionMgr.h"
-#include "game/ads/AdsMgr.h"
+#include "game/ads/RewardVideoRequest.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/utils/GameUtils.h"
@@ -182,25 +182,16 @@ engine::Routine DailyActivityUI::AfterClaim() {
 }
 
 void DailyActivityUI::OnADBtnClick() {
-    AdsMgr* ads = AdsMgr::Instance();
-    if (!ads) return;
-    engine::Ref<DailyActivityUI> self(this);
-    ads->ShowRewardVideo(RewardAdScene::DailyActivity, 0, 0, 0, [self](AdShowResult result, int code) {
-        if (self) self->OnAdResult(result, code);
-    });
+    RewardVideoRequest::Show(RewardAdScene::DailyActivity, "DailyActivityUI", this, [this] { OnVideoRewarded(); });
 }
 
 void DailyActivityUI::OnAdResult(AdShowResult result, int code) {
-    engine::Debug::Log(std::string("DailyActivityUI adsState = ") + AdShowResultName(result));
-    UIMgr* windows = UIMgr::Instance();
-    if (result == AdShowResult::Fail && windows) {
-        windows->Open("NetHintUI", LocalizationMgr::GetTextFormat("AD_loading_failed_toast", std::to_string(code)));
-    } else if (result == AdShowResult::NoNetWork && windows) {
-        windows->Open("NetHintUI", LocalizationMgr::GetText("net_failed"));
-    } else if (result == AdShowResult::Rewarded) {
-        tripled = true;
-        Claim();
-    }
+    RewardVideoRequest::HandleResult("DailyActivityUI", result, code, [this] { OnVideoRewarded(); });
+}
+
+void DailyActivityUI::OnVideoRewarded() {
+    tripled = true;
+    Claim();
 }
 
 void DailyActivityUI::Exit() {

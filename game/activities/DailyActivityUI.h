@@ -49,6 +49,8 @@ public:
     // Shows a rewarded video; a rewarded one claims the step tripled.
     void OnADBtnClick();
     void OnAdResult(AdShowResult result, int code);
+    // The grant of a watched video.
+    void OnVideoRewarded();
 
     // A panel of `steps` cells under the parent.
     static DailyActivityUI* Build(engine::Transform* parent, int steps);

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/ListViewBuilder.h"
-#include "game/ads/AdsMgr.h"
+#include "game/ads/RewardVideoRequest.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/types/TaskEventType.h"
@@ -151,26 +151,17 @@ engine::Routine TreasureChestUI::BestOfferLater() {
 }
 
 void TreasureChestUI::OnAdBtnClick() {
-    AdsMgr* ads = AdsMgr::Instance();
-    if (!ads) return;
-    engine::Ref<TreasureChestUI> self(this);
-    ads->ShowRewardVideo(RewardAdScene::FreeKey, 0, 0, 0, [self](AdShowResult result, int code) {
-        if (self) self->OnAdResult(result, code);
-    });
+    RewardVideoRequest::Show(RewardAdScene::FreeKey, "TreasureChestUI", this, [this] { OnVideoRewarded(); });
 }
 
 void TreasureChestUI::OnAdResult(AdShowResult result, int code) {
-    engine::Debug::Log("TreasureChestUI adsState = " + std::string(AdShowResultName(result)));
-    UIMgr* windows = UIMgr::Instance();
-    if (result == AdShowResult::Fail && windows) {
-        windows->Open("NetHintUI", LocalizationMgr::GetTextFormat("AD_loading_failed_toast", std::to_string(code)));
-    } else if (result == AdShowResult::NoNetWork && windows) {
-        windows->Open("NetHintUI", LocalizationMgr::GetText("net_failed"));
-    } else if (result == AdShowResult::Rewarded) {
-        OpenChest(true);
-        if (PlayerMgr* player = PlayerMgr::Instance()) player->AddDailyAdChestCount(1);
-        RefreshButtons();
-    }
+    RewardVideoRequest::HandleResult("TreasureChestUI", result, code, [this] { OnVideoRewarded(); });
+}
+
+void TreasureChestUI::OnVideoRewarded() {
+    OpenChest(true);
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->AddDailyAdChestCount(1);
+    RefreshButtons();
 }
 
 void TreasureChestUI::OpenChest(bool byDiamond) {

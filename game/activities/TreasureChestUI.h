@@ -59,6 +59,8 @@ private:
     void OpenChest(bool byDiamond);
     void GrantChestSet(std::int32_t setId);
     void OnAdResult(AdShowResult result, int code);
+    // The grant of a watched video.
+    void OnVideoRewarded();
     void ReportOpening(const RewardItem& first, bool byDiamond);
     void RefreshButtons();
     void RefreshCurrencies();

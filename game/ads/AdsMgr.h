@@ -1,52 +1,92 @@
 #pragma once
 
+#include "engine/text/Json.h"
+#include "game/ads/AdFormat.h"
+#include "game/ads/AdShownKind.h"
+#include "game/ads/InterstitialAdScene.h"
 #include "game/ads/RewardAdScene.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/AdShowResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Game {
 
-// Stand-in for the ad module until its subsystem is built. A rewarded video answers its
-// callback with the scripted results, in order; by default no ad is ready (Fail, 204). An
-// interstitial answers its callback with the scripted interstitial results, then the video
-// callback with those of a fallback video; by default the rules allow none (InSafeGuard).
+// The game's entry to advertising: rewarded videos per placement and interstitials at two game
+// moments, each answered once through its stored callback. It asks the placement rules and the
+// strategy, falls back between interstitial, native and rewarded, and turns facade events and
+// revenue notices into results, analytics events and revenue milestones.
 class AdsMgr : public Singleton<AdsMgr> {
 public:
     using ResultCallback = std::function<void(AdShowResult result, int code)>;
-
     using InterstitialCallback = std::function<void(AdShowResult result)>;
 
-    std::vector<std::pair<AdShowResult, int>> scriptedResults{{AdShowResult::Fail, 204}};
-    std::vector<AdShowResult> scriptedInterstitialResults{AdShowResult::InSafeGuard};
-    std::vector<AdShowResult> scriptedFallbackVideoResults;
-    int lastAdKind = -1; // AdShownKind of the last attempt, -1 before any
-    // Scripted: whether an interstitial or native ad is ready.
-    bool interstitialReady = false;
+    static constexpr std::int32_t kNotReadyCode = 204;
+    static constexpr const char* revenue001SumKey = "ad_revenue001SumKey";
+    static constexpr const char* revenue002SumKey = "ad_revenue002SumKey";
+    static constexpr const char* revenue005SumKey = "ad_revenue005SumKey";
+    static constexpr const char* revenue010SumKey = "ad_revenue010SumKey";
 
-    bool IsInterstitialOrNativeReady() const { return interstitialReady; }
-    void ShowInterstitial(int placement, const InterstitialCallback& onInterstitial, const ResultCallback& onVideo) {
-        PlaceholderCalls::Record("AdsMgr.ShowInterstitial(" + std::to_string(placement) + ")");
-        const auto interstitial = scriptedInterstitialResults;
-        const auto video = scriptedFallbackVideoResults;
-        for (AdShowResult result : interstitial)
-            if (onInterstitial) onInterstitial(result);
-        for (AdShowResult result : video)
-            if (onVideo) onVideo(result, 0);
-    }
+    InterstitialAdScene interstitialScene = InterstitialAdScene::None;
+    RewardAdScene rewardScene = RewardAdScene::None;
+    std::string nativeAdNetwork;
+    InterstitialCallback interstitialCallback;
+    ResultCallback rewardCallback;
+    std::function<void(bool)> bannerCallback;
+    bool isRewardVideoAdOpen = false;
+    bool rewardFailureHandled = false;
+    bool isInterstitialShowing = false;
+    std::int32_t adTimeInterval = 0;
+    engine::Json lastRevenueInfo = engine::Json::object();
+    AdShownKind lastAdKind = AdShownKind::None;
+    std::int32_t rewardErrorCode = 0;
+    bool eventsRegistered = false;
 
-    bool ShowRewardVideo(RewardAdScene scene, int, int, int, const ResultCallback& onResult) {
-        PlaceholderCalls::Record("AdsMgr.ShowRewardVideo(" + std::to_string(static_cast<int>(scene)) + ")");
-        const auto results = scriptedResults;
-        for (const auto& [result, code] : results)
-            if (onResult) onResult(result, code);
-        return !results.empty() && results.front().first == AdShowResult::Open;
-    }
+    AdsMgr() = default;
+    ~AdsMgr() override;
+
+    // Copies ad_time_interval and attaches the facade handlers once.
+    void Init();
+    // Shows a rewarded video; true when it is on screen. Results reach the callback.
+    bool ShowRewardVideo(RewardAdScene scene, int context1, int context2, int context3,
+                         const ResultCallback& onResult);
+    // Asks the rules and the strategy, then shows an interstitial, native ad or rewarded video.
+    void ShowInterstitial(InterstitialAdScene scene, const InterstitialCallback& onResult,
+                          const ResultCallback& onRewardResult);
+    bool IsInterstitialOrNativeReady() const;
+    bool IsInterstitialReady() const;
+    bool IsNativeReady() const;
+    bool IsRewardedReady() const;
+    bool IsRewardedReady(const std::string&) const { return IsRewardedReady(); }
+    // Asks the facade to load an interstitial when none is ready.
+    void RequestInterstitialAd();
+    float GetAdaptiveBannerHeight(float width) const;
+    bool IsTablet() const;
+    double GetRevenueForFormat(AdFormat format) const;
+
+    // The revenue steps of one paid impression.
+    void HandleAdRevenuePaid(const std::string& unitId, const engine::Json& record);
+    // The show failure of the current rewarded request, reported once.
+    void HandleRewardVideoShowException();
+
+private:
+    enum class Kind { Interstitial, Native, Rewarded };
+
+    void RegisterAdEvents();
+    bool ShowByStrategy(InterstitialAdScene scene);
+    bool Ready(Kind kind) const;
+    bool ShowKind(Kind kind, InterstitialAdScene scene, bool counted);
+    void EndInterstitial(AdShowResult result);
+    void OnRewardedDecision(bool shouldReward);
+    void ReportRevenueEvents(const engine::Json& record);
+    void SendAdImpression(const engine::Json& record);
+    void AccumulateRevenue(const char* key, double amount, double threshold, const char* eventName);
+    static void Log(const std::string& text);
+
+    std::vector<std::function<void()>> detachers_;
 };
 
 } // namespace Game

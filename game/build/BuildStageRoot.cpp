@@ -513,7 +513,7 @@ void BuildStageRoot::FinishStage() {
 void BuildStageRoot::ReportPartEnd() const {
     auto* analytics = Game::AnalyticsMgr::Instance();
     if (!analytics || !modelRow) return;
-    const int adKind = Game::AdsMgr::Instance() ? Game::AdsMgr::Instance()->lastAdKind : -1;
+    const int adKind = Game::AdsMgr::Instance() ? static_cast<int>(Game::AdsMgr::Instance()->lastAdKind) : -1;
     analytics->ReportEvent("brick_gameplaying_end", {{"model", std::to_string(ModelId())},
                                                      {"series", std::to_string(modelRow->theme)},
                                                      {"num_set", std::to_string(Stat(Game::StatKey::SetEnd))},

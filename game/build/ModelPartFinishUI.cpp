@@ -46,7 +46,7 @@ engine::Routine ModelPartFinishUI::AdRoutine() {
     engine::Ref<ModelPartFinishUI> self = this;
     if (AdsMgr* ads = AdsMgr::Instance()) {
         ads->ShowInterstitial(
-            kInterstitialScene,
+            InterstitialAdScene::FinishModel,
             [self](AdShowResult result) {
                 if (self) self->OnInterstitialResult(result);
             },

@@ -13,8 +13,6 @@ namespace Game::UI {
 // later an interstitial ad; its final result leaves for the home scene with the part finished.
 class ModelPartFinishUI : public UIObject {
 public:
-    static constexpr int kInterstitialScene = 2;
-
     engine::Ref<engine::ui::Text> titleTxt;
     std::function<void()> OnCloseAction; // run once when the window leaves
 

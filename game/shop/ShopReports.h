@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/analytics/EventValue.h"
+
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Game {
 
 // The shop's analytics and attribution reports, each in one place.
 class ShopReports {
 public:
-    using Params = std::vector<std::pair<std::string, std::string>>;
+    using Params = platform::EventProperties;
 
     // "iap_purchase" type 1: a buy button was pressed (state: 1 shop, 2 gift pack, 4 no-ads).
     static void PurchaseClick(int state, int purchase, const std::string& productId, const std::string& productName);

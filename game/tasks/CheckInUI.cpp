@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsConditionMgr.h"
-#include "game/ads/AdsMgr.h"
+#include "game/ads/RewardVideoRequest.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/types/NewSetPopupArgs.h"
@@ -19,7 +19,6 @@
 #include "game/tasks/CheckInModule.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/NetHintUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
@@ -40,6 +39,8 @@ void SetText(engine::GameObject* object, const std::string& text) {
     auto* label = object ? object->GetComponent<engine::ui::Text>() : nullptr;
     if (label) label->SetText(text);
 }
+
+constexpr const char* kAdLogName = "SevenDayReward";
 
 UIObject* Open(const std::string& name, const std::any& param) {
     return UIMgr::Instance() ? UIMgr::Instance()->Open(name, param) : nullptr;
@@ -226,27 +227,11 @@ void CheckInUI::ClaimToday() {
 }
 
 void CheckInUI::OnAdGetBtnClick() {
-    AdsMgr* ads = AdsMgr::Instance();
-    if (!ads) return;
-    engine::Ref<CheckInUI> self(this);
-    ads->ShowRewardVideo(RewardAdScene::SevenDayReward, 0, 0, 0, [self](AdShowResult result, int code) {
-        if (self) self->OnAdResult(result, code);
-    });
+    RewardVideoRequest::Show(RewardAdScene::SevenDayReward, kAdLogName, this, [this] { ClaimToday(); });
 }
 
 void CheckInUI::OnAdResult(AdShowResult result, int code) {
-    engine::Debug::Log(std::string("SevenDayReward adsState = ") + AdShowResultName(result));
-    if (result == AdShowResult::Rewarded) {
-        ClaimToday();
-        return;
-    }
-    const bool failed = result == AdShowResult::Fail;
-    if (!failed && result != AdShowResult::NoNetWork) return;
-    auto* hint = dynamic_cast<NetHintUI*>(Open("NetHintUI", {}));
-    if (hint)
-        hint->ShowMessage(failed ? LocalizationMgr::GetTextFormat("AD_loading_failed_toast", code)
-                                 : LocalizationMgr::GetText("net_failed"),
-                          nullptr);
+    RewardVideoRequest::HandleResult(kAdLogName, result, code, [this] { ClaimToday(); });
 }
 
 void CheckInUI::BuildTemplate(engine::GameObject& root) {

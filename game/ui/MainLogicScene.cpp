@@ -89,7 +89,7 @@ void MainLogicScene::Release() {
 bool MainLogicScene::TryShowAutoPopup() {
     if (isStopped) return false;
     if (TryRestoreStage() || TryStoryOrGuide()) return true;
-    if (AdsConditionMgr* rules = AdsConditionMgr::Instance(); rules && rules->CheckShowAdChoiceUI()) return true;
+    if (AdsConditionMgr* rules = AdsConditionMgr::Instance(); rules && rules->GetIsShowAdChoiceUI()) return true;
     if (InboxMgr* inbox = InboxMgr::Instance(); inbox && inbox->TryAutoPopInbox()) return true;
     if (ActivityMgr* activities = ActivityMgr::Instance(); activities && activities->TryAutoPopupAny()) return true;
     return TryLevelUp() || TryEnergyOffer();

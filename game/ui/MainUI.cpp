@@ -390,7 +390,7 @@ void MainUI::ShowInterstitialThen(std::function<void()> next) {
         run();
     };
     ads->ShowInterstitial(
-        1,
+        InterstitialAdScene::EnterBattle,
         [goOn](AdShowResult result) {
             engine::Debug::Log(std::string("quzel_ad:OnStartBtnClick interstitial ") + ResultName(result));
             if (ContinuesAfterInterstitial(result)) goOn();

@@ -13,6 +13,8 @@
 #include "game/ads/AdStrategyModule.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
+#include "game/ads/QUZELAdManager.h"
+#include "game/ads/QUZELAdSetting.h"
 #include "game/build/BrickTemplates.h"
 #include "game/build/BuildWindows.h"
 #include "game/collection/CollectionWindows.h"
@@ -29,6 +31,7 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarShopModule.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/profile/RankingMgr.h"
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerMgr.h"
@@ -177,6 +180,7 @@ bool GameMain::InitModules() {
     UI::BuildWindows::RegisterTemplates();
     UI::CollectionWindows::RegisterTemplates();
     UI::TaskWindows::RegisterTemplates();
+    UI::ProfileWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();
@@ -236,7 +240,18 @@ void GameMain::InitData() {
         pay.ConnectLocalStore();
     });
     SdkIntegrateManager::Initialize();
+    StartAds();
     isInitialised = true;
+}
+
+// Until the SDK start-up chain starts them after consent: the ad module first, so its handlers
+// are attached when the facade connects the overseas implementation.
+void GameMain::StartAds() {
+    InitModule<AdsMgr>();
+    if (QUZELAdSetting::OPEN_AD_TEST_VIEW) return;
+    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, true, QUZELAdSetting::ISExternalAppId,
+                                          QUZELAdSetting::ISExternalISPlacementId,
+                                          QUZELAdSetting::ISExternalRVPlacementId);
 }
 
 void GameMain::Update() {

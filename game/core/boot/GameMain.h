@@ -51,6 +51,7 @@ public:
     bool InitModules();
     void LoginGame();
     void InitData();
+    void StartAds();
     void InitBricksData();
 
     bool IsPause() const { return pauseCount > 0; }

@@ -3,7 +3,7 @@
 #include "game/activities/DailyActiveProgressUI.h"
 #include "game/activities/DailyActivity.h"
 #include "game/ads/AdsConditionMgr.h"
-#include "game/ads/AdsMgr.h"
+#include "tests/game/AdsScript.h"
 #include "game/save/DailyActivityData.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/WindowBuilder.h"
@@ -44,7 +44,7 @@ protected:
 
     engine::GameObject* canvas = nullptr;
     int exits = 0;
-    AdsMgr ads;
+    Testing::AdsScript adScript;
 };
 
 TEST_F(DailyActivityScreensTest, EachRewardStepStopsForItsClaimAndTheLastPointsLeadOn) {
@@ -68,9 +68,8 @@ TEST_F(DailyActivityScreensTest, EachRewardStepStopsForItsClaimAndTheLastPointsL
 }
 
 TEST_F(DailyActivityScreensTest, AWatchedVideoTriplesOnlyTheStepOnScreen) {
-    AdsConditionMgr adRules;
-    adRules.rewardAdsAllowed = true;
-    ads.scriptedResults = {{AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}, {AdShowResult::Close, 0}};
+    AdsConditionMgr adRules; // the sample row offers the video to everybody
+    adScript.service->rewardedReady = true;
     ASSERT_TRUE(activities.AddPoints(ActivityType::DailyActivity, 5));
     const int coins = Coins();
     const int diamonds = player->GetCurrency(CurrencyType::DIAMOND);
@@ -78,6 +77,7 @@ TEST_F(DailyActivityScreensTest, AWatchedVideoTriplesOnlyTheStepOnScreen) {
     ASSERT_GE(RunUntil([&] { return Shown(panel.adBtn); }, 5.0), 0.0);
     EXPECT_EQ(panel.pendingRewards, (std::vector<RewardItem>{{ItemType::COIN, 100}}));
     panel.OnADBtnClick();
+    Frames(1); // the reward arrives
     EXPECT_EQ(Coins(), coins + 300);
     EXPECT_EQ(player->GetCurrency(CurrencyType::DIAMOND), diamonds); // step 5 waits for its own offer
     EXPECT_EQ(panel.pendingRewards.size(), 3u);                     // shown three times

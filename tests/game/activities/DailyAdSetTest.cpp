@@ -1,7 +1,7 @@
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/ActivityWindows.h"
 #include "game/activities/DailyAdSetUI.h"
-#include "game/ads/AdsMgr.h"
+#include "tests/game/AdsScript.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
@@ -27,10 +27,10 @@ protected:
     DailyAdSetUI& Window(int mode = 2) { return *static_cast<DailyAdSetUI*>(ui.Open("DailyAdSetUI", mode)); }
     DailyAdSetItem& Slot(int slot) { return *Window().ItemList.at(static_cast<std::size_t>(slot)); }
     bool CloseShown() { return Window().CloseBtnObj->activeSelf(); }
-    void Rewarded() { ads.scriptedResults = {{AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}, {AdShowResult::Close, 0}}; }
+    void Rewarded() { adScript.service->rewardedReady = true; }
 
     DailyAdSetMgr adSets;
-    AdsMgr ads;
+    Testing::AdsScript adScript;
     GiftPackMgr gifts;
 };
 
@@ -102,6 +102,7 @@ TEST_F(DailyAdSetTest, AOneAdSlotGrantsAtOnceAndTheNextSlotOpens) {
     const int diamonds = player->GetCurrency(CurrencyType::DIAMOND);
     Rewarded();
     Slot(0).OnAdBtnClick();
+    Frames(1); // the reward arrives
     EXPECT_EQ(player->GetCurrency(CurrencyType::DIAMOND), diamonds + 10);
     EXPECT_EQ(adSets.GetRewardIndex(), 1);
     EXPECT_TRUE(CloseShown());
@@ -148,12 +149,13 @@ TEST_F(DailyAdSetTest, ASlotFilledBeforeTheWindowWentAwayIsGrantedWhenItOpens) {
 
 TEST_F(DailyAdSetTest, FailuresAndVideosEndingWithoutRewardGiveTheCloseButtonBack) {
     adSets.Init();
-    ads.scriptedResults = {{AdShowResult::Fail, 204}};
-    Slot(0).OnAdBtnClick();
+    Slot(0).OnAdBtnClick(); // no video ready: Fail 204
     EXPECT_TRUE(CloseShown());
     EXPECT_TRUE(IsOpen("NetHintUI"));
-    ads.scriptedResults = {{AdShowResult::Open, 0}, {AdShowResult::Close, 0}};
+    adScript.service->rewardedReady = true;
+    adScript.service->rewardedEvents = {Testing::AdEvent::RewardOpening, Testing::AdEvent::RewardClosed};
     Slot(0).OnAdBtnClick();
+    Frames(1);
     EXPECT_TRUE(CloseShown());
     EXPECT_EQ(adSets.GetRewardIndex(), 0);
 }

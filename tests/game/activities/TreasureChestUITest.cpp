@@ -4,7 +4,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/OpenBoxUI.h"
 #include "game/activities/TreasureChestShowUI.h"
-#include "game/ads/AdsMgr.h"
+#include "tests/game/AdsScript.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
@@ -40,7 +40,7 @@ protected:
     int Currency(CurrencyType kind) const { return player->GetCurrency(kind); }
     int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, 9); }
 
-    AdsMgr ads;
+    Testing::AdsScript adScript;
     GiftPackMgr gifts;
     GuideMgr guide;
     StoryDialogueMgr stories;
@@ -101,13 +101,13 @@ TEST_F(TreasureChestUITest, DiamondsOpenWithTheDiamondOddsOrHintAndShowTheBestOf
 
 TEST_F(TreasureChestUITest, ARewardedVideoOpensWithTheDiamondOddsAndFailuresOnlyTellWhy) {
     TreasureChestUI& chest = Chest();
-    ads.scriptedResults = {{AdShowResult::Fail, 204}};
-    chest.OnAdBtnClick();
+    chest.OnAdBtnClick(); // no video ready: Fail 204
     EXPECT_TRUE(IsOpen("NetHintUI"));
     EXPECT_EQ(Stat(StatKey::OpenSetBoxCount), 0);
     const int adChests = Data().perDayAdChestBoxCount;
-    ads.scriptedResults = {{AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}, {AdShowResult::Close, 0}};
+    adScript.service->rewardedReady = true;
     chest.OnAdBtnClick();
+    Frames(1); // the reward arrives
     EXPECT_EQ(Stat(StatKey::OpenSetBoxCount), 1);
     EXPECT_EQ(Data().perDayAdChestBoxCount, adChests + 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_cost_key count=1 P_number=1 reward=5 number=2001 score=3 "

@@ -3,7 +3,10 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
 #include "game/ads/AdsMgr.h"
+#include "tests/game/AdsScript.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/build/RestoreStageUI.h"
@@ -107,7 +110,10 @@ TEST_F(BuildWindowsTest, RestoreStaysHomeWhenTheCurrentSetHasNoModel) {
 
 TEST_F(BuildWindowsTest, PartFinishShowsThePartJustFinishedOfTheModelsParts) {
     Stage(kModel).stageID = 1;
-    AdsMgr::Instance()->scriptedInterstitialResults = {AdShowResult::Open}; // the ad never closes
+    Testing::ScriptedAd& service = Testing::AdsScript::ConnectScripted();
+    Testing::AdsScript::AllowInterstitials(*UserDataManager::Instance());
+    service.interstitialReady = true;
+    service.interstitialEvents = {Testing::AdEvent::InterstitialOpening}; // the ad never closes
     auto* window = dynamic_cast<UI::ModelPartFinishUI*>(UIMgr::Instance()->Open("ModelPartFinishUI", ModelRow(kModel)));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->titleTxt->text(), "1/2");
@@ -119,28 +125,45 @@ TEST_F(BuildWindowsTest, PartFinishShowsThePartJustFinishedOfTheModelsParts) {
 }
 
 TEST_F(BuildWindowsTest, PartFinishLeavesOnceForEachFinalAdResult) {
+    using Testing::AdEvent;
+    enum class Setup { Allowed, RulesRefuse, Offline, VideoFallback };
     struct Case {
         const char* name;
-        std::vector<AdShowResult> interstitial;
-        std::vector<AdShowResult> video;
+        Setup setup;
+        std::vector<AdEvent> events; // reported after the show
         bool leaves;
     } cases[] = {
-        {"the rules allow no ad", {AdShowResult::InSafeGuard}, {}, true},
-        {"no network", {AdShowResult::NoNetWork}, {}, true},
-        {"an interstitial shown, then closed", {AdShowResult::Open, AdShowResult::Close}, {}, true},
-        {"an interstitial still showing", {AdShowResult::Open, AdShowResult::Click}, {}, false},
-        {"a fallback video watched, then closed",
-         {},
-         {AdShowResult::Open, AdShowResult::Rewarded, AdShowResult::Close},
+        {"the rules allow no ad", Setup::RulesRefuse, {}, true},
+        {"no network", Setup::Offline, {}, true},
+        {"an interstitial shown, then closed", Setup::Allowed, {AdEvent::InterstitialOpening, AdEvent::InterstitialClosed},
          true},
-        {"an interstitial reporting a reward", {AdShowResult::Rewarded}, {}, false},
+        {"an interstitial still showing", Setup::Allowed, {AdEvent::InterstitialOpening, AdEvent::InterstitialClick},
+         false},
+        {"a fallback video watched, then closed",
+         Setup::VideoFallback,
+         {AdEvent::RewardOpening, AdEvent::Rewarded, AdEvent::RewardClosed},
+         true},
+        {"an interstitial that failed to show", Setup::Allowed, {AdEvent::InterstitialShowFailed}, true},
+        {"a fallback video still showing", Setup::VideoFallback, {AdEvent::RewardOpening}, false},
     };
+    Testing::ScriptedAd& service = Testing::AdsScript::ConnectScripted();
+    UserDataManager& store = *UserDataManager::Instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(RunUntil([] { return AtHome(); }, 10.0));
         Stage(kModel).stageID = 2;
-        AdsMgr::Instance()->scriptedInterstitialResults = c.interstitial;
-        AdsMgr::Instance()->scriptedFallbackVideoResults = c.video;
+        store.SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 0, false, 1);
+        if (c.setup != Setup::RulesRefuse) Testing::AdsScript::AllowInterstitials(store);
+        engine::Application::SetInternetReachability(c.setup == Setup::Offline
+                                                         ? engine::NetworkReachability::NotReachable
+                                                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        // The fallback video: the install's row replaces by rewarded videos, and only a video is ready.
+        const bool video = c.setup == Setup::VideoFallback;
+        engine::PlayerPrefs::SetString("af_media_source", video ? "organic" : "0");
+        engine::PlayerPrefs::SetString("af_campaign", video ? "summer" : "0");
+        service.interstitialReady = !video;
+        service.rewardedReady = video;
+        service.interstitialEvents = service.rewardedEvents = c.events;
         auto* window =
             dynamic_cast<UI::ModelPartFinishUI*>(UIMgr::Instance()->Open("ModelPartFinishUI", ModelRow(kModel)));
         ASSERT_NE(window, nullptr);

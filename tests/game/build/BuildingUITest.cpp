@@ -2,7 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/QualitySettings.h"
-#include "game/ads/AdsMgr.h"
+#include "engine/core/Application.h"
+#include "tests/game/AdsScript.h"
 #include "game/build/BookFlipView.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildSceneState.h"
@@ -47,7 +48,7 @@ protected:
     }
 
     SoundEffectManager sounds;
-    AdsMgr ads;
+    Game::Testing::AdsScript adScript;
     BuildingUI* hud = nullptr;
 };
 
@@ -87,14 +88,14 @@ TEST_F(BuildingUITest, WithoutTipsTheAutoButtonOffersAVideoWhoseRewardFliesInOne
     StartStage();
     Tips(0);
     EXPECT_EQ(hud->autoTxt->text(), "AD");
-    AdsMgr::Instance()->scriptedResults = {
-        {AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}, {AdShowResult::Close, 0}};
+    adScript.service->rewardedReady = true;
     hud->OnAutoClick();
-    EXPECT_EQ(CountCalls("AdsMgr.ShowRewardVideo(3)"), 1);
+    EXPECT_EQ(adScript.service->shows.size(), 1u);
+    engine.Step(1); // the reward arrives
     EXPECT_TRUE(hud->autoFlyObj->activeSelf());
     EXPECT_TRUE(hud->tipFromAd);
     hud->OnAutoClick(); // the flying icon locks the button
-    EXPECT_EQ(CountCalls("AdsMgr.ShowRewardVideo(3)"), 1);
+    EXPECT_EQ(adScript.service->shows.size(), 1u);
     engine.StepSeconds(1.0);
     EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 0); // still flying
     engine.StepSeconds(0.4);
@@ -112,7 +113,10 @@ TEST_F(BuildingUITest, AFailedOrOfflineVideoShowsItsHintAndGrantsNothing) {
                  {AdShowResult::NoNetWork, LocalizationMgr::GetText("net_failed")}};
     for (const auto& c : cases) {
         Tips(0);
-        AdsMgr::Instance()->scriptedResults = {{c.result, 204}};
+        // No video is ready; without a network the module does not ask.
+        engine::Application::SetInternetReachability(c.result == AdShowResult::NoNetWork
+                                                         ? engine::NetworkReachability::NotReachable
+                                                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         hud->OnAutoClick();
         ui.Tick();
         EXPECT_EQ(NetHintText(), c.hint);

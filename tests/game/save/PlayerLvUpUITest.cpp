@@ -1,6 +1,7 @@
 #include "game/save/PlayerLvUpUI.h"
 #include "game/ads/AdsConditionMgr.h"
-#include "game/ads/AdsMgr.h"
+#include "engine/core/Application.h"
+#include "tests/game/AdsScript.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/net/NetRetryUI.h"
 #include "game/save/PlayerLvUpRewardUI.h"
@@ -63,14 +64,14 @@ protected:
         EXPECT_TRUE(IsOpen("RewardCollectUI"));
     }
 
-    AdsMgr ads;
     AdsConditionMgr adRules;
+    Testing::AdsScript adScript;
     int coins = 0;
     int diamonds = 0;
 };
 
 TEST_F(PlayerLvUpUITest, ClaimGrantsTheRewardsOfTheLevelPassed) {
-    adRules.rewardAdsAllowed = false;
+    Testing::AdsScript::HideRewardedButtons(*store);
     PlayerLvUpRewardUI* window = ReachRewardWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->rewardList, (std::vector<RewardItem>{{ItemType::COIN, 120}, {ItemType::DIAMOND, 5}}));
@@ -97,9 +98,10 @@ TEST_F(PlayerLvUpUITest, ARewardedVideoGrantsTheRewards) {
     EXPECT_FALSE(window->cliamBtnObj->activeSelf());
     EXPECT_TRUE(window->adBtnObj->activeSelf());
     EXPECT_TRUE(window->skipBtnObj->activeSelf());
-    ads.scriptedResults = {{AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}, {AdShowResult::Close, 0}};
+    adScript.service->rewardedReady = true;
     ASSERT_TRUE(Click(std::string(kRewardPanel) + "AdButton"));
-    EXPECT_EQ(CountCalls("AdsMgr.ShowRewardVideo(6)"), 1);
+    EXPECT_EQ(adScript.service->shows.size(), 1u);
+    Frames(1); // the reward arrives
     ExpectGranted(true);
     EXPECT_EQ(Data().playerInfo.playerRewardLv, 0);
     CloseRewardDisplay();
@@ -118,7 +120,7 @@ TEST_F(PlayerLvUpUITest, AFailedOrOfflineVideoShowsAHintAndGrantsNothing) {
     EXPECT_TRUE(IsOpen("PlayerLvUpRewardUI"));
     EXPECT_TRUE(window->skipBtnObj->activeSelf());
 
-    ads.scriptedResults = {{AdShowResult::NoNetWork, 0}};
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     ASSERT_TRUE(Click(std::string(kRewardPanel) + "AdButton"));
     hint = ui.FindWindow<NetHintUI>();
     ASSERT_NE(hint, nullptr);

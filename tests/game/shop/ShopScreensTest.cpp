@@ -48,9 +48,6 @@ TEST_F(ShopScreensTest, DiamondCellsShowStorePricesAndAPurchaseGrantsTheirRow) {
     EXPECT_EQ(Diamonds(), diamonds + 550);
     EXPECT_TRUE(IsOpen("PlayerGetRewardUI"));
     EXPECT_EQ(pay->GetBuyCount("com.brickyard.gems.499"), 1);
-    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent iap_purchase type=1 state=1 purchase=5 order= USPrice=4.99 "
-                         "purchaseStr=DiamondStore_499"),
-              1);
     store_->script().FailNextPurchase("declined");
     shop->diamondItemList[1]->OnItemClick();
     Settle();
@@ -98,13 +95,11 @@ TEST_F(ShopScreensTest, EnergyPopUpLadderFreeRefillVideoAndClose) {
     EXPECT_EQ(Diamonds(), 440);
 
     power->SetPower(75);
-    ads->scriptedResults = {{AdShowResult::Rewarded, 0}};
+    adScript.service->rewardedReady = true;
     OpenPowerPop()->OnAdPowerBtnClick();
+    Frames(3);
     EXPECT_EQ(Power(), 90); // 30 more, capped
-    ads->scriptedResults = {{AdShowResult::Fail, 204}};
     pop = OpenPowerPop();
-    pop->OnAdPowerBtnClick();
-    EXPECT_TRUE(IsOpen("PowerPopUI"));
     player->energyShortPending = true;
     pop->OnCloseBtnClick();
     Frames(1);

@@ -108,7 +108,7 @@ TEST_F(CheckInTest, PlatesShowClaimedTodayAndFutureAndTheOpeningAnimationPlaysOn
 }
 
 TEST_F(CheckInTest, ThePlainClaimButtonShowsWhenVideosAreOffAndClaimsAtOnce) {
-    adRules.rewardAdsAllowed = false;
+    Testing::AdsScript::HideRewardedButtons(*store);
     SetDays(0, 1, true);
     CheckInUI* window = OpenWindow();
     ASSERT_TRUE(window->getBtnObj->activeSelf());

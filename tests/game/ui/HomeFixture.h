@@ -4,7 +4,6 @@
 #include "engine/core/SceneManager.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/ads/AdsConditionMgr.h"
-#include "game/ads/AdsMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/shop/GiftPackMgr.h"
@@ -16,6 +15,7 @@
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/MainUILayout.h"
+#include "tests/game/AdsScript.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <memory>
@@ -31,6 +31,9 @@ protected:
         // Other suites of this program put a stand-in under the main screen's name.
         engine::Resources::RegisterTemplate("UI/MainUI", &UI::MainUILayout::Build);
         GameScenes::RegisterAll();
+        // A player who has answered the ad-choice dialog: it comes neither in the chain nor at start.
+        store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, 1);
+        store->SetInt(AdsConditionMgr::kAdChoiceKey, 1, false, 1);
         engine::SceneManager::LoadSceneAsync("HomeScene");
         engine.Step(1);
         gifts.autoPopupCount = 3; // the offer chain has opened its screens for this run
@@ -57,8 +60,8 @@ protected:
     int Power() const { return power->GetPower(); }
 
     SceneLoadMgr scenes;
-    std::unique_ptr<AdsMgr> ads = std::make_unique<AdsMgr>();
     AdsConditionMgr adRules;
+    AdsScript adScript;
     GuideMgr guide;
     StoryDialogueMgr stories;
     InboxMgr inbox;

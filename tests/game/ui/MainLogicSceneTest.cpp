@@ -19,14 +19,14 @@ protected:
         return asked;
     }
     // Whether the chain went past the story step to the ad-choice step.
-    static bool WentOn() { return IndexOf("AdsConditionMgr.CheckShowAdChoiceUI") >= 0; }
+    static bool WentOn() { return IndexOf("AdsConditionMgr.GetIsShowAdChoiceUI") >= 0; }
 };
 
 TEST_F(MainLogicSceneTest, ArrivalOpensTheMainScreenAndRunsThePopUpChainInOrder) {
     EnterHome();
     ASSERT_NE(Main(), nullptr);
     EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(1)"), 1); // a new player, and the chain goes on
-    const std::vector<std::string> order = {"AdsConditionMgr.CheckShowAdChoiceUI", "InboxMgr.TryAutoPopInbox",
+    const std::vector<std::string> order = {"AdsConditionMgr.GetIsShowAdChoiceUI", "InboxMgr.TryAutoPopInbox",
                                             "ActivityMgr.TryAutoPopupAny", "InboxMgr.RequestAllMessages(false)"};
     int last = IndexOf("StoryDialogueMgr.ShowDialogue(1)");
     for (const auto& step : order) {
@@ -132,13 +132,13 @@ TEST_F(MainLogicSceneTest, EnergyShortOffersEnergyUnlessUnlimited) {
 TEST_F(MainLogicSceneTest, ComingHomeAfterAPartRunsNoPopUpUntilTheRewardsEnd) {
     EnterHome(1);
     EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(1)"), 0);
-    EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 0);
+    EXPECT_EQ(CountCalls("AdsConditionMgr.GetIsShowAdChoiceUI"), 0);
 }
 
 TEST_F(MainLogicSceneTest, ANormalSwitchArgumentOpensItsWindowAndSkipsTheChain) {
     EnterHome(0, std::make_shared<SceneSwitchArgs>("PlayerLvUpUI", std::any(), ThemeSceneMode::Normal));
     EXPECT_NE(ui.FindWindow<PlayerLvUpUI>(), nullptr);
-    EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 0);
+    EXPECT_EQ(CountCalls("AdsConditionMgr.GetIsShowAdChoiceUI"), 0);
 }
 
 TEST_F(MainLogicSceneTest, FromThePatchWindowTheGiftPacksPopHalfASecondLater) {

@@ -1,6 +1,7 @@
 #include "game/ui/MainUI.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
@@ -136,10 +137,13 @@ TEST_F(MainUITest, StartSpendsTheCostFliesFiveIconsAndEntersTheBuild) {
     EXPECT_EQ(BuildsEntered(), 1);
 }
 
+// How the ad service stands when the start is pressed.
+enum class AdSetup { Allowed, RulesRefuse, Offline, VideoFirst };
+
 struct AdCase {
     const char* name;
-    std::vector<AdShowResult> interstitial;
-    std::vector<AdShowResult> video;
+    AdSetup setup;
+    std::vector<Testing::AdEvent> events; // reported after the show
     int builds;
 };
 
@@ -147,29 +151,44 @@ class StartAdTest : public MainUITest, public ::testing::WithParamInterface<AdCa
 
 TEST_P(StartAdTest, TheStartGoesOnOnceForEachAdResult) {
     const AdCase& ad = GetParam();
-    ads->interstitialReady = true;
-    ads->scriptedInterstitialResults = ad.interstitial;
-    ads->scriptedFallbackVideoResults = ad.video;
+    Testing::ScriptedAd& service = *adScript.service;
+    service.interstitialReady = true;
+    service.interstitialEvents = service.rewardedEvents = ad.events;
+    if (ad.setup != AdSetup::RulesRefuse) Testing::AdsScript::AllowInterstitials(*store);
+    if (ad.setup == AdSetup::Offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    if (ad.setup == AdSetup::VideoFirst) {
+        // The install's row replaces interstitials by rewarded videos, and that phase is on.
+        engine::PlayerPrefs::SetString("af_media_source", "organic");
+        engine::PlayerPrefs::SetString("af_campaign", "summer");
+        store->SetStatBool(StatKey::IsInAlternativePhase, true, 9);
+        adScript.strategy.Init();
+        service.rewardedReady = true;
+    }
     Home();
     ASSERT_TRUE(ClickStart());
-    EXPECT_EQ(CountCalls("AdsMgr.ShowInterstitial(1)"), 1);
+    EXPECT_NE(adScript.ads->lastAdKind, AdShownKind::None);
     RunUntil([&] { return InBuild(); }, 4.0);
     EXPECT_EQ(BuildsEntered(), ad.builds);
     EXPECT_EQ(Power(), ad.builds == 1 ? 60 : 90);
+    EXPECT_EQ(service.shows, ad.setup == AdSetup::VideoFirst ? std::vector<std::string>{"rewarded"}
+                             : ad.setup == AdSetup::Allowed  ? std::vector<std::string>{"interstitial"}
+                                                             : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, StartAdTest,
-                         ::testing::Values(AdCase{"OpenThenClose", {AdShowResult::Open, AdShowResult::Close}, {}, 1},
-                                           AdCase{"FailAndClose", {AdShowResult::Fail, AdShowResult::Close}, {}, 1},
-                                           AdCase{"SafeGuard", {AdShowResult::InSafeGuard}, {}, 1},
-                                           AdCase{"NoNetwork", {AdShowResult::NoNetWork}, {}, 1},
-                                           AdCase{"OpenAndClickOnly", {AdShowResult::Open, AdShowResult::Click}, {}, 0},
-                                           AdCase{"VideoRewardedThenClose",
-                                                  {},
-                                                  {AdShowResult::Open, AdShowResult::Rewarded, AdShowResult::Close},
-                                                  1},
-                                           AdCase{"VideoOpenOnly", {}, {AdShowResult::Open}, 0}),
-                         [](const ::testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
+using Testing::AdEvent;
+INSTANTIATE_TEST_SUITE_P(
+    Results, StartAdTest,
+    ::testing::Values(
+        AdCase{"OpenThenClose", AdSetup::Allowed, {AdEvent::InterstitialOpening, AdEvent::InterstitialClosed}, 1},
+        AdCase{"FailAndClose", AdSetup::Allowed, {AdEvent::InterstitialShowFailed, AdEvent::InterstitialClosed}, 1},
+        AdCase{"SafeGuard", AdSetup::RulesRefuse, {}, 1}, AdCase{"NoNetwork", AdSetup::Offline, {}, 1},
+        AdCase{"OpenAndClickOnly", AdSetup::Allowed, {AdEvent::InterstitialOpening, AdEvent::InterstitialClick}, 0},
+        AdCase{"VideoRewardedThenClose",
+               AdSetup::VideoFirst,
+               {AdEvent::RewardOpening, AdEvent::Rewarded, AdEvent::RewardClosed},
+               1},
+        AdCase{"VideoOpenOnly", AdSetup::VideoFirst, {AdEvent::RewardOpening}, 0}),
+    [](const ::testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainUITest, ASecondPressWhileAStartIsUnderWayIsIgnored) {
     MainUI& main = Home();
@@ -183,7 +202,7 @@ TEST_F(MainUITest, ASecondPressWhileAStartIsUnderWayIsIgnored) {
 
 TEST_F(MainUITest, WithoutAnAdModuleTheStartGoesOnAtOnce) {
     MainUI& main = Home();
-    ads.reset();
+    adScript.ads.reset();
     main.OnStartBtnClick();
     EXPECT_EQ(Power(), 60);
     RunUntil([&] { return InBuild(); }, 4.0);
@@ -201,7 +220,7 @@ TEST_F(MainUITest, ShortEnergyOpensTheEnergyOfferInstead) {
 }
 
 TEST_F(MainUITest, AnOpenAdChoiceStopsTheStart) {
-    adRules.adChoiceOnStart = true;
+    store->SetInt(AdsConditionMgr::kAdChoiceKey, 0, false, 1); // due, and ads not accepted yet
     Home();
     ASSERT_TRUE(ClickStart());
     Frames(200);
@@ -311,7 +330,7 @@ TEST_F(MainUITest, HiddenByACoveringWindowAndShownAgainItRunsThePopUpChain) {
     EXPECT_TRUE(main.gameObject()->activeSelf());
     Frames(5); // the home model shows again 0.05 s later
     EXPECT_TRUE(root->modelRootParent->activeSelf());
-    EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 1);
+    EXPECT_EQ(CountCalls("AdsConditionMgr.GetIsShowAdChoiceUI"), 1);
 }
 
 TEST_F(MainUITest, EventsRefreshTheCountersAndPassGiftPackNewsOn) {
@@ -330,9 +349,10 @@ TEST_F(MainUITest, EventsRefreshTheCountersAndPassGiftPackNewsOn) {
 }
 
 TEST_F(MainUITest, TheNoAdsButtonShowsOnceTheAdChoiceIsActiveUntilRemoveAdsIsBought) {
+    adRules.SetActiveShowAdChoiceFlag(0);
     MainUI& main = Home();
     EXPECT_FALSE(main.noAdsBtn->gameObject()->activeSelf());
-    adRules.activeShowAdChoiceFlag = 1;
+    adRules.SetActiveShowAdChoiceFlag(1);
     main.SetNoAdsBtnActive();
     EXPECT_TRUE(main.noAdsBtn->gameObject()->activeSelf());
     Data().buyRemoveAdFlag = 1;
@@ -365,7 +385,7 @@ TEST_F(MainUITest, ExperienceOnlyFliesFiveIconsOpensTheCollectScreenAndEnds) {
     EXPECT_FALSE(Shown(main.blockObj.get()));
     EXPECT_FALSE(IsOpen("RewardCollectUI"));                         // given nothing, it closed a second after opening
     EXPECT_EQ(state.modelID, 0);                                     // reset
-    EXPECT_EQ(CountCalls("AdsConditionMgr.CheckShowAdChoiceUI"), 1); // then the pop-up chain
+    EXPECT_EQ(CountCalls("AdsConditionMgr.GetIsShowAdChoiceUI"), 1); // then the pop-up chain
 }
 
 TEST_F(MainUITest, KeysLikesAndALevelUpPlayInOrderAndTheSequenceWaitsForTheLevelUpScreen) {

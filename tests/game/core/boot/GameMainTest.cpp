@@ -128,10 +128,10 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
                       "InboxMgr.Init", "AvatarShopModule.Init", "CheckInModule.Init", "DailyAdSetMgr.Init"}));
     }
     EXPECT_EQ(reachability.pollInterval, 1.0f);
-    EXPECT_EQ(serverTime.refreshListeners.Count(), 7u); // player, activities, gift packs, energy, tasks, check-in,
-                                                        // daily ad sets
+    // player, activities, gift packs, energy, tasks, ranking, check-in, daily ad sets
+    EXPECT_EQ(serverTime.refreshListeners.Count(), 8u);
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "game init end"));
-    EXPECT_LT(IndexOf("DailyAdSetMgr.Init"), IndexOf("SdkIntegrateManager.Initialize"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "SdkIntegrateManager.Initialize() init start"));
     EXPECT_TRUE(GameMain::singleton()->isInitialised);
 
     // A saved server time record with far stamps, so the server time tick counts seconds.

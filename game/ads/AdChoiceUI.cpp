@@ -1,0 +1,73 @@
+#include "game/ads/AdChoiceUI.h"
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdReports.h"
+#include "game/ads/AdsConditionMgr.h"
+#include "game/net/StatKey.h"
+#include "game/net/UserDataManager.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/WindowBuilder.h"
+
+#include <utility>
+
+namespace Game::UI {
+
+namespace {
+
+void ReportChoice(int type, int openings = -1) {
+    engine::Json params = engine::Json::object();
+    params["type"] = type;
+    if (openings >= 0) params["P_number"] = openings;
+    AdReports::Event(openings >= 0 ? "ad_chose_show" : "ad_chose", params);
+}
+
+} // namespace
+
+void AdChoiceUI::Awake() {
+    const std::pair<const char*, void (AdChoiceUI::*)()> buttons[] = {
+        {"Panel/AdBtn", &AdChoiceUI::OnAdBtnClick},
+        {"Panel/RemoveAdBtn", &AdChoiceUI::OnRemoveAdBtnClick},
+    };
+    for (const auto& [path, handler] : buttons) {
+        engine::Transform* child = transform()->Find(path);
+        auto* button = child ? child->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
+        if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
+    }
+}
+
+void AdChoiceUI::OnCreate(const std::any&) {
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store) return;
+    store->AddStatInt(StatKey::OpenAdChoiceUI, 1, false, 9);
+    ReportChoice(1, store->GetStatInt(StatKey::OpenAdChoiceUI, 0, false, 9));
+}
+
+void AdChoiceUI::OnAdBtnClick() {
+    if (AdsConditionMgr* rules = AdsConditionMgr::Instance()) rules->SetAdChoiceKey(1);
+    ReportChoice(1);
+    Close();
+}
+
+void AdChoiceUI::OnRemoveAdBtnClick() {
+    ReportChoice(2);
+    if (UIMgr* windows = UIMgr::Instance()) windows->Open("NoAdsUI");
+}
+
+void AdChoiceUI::RegisterTemplate() {
+    const std::string path = std::string("UI/") + kWindowName;
+    if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, &AdChoiceUI::BuildTemplate);
+}
+
+void AdChoiceUI::BuildTemplate(engine::GameObject& root) {
+    WindowBuilder::MakeWindowRoot(root, 80, true);
+    root.AddComponent<AdChoiceUI>();
+    engine::Transform* panel =
+        WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 700}, engine::Color(0.96f, 0.94f, 0.9f, 1))
+            ->transform();
+    WindowBuilder::Label("Title", panel, {0, 220}, {800, 200}, 54, "Ads keep the game free. Keep them?");
+    WindowBuilder::TextButton("AdBtn", panel, {-210, -220}, {360, 110}, "Keep ads");
+    WindowBuilder::TextButton("RemoveAdBtn", panel, {210, -220}, {360, 110}, "Remove ads");
+}
+
+} // namespace Game::UI

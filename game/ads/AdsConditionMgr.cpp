@@ -1,0 +1,195 @@
+#include "game/ads/AdsConditionMgr.h"
+
+#include "engine/core/Debug.h"
+#include "game/ads/AdChoiceUI.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/text/NumberParse.h"
+#include "game/core/PlaceholderCalls.h"
+#include "game/net/StatKey.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/UIMgr.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game {
+
+namespace {
+
+constexpr int kAccountCategory = 1;
+constexpr int kStatCategory = 9;
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::int32_t Stat(StatKey key) {
+    const UserDataManager* store = UserDataManager::Instance();
+    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+}
+
+// Row choice: the install's media source first (platform 1 only), then its campaign or "0".
+template <class Row>
+Row* PickRow(Table<Row>& table) {
+    Row* fallback = nullptr;
+    for (Row* row : table.Items())
+        if (row->id == 1) fallback = row;
+    const std::string media = engine::PlayerPrefs::GetString("af_media_source", "0");
+    const std::string campaign = engine::PlayerPrefs::GetString("af_campaign", "0");
+    Row* anyCampaign = nullptr;
+    bool candidate = false;
+    for (Row* row : table.Items()) {
+        if (row->mediaSource != media || row->platform != 1) continue;
+        candidate = true;
+        if (row->campaign == campaign) return row;
+        if (!anyCampaign && row->campaign == "0") anyCampaign = row;
+    }
+    return candidate && anyCampaign ? anyCampaign : fallback;
+}
+
+std::string RewardCell(const RewardAD_TableItem& row, RewardAdScene scene) {
+    switch (scene) {
+    case RewardAdScene::BpScene: return row.BpScene;
+    case RewardAdScene::DailyActivity: return row.DailyActivity;
+    case RewardAdScene::LevelUpBonus: return row.LevelUpBonus;
+    case RewardAdScene::SeriesComplete: return row.SeriesComplete;
+    case RewardAdScene::SevenDayReward: return row.SevenDayReward;
+    default: return "";
+    }
+}
+
+bool ListsScene(const std::string& scenes, InterstitialAdScene scene) {
+    for (const std::string& part : Split(scenes, '_')) {
+        int value = 0;
+        if (engine::TryParseInt(part, value) && value == static_cast<int>(scene)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void AdsConditionMgr::Init() { PlaceholderCalls::Record("AdsConditionMgr.Init"); }
+
+InterstitialAD_TableItem* AdsConditionMgr::GetInterstitialRow() const {
+    TableMgr* tables = TableMgr::Instance();
+    return tables ? PickRow(tables->interstitialADTable) : nullptr;
+}
+
+RewardAD_TableItem* AdsConditionMgr::GetRewardRow() const {
+    TableMgr* tables = TableMgr::Instance();
+    return tables ? PickRow(tables->rewardADTable) : nullptr;
+}
+
+bool AdsConditionMgr::GetIsShowInterstitial(InterstitialAdScene scene) {
+    if (GetIsBuyRemoveAd() || GetActiveShowAdChoiceFlag() == 0) return false;
+    adConditionItem = GetInterstitialRow();
+    if (!adConditionItem) return true;
+    const InterstitialAD_TableItem& row = *adConditionItem;
+    if (row.isShow == 0 || Stat(StatKey::PartFinish) < row.start) return false;
+    if (InProtectedDays(row) && Stat(StatKey::DayPartFinish) < row.protectLevel) return false;
+    return ListsScene(row.scene, scene);
+}
+
+bool AdsConditionMgr::InProtectedDays(const InterstitialAD_TableItem& row) const {
+    const std::vector<std::string> days = Split(row.protectDay, '_');
+    int first = 0;
+    int last = 0;
+    if (days.size() != 2 || !engine::TryParseInt(days[0], first) || !engine::TryParseInt(days[1], last)) {
+        engine::Debug::LogError("AdsConditionMgr GetIsShowInterstitial nativeDaysArr Length Error");
+        return false;
+    }
+    const std::int32_t day = GetDaysSinceCreate();
+    return first <= day && day <= last;
+}
+
+bool AdsConditionMgr::IsShowRewardAd(RewardAdScene scene) const {
+    const RewardAD_TableItem* row = GetRewardRow();
+    if (!row) return true;
+    const std::string cell = RewardCell(*row, scene);
+    if (cell.empty() || cell == "0") return true;
+    std::vector<std::string> flags = Split(cell, '|');
+    flags.resize(3, "0"); // missing flags restrict nobody
+    return !((flags[0] == "1" && GetIsBuyUser()) || (flags[1] == "1" && IsBuyBp()) ||
+             (flags[2] == "1" && GetIsBuyRemoveAd()));
+}
+
+bool AdsConditionMgr::GetIsShowAdChoiceUI() {
+    PlaceholderCalls::Record("AdsConditionMgr.GetIsShowAdChoiceUI");
+    if (GetIsBuyRemoveAd()) return false;
+    adConditionItem = GetInterstitialRow();
+    if (!adConditionItem || adConditionItem->isShow == 0) return false;
+    if (Stat(StatKey::PartFinish) < adConditionItem->start || GetActiveShowAdChoiceFlag() != 0) return false;
+    SetActiveShowAdChoiceFlag(1);
+    TryShowAdChoiceUI();
+    return true;
+}
+
+bool AdsConditionMgr::TryShowAdChoiceUI() {
+    PlaceholderCalls::Record("AdsConditionMgr.TryShowAdChoiceUI");
+    if (GetIsBuyRemoveAd() || GetActiveShowAdChoiceFlag() != 1 || GetAdChoiceKey() != 0) return false;
+    UIMgr* windows = UIMgr::Instance();
+    if (!windows) return false;
+    UI::AdChoiceUI::RegisterTemplate();
+    return windows->Open(UI::AdChoiceUI::kWindowName) != nullptr;
+}
+
+std::int32_t AdsConditionMgr::GetActiveShowAdChoiceFlag() const {
+    const UserDataManager* store = UserDataManager::Instance();
+    return store ? store->GetInt(kActiveShowAdChoiceKey, 0, false, kAccountCategory) : 0;
+}
+
+void AdsConditionMgr::SetActiveShowAdChoiceFlag(std::int32_t value) {
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->SetInt(kActiveShowAdChoiceKey, value, false, kAccountCategory);
+}
+
+std::int32_t AdsConditionMgr::GetAdChoiceKey() const {
+    const UserDataManager* store = UserDataManager::Instance();
+    return store ? store->GetInt(kAdChoiceKey, 0, false, kAccountCategory) : 0;
+}
+
+void AdsConditionMgr::SetAdChoiceKey(std::int32_t value) {
+    if (UserDataManager* store = UserDataManager::Instance()) store->SetInt(kAdChoiceKey, value, false, kAccountCategory);
+}
+
+void AdsConditionMgr::MoveAdChoiceKeys() {
+    PlaceholderCalls::Record("AdsConditionMgr.MoveAdChoiceKeys");
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store) return;
+    for (const char* key : {kActiveShowAdChoiceKey, kAdChoiceKey})
+        store->SetInt(key, store->GetInt(key, 0, true, kAccountCategory), false, kAccountCategory);
+}
+
+bool AdsConditionMgr::GetIsBuyRemoveAd() const {
+    const PlayerMgr* player = PlayerMgr::Instance();
+    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    return data && data->buyRemoveAdFlag == 1;
+}
+
+bool AdsConditionMgr::GetIsBuyUser() const { return Stat(StatKey::IapPurchaseNum) > 0; }
+
+bool AdsConditionMgr::IsBuyBp() const {
+    const PlayerMgr* player = PlayerMgr::Instance();
+    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    const BattlePassData* pass = data ? data->activityData.battlePassData.get() : nullptr;
+    return pass && pass->isBuy && pass->isOpen;
+}
+
+std::int32_t AdsConditionMgr::GetDaysSinceCreate() const {
+    const PlayerMgr* player = PlayerMgr::Instance();
+    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+    if (!data) return 1;
+    return static_cast<std::int32_t>((data->loginTime.Date() - data->createTime.Date()).Days()) + 1;
+}
+
+} // namespace Game

@@ -1,0 +1,289 @@
+#include "game/ads/MaxManager.h"
+
+#include "game/ads/AdsMgr.h"
+#include "game/ads/OverSeaAdImpl.h"
+#include "game/ads/QUZELAdManager.h"
+#include "game/ads/QUZELAdSetting.h"
+#include "game/sdk/QUZELThreadDispatcher.h"
+#include "platform/ads/LocalMediationSdk.h"
+#include "platform/ads/LocalNativeAdPlugin.h"
+#include "tests/game/ui/ScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using platform::LocalMediationSdk;
+using platform::MediationAdKind;
+
+// The wrapper over the local SDK, whose callbacks come from its worker thread: each frame first
+// waits until the worker has delivered, so the dispatcher's queue is complete when it runs.
+class MaxManagerTest : public Testing::ScreenFixture {
+protected:
+    MaxManagerTest() {
+        MaxManager::UseSdk(sdk);
+        MaxManager::UseNativePlugin(native);
+        QUZELThreadDispatcher::Initialize();
+    }
+    void Advance(double seconds) {
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) Frame();
+    }
+    void Frame() {
+        sdk->WaitIdle();
+        Frames(1);
+    }
+    void Start() {
+        MaxManager::Initialize("sdk-key", "inter", "reward", "banner", "native", true);
+        Frame();
+    }
+    // Seconds until the unit's next load starts (-1 past the limit).
+    double UntilNextLoad(const std::string& unit, double limit) {
+        const int loads = sdk->LoadCount(unit);
+        const double start = engine::Time::time();
+        while (engine::Time::time() - start < limit) {
+            Frame();
+            if (sdk->LoadCount(unit) > loads) return engine::Time::time() - start;
+        }
+        return -1;
+    }
+    static std::deque<LocalMediationSdk::LoadOutcome> NoFills(int count) {
+        return std::deque<LocalMediationSdk::LoadOutcome>(static_cast<std::size_t>(count),
+                                                           LocalMediationSdk::LoadOutcome::NoFill());
+    }
+
+    std::shared_ptr<LocalMediationSdk> sdk = std::make_shared<LocalMediationSdk>();
+    std::shared_ptr<platform::LocalNativeAdPlugin> native = std::make_shared<platform::LocalNativeAdPlugin>();
+};
+
+TEST_F(MaxManagerTest, TheFirstRequestsComeThreeSecondsAfterTheSdkStarted) {
+    Start();
+    EXPECT_TRUE(sdk->IsInitialized());
+    EXPECT_EQ(sdk->LoadCount("inter"), 0);
+    Advance(3.1);
+    EXPECT_EQ(sdk->LoadCount("inter"), 1);
+    EXPECT_EQ(sdk->LoadCount("reward"), 1);
+    EXPECT_TRUE(native->isNativeAdReady());
+    EXPECT_TRUE(MaxManager::Instance().IsInterstitialReady());
+    EXPECT_TRUE(MaxManager::Instance().IsRewardedVideoReady());
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_request state=1"), 1);
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent af_rv_request="), 1);
+}
+
+TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesUntilTheNextRequest) {
+    sdk->ScriptLoads("inter", NoFills(20));
+    Start();
+    Advance(3.1);
+    ASSERT_EQ(sdk->LoadCount("inter"), 1);
+    for (int retry = 1; retry <= 3; ++retry) {
+        EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1) << retry;
+        EXPECT_EQ(MaxManager::Instance().InterstitialRetryCount(), retry);
+    }
+    EXPECT_EQ(UntilNextLoad("inter", 30), -1);
+    EXPECT_EQ(MaxManager::Instance().InterstitialBackoffCount(), 4);
+    EXPECT_FALSE(MaxManager::Instance().ShowInterstitialAd(0, 0, 0, 0));
+    EXPECT_TRUE(MaxManager::Instance().IsInterstitialAdLoading());
+    EXPECT_EQ(sdk->LoadCount("inter"), 5); // a new series
+    EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1);
+}
+
+TEST_F(MaxManagerTest, AFailingRewardedVideoBacksOffWithoutLimit) {
+    sdk->ScriptLoads("reward", NoFills(20));
+    Start();
+    Advance(3.1);
+    ASSERT_EQ(sdk->LoadCount("reward"), 1);
+    for (double gap : {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0}) EXPECT_NEAR(UntilNextLoad("reward", 70), gap, 0.1) << gap;
+    EXPECT_EQ(MaxManager::Instance().RewardedBackoffCount(), 7); // the eighth load is still running
+}
+
+TEST_F(MaxManagerTest, ARewardedVideoOnScreenHoldsLoadsBackUntilItCloses) {
+    std::function<void()> close;
+    sdk->SetPresenter([&close](MediationAdKind, const std::string&, std::function<void()> closed) {
+        close = std::move(closed);
+    });
+    bool closedFlag = false;
+    bool onMainThread = false;
+    const auto id = MaxManager::OnRewardedAdClosed.Add([&](const std::string&, bool flag) {
+        closedFlag = flag;
+        onMainThread = QUZELThreadDispatcher::IsMainThread();
+    });
+    Start();
+    Advance(3.1);
+    MaxManager& wrapper = MaxManager::Instance();
+    ASSERT_TRUE(wrapper.ShowRewardedVideoAd(0, 0, 0, 0));
+    Frame();
+    EXPECT_TRUE(wrapper.IsRewardedShowing());
+    wrapper.RequestRewardedVideoAd();
+    EXPECT_EQ(sdk->LoadCount("reward"), 1);
+    ASSERT_TRUE(close);
+    close();
+    Frame();
+    EXPECT_TRUE(closedFlag);
+    EXPECT_TRUE(onMainThread);
+    EXPECT_FALSE(wrapper.IsRewardedShowing());
+    EXPECT_EQ(sdk->LoadCount("reward"), 2);
+    MaxManager::OnRewardedAdClosed.Remove(id);
+}
+
+TEST_F(MaxManagerTest, AClosedInterstitialIsAnnouncedAfterTheNextLoadStarted) {
+    int loadsAtClose = -1;
+    bool loadingAtClose = false;
+    const auto id = MaxManager::OnInterstitialAdClosed.Add([&](const std::string&) {
+        loadsAtClose = sdk->LoadCount("inter");
+        loadingAtClose = MaxManager::Instance().IsInterstitialAdLoading();
+    });
+    Start();
+    Advance(3.1);
+    ASSERT_TRUE(MaxManager::Instance().ShowInterstitialAd(0, 0, 0, 0));
+    Frame();
+    EXPECT_EQ(loadsAtClose, 2);
+    EXPECT_TRUE(loadingAtClose);
+    MaxManager::OnInterstitialAdClosed.Remove(id);
+}
+
+TEST_F(MaxManagerTest, ASecondInitializeOnlyChangesTheConsent) {
+    Start();
+    MaxManager::Initialize("other-key", "inter2", "reward2", "banner2", "native2", false);
+    EXPECT_FALSE(sdk->HasUserConsent());
+    EXPECT_FALSE(MaxManager::GetGDPRAgreedStaus());
+    EXPECT_EQ(MaxManager::InterstitialUnitId(), "inter");
+    EXPECT_EQ(MaxManager::RewardedUnitId(), "reward");
+}
+
+TEST_F(MaxManagerTest, TheComponentAskedForFirstStillLetsTheSdkStart) {
+    MaxManager& early = MaxManager::Instance();
+    Start();
+    EXPECT_TRUE(sdk->IsInitialized());
+    EXPECT_EQ(&MaxManager::Instance(), &early);
+    Advance(3.1);
+    EXPECT_EQ(sdk->LoadCount("inter"), 1);
+}
+
+TEST_F(MaxManagerTest, WithoutAKeyNothingStarts) {
+    MaxManager::Initialize("", "inter", "reward", "banner", "native", false);
+    Advance(4);
+    EXPECT_FALSE(sdk->IsInitialized());
+    EXPECT_FALSE(sdk->HasUserConsent());
+    EXPECT_EQ(sdk->LoadCount("inter"), 0);
+}
+
+TEST_F(MaxManagerTest, RegainedFocusAsksOnlyWhenNoInterstitialIsReady) {
+    Start();
+    Advance(3.1);
+    MaxManager::Instance().OnApplicationFocus(true);
+    EXPECT_EQ(sdk->LoadCount("inter"), 1);
+    sdk->ScriptLoads("inter", NoFills(1));
+    ASSERT_TRUE(MaxManager::Instance().ShowInterstitialAd(0, 0, 0, 0));
+    Frame(); // closed: the next load fails
+    Frame();
+    EXPECT_FALSE(MaxManager::Instance().IsInterstitialReady());
+    MaxManager::Instance().OnApplicationFocus(true);
+    EXPECT_EQ(sdk->LoadCount("inter"), 3);
+}
+
+TEST_F(MaxManagerTest, NativeRevenueTakesTheSdksCountryWhenItHasNone) {
+    std::string unit;
+    AdRevenueRecord record;
+    const auto id = MaxManager::OnAdRevenuePaid.Add([&](const std::string& u, const AdRevenueRecord& r) {
+        unit = u;
+        record = r;
+    });
+    sdk->SetCountryCode("FR");
+    Start();
+    Frame();
+    native->Send("OnNativeAdRevenuePaid", R"({"value":"0.0021","adNetwork":"N","adFormat":"NATIVE",)"
+                                          R"("adUnitIdentifier":"U","placement":"","countryCode":""})");
+    Frame();
+    EXPECT_EQ(unit, "U");
+    EXPECT_DOUBLE_EQ(record["value"].get<double>(), 0.0021);
+    EXPECT_EQ(record["currency"], "USD");
+    EXPECT_EQ(record["countryCode"], "FR");
+    native->Send("OnNativeAdRevenuePaid", R"({"adFormat":"NATIVE"})");
+    Frame();
+    EXPECT_DOUBLE_EQ(record["value"].get<double>(), 0.0);
+    MaxManager::OnAdRevenuePaid.Remove(id);
+}
+
+TEST_F(MaxManagerTest, NativeMessagesNameTheNetworkAndReloadAfterAClose) {
+    AdsMgr ads;
+    int closes = 0;
+    const auto id = MaxManager::OnNativeAdClosed.Add([&](const std::string&) { ++closes; });
+    Start();
+    Advance(3.1);
+    EXPECT_EQ(ads.nativeAdNetwork, "LocalNative");
+    native->Send("OnNativeAdLoaded", "");
+    native->Send("OnNativeAdLoaded", "not json");
+    Frame();
+    EXPECT_EQ(ads.nativeAdNetwork, "LocalNative");
+    ASSERT_TRUE(MaxManager::Instance().ShowNativeAd());
+    Frame();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(native->isNativeAdReady()); // loaded again
+    MaxManager::OnNativeAdClosed.Remove(id);
+}
+
+// The facade over the overseas implementation over the wrapper.
+class AdFacadeTest : public MaxManagerTest {};
+
+TEST_F(AdFacadeTest, BeforeInitializeEveryAdIsUnavailable) {
+    QUZELAdManager& facade = QUZELAdManager::Instance();
+    EXPECT_FALSE(facade.IsRewardedVideoReady());
+    EXPECT_FALSE(facade.ShowInterstitialAd(0, 0, 0, 0));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "QUZELAdManager IsRewardedVideoReady null"));
+    facade.Initialize(AdReleaseChannel::Oversea_HuaWei, true, " ", "", "");
+    EXPECT_EQ(QUZELAdManager::Implementation(), nullptr);
+}
+
+TEST_F(AdFacadeTest, HandlersAttachedBeforeInitializeHearTheOverseasEvents) {
+    AdsMgr ads;
+    ads.Init();
+    std::vector<bool> rewards;
+    const auto id = QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdRewarded.Add([&](bool flag) { rewards.push_back(flag); });
+    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, true, " ", "", "");
+    EXPECT_EQ(QUZELAdManager::Implementation(), &OverSeaAdImpl::Instance());
+    Advance(3.1);
+    std::vector<AdShowResult> results;
+    EXPECT_TRUE(ads.ShowRewardVideo(RewardAdScene::FreePower, 0, 0, 0,
+                                    [&](AdShowResult result, int) { results.push_back(result); }));
+    Frame();
+    Frame();
+    EXPECT_EQ(rewards, std::vector<bool>{true});
+    EXPECT_EQ(results, (std::vector<AdShowResult>{AdShowResult::Open, AdShowResult::Rewarded}));
+    QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdRewarded.Remove(id);
+}
+
+TEST_F(AdFacadeTest, AFailedInterstitialDisplayArrivesAsShowFailedAndAVideoLoadFailureKeepsItsCode) {
+    int showFailed = 0;
+    int failedDisplay = 0;
+    std::vector<int> codes;
+    const auto a = QUZELAdManager::QUZELAdManagerAdInterstitialShowFailed.Add([&] { ++showFailed; });
+    const auto b = QUZELAdManager::QUZELAdManagerAdInterstitialOnAdFailedDisplay.Add([&](const std::string&) { ++failedDisplay; });
+    const auto c = QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdFailedToLoaded.Add([&](int code) { codes.push_back(code); });
+    const std::string rewarded = QUZELAdSetting::max_rewardedAdUnitId(); // the build settings' units
+    sdk->ScriptLoads(rewarded, NoFills(1));
+    sdk->ScriptShow(QUZELAdSetting::max_interstitialAdUnitId(), {LocalMediationSdk::Ending::DisplayFailure});
+    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, true, " ", "", "");
+    Advance(3.1);
+    EXPECT_EQ(codes, std::vector<int>{204});
+    QUZELAdManager::Instance().RequestRewardedVideoAd(0); // the wrapper loads videos by itself
+    EXPECT_EQ(sdk->LoadCount(rewarded), 1);
+    ASSERT_TRUE(QUZELAdManager::Instance().ShowInterstitialAd(0, 0, 0, 0));
+    Frame();
+    EXPECT_EQ(showFailed, 1);
+    EXPECT_EQ(failedDisplay, 0);
+    EXPECT_FALSE(QUZELAdManager::Instance().IsBannerViewReady());
+    QUZELAdManager::QUZELAdManagerAdInterstitialShowFailed.Remove(a);
+    QUZELAdManager::QUZELAdManagerAdInterstitialOnAdFailedDisplay.Remove(b);
+    QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdFailedToLoaded.Remove(c);
+}
+
+} // namespace
+} // namespace Game
