@@ -2,7 +2,9 @@
 
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
+#include "game/collection/CheckThemeModelUI.h"
+#include "game/shop/DiamondShortage.h"
+#include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/HintDialog.h"
 #include "game/ui/UIMgr.h"
@@ -61,12 +63,14 @@ void FillingCoinUI::BuildTemplate(engine::GameObject& root) {
     window->diamondText = WindowBuilder::Label("DiamondText", panel, {0, -80}, {800, 70}, 40);
     window->okBtn = WindowBuilder::TextButton("OkBtn", panel, {0, -240}, {360, 120}, "Exchange");
     window->closeBtn = WindowBuilder::TextButton("CloseBtn", panel, {370, 290}, {100, 100}, "X");
+    window->addDiamondBtn = WindowBuilder::TextButton("AddDiamondBtn", panel, {340, -80}, {90, 90}, "+");
 }
 
 void FillingCoinUI::Awake() {
     UIObject::Awake();
     HintDialog::Wire(okBtn, this, &FillingCoinUI::OnOkBtnClick);
     HintDialog::Wire(closeBtn, this, &FillingCoinUI::OnCloseBtnClick);
+    HintDialog::Wire(addDiamondBtn, this, &FillingCoinUI::OnAddDiamondBtnClick);
 }
 
 void FillingCoinUI::OnCreate(const std::any& param) {
@@ -84,22 +88,26 @@ void FillingCoinUI::OnOkBtnClick() {
     if (!price_ || !player) return;
     const int diamonds = DiamondsFor(*price_);
     if (player->GetDiamonds() < diamonds) {
-        Invoke("OpenDiamondStore", kStoreDelay, [this] {
-            if (UIMgr* windows = UIMgr::Instance()) windows->Open("ShopUI", kDiamondStoreTab);
-            Close();
-        });
+        DiamondShortage::Show(*this, [](engine::MonoBehaviour& host) { static_cast<FillingCoinUI&>(host).Close(); });
         return;
     }
     player->SpendCurrency(CurrencyType::DIAMOND, diamonds, true);
+    if (price_->storeKind != StoreKind::AvatarStore)
+        ShopReports::Event("brick_consume_diamond",
+                           {{"type", price_->storeKind == StoreKind::ThemeModel ? "4" : "3"},
+                            {"number", std::to_string(diamonds)}});
     player->SetCurrency(price_->currencyType, 0, true);
     if (UserDataManager* store = UserDataManager::Instance())
         store->AddStatInt(StatKey::DiamondExchangeCoin, 1, false, kStatCategory);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
-        analytics->ReportEvent("brick_diamond_exchange", {{"type", std::to_string(static_cast<int>(price_->storeKind))},
-                                                          {"number", std::to_string(price_->amount)},
-                                                          {"cost", std::to_string(diamonds)}});
+    UIMgr* windows = UIMgr::Instance();
+    const bool themeModel = windows && windows->FindWindow<CheckThemeModelUI>();
+    ShopReports::DiamondExchange(1, themeModel ? 1 : 2, price_->amount, diamonds);
     if (OnClick) OnClick();
     Close();
+}
+
+void FillingCoinUI::OnAddDiamondBtnClick() {
+    if (UIMgr* windows = UIMgr::Instance()) windows->Open("ShopUI", kDiamondStoreTab);
 }
 
 } // namespace Game::UI

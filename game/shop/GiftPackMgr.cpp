@@ -92,11 +92,14 @@ void GiftPackMgr::Init() {
         server->AddRefreshListener(this, &GiftPackMgr::OnDayRefresh);
     }
     LoadBoughtSets();
+    if (TableMgr* tables = TableMgr::Instance()) InitPacks(tables->giftPackTable);
+}
+
+void GiftPackMgr::InitPacks(Table<GiftPack_TableItem>& table) {
     packsById_.clear();
     packsInOrder_.clear();
-    if (TableMgr* tables = TableMgr::Instance())
-        for (const auto* row : tables->giftPackTable.Items())
-            if (packsById_.emplace(row->id, row).second) packsInOrder_.push_back(row);
+    for (const auto* row : table.Items())
+        if (packsById_.emplace(row->id, row).second) packsInOrder_.push_back(row);
 }
 
 void GiftPackMgr::ResaveKeys() {
@@ -440,7 +443,10 @@ void GiftPackMgr::DeliverPurchase(ProductId product) {
     if (product == ProductId::RemoveAd) {
         if (PlayerMgr* player = Player()) player->SetNoAds();
     } else if (const auto pack = kPacks.find(product); pack != kPacks.end()) {
-        DeliverGiftPack(pack->second, false, 0);
+        // A master-path pack bought without its screen grants the set the path shows now.
+        const GiftPack_TableItem* row = GetPack(pack->second);
+        const bool masterPath = row && row->giftType == static_cast<int>(GiftPackKind::MasterPath);
+        DeliverGiftPack(pack->second, false, masterPath ? GetCurrentUnboughtSetId() : 0);
     } else if (const auto row = kDiamondRows.find(product); row != kDiamondRows.end()) {
         GrantDiamondStoreRow(row->second);
     }

@@ -19,6 +19,8 @@
 namespace Game {
 
 class GiftPack_TableItem;
+template <class Row>
+class Table;
 
 // The gift pack offers: the packs of the GiftPack table, each player's saved offer state
 // (bought flags, end times, the master-path chain and its shown set, the sets granted
@@ -51,8 +53,10 @@ public:
     GiftPackMgr();
     ~GiftPackMgr() override;
 
-    // Subscribes to the day change, loads the bought sets and the packs.
+    // Subscribes to the day change, loads the bought sets and the packs of the GiftPack table.
     void Init();
+    // Takes the packs of a GiftPack table in its order; the first row of an id wins.
+    void InitPacks(Table<GiftPack_TableItem>& table);
     // Moves the saved keys from the device preferences into the user store (first run).
     void ResaveKeys();
     // Accumulates unscaled time; once a second ends an expired VIP period and calls the listeners.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
 #include "engine/text/Format.h"
@@ -12,6 +11,7 @@
 #include "game/core/settings/BuildSettings.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/ShopReports.h"
@@ -31,7 +31,7 @@ constexpr int kNoAdsPlace = 4;
 constexpr int kNoAdsPurchase = 601;
 
 // Store answers come on the store's thread; the game handles them on the main thread.
-void OnMainThread(std::function<void()> work) { engine::Engine::RunOnMainThread(std::move(work)); }
+void OnMainThread(std::function<void()> work) { QUZELThreadDispatcher::RunOnMainThread(std::move(work)); }
 
 // The text of a JSON value: a string's characters, anything else as written.
 std::string TextOf(const engine::Json& value) {
@@ -50,6 +50,7 @@ void PayMgr::SetupPrices() {
 }
 
 void PayMgr::ConnectStore(std::unique_ptr<platform::Store> store, std::unique_ptr<platform::ReceiptVerifier> verifier) {
+    QUZELThreadDispatcher::Initialize();
     store_ = std::move(store);
     verifier_ = std::move(verifier);
     platform::StoreListener listener;

@@ -8,7 +8,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/DiamondShortage.h"
-#include "game/shop/PayMgr.h"
+#include "game/shop/PackPurchase.h"
 #include "game/shop/ShopReports.h"
 #include "game/shop/ShopUI.h"
 #include "game/tables/TableMgr.h"
@@ -36,11 +36,6 @@ ProductId DiamondProductOf(int purchaseItemId) {
         {20, ProductId::DiamondStore_1999}, {21, ProductId::DiamondStore_4999}, {22, ProductId::DiamondStore_9999}};
     const auto found = kProducts.find(purchaseItemId);
     return found == kProducts.end() ? ProductId::NONE : found->second;
-}
-
-const PurchaseItem_TableItem* PurchaseRow(int id) {
-    TableMgr* tables = TableMgr::Instance();
-    return tables ? tables->purchaseItemTable.GetItemByID(id) : nullptr;
 }
 
 void AddStat(StatKey key) {
@@ -76,10 +71,9 @@ void ShopItemUI::RefreshPrice() {
         }
         return;
     }
-    const PurchaseItem_TableItem* purchase = PurchaseRow(row->purchaseItemId);
-    const PayMgr* pay = PayMgr::Instance();
-    const std::string price = purchase && pay ? pay->GetPriceText(purchase->productStrEn) : "";
-    if (!price.empty() && itemPriceText) itemPriceText->SetText(price);
+    SetShown(diamondObj, false); // sold for money
+    SetShown(freeTextObj, false);
+    PackPurchase::ShowPrice(itemPriceText.get(), row->purchaseItemId);
 }
 
 void ShopItemUI::OnItemClick() {
@@ -119,22 +113,14 @@ void ShopItemUI::BuyPower() {
 }
 
 void ShopItemUI::BuyDiamonds() {
-    PayMgr* pay = PayMgr::Instance();
-    const PurchaseItem_TableItem* purchase = PurchaseRow(row->purchaseItemId);
-    if (!pay || !purchase) return;
-    const ProductId product = DiamondProductOf(row->purchaseItemId);
-    const std::string productId = purchase->productStrEn;
-    const int purchaseId = row->purchaseItemId;
-    ShopReports::PurchaseClick(kShopPlace, purchaseId, productId, ProductName(product));
     const DiamondStore_TableItem* bought = row;
-    pay->Purchase(productId, product, [bought, productId, purchaseId, product](bool success, const std::string& message) {
-        if (!success) return;
-        if (PlayerMgr* player = PlayerMgr::Instance())
-            for (const RewardItem& reward : bought->rewardList)
-                player->AddReward(reward.itemType, reward.count, RewardSource::DiamondStore, false);
-        ShopUI::OpenRewards(bought->rewardList);
-        ShopReports::PurchaseResult(kShopPlace, purchaseId, productId, ProductName(product), message);
-    });
+    PackPurchase::Buy(kShopPlace, row->purchaseItemId, row->purchaseItemId, DiamondProductOf(row->purchaseItemId),
+                      [bought](const std::string&) {
+                          if (PlayerMgr* player = PlayerMgr::Instance())
+                              for (const RewardItem& reward : bought->rewardList)
+                                  player->AddReward(reward.itemType, reward.count, RewardSource::DiamondStore, false);
+                          ShopUI::OpenRewards(bought->rewardList);
+                      });
 }
 
 } // namespace Game::UI

@@ -1,6 +1,10 @@
 #include "game/shop/ShopWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/shop/GiftPackDailyUI.h"
+#include "game/shop/GiftPackVipUI.h"
+#include "game/shop/NoAdsUI.h"
+#include "game/shop/PowerPopUI.h"
 #include "game/shop/ShopUI.h"
 
 #include <string>
@@ -11,6 +15,10 @@ namespace Game::UI {
 void ShopWindows::RegisterTemplates() {
     const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
         {"ShopUI", &ShopUI::BuildTemplate},
+        {"PowerPopUI", &PowerPopUI::BuildTemplate},
+        {"NoAdsUI", &NoAdsUI::BuildTemplate},
+        {"VIPUI", &GiftPackVipUI::BuildTemplate},
+        {"GiftPackDailyUI", &GiftPackDailyUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

@@ -622,7 +622,7 @@ void MainUI::OnEvent(GameEventId id, const std::any& arg) {
     case GameEventId::SHOW_GIFT_PACK:
         if (const auto* show = std::any_cast<bool>(&arg); show && gifts) {
             if (*show)
-                gifts->ShowBestOffer(1, 0);
+                gifts->ShowBestOffer(FlyIconType::Power);
             else
                 gifts->StartNewYorkPackTimer();
         }

@@ -64,7 +64,7 @@ TEST_F(CheckThemeModelTest, AShortfallIsExchangedAndReportsTheCoinsHeld) {
     EXPECT_GE(IndexOf("AnalyticsMgr.ReportEvent brick_open_ui_gold type=1 P_number=1"), 0);
 }
 
-TEST_F(CheckThemeModelTest, TooFewDiamondsLeadToTheDiamondStoreAndGrantNothing) {
+TEST_F(CheckThemeModelTest, TooFewDiamondsLeadToTheBestOfferAndGrantNothing) {
     Check* check = Open(2003);
     ASSERT_NE(check, nullptr);
     Player().SetCurrency(CurrencyType::COIN, 0, false);
@@ -74,7 +74,7 @@ TEST_F(CheckThemeModelTest, TooFewDiamondsLeadToTheDiamondStoreAndGrantNothing) 
     ASSERT_NE(exchange, nullptr);
     exchange->OnOkBtnClick();
     engine.StepSeconds(1.6);
-    EXPECT_TRUE(Asked("ShopUI"));
+    EXPECT_TRUE(Asked("GameTipsUI")); // "Purchase_diamond_tips", then the best diamond offer
     EXPECT_EQ(Windows().FindWindow<UI::FillingCoinUI>(), nullptr);
     EXPECT_FALSE(Owns(2003));
     EXPECT_EQ(Player().GetDiamonds(), 1);

@@ -8,16 +8,16 @@
 #include "game/ui/CommonWindows.h"
 #include "platform/store/LocalReceiptVerifier.h"
 #include "platform/store/LocalStore.h"
-#include "tests/game/ui/ScreenFixture.h"
+#include "tests/game/ui/HomeFixture.h"
 
 #include <memory>
 #include <string>
 
 namespace Game::Testing {
 
-// A new player with the gift pack and purchase modules, the purchase module connected to a
-// local store on the test's data folder with the shipped catalogue.
-class ShopFixture : public ScreenFixture {
+// A new player in the home scene with the gift pack and purchase modules, the purchase module
+// connected to a local store on the test's data folder with the shipped catalogue.
+class ShopFixture : public HomeFixture {
 protected:
     ShopFixture() {
         UI::CommonWindows::RegisterTemplates();
@@ -56,7 +56,6 @@ protected:
     int Diamonds() const { return player->GetDiamonds(); }
     float Revenue() const { return store->GetStatFloat(StatKey::IapPurchaseNum, false, 9); }
 
-    GiftPackMgr gifts;
     std::unique_ptr<PayMgr> pay = std::make_unique<PayMgr>();
     platform::LocalStore* store_ = nullptr;
 };

@@ -36,6 +36,7 @@ protected:
         store->SetInt(AdsConditionMgr::kAdChoiceKey, 1, false, 1);
         engine::SceneManager::LoadSceneAsync("HomeScene");
         engine.Step(1);
+        gifts.autoPopupCount = 3; // the offer chain has opened its screens for this run
     }
     MainLogicScene& EnterHome(int stage = 0, std::shared_ptr<SceneSwitchArgs> args = nullptr, bool fromPatch = false) {
         scenes.SetLogic(std::make_unique<MainLogicScene>(stage, std::move(args), fromPatch));

@@ -120,6 +120,8 @@ TEST_F(MainLogicSceneTest, EnergyShortOffersEnergyUnlessUnlimited) {
     EnterHome();
     EXPECT_TRUE(Asked("PowerPopUI"));
 
+    ui.CloseAll();
+    Frames(1);
     engine.log().Clear();
     player->AddUnlimitedPowerMinutes(30);
     EXPECT_FALSE(scenes.CurrentLogic() == nullptr);

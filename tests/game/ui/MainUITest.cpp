@@ -338,7 +338,7 @@ TEST_F(MainUITest, EventsRefreshTheCountersAndPassGiftPackNewsOn) {
     player->SetCurrency(CurrencyType::DIAMOND, 321, false);
     ui.SendEvent(GameEventId::CURRENCY, CurrencyType::DIAMOND);
     EXPECT_EQ(main.diamondTxt->text(), "321");
-    const std::pair<std::any, const char*> gifts[] = {{true, "GiftPackMgr.ShowBestOffer(1,0)"},
+    const std::pair<std::any, const char*> gifts[] = {{true, "GiftPackMgr.ShowBestOffer(2,0)"},
                                                       {false, "GiftPackMgr.StartNewYorkPackTimer"}};
     for (const auto& [arg, call] : gifts) {
         ui.SendEvent(GameEventId::SHOW_GIFT_PACK, arg);
