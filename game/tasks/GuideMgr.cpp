@@ -125,6 +125,11 @@ void GuideMgr::Tick() {
     if (engine::Input::GetMouseButtonDown(0) || touched) CloseGuide();
 }
 
+void GuideMgr::CloseGuideOnEvent(int action) {
+    PlaceholderCalls::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
+    CloseGuide();
+}
+
 void GuideMgr::ShowGuide(int guideId) {
     PlaceholderCalls::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")");
     if (CurrentGuideId > 0) return;

@@ -26,7 +26,7 @@ public:
     // Closes the current guide or hint, saves the guide and starts what it chains.
     void CloseGuide();
     // Closes on a game event (a landed brick); the argument is not used.
-    void CloseGuideOnEvent(int) { CloseGuide(); }
+    void CloseGuideOnEvent(int action);
     bool IsGuideShowing() const { return static_cast<bool>(guideView); }
     // True while the player level is below 6.
     bool IsEarlyPlayerLevel() const;
