@@ -167,12 +167,16 @@ write("WeekTaskReward", cols("id:i, scoreType:i, rewardType:i, rewardValue:i"),
 write("DayTaskReward", cols("id:i, rewardType:i, rewardValue:i"), [(1, 3, 100), (2, 2, 10), (3, 7, 1)])
 write("SevenDayReward", cols("id:i, name:s, Reward:s:one type_count per day"),
       [(1, "checkin", "3_100|2_10|6_30|3_200|2_20|4_2|7_3")])
+# The new player's story: the welcome leads to the start button (guide 1), the build scene's
+# intro to the drag (guide 2), the first finished part to the next button (guide 3).
 dialogue = []
-for did, (group, en) in enumerate([(1, "Welcome to Brickyard!"), (1, "Drag each brick onto its ghost."),
-                                   (1, "Finish every part to complete the set."), (2, "A new chapter awaits!")], 1):
-    key = "dialogue_%d" % did
+for did, (line, group, en, guide) in enumerate([(1, 1, "Welcome to Brickyard!", 0),
+                                                (3, 1, "Finish every part to complete the set.", 1),
+                                                (2, 2, "Drag each brick onto its ghost.", 2),
+                                                (4, 3, "A new chapter awaits!", 3)], 1):
+    key = "dialogue_%d" % line
     text(language, key, en)
-    dialogue.append((did, key, en, group, "", 1 if did == 2 else 0))
+    dialogue.append((did, key, en, group, "", guide))
 write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sound:s, guide:i"), dialogue)
 
 # ---- Activities -------------------------------------------------------------------

@@ -1,13 +1,414 @@
 #include "game/tasks/GuideMgr.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Input.h"
+#include "game/activities/ActivityMgr.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/Building.h"
+#include "game/activities/DailyAdSetMgr.h"
+#include "game/collection/SetLibraryUI.h"
+#include "game/content/ResourceMgr.h"
+#include "game/core/PlaceholderCalls.h"
+#include "game/core/utils/CommonUtil.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/save/PlayerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/tasks/CheckInModule.h"
+#include "game/tasks/GuideBtnUI.h"
+#include "game/tasks/GuideUI.h"
+#include "game/tasks/StoryDialogueMgr.h"
+#include "game/ui/GameHintUI.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/MenuItemUI.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/ModuleEntrance.h"
+#include "game/ui/UIMgr.h"
+
+#include <string>
 
 namespace Game {
+
+namespace {
+
+constexpr int kPowerTopUp = 30;
+constexpr float kDragSeconds = 2.0f;
+
+UIMgr* Windows() { return UIMgr::Instance(); }
+
+UIObject* Window(const char* name) {
+    const auto entry = Windows() ? Windows()->FindEntry(name) : nullptr;
+    return entry ? entry->instance() : nullptr;
+}
+
+bool IsOpen(const char* name) { return Window(name) != nullptr; }
+
+void Open(const char* name, const std::any& argument = {}) {
+    if (Windows()) Windows()->Open(name, argument);
+}
+
+engine::Transform* WindowChild(const char* name, const char* path) {
+    UIObject* window = Window(name);
+    return window ? CommonUtil::FindChildByPath(window->transform(), path) : nullptr;
+}
+
+engine::Transform* SceneObject(const char* path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    return object ? object->transform() : nullptr;
+}
+
+UI::MainUI* Main() { return Windows() ? Windows()->FindWindow<UI::MainUI>() : nullptr; }
+
+engine::Transform* MainButton(engine::Ref<engine::ui::Button> UI::MainUI::*button) {
+    UI::MainUI* main = Main();
+    return main && main->*button ? (main->*button)->transform() : nullptr;
+}
+
+// The start button the main screen shows: the no-energy one when it is on screen.
+engine::Transform* StartButton() {
+    UI::MainUI* main = Main();
+    if (!main) return nullptr;
+    if (main->noPowerStartBtn && main->noPowerStartBtn->gameObject()->activeSelf()) return main->noPowerStartBtn->transform();
+    return MainButton(&UI::MainUI::startBtn);
+}
+
+engine::Transform* LibraryFirstSet() {
+    auto* library = Windows() ? Windows()->FindWindow<UI::SetLibraryUI>() : nullptr;
+    engine::ui::LoopListViewItem* item =
+        library && library->mSetListView ? library->mSetListView->GetShownItemByIndex(0) : nullptr;
+    auto* button = item ? item->GetComponentInChildren<engine::ui::Button>() : nullptr;
+    return button ? button->transform() : nullptr;
+}
+
+// The menu bar's close button (-1) or the tab of that index.
+engine::Transform* MenuButton(int tab) {
+    auto* menu = Windows() ? Windows()->FindWindow<UI::MenuUI>() : nullptr;
+    if (!menu) return nullptr;
+    if (tab < 0) return menu->closeBtn ? menu->closeBtn->transform() : nullptr;
+    const auto index = static_cast<std::size_t>(tab);
+    return index < menu->menuItemList.size() && menu->menuItemList[index] ? menu->menuItemList[index]->transform() : nullptr;
+}
+
+engine::Transform* HintOkButton() {
+    auto* hint = Windows() ? Windows()->FindWindow<UI::GameHintUI>() : nullptr;
+    return hint && hint->okBtn ? hint->okBtn->transform() : nullptr;
+}
+
+void TopUpPower() {
+    PlayerMgr* player = PlayerMgr::Instance();
+    if (player && player->GetCurrency(CurrencyType::POWER) < kPowerTopUp)
+        player->SetCurrency(CurrencyType::POWER, kPowerTopUp, true);
+}
+
+// The grid around an entrance button stops placing it while it is lifted.
+void StopGridLayout(engine::Transform* button) {
+    auto* grid = button ? button->gameObject()->GetComponentInParent<engine::ui::GridLayoutGroup>() : nullptr;
+    if (grid) grid->SetEnabled(false);
+}
+
+} // namespace
 
 bool GuideMgr::IsEarlyPlayerLevel() const {
     constexpr int kFirstLateLevel = 6;
     PlayerMgr* player = PlayerMgr::Instance();
     return player && player->GetPlayerLevel() < kFirstLateLevel;
+}
+
+void GuideMgr::Tick() {
+    PlaceholderCalls::Record("GuideMgr.Tick");
+    if (!IsGuideShowing() || isBlocking) return;
+    const bool touched = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+    if (engine::Input::GetMouseButtonDown(0) || touched) CloseGuide();
+}
+
+void GuideMgr::CloseGuideOnEvent(int action) {
+    PlaceholderCalls::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
+    CloseGuide();
+}
+
+void GuideMgr::ShowGuide(int guideId) {
+    PlaceholderCalls::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")");
+    if (CurrentGuideId > 0) return;
+    if (handHintId > 0) CloseGuide();
+    CurrentGuideId = guideId;
+    isBlocking = true;
+    pendingGuideId = -1;
+    dialogueAfterClose = -1;
+    engine::Debug::Log("StartGuide!! " + std::to_string(guideId));
+    if (!RunEntry(guideId)) AbandonGuide(guideId);
+}
+
+bool GuideMgr::RunEntry(int guideId) {
+    switch (guideId) {
+    case 1:
+    case 5:
+        TopUpPower();
+        return ShowHandOnButton(StartButton());
+    case 2:
+        return ShowDragGuide();
+    case 3:
+        return ShowButtonGuide(MainButton(&UI::MainUI::nextBtn));
+    case 4:
+        pendingGuideId = 5;
+        return ShowButtonGuide(LibraryFirstSet());
+    case 6:
+    case 29:
+        return ShowButtonGuide(MainButton(&UI::MainUI::storeBtn));
+    case 7:
+    case 8:
+        return ShowButtonGuide(SceneObject("BuyBoxRoot/BuyButton"));
+    case 9:
+        pendingGuideId = 31;
+        return ShowButtonGuide(MenuButton(-1));
+    case 10:
+        return ShowButtonGuide(MainButton(&UI::MainUI::themeBtn));
+    case 11:
+        return ShowButtonGuide(WindowChild("ThemeLibraryUI", "ThemeItemUI"));
+    case 12:
+        return ShowSceneObjectGuide("ThemeModelRewardBtn(Clone)/ModelBtn");
+    case 13:
+        return ShowButtonGuide(SceneObject("RewardRoot/RewardImage"));
+    case 14:
+    case 19: {
+        engine::Transform* button = MainButton(guideId == 14 ? &UI::MainUI::taskBtn : &UI::MainUI::rankingBtn);
+        StopGridLayout(button);
+        if (guideId == 19) dialogueAfterClose = 14;
+        return ShowButtonGuide(button);
+    }
+    case 15:
+        return ShowButtonGuide(SceneObject("TaskItemUI(Clone)/FinishTaskRoot"));
+    case 16:
+        dialogueAfterClose = 10;
+        return ShowButtonGuide(MenuButton(1));
+    case 17:
+        isBlocking = false;
+        return ShowButtonGuide(WindowChild("PowerPopUI", "PowerPopRoot/AddPower"));
+    case 18:
+        isBlocking = false;
+        return ShowButtonGuide(SceneObject("BuildingUI/AutoBtn"));
+    case 21:
+        dialogueAfterClose = 15;
+        return CloseAtOnce();
+    case 22:
+    case 26:
+        if (ActivityMgr* activities = ActivityMgr::Instance())
+            activities->OpenUI(guideId == 22 ? ActivityType::BattlePass : ActivityType::Spin, {});
+        return CloseAtOnce();
+    case 23:
+        if (!IsOpen("SeasonBattlePassUI")) return false;
+        Windows()->SendEvent(GameEventId::BATTLEPASS_SKIPLEVEL);
+        return CloseAtOnce();
+    case 27:
+        return ShowButtonGuide(WindowChild("SpinUI", "SpinRoot/SpinButton"));
+    case 28:
+        if (!Main()) return false;
+        Open("VIPUI", UI::ModuleEntrance::kEnterIcon);
+        dialogueAfterClose = 18;
+        return CloseAtOnce();
+    case 30:
+        Open("NewYorkVibesPackUI", UI::ModuleEntrance::kEnterIcon);
+        return CloseAtOnce();
+    case 31:
+        Open("RatingUI");
+        return CloseAtOnce();
+    case 32:
+        if (CheckInModule* checkIn = CheckInModule::Instance(); checkIn && checkIn->CanClaim())
+            Open("CheckInUI", UI::ModuleEntrance::kEnterIcon);
+        return CloseAtOnce();
+    case 33:
+        if (DailyAdSetMgr* adSets = DailyAdSetMgr::Instance(); adSets && adSets->HasRewardLeft())
+            Open("DailyAdSetUI", UI::ModuleEntrance::kEnterIcon);
+        return CloseAtOnce();
+    case 34:
+        return ShowButtonGuide(HintOkButton());
+    default:
+        // 24 and 25 need the season pass screen's rows and help, which it does not offer.
+        return false;
+    }
+}
+
+bool GuideMgr::CloseAtOnce() {
+    CloseGuide();
+    return true;
+}
+
+void GuideMgr::AbandonGuide(int guideId) {
+    engine::Debug::LogWarning("Guide " + std::to_string(guideId) + " has no target here; it ends unsaved");
+    StopListening();
+    if (guideView) ResourceMgr::DestroyTracked(guideView->gameObject());
+    guideView = nullptr;
+    currentAction = GuideActionType::None;
+    CurrentGuideId = 0;
+    pendingGuideId = -1;
+    dialogueAfterClose = -1;
+    if (Windows()) Windows()->SendEvent(GameEventId::GUIDE_END, guideId);
+}
+
+engine::ui::Button* GuideMgr::ListenForClose(engine::Transform& on) {
+    StopListening();
+    auto* button = on.gameObject()->GetComponentInChildren<engine::ui::Button>();
+    if (!button) return nullptr;
+    closeButton = button;
+    closeListener = button->onClick.AddListener([] {
+        if (GuideMgr* guide = Instance()) guide->CloseGuide();
+    });
+    return button;
+}
+
+void GuideMgr::StopListening() {
+    if (closeButton) closeButton->onClick.RemoveListener(closeListener);
+    closeButton = nullptr;
+    closeListener = 0;
+}
+
+bool GuideMgr::ShowButtonGuide(engine::Transform* buttonTarget) {
+    // A hidden target could never be clicked above the mask.
+    if (!buttonTarget || !buttonTarget->parent() || !buttonTarget->gameObject()->activeInHierarchy() ||
+        !buttonTarget->gameObject()->GetComponentInChildren<engine::ui::Button>())
+        return false;
+    targetParent = buttonTarget->parent();
+    target = buttonTarget;
+    engine::GameObject* object = ResourceMgr::InstantiateShared("UI/GuideBtnUI", targetParent.get());
+    auto* view = object ? object->GetComponent<GuideBtnUI>() : nullptr;
+    if (!view) return false;
+    guideView = view;
+    if (view->guideMask) view->guideMask->raycastTarget = isBlocking;
+    view->transform()->SetPosition(buttonTarget->position());
+    if (isBlocking && view->targetRoot) buttonTarget->SetParent(view->targetRoot.get(), true);
+    currentAction = GuideActionType::Click;
+    ListenForClose(*buttonTarget);
+    return true;
+}
+
+bool GuideMgr::ShowHandOnButton(engine::Transform* buttonTarget) {
+    engine::ui::Button* button = buttonTarget ? buttonTarget->gameObject()->GetComponentInChildren<engine::ui::Button>() : nullptr;
+    if (!button) return false;
+    engine::GameObject* object = ResourceMgr::InstantiateShared("UI/HandUI", buttonTarget);
+    auto* view = object ? object->GetComponent<GuideUI>() : nullptr;
+    if (!view) return false;
+    guideView = view;
+    currentAction = GuideActionType::Click;
+    view->transform()->SetPosition(button->transform()->position());
+    ListenForClose(*buttonTarget);
+    return true;
+}
+
+bool GuideMgr::ShowDragGuide() {
+    // From the tray of loose bricks to the ghost the next brick goes onto.
+    auto* stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
+    engine::Transform* tray = stage ? stage->tilesRoot.get() : nullptr;
+    const BE::Building* ghost = stage && !stage->pendingTargets.empty() ? stage->pendingTargets.front().get() : nullptr;
+    if (!tray || !ghost) return false;
+    engine::GameObject* object = ResourceMgr::InstantiateShared("UI/GuideUI", nullptr);
+    auto* view = object ? object->GetComponent<GuideUI>() : nullptr;
+    if (!view) return false;
+    guideView = view;
+    if (view->guideMask) view->guideMask->raycastTarget = false; // the brick is dragged through it
+    view->transform()->SetParent(tray, false);
+    view->transform()->SetLocalPosition({0, 0, 0});
+    if (view->handObj) {
+        if (view->handAnim) view->handAnim->SetEnabled(false);
+        engine::tween::Move(view->handObj.get(), ghost->transform()->position(), kDragSeconds)->SetLoops(-1);
+    }
+    currentAction = GuideActionType::Drag;
+    return true;
+}
+
+bool GuideMgr::ShowSceneObjectGuide(const std::string& path) {
+    engine::Transform* object = SceneObject(path.c_str());
+    if (!object || !object->gameObject()->GetComponentInChildren<engine::ui::Button>()) return false;
+    engine::GameObject* created = ResourceMgr::InstantiateShared("UI/GuideUI", nullptr);
+    auto* view = created ? created->GetComponent<GuideUI>() : nullptr;
+    if (!view) return false;
+    guideView = view;
+    view->transform()->SetParent(object, false);
+    view->transform()->SetLocalPosition({0, 0, 0});
+    GameUtils::SetLayerRecursively(*view->gameObject(), engine::LayerMask::NameToLayer("Default"));
+    currentAction = GuideActionType::Click;
+    ListenForClose(*object);
+    dialogueAfterClose = 8;
+    return true;
+}
+
+void GuideMgr::CloseGuide() {
+    StopListening();
+    if (target && targetParent) target->SetParent(targetParent.get(), true);
+    target = nullptr;
+    targetParent = nullptr;
+    if (guideView) {
+        engine::tween::TweenManager::Kill(guideView->handObj.get());
+        ResourceMgr::DestroyTracked(guideView->gameObject());
+        currentAction = GuideActionType::None;
+        guideView = nullptr;
+    }
+    const int closing = CurrentGuideId;
+    if (closing > 0)
+        if (PlayerMgr* player = PlayerMgr::Instance()) player->FinishGuide(closing);
+    if (Windows()) Windows()->SendEvent(GameEventId::GUIDE_END, closing);
+    engine::Debug::Log("CloseGuide!! " + std::to_string(closing));
+    ReportGuideClick();
+    const int pending = pendingGuideId;
+    CurrentGuideId = 0;
+    handHintId = 0;
+    if (pending > 0) {
+        ShowGuide(pending);
+        pendingGuideId = 0;
+    }
+    if (dialogueAfterClose > 0) {
+        const int dialogue = dialogueAfterClose;
+        dialogueAfterClose = 0;
+        if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(dialogue);
+    }
+}
+
+int GuideMgr::GuideClickType(int guideId) {
+    static const std::pair<int, int> types[] = {{1, 1},   {2, 3},   {3, 8},   {4, 9},   {5, 10},  {6, 11}, {9, 13},
+                                                {10, 14}, {14, 15}, {15, 16}, {16, 18}, {19, 19}, {29, 17}};
+    for (const auto& [guide, type] : types)
+        if (guide == guideId) return type;
+    return 0;
+}
+
+void GuideMgr::ReportGuideClick() const {
+    const int type = GuideClickType(CurrentGuideId);
+    if (type == 0) return;
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_guide_click", {{"type", std::to_string(type)}});
+}
+
+void GuideMgr::ShowHandHint(int hintId) {
+    PlaceholderCalls::Record("GuideMgr.ShowHandHint(" + std::to_string(hintId) + ")");
+    if (CurrentGuideId > 0) return;
+    if (handHintId > 0) CloseGuide();
+    handHintId = hintId;
+    isBlocking = false;
+    engine::Transform* button = nullptr;
+    switch (hintId) {
+    case 101:
+        button = StartButton();
+        break;
+    case 102:
+        button = MainButton(&UI::MainUI::nextBtn);
+        break;
+    case 103:
+        button = MainButton(&UI::MainUI::storeBtn);
+        break;
+    case 104:
+        button = LibraryFirstSet();
+        break;
+    case 105:
+        button = SceneObject("BuyBoxRoot/BuyButton");
+        break;
+    case 106:
+        button = MainButton(&UI::MainUI::taskBtn);
+        break;
+    default:
+        break;
+    }
+    ShowHandOnButton(button);
 }
 
 } // namespace Game

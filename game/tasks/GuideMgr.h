@@ -1,31 +1,70 @@
 #pragma once
 
-#include "game/core/PlaceholderCalls.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/core/Singleton.h"
+#include "game/tasks/GuideActionType.h"
 
 #include <string>
 
 namespace Game {
 
-// Stand-in for the tutorial guide until its subsystem is built: no guide runs; guides and
-// hand hints asked for are recorded ("GuideMgr.ShowGuide(19)").
+class GuideUI;
+
+// Runs the fixed tutorial guides: each points at one button or scene object and waits for its
+// click, a landed brick or a touch; a closed guide is saved as finished and may chain a guide or a
+// story dialogue. Also shows the hand hints on buttons, which the next touch removes.
 class GuideMgr : public Singleton<GuideMgr> {
 public:
-    static constexpr int kDragAction = 1; // GuideActionType Drag
+    static constexpr int kDragAction = static_cast<int>(GuideActionType::Drag);
 
-    void Tick() { PlaceholderCalls::Record("GuideMgr.Tick"); }
-    void CloseGuideOnEvent(int action) {
-        PlaceholderCalls::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
-    }
-    bool IsGuideShowing() const { return guideShowing; }
+    // Closes a non-blocking guide or hint when the primary pointer went down this frame.
+    void Tick();
+    // Starts a guide unless one is current; a guide without its window or target ends unsaved.
+    void ShowGuide(int guideId);
+    // Closes the current guide or hint, saves the guide and starts what it chains.
+    void CloseGuide();
+    // Closes on a game event (a landed brick); the argument is not used.
+    void CloseGuideOnEvent(int action);
+    bool IsGuideShowing() const { return static_cast<bool>(guideView); }
     // True while the player level is below 6.
     bool IsEarlyPlayerLevel() const;
-    void ShowGuide(int guideId) { PlaceholderCalls::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")"); }
-    void ShowHandHint(int hintId) { PlaceholderCalls::Record("GuideMgr.ShowHandHint(" + std::to_string(hintId) + ")"); }
+    // Shows a pointing hand on a button (101 to 106) unless a guide is current.
+    void ShowHandHint(int hintId);
+    // Sends "brick_guide_click" for the current guide.
+    void ReportGuideClick() const;
 
-    // Id of the guide being shown: -1 before any guide, 0 after one closed.
-    int curGuideId = -1;
-    bool guideShowing = false;
+    // The analytics "type" of a guide, 0 for a guide that sends none.
+    static int GuideClickType(int guideId);
+
+    int CurrentGuideId = -1;
+    int pendingGuideId = -1;
+    int dialogueAfterClose = -1;
+    bool isBlocking = true;
+    engine::Ref<GuideUI> guideView;
+    GuideActionType currentAction = GuideActionType::None;
+    engine::Ref<engine::Transform> target;
+    engine::Ref<engine::Transform> targetParent;
+    int handHintId = -1;
+
+private:
+    // Runs the entry of a guide; false when its window or target is missing.
+    bool RunEntry(int guideId);
+    bool ShowButtonGuide(engine::Transform* buttonTarget);
+    bool ShowHandOnButton(engine::Transform* buttonTarget);
+    bool ShowDragGuide();
+    bool ShowSceneObjectGuide(const std::string& path);
+    // Ends a guide that cannot be shown: not saved, nothing chained, so it is asked for again later.
+    void AbandonGuide(int guideId);
+    // Makes the first button on the target or below it close the guide, once.
+    engine::ui::Button* ListenForClose(engine::Transform& on);
+    void StopListening();
+    // Ends the current guide now (after the entry opened what it shows).
+    bool CloseAtOnce();
+
+    engine::Ref<engine::ui::Button> closeButton;
+    engine::ui::UIEvent<>::ListenerId closeListener = 0;
 };
 
 } // namespace Game

@@ -1,22 +1,31 @@
 #pragma once
 
-#include "game/core/PlaceholderCalls.h"
+#include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
 
 #include <functional>
-#include <string>
 
 namespace Game {
 
-// Stand-in for the story dialogue module until its subsystem is built: no dialogue window
-// opens; each dialogue asked for is recorded ("StoryDialogueMgr.ShowDialogue(1)") and ends at once.
+namespace UI {
+class DialogueUI;
+}
+
+// Opens story dialogue groups in the window "DialogueUI", one at a time, and starts the guide
+// linked to the last row read when a dialogue ends.
 class StoryDialogueMgr : public Singleton<StoryDialogueMgr> {
 public:
-    void ShowDialogue(int groupId, const std::function<void()>& onEnd = nullptr) {
-        PlaceholderCalls::Record("StoryDialogueMgr.ShowDialogue(" + std::to_string(groupId) + ")");
-        if (onEnd) onEnd();
-    }
-    bool IsIdle() const { return true; }
+    using EndHandler = std::function<void(int rowId)>;
+
+    // Opens a group unless it is not positive, has no rows or a dialogue is open.
+    void ShowDialogue(int groupId, EndHandler onEnd = nullptr);
+    // True while no dialogue window is open.
+    bool IsIdle() const;
+    // The window's end: calls the caller's handler, forgets the window, starts the row's guide.
+    void OnDialogueEnd(int rowId);
+
+    engine::Ref<UI::DialogueUI> openDialogue;
+    EndHandler endHandler;
 };
 
 } // namespace Game

@@ -4,9 +4,13 @@
 #include "game/tasks/AddedTaskItemTipUI.h"
 #include "game/tasks/AddedTaskItemUI.h"
 #include "game/tasks/CheckInUI.h"
+#include "game/tasks/DialogueUI.h"
+#include "game/tasks/GuideBtnUI.h"
+#include "game/tasks/GuideUI.h"
 #include "game/tasks/InBoxGetItemUI.h"
 #include "game/tasks/InBoxItemUI.h"
 #include "game/tasks/InBoxUI.h"
+#include "game/tasks/RatingUI.h"
 #include "game/tasks/TaskItemUI.h"
 #include "game/tasks/TaskMainUI.h"
 #include "game/tasks/TaskNoticeUI.h"
@@ -27,6 +31,11 @@ void TaskWindows::RegisterTemplates() {
         {"TaskNoticeUI", &TaskNoticeUI::BuildTemplate},
         {"CheckInUI", &CheckInUI::BuildTemplate},
         {"InBoxUI", &InBoxUI::BuildTemplate},
+        {"DialogueUI", &DialogueUI::BuildTemplate},
+        {"GuideUI", &GuideUI::BuildTemplate},
+        {"GuideBtnUI", &GuideBtnUI::BuildTemplate},
+        {"HandUI", &GuideUI::BuildHandTemplate},
+        {"RatingUI", &RatingUI::BuildTemplate},
         {"InboxItemUI", &InBoxItemUI::BuildTemplate},
         {"InboxGetItemUI", &InBoxGetItemUI::BuildTemplate},
     };

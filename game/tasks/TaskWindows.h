@@ -3,7 +3,8 @@
 namespace Game::UI {
 
 // Registers under "UI/" + name the templates of the task screen, its rows, the task toast, the
-// check-in window and the inbox window with its rows and reward cells.
+// check-in window, the inbox window with its rows and reward cells, the story dialogue window,
+// the three tutorial guide views and the rating prompt.
 class TaskWindows {
 public:
     static void RegisterTemplates();

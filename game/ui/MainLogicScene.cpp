@@ -171,7 +171,7 @@ bool MainLogicScene::TryEnergyOffer() {
 bool MainLogicScene::CheckShowGiftPackUi() {
     StoryDialogueMgr* stories = StoryDialogueMgr::Instance();
     if (!fromUpdate || (stories && !stories->IsIdle())) return false;
-    const int guideId = GuideMgr::Instance() ? GuideMgr::Instance()->curGuideId : -1;
+    const int guideId = GuideMgr::Instance() ? GuideMgr::Instance()->CurrentGuideId : -1;
     engine::Debug::Log("CheckShowGiftPackUi guideId:" + std::to_string(guideId));
     if (guideId > 0) return false;
     if (GameMain* boot = GameMain::singleton(); boot && boot->gameObject())

@@ -1,3 +1,4 @@
+#include "tests/e2e/StoryTaps.h"
 #include "tests/game/core/boot/BootFixture.h"
 
 #include "engine/core/Screen.h"
@@ -26,7 +27,11 @@ namespace {
 class ThemeFlowTest : public BootFixture {
 protected:
     bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < seconds * 60 && !done(); ++frame) engine.Step();
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const bool reading = TapStory(); // the stories are read on the way
+            if (!reading && done()) return true;
+            engine.Step();
+        }
         return done();
     }
     template <class Logic>

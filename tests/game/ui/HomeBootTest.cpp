@@ -47,6 +47,8 @@ TEST_F(HomeBootTest, TheStartButtonLeadsIntoTheBuildScene) {
     engine.StepSeconds(1.0); // the curtain opens
     PlayerMgr::Instance()->OpenModule(ModuleId::Power);
     main->RefreshStartButtons();
+    UIMgr::Instance()->Close("DialogueUI"); // the welcome story is read past
+    engine.Step();
     const int before = PowerMgr::Instance()->GetPower();
     ASSERT_TRUE(engine::ui::EventSystem::current().ClickPath("MainUI(Clone)/BtnRoot/StartRoot/StartBtn"));
     EXPECT_EQ(PowerMgr::Instance()->GetPower(), before - PowerMgr::buildEnergyCost);

@@ -42,6 +42,10 @@ protected:
         scenes.SetLogic(std::make_unique<MainLogicScene>(stage, std::move(args), fromPatch));
         auto* logic = static_cast<MainLogicScene*>(scenes.CurrentLogic());
         logic->OnSceneLoaded();
+        if (auto* story = ui.FindWindow<UIObject>("DialogueUI")) { // a story shown on arrival is read past
+            story->Close();
+            Frames(6); // the home model stands again
+        }
         return *logic;
     }
     UI::MainUI* Main() const { return ui.FindWindow<UI::MainUI>(); }

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         StoryCase{"SetSale", 5, {ModuleId::SetSale}, {}, 0, {"StoryDialogueMgr.ShowDialogue(12)"}, false},
         StoryCase{"RankingGuide", 5, {ModuleId::Ranking, ModuleId::Vip}, {}, 0, {"GuideMgr.ShowGuide(19)"}, false},
-        StoryCase{"VipGuide", 5, {ModuleId::Ranking, ModuleId::Vip}, {19}, 0, {"GuideMgr.ShowGuide(28)"}, false},
+        StoryCase{"VipGuide", 5, {ModuleId::Ranking, ModuleId::Vip}, {19}, 0,
+                  {"GuideMgr.ShowGuide(28)", "StoryDialogueMgr.ShowDialogue(18)"}, false},
         StoryCase{"DailyAdSetGuide", 5, {ModuleId::DailyAdSet}, {}, 0, {"GuideMgr.ShowGuide(33)"}, false},
         StoryCase{"AllDone", 5, {ModuleId::Theme}, {11}, 0, {}, true}),
     [](const ::testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
@@ -153,7 +154,7 @@ TEST_F(MainLogicSceneTest, FromThePatchWindowTheGiftPacksPopHalfASecondLater) {
 
 TEST_F(MainLogicSceneTest, AShownGuideBlocksTheGiftPackChain) {
     SetPartFinish(5);
-    guide.curGuideId = 19;
+    guide.CurrentGuideId = 19;
     EnterHome(0, nullptr, true);
     Frames(60);
     EXPECT_EQ(CountCalls("GiftPackMgr.PopNextAutoUI"), 0);

@@ -26,9 +26,11 @@ TEST_F(WindowReferencesTest, ClosingEveryWindowLeavesOnlyAtlasesReferenced) {
     ASSERT_GT(names.size(), 20u);
     ResourceMgr& resources = *ResourceMgr::Instance();
     for (const std::string& name : names) {
-        ASSERT_NE(ui.Open(name), nullptr) << name;
+        const engine::Ref<UIObject> window = ui.Open(name);
+        ASSERT_TRUE(window) << name;
         Frames(2);
-        EXPECT_FALSE(resources.InstanceRecords().empty()) << name;
+        // A window that needs an argument (the story of a group) closes itself without one.
+        if (window && !window->HasClose()) EXPECT_FALSE(resources.InstanceRecords().empty()) << name;
         ui.CloseAll();
         Frames(180);
         EXPECT_TRUE(resources.InstanceRecords().empty()) << name;

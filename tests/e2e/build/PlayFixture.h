@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tests/e2e/StoryTaps.h"
+#include "tests/game/core/boot/BootFixture.h"
+
+#include "engine/core/Screen.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/ModelPartFinishUI.h"
+#include "game/build/SceneTown.h"
+#include "game/core/SceneLoadMgr.h"
+#include "game/ui/UIMgr.h"
+
+#include <functional>
+
+namespace Game::Testing {
+
+// The whole game from boot, played with the pointer: frames until a condition, drags of loose
+// bricks onto their ghosts, clicks through the story dialogues.
+class PlayFixture : public BootFixture {
+protected:
+    // Steps until `done` holds; notes the part-finish window whenever it is open and, unless
+    // told not to, clicks the story dialogues away.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (auto* finish = UIMgr::Instance()->FindWindow<UI::ModelPartFinishUI>("ModelPartFinishUI"))
+                shownPart = finish->finishedPart();
+            const bool reading = dismissStories && TapStory();
+            if (!reading && done()) return true;
+            engine.Step();
+        }
+        return done();
+    }
+    static bool Switching() { return SceneLoadMgr::Instance()->IsSwitching(); }
+    template <class Logic>
+    static Logic* Current() {
+        return dynamic_cast<Logic*>(SceneLoadMgr::Instance()->CurrentLogic());
+    }
+    static engine::Vector2 ScreenPoint(const engine::Vector3& world) {
+        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+        engine::Input::PointerDown(-1, from);
+        engine.Step();
+        for (int frame = 1; frame <= frames; ++frame) {
+            engine::Input::PointerMove(-1, from + (to - from) * (static_cast<float>(frame) / frames));
+            engine.Step();
+        }
+    }
+    BE::Building* LooseBrickFor(const BE::BuildStageRoot& stage, const BE::Building& ghost) {
+        for (const auto& loose : stage.looseBricks)
+            if (loose && !loose->Landed && !loose->buildingTarget && loose->gameObject()->activeInHierarchy() &&
+                loose->SameKind(ghost))
+                return loose.get();
+        return nullptr;
+    }
+    // Presses on the brick, drags so the ray 50 px above the pointer meets the ghost, holds until it lands.
+    bool DragOnto(BE::BuildStageRoot& stage, BE::Building& brick, BE::Building& ghost) {
+        const engine::Vector2 from = ScreenPoint(brick.mc->bounds().center);
+        const engine::Vector2 to =
+            ScreenPoint(ghost.modelPoint->transform()->position()) - engine::Vector2(0.0f, BE::SceneTown::kRayLift);
+        Drag(from, to, 20);
+        engine::Ref<BE::Building> held = &brick;
+        const bool landed = StepUntil([&] { return !held || held->Landed; }, 3.0);
+        engine::Input::PointerUp(-1, to);
+        engine.Step();
+        (void)stage;
+        return landed;
+    }
+
+    int shownPart = -1;
+    bool dismissStories = true;
+};
+
+} // namespace Game::Testing

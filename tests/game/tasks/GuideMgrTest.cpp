@@ -1,0 +1,163 @@
+#include "game/tasks/GuideMgr.h"
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Input.h"
+#include "game/tasks/GuideBtnUI.h"
+#include "game/tasks/TaskWindows.h"
+#include "game/ui/MenuUI.h"
+#include "tests/game/ui/HomeFixture.h"
+
+namespace Game::Testing {
+namespace {
+
+// Keeps the guide ids of the GUIDE_END events it receives.
+class GuideEndProbe : public UIObject {
+public:
+    void OnEvent(GameEventId id, const std::any& arg) override {
+        UIObject::OnEvent(id, arg);
+        if (const int* guide = std::any_cast<int>(&arg); guide && id == GameEventId::GUIDE_END) ends.push_back(*guide);
+    }
+    std::vector<int> ends;
+};
+
+class GuideMgrTest : public HomeFixture {
+protected:
+    GuideMgrTest() {
+        UI::TaskWindows::RegisterTemplates();
+        engine::Resources::RegisterTemplate("UI/GuideEndProbe", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<GuideEndProbe>();
+        });
+        EnterHome(1);
+        ui.Close("DialogueUI"); // the story of the first part
+        Frames(1);
+        probe = dynamic_cast<GuideEndProbe*>(ui.Open("GuideEndProbe"));
+    }
+    UI::MainUI& Home() { return *Main(); }
+    bool Finished(int id) { return player->IsGuideFinished(id); }
+    // A tap anywhere, with the guide ticked each frame as the boot component does.
+    void Touch() {
+        engine::Input::PointerDown(-1, {10, 10});
+        for (int frame = 0; frame < 2; ++frame) {
+            engine.Step(1);
+            guide.Tick();
+        }
+        engine::Input::PointerUp(-1, {10, 10});
+        engine.Step(1);
+    }
+
+    GuideEndProbe* probe = nullptr;
+};
+
+TEST_F(GuideMgrTest, AButtonGuideLiftsItsTargetUntilTheTargetIsClickedOnce) {
+    engine::ui::Button& theme = *Home().themeBtn;
+    theme.gameObject()->SetActive(true);
+    engine::Transform* place = theme.transform()->parent();
+    const int listeners = theme.onClick.listenerCount();
+    guide.ShowGuide(10);
+    ASSERT_TRUE(guide.IsGuideShowing());
+    auto* view = dynamic_cast<GuideBtnUI*>(guide.guideView.get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(theme.transform()->parent(), view->targetRoot.get());
+    EXPECT_TRUE(view->guideMask->raycastTarget);
+    EXPECT_EQ(theme.onClick.listenerCount(), listeners + 1);
+    theme.onClick.Invoke();
+    EXPECT_EQ(guide.CurrentGuideId, 0);
+    EXPECT_FALSE(guide.IsGuideShowing());
+    EXPECT_EQ(theme.transform()->parent(), place);
+    EXPECT_EQ(theme.onClick.listenerCount(), listeners); // the close listener is gone
+    EXPECT_TRUE(Finished(10));
+    EXPECT_EQ(probe->ends, std::vector<int>{10});
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_guide_click type=14"), 1);
+    Home().storeBtn->gameObject()->SetActive(true);
+    guide.ShowGuide(6);
+    theme.onClick.Invoke(); // an earlier guide's target no longer closes the next guide
+    EXPECT_EQ(guide.CurrentGuideId, 6);
+}
+
+TEST_F(GuideMgrTest, AStartWhileAGuideIsCurrentIsDropped) {
+    Home().themeBtn->gameObject()->SetActive(true);
+    guide.ShowGuide(10);
+    guide.ShowGuide(6);
+    EXPECT_EQ(guide.CurrentGuideId, 10);
+    EXPECT_NE(Home().storeBtn->transform()->parent()->gameObject()->name, "TargetRoot");
+}
+
+TEST_F(GuideMgrTest, AGuideWithoutItsWindowOrTargetEndsUnsavedAndLaterStartsWork) {
+    for (int id : {13, 17, 20, 24, 25, 27, 11}) {
+        guide.ShowGuide(id);
+        EXPECT_EQ(guide.CurrentGuideId, 0) << id;
+        EXPECT_FALSE(guide.IsGuideShowing()) << id;
+        EXPECT_FALSE(Finished(id)) << id;
+    }
+    EXPECT_EQ(probe->ends, (std::vector<int>{13, 17, 20, 24, 25, 27, 11}));
+    guide.ShowGuide(10); // the theme button is hidden until its module opens
+    EXPECT_EQ(guide.CurrentGuideId, 0);
+    Home().themeBtn->gameObject()->SetActive(true);
+    guide.ShowGuide(10);
+    EXPECT_EQ(guide.CurrentGuideId, 10);
+}
+
+TEST_F(GuideMgrTest, TheStartGuideTopsTheEnergyUpToThirty) {
+    for (const auto& [before, after] : {std::pair{29, 30}, std::pair{30, 30}, std::pair{0, 30}, std::pair{45, 45}}) {
+        player->SetCurrency(CurrencyType::POWER, before, false);
+        guide.ShowGuide(1);
+        EXPECT_EQ(player->GetCurrency(CurrencyType::POWER), after) << before;
+        EXPECT_TRUE(guide.IsGuideShowing());
+        guide.CloseGuide();
+    }
+}
+
+TEST_F(GuideMgrTest, TheMenuGuideChainsTheRatingPromptWhichIsSavedAtOnce) {
+    ASSERT_NE(ui.Open("MenuUI", 0), nullptr);
+    auto* menu = ui.FindWindow<UI::MenuUI>();
+    guide.ShowGuide(9);
+    ASSERT_TRUE(guide.IsGuideShowing());
+    menu->closeBtn->onClick.Invoke();
+    EXPECT_TRUE(Finished(9));
+    EXPECT_TRUE(Finished(31));
+    EXPECT_TRUE(IsOpen("RatingUI"));
+    EXPECT_EQ(guide.CurrentGuideId, 0);
+}
+
+TEST_F(GuideMgrTest, TheVipGuideOpensTheVipWindowAndItsDialogueTogether) {
+    guide.ShowGuide(28);
+    EXPECT_TRUE(Asked("VIPUI"));
+    EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(18)"), 1);
+    EXPECT_TRUE(Finished(28));
+    guide.ShowGuide(21);
+    EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(15)"), 1);
+}
+
+TEST_F(GuideMgrTest, AHandHintGoesAtTheNextTouchAndSavesNothing) {
+    const std::vector<std::int32_t> finished = Data().finishGuides;
+    guide.ShowHandHint(101);
+    EXPECT_EQ(guide.handHintId, 101);
+    EXPECT_TRUE(guide.IsGuideShowing());
+    EXPECT_EQ(guide.CurrentGuideId, -1);
+    Touch();
+    EXPECT_FALSE(guide.IsGuideShowing());
+    EXPECT_EQ(guide.handHintId, 0);
+    EXPECT_EQ(Data().finishGuides, finished);
+    EXPECT_EQ(probe->ends, std::vector<int>{-1}); // nothing was current
+
+    guide.ShowHandHint(101);
+    Home().themeBtn->gameObject()->SetActive(true);
+    guide.ShowGuide(10); // a guide start removes the hint first
+    EXPECT_EQ(guide.handHintId, 0);
+    EXPECT_EQ(guide.CurrentGuideId, 10);
+    guide.ShowHandHint(103); // ignored while a guide is current
+    EXPECT_EQ(guide.handHintId, 0);
+    Touch(); // a blocking guide stays
+    EXPECT_EQ(guide.CurrentGuideId, 10);
+}
+
+TEST_F(GuideMgrTest, EarlyPlayerLevelsEndAtSix) {
+    Data().playerInfo.playerLevel = 5;
+    EXPECT_TRUE(guide.IsEarlyPlayerLevel());
+    Data().playerInfo.playerLevel = 6;
+    EXPECT_FALSE(guide.IsEarlyPlayerLevel());
+}
+
+} // namespace
+} // namespace Game::Testing
