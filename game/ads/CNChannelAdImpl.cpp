@@ -2,22 +2,13 @@
 
 #include "engine/core/AndroidBridge.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
+#include "game/ads/PersistentInstance.h"
 
 namespace Game {
 
-CNChannelAdImpl& CNChannelAdImpl::Instance() {
-    if (instance_) return *instance_;
-    if (auto* found = engine::FindObjectOfType<CNChannelAdImpl>(true)) return *found;
-    return *engine::GameObject::Create(kObjectName)->AddComponent<CNChannelAdImpl>();
-}
+CNChannelAdImpl& CNChannelAdImpl::Instance() { return PersistentInstance::Get(instance_, kObjectName); }
 
-void CNChannelAdImpl::Awake() {
-    if (instance_) return;
-    instance_ = engine::Ref<CNChannelAdImpl>(this);
-    if (gameObject()->name != kObjectName) gameObject()->name = kObjectName;
-    engine::DontDestroyOnLoad(gameObject());
-}
+void CNChannelAdImpl::Awake() { PersistentInstance::Register(instance_, this, kObjectName); }
 
 void CNChannelAdImpl::Initialize(bool, const std::string&, const std::string&, const std::string&) {
     initialized_ = engine::AndroidBridge::CallActivity("ChannelAdsInit", {kObjectName}).has_value();

@@ -6,6 +6,7 @@
 #include "engine/text/DateTime.h"
 #include "game/ads/AdReports.h"
 #include "game/ads/AdsMgr.h"
+#include "game/ads/PersistentInstance.h"
 #include "game/ads/QUZELAdSetting.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
@@ -139,12 +140,7 @@ void MaxManager::Initialize(const std::string& sdkKey, const std::string& inters
     NativePlugin().initialize(nativeUnitId_, kObjectName);
 }
 
-MaxManager& MaxManager::Instance() {
-    if (initialisedInstance_) return *initialisedInstance_;
-    if (auto* found = engine::FindObjectOfType<MaxManager>(true)) return *found;
-    engine::GameObject* holder = engine::GameObject::Create(kObjectName);
-    return *holder->AddComponent<MaxManager>();
-}
+MaxManager& MaxManager::Instance() { return PersistentInstance::Get(initialisedInstance_, kObjectName); }
 
 void MaxManager::SetGDPRAgreedStaus(bool consent) {
     consent_ = consent;
@@ -153,11 +149,7 @@ void MaxManager::SetGDPRAgreedStaus(bool consent) {
 
 void MaxManager::Awake() {
     QUZELThreadDispatcher::Initialize();
-    if (initialisedInstance_) return;
-    initialisedInstance_ = engine::Ref<MaxManager>(this);
-    current_ = this;
-    if (gameObject()->name != kObjectName) gameObject()->name = kObjectName;
-    engine::DontDestroyOnLoad(gameObject());
+    if (PersistentInstance::Register(initialisedInstance_, this, kObjectName)) current_ = this;
 }
 
 void MaxManager::Start() {
