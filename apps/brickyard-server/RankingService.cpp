@@ -58,6 +58,14 @@ std::optional<RankingService::BoardKey> RankingService::KeyOf(RankPeriod period,
     return std::nullopt;
 }
 
+AddRankingRst RankingService::RefreshFlags(std::int64_t nowMillis) {
+    AddRankingRst flags;
+    const std::int64_t before = nowMillis - kRefreshMillis;
+    flags.dayRank = ServerClock::DayOf(before) != ServerClock::DayOf(nowMillis) ? 1 : 0;
+    flags.weekRank = ServerClock::WeekOf(before) != ServerClock::WeekOf(nowMillis) ? 1 : 0;
+    return flags;
+}
+
 RankingBoard& RankingService::Board(const BoardKey& key) {
     auto found = boards_.find(key);
     if (found == boards_.end())
@@ -101,6 +109,9 @@ std::optional<RankingData> RankingService::Page(RankPeriod period, std::int32_t 
     }
     std::shared_lock lock(mutex_);
     RankingData data;
+    const AddRankingRst flags = RefreshFlags(nowMillis);
+    data.dayRank = flags.dayRank;
+    data.weekRank = flags.weekRank;
     data.type = static_cast<std::int32_t>(period);
     data.page = page;
     const std::size_t listed = std::min(board->Size(), kListedPlaces);
@@ -127,6 +138,8 @@ void RankingService::AddRank(const httplib::Request& request, httplib::Response&
     if (!message) return;
     const AddRankingDataReq report = Read<AddRankingDataReq>(message->body);
     const std::int64_t now = parts_.clock.NowMillis();
+    AddRankingRst answer = RefreshFlags(now);
+    if (answer.dayRank == 1 || answer.weekRank == 1) return ServerReply::Ok(response, Game::JsonRecord::ToJson(answer));
     std::vector<LikeGain> gains;
     auto add = [&](std::int64_t likes, std::int64_t at) {
         if (likes <= 0) return;
@@ -135,10 +148,11 @@ void RankingService::AddRank(const httplib::Request& request, httplib::Response&
     if (report.like > 0)
         add(report.like, now);
     else
-        for (const AddRankingData& pending : report.rankList) add(pending.like, pending.time);
+        for (const AddRankingRecord& pending : report.rankList) add(pending.like, pending.time);
     AddGains(gains);
     parts_.profiles.Put(message->userId, report.rankData, now);
-    ServerReply::Ok(response, Game::JsonRecord::ToJson(AddRankingRst{1, 0, 0}));
+    answer.type = 1;
+    ServerReply::Ok(response, Game::JsonRecord::ToJson(answer));
 }
 
 void RankingService::SelectRankDay(const httplib::Request& request, httplib::Response& response) {

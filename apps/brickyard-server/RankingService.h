@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/brickyard-server/RankingBoard.h"
-#include "apps/brickyard-server/RankingRecords.h"
+#include "game/net/RankingRecords.h"
 
 #include <cstdint>
 #include <map>
@@ -17,6 +17,15 @@ struct Response;
 
 namespace server {
 
+using Game::AddRankingDataReq;
+using Game::AddRankingRecord;
+using Game::AddRankingRst;
+using Game::RankingData;
+using Game::RankingDataReq;
+using Game::RankingPlayerData;
+using Game::RankingUserDataReq;
+using Game::RankPeriod;
+
 class ProfileBook;
 class RequestGuard;
 class ServerClock;
@@ -25,10 +34,13 @@ class ServerClock;
 // Monday) and of all time. "rank/addRank" adds the gains of the logged-in user, "rank/selectRankDay"
 // answers pages of 50 places of the first 5000 with the asker's own row, "user/queryRankData" a
 // player's public figures. Boards live in memory once read and are written through to the store.
+// For the first minute of a UTC day the day board (on Mondays also the week board) is being
+// refreshed: reports are not taken and every answer carries the refresh flags.
 class RankingService {
 public:
     static constexpr std::size_t kPageSize = 50;
     static constexpr std::size_t kListedPlaces = 5000;
+    static constexpr std::int64_t kRefreshMillis = 60'000;
 
     struct Parts {
         ServerStore& store;
@@ -50,6 +62,8 @@ public:
     // One page (1-based) of the board of a period as seen at `nowMillis`, with the asker's row;
     // none for a period that has no board.
     std::optional<RankingData> Page(RankPeriod period, std::int32_t page, std::int64_t askerId, std::int64_t nowMillis);
+    // The refresh flags at `nowMillis`: dayRank and weekRank 1 while that board is being refreshed.
+    static AddRankingRst RefreshFlags(std::int64_t nowMillis);
 
 private:
     using BoardKey = std::pair<int, std::int64_t>;

@@ -19,6 +19,7 @@
 #include "platform/ads/AdPlaceholderWindow.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
+#include "platform/analytics/EventLog.h"
 
 #include <charconv>
 #include <chrono>
@@ -48,12 +49,13 @@ struct Options {
     std::string contentPath;
     std::string serverOrigin;
     std::string hotUpdate = "off";
+    bool events = false;
     bool help = false;
 };
 
 void PrintUsage() {
     std::puts(
-        "Usage: brickyard [--frames N] [--data DIR] [--content DIR] [--server URL] [--window] [--size WxH] "
+        "Usage: brickyard [--frames N] [--events] [--data DIR] [--content DIR] [--server URL] [--window] [--size WxH] "
         "[--fullscreen] "
         "[--screenshot FILE] [--help]\n"
         "  --frames N   run N frames headless, then quit (default 180, 1800 with --hot-update); in a window, quit "
@@ -64,6 +66,7 @@ void PrintUsage() {
         "  --server URL game and time server, e.g. http://127.0.0.1:9000 (default: the build settings' addresses)\n"
         "  --hot-update MODE  off (default: built-in resources), host (patch packages from the content server)\n"
         "               or offline (patch from the shipped packages in content/Packages)\n"
+        "  --events     print every analytics, attribution and SDK event as it is logged\n"
         "  --help       show this text");
     std::fputs(engine::gl::AppDisplay::Usage(), stdout);
 }
@@ -92,6 +95,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
             return BadValue(argv[i], hasValue ? argv[i + 1] : "", "see the usage below");
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--events") {
+            options.events = true;
         } else if (arg == "--frames" && hasValue) {
             auto frames = ParseCount(argv[++i]);
             if (!frames) return BadValue("--frames", argv[i], "a whole number of frames, 0 or more");
@@ -264,6 +269,10 @@ int main(int argc, char** argv) {
     Game::GameScenes::RegisterAll();
     UseAdPlaceholders();
     BootPrinter boot;
+    if (options->events)
+        platform::EventLog::SetListener([](const platform::LoggedEvent& record) {
+            std::printf("event: %s\n", record.Line().c_str());
+        });
     std::printf("Brickyard %s, %s, data folder %s\n", engine::Application::version().c_str(),
                 display.windowed() ? "window" : "headless", engine::Application::persistentDataPath().c_str());
     engine::SceneManager::LoadSceneAsync(Game::GameScenes::kBootScene);
@@ -286,6 +295,7 @@ int main(int argc, char** argv) {
     const int exitCode = engine::Application::exitCode();
     if (exitCode != 0) std::fprintf(stderr, "brickyard: stopped: %s\n", boot.lastError().c_str());
     engine::Engine::Reset();
+    platform::EventLog::SetListener(nullptr);
     engine::Application::SetIsPlaying(false);
     if (exitCode != 0) return exitCode;
     return screenshotWritten ? 0 : 1;

@@ -204,16 +204,34 @@ write("ActivityTime", cols("id:i, type:i:1 battle pass 2 spin 3 model trip 4 dai
        (3, 3, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 8), (4, 4, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 2)])
 write("DailyFreeSet", cols("id:i, Reward:s:type_count|..., AdNum:s:ints by |"), [(1, "3_100|2_10|5_1002", "1|3|5")])
 
-# ---- Shop -------------------------------------------------------------------------
-PRODUCTS = [(1, "com.brickyard.gems.small", "小包钻石", 0.99, 1), (2, "com.brickyard.gems.medium", "中包钻石", 4.99, 2),
-            (3, "com.brickyard.gems.large", "大包钻石", 9.99, 3), (4, "com.brickyard.pack.starter", "新手礼包", 1.99, 4),
-            (5, "com.brickyard.pack.vip", "会员礼包", 4.99, 5), (6, "com.brickyard.pass.premium", "通行证", 7.99, 6),
-            (7, "com.brickyard.noads", "去广告", 2.99, 7)]
+# ---- Shop: ProductId values in productEnumId; row 6 is the battle pass premium ---------
+PRODUCTS = [(2, "com.brickyard.gems.199", "钻石 199", 1.99, 15), (5, "com.brickyard.gems.499", "钻石 499", 4.99, 3),
+            (6, "com.brickyard.pass.premium", "通行证", 7.99, 14), (10, "com.brickyard.gems.999", "钻石 999", 9.99, 5),
+            (20, "com.brickyard.gems.1999", "钻石 1999", 19.99, 6), (21, "com.brickyard.gems.4999", "钻石 4999", 49.99, 7),
+            (22, "com.brickyard.gems.9999", "钻石 9999", 99.99, 8), (23, "com.brickyard.pack.newer199", "新手礼包", 1.99, 9),
+            (24, "com.brickyard.pack.master499", "大师之路", 4.99, 10), (25, "com.brickyard.pack.newer999", "新手礼包", 9.99, 11),
+            (26, "com.brickyard.pack.newer1999", "新手礼包", 19.99, 12), (27, "com.brickyard.pack.master999", "大师之路", 9.99, 13),
+            (30, "com.brickyard.pack.daily", "每日礼包", 2.99, 2), (31, "com.brickyard.vip", "会员", 4.99, 4),
+            (32, "com.brickyard.noads", "去广告", 2.99, 1), (33, "com.brickyard.pack.noads", "去广告礼包", 5.99, 16),
+            (34, "com.brickyard.pack.newyork", "城市礼包", 3.99, 17), (36, "com.brickyard.pass.season", "赛季通行证", 9.99, 18)]
 write("PurchaseItem", cols("id:i, productStrEn:s:store product, productStrCn:s, price:f:US dollars, productEnumId:i"), PRODUCTS)
+# The local store's catalogue beside the build settings: the same products at the same prices.
+CATALOGUE = {"currency": "USD", "symbol": "$",
+             "products": [{"productId": p[1], "type": "inapp", "title": p[1].split(".", 2)[2], "description": p[2],
+                           "priceMicros": int(round(p[3] * 1000000))} for p in PRODUCTS]}
+with open(os.path.join(OUT, "..", "..", "settings", "store.json"), "w", encoding="utf-8", newline="\n") as f:
+    f.write(json.dumps(CATALOGUE, ensure_ascii=False, indent=1) + "\n")
+# type 1: diamonds for money; type 2: energy for diamonds (priced by the ExchangeEnergy ladder)
 write("DiamodStore", cols("id:i, type:i, costItem:s, purchaseItemId:i, rewardStr:s:type_count"),
-      [(1, 1, "", 1, "2_60"), (2, 1, "", 2, "2_330"), (3, 1, "", 3, "2_700"), (4, 2, "2_10", 0, "3_500")])
+      [(1, 1, "", 2, "2_100"), (2, 1, "", 5, "2_550"), (3, 1, "", 10, "2_1200"), (4, 1, "", 20, "2_2500"),
+       (5, 1, "", 21, "2_6500"), (6, 1, "", 22, "2_14000"), (7, 2, "2_10", 0, "6_90")])
+# giftType: 1 three-choose-one, 2 master path, 3 daily, 4 VIP, 5 new player, 6 remove ads; productId -1 is free
 write("GiftPack", cols("id:i, rewardStr:s:type_count|..., giftType:i, productId:i:PurchaseItem id, rewardSetStr:s:set ids by _"),
-      [(1, "2_100|3_1000|6_60", 1, 4, "1003"), (2, "2_300|17_1440|25_1", 2, 5, ""), (3, "2_50|5_2004", 3, 7, "2003_2004")])
+      [(101, "2_100|3_1000|6_60", 1, 23, ""), (102, "2_600|3_5000", 1, 25, ""), (103, "2_1500|3_12000|17_1440", 1, 26, ""),
+       (201, "3_500|6_30", 2, -1, "1004_2003_2004"), (202, "2_200|3_2000", 2, 24, ""), (203, "2_30|6_30", 2, -1, ""),
+       (204, "2_500|5_1004", 2, 27, ""), (301, "2_120|3_1500|6_60", 3, 30, ""), (401, "2_20|3_200|6_30", 4, 31, ""),
+       (501, "2_300|6_120|10_1001", 5, 34, "5001_5002"), (601, "25_1", 6, 32, ""),
+       (602, "25_1|2_300|3_3000|4_5|6_60", 6, 33, "")])
 
 # ---- Avatar tables: item 9999 is every player's default ---------------------------
 AVATAR = {"PlayerIcon": "Icon", "PlayerBanner": "Banner", "PlayerBackground": "Background", "InGameDrawing": "Drawing",
@@ -224,18 +242,20 @@ for table, kind in AVATAR.items():
     for i in (1, 2, 3):
         rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i),
                      "Textures/Avatar/%s_%d" % (kind, 1000 + i),
-                     "Video/%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
+                     "%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
     avatar_ids[table] = [r[0] for r in rows]
     write(table, cols("id:i, name:s, prefab:s:template path, image:s:sprite, video:s:empty for stills"), rows)
-# type = AvatarPartType, rewardStr = ItemType_id, costStr = CurrencyType_amount
+# type = 1 profile shop, 2 in-game shop; rewardStr = ItemType_id, costStr = CurrencyType_amount (the kind's coin);
+# the sale window is inclusive, in UTC.
 AVATAR_ITEM = [(1, 10), (2, 11), (3, 12), (4, 26), (5, 27), (6, 28), (7, 29)]
 shop = []
 sid = 1
 for part, item in AVATAR_ITEM:
     for i in (1, 2):
-        shop.append((sid, part, "%d_%d" % (item, 1000 + i), "%d_%d" % (17 + part, 5 * i), "", ""))
+        shop.append((sid, 1 if part <= 3 else 2, "%d_%d" % (item, 1000 + i), "%d_%d" % (9 + part, 5 * i),
+                     "2024-01-01T00:00:00Z", "2099-12-31T23:59:59Z"))
         sid += 1
-write("AvatarShop", cols("id:i, type:i:avatar part, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
+write("AvatarShop", cols("id:i, type:i:shop, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
 write("SaluteInfo", cols("id:i, salutetext_cn:s, salutetext_en:s, salutetext_jp:s, salutetext_tw:s, salutetext_kr:s, salutetext_de:s"),
       [(1, "太棒了！", "Awesome!", "すごい！", "太棒了！", "멋져요!", "Großartig!"),
        (2, "干得好！", "Well done!", "よくできました！", "幹得好！", "잘했어요!", "Gut gemacht!"),

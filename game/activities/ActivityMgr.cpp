@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/activities/DailyActivity.h"
+#include "game/activities/ModelTripActivity.h"
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/activities/SpinActivity.h"
 #include "game/core/IEnumeratorHelper.h"
@@ -60,6 +61,8 @@ std::unique_ptr<ActivityBase> MakeActivity(ActivityType type) {
         return std::make_unique<SeasonBattlePassActivity>();
     case ActivityType::Spin:
         return std::make_unique<SpinActivity>();
+    case ActivityType::ModelTrip:
+        return std::make_unique<ModelTripActivity>();
     case ActivityType::DailyActivity:
         return std::make_unique<DailyActivity>();
     default:

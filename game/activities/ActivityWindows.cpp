@@ -1,8 +1,19 @@
 #include "game/activities/ActivityWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/activities/BrickCarnivalRateItemUI.h"
+#include "game/activities/BrickCarnivalRateUI.h"
+#include "game/activities/BrickCarnivalUI.h"
+#include "game/activities/CardChoiceOneUI.h"
+#include "game/activities/CardChoiceUI.h"
 #include "game/activities/DailyAdSetUI.h"
 #include "game/activities/OpenBoxUI.h"
+#include "game/activities/PuzzleUI.h"
+#include "game/activities/SeasonBattlePassPremuimUI.h"
+#include "game/activities/SeasonBattlePassSkipLevelUI.h"
+#include "game/activities/SeasonBattlePassUI.h"
+#include "game/activities/SpinRateUI.h"
+#include "game/activities/SpinUI.h"
 #include "game/activities/TreasureChestShowUI.h"
 #include "game/activities/TreasureChestUI.h"
 
@@ -17,11 +28,24 @@ void ActivityWindows::RegisterTemplates() {
         {"OpenBoxUI", &OpenBoxUI::BuildTemplate},
         {"TreasureChestUI", &TreasureChestUI::BuildTemplate},
         {"TreasureChestShowUI", &TreasureChestShowUI::BuildTemplate},
+        {"SpinUI", &SpinUI::BuildTemplate},
+        {"SpinUI/SpinRateUI", &SpinRateUI::BuildTemplate},
+        {"SpinUI/SpinRateItemUI", &BrickCarnivalRateItemUI::BuildTemplate},
+        {"BrickCarnivalRateUI", &BrickCarnivalRateUI::BuildTemplate},
+        {"BrickCarnivalUI", &BrickCarnivalUI::BuildTemplate},
+        {"SeasonBattlePassUI", &SeasonBattlePassUI::BuildTemplate},
+        {"SeasonBattlePassPremuimUI", &SeasonBattlePassPremuimUI::BuildTemplate},
+        {"BattlePassUI/BattlePassSkipLevelUI", &SeasonBattlePassSkipLevelUI::BuildTemplate},
+        {"PuzzleUI", &PuzzleUI::BuildTemplate},
+        {"CardChoiceUI", &CardChoiceUI::BuildTemplate},
+        {"CardChoiceOneUI", &CardChoiceOneUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;
         if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
     }
+    // The puzzle root named by the shipped ModelTrip rows.
+    if (!engine::Resources::HasTemplate(kPuzzleRoot)) engine::Resources::RegisterTemplate(kPuzzleRoot, &PuzzleUI::BuildPuzzleRoot);
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/math/ColorUtility.h"
 #include "game/activities/ActivityMgr.h"
+#include "game/activities/BattlePassMgr.h"
 #include "game/collection/NewSetPopupArgs.h"
 #include "game/collection/SetPurchase.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -198,13 +199,21 @@ void CheckThemeModelUI::OnActivityGetBtnClick() {
         break;
     case 101:
     case 102:
-        // Without a premium pass or carnival pass to hold, an open module answers with the tip.
-        ShowTips(ModuleOpen(theme->themeType == 101 ? ModuleId::BattlePass : ModuleId::Spin) ? "Collection_active_tips2"
-                                                                                             : "Collection_active_tips1");
+        OpenStandingFeature(theme->themeType == 101);
         break;
     default:
         break;
     }
+}
+
+void CheckThemeModelUI::OpenStandingFeature(bool pass) {
+    const ModuleId module = pass ? ModuleId::BattlePass : ModuleId::Spin;
+    const BattlePassMgr* standing = BattlePassMgr::Instance();
+    const bool running = standing && (pass ? standing->IsPassOpen() : standing->IsCarnivalOpen());
+    if (ModuleOpen(module) && running)
+        GoHomeTo(pass ? "BattlePassUI" : "BrickCarnivalUI");
+    else
+        ShowTips(ModuleOpen(module) ? "Collection_active_tips2" : "Collection_active_tips1");
 }
 
 void CheckThemeModelUI::OnCloseBtnClick() {

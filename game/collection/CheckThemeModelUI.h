@@ -54,6 +54,8 @@ private:
     // Home with the window to open there; closes this screen.
     void GoHomeTo(const std::string& window);
     void ShowTips(const char* key);
+    // The standing pass or carnival window while it runs, else the tip of its module.
+    void OpenStandingFeature(bool pass);
     bool RouteByRow(int themeId, bool battlePass);
 
     int setId_ = 0;

@@ -8,6 +8,7 @@
 #include "game/content/HotUpdateMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/sdk/QuzelNativeUtil.h"
 #include "game/ui/GameHintUI.h"
 #include "game/ui/UIMgr.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 constexpr float kRequestTimeout = 60.0f;
 constexpr engine::PackageDownloader::Limits kDownloadLimits{10, 3, 60.0f};
-
-double PersistentFreeMegabytes() {
-    std::error_code error;
-    const auto space = std::filesystem::space(engine::Application::persistentDataPath(), error);
-    return error ? 0.0 : GameUtils::BytesToMegabytes(static_cast<std::int64_t>(space.available));
-}
 
 } // namespace
 
@@ -158,8 +153,9 @@ void PatchOperation::EnterUpdateManifest() {
 }
 
 bool PatchOperation::HasRoomFor(std::int64_t bytes) {
-    const double free = freeMegabytes ? freeMegabytes() : PersistentFreeMegabytes();
-    return GameUtils::BytesToMegabytes(bytes) < free;
+    const double needed = GameUtils::BytesToMegabytes(bytes);
+    if (freeMegabytes) return needed < freeMegabytes();
+    return QuzelNativeUtil::IsEnoughDisk(static_cast<float>(needed));
 }
 
 void PatchOperation::EnterCreateDownloader() {

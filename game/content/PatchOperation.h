@@ -47,9 +47,9 @@ public:
     void Answer(PatchEvents answer);
     // Ends the operation as succeeded (the last step calls it).
     void Finish();
-    // Free disk space in the persistent data folder, in megabytes; replaceable for tests.
+    // Free disk space in megabytes, replacing the native disk check (tests).
     static inline std::function<double()> freeMegabytes;
-    // Whether the persistent data folder has room for that many bytes.
+    // Whether the persistent data folder has room for that many bytes (asks the native utility).
     static bool HasRoomFor(std::int64_t bytes);
 
 protected:

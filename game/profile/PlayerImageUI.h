@@ -5,6 +5,9 @@
 #include "engine/ui/Image.h"
 #include "game/save/AvatarPartType.h"
 #include "game/tables/PlayerImage_TableItem.h"
+#include "game/tables/Table.h"
+
+#include <cstdint>
 
 #include <functional>
 #include <string>
@@ -30,6 +33,12 @@ public:
     void Init(const PlayerImage_TableItem& row, bool choiceMode);
     // The new-item mark while the owned item is unused; the chosen mark on the current item.
     void UpdateChoose();
+    // Marks the item used, reports the choice (and once per device "brick_avatar_1"), then runs OnClickAction.
+    void OnClick();
+
+    static constexpr const char* kChangeAvatarKey = "ReportChangeAvatarKey";
+    // The analytics code of an avatar kind (Icon 2 ... Tray 14), 0 for Undefine.
+    static int ReportCode(AvatarPartType kind);
     // Sets the sprite of the built-in resources at the full path; with hot update on, the texture package's
     // sprite of the lower-cased asset name once it has loaded (nothing without an update manager).
     static void LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName, const std::string& fullPath);
@@ -42,6 +51,22 @@ public:
                                          const std::string& templatePath, engine::Transform* parent);
     // The item template: a picture with this component.
     static void BuildTemplate(engine::GameObject& root, AvatarPartType kind);
+
+    // The item table of a kind (none for Undefine).
+    static Table<PlayerImage_TableItem>* TableOf(AvatarPartType kind);
+    // The row of an item, none when the kind's table lacks it.
+    static const PlayerImage_TableItem* RowOf(AvatarPartType kind, std::int32_t id);
+    // The player's current item of a kind, 0 without player data.
+    static std::int32_t CurrentItem(AvatarPartType kind);
+    // Loads the sprite of the player's current item of the kind into `target` (nothing without a row).
+    static void ShowCurrentSprite(engine::ui::Image* target, AvatarPartType kind);
+    // Replaces the copy under `slot` by the current item's template of the kind; none without a row.
+    static PlayerImageUI* ShowCurrentItem(engine::Transform* slot, AvatarPartType kind);
+    // The part of a path after its last "/".
+    static std::string FileName(const std::string& path);
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Game

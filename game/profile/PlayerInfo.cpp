@@ -1,73 +1,120 @@
 #include "game/profile/PlayerInfo.h"
 
 #include "engine/text/Format.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UITweens.h"
+#include "game/profile/PlayerImageUI.h"
+#include "game/profile/PlayerInfoUI.h"
 #include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
-#include "game/ui/IconAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game::UI {
 
 namespace {
 
-const PlayerInfoData* Info() {
-    PlayerMgr* player = PlayerMgr::Instance();
-    return player && player->GetPlayerData() ? &player->GetPlayerData()->playerInfo : nullptr;
+constexpr float kStepSeconds = 0.1f;
+
+PlayerMgr* Player() { return PlayerMgr::Instance(); }
+
+std::int32_t Level() { return Player() ? Player()->GetPlayerLevel() : 0; }
+std::int32_t Exp() { return Player() ? Player()->GetPlayerExp() : 0; }
+bool LeveledUp() { return Player() && Player()->GetFinishSessionState().levelUp; }
+std::int32_t Gained() { return Player() ? Player()->GetFinishSessionState().expGained : 0; }
+
+float Fraction(float exp, std::int32_t level) {
+    const std::int32_t need = PlayerInfoUI::GetLevelExp(level);
+    return need > 0 ? exp / static_cast<float>(need) : 1.0f;
+}
+
+std::string PercentText(float fraction) {
+    return engine::Format("{0}%", static_cast<int>(std::floor(std::clamp(fraction, 0.0f, 1.0f) * 100.0f)));
 }
 
 } // namespace
 
-float PlayerInfo::ExpShare(std::int32_t level, std::int32_t exp) {
-    TableMgr* tables = TableMgr::Instance();
-    const Player_TableItem* row = tables ? tables->playerTable.GetItemByID(level) : nullptr;
-    if (!row || row->exp <= 0) return 1.0f;
-    return std::clamp(static_cast<float>(exp) / static_cast<float>(row->exp), 0.0f, 1.0f);
-}
-
 void PlayerInfo::InitPlayerInfo() {
+    InitPlayerExp();
     UpdatePlayerName();
     UpdateIcon();
     UpdateBanner();
-    InitPlayerExp();
 }
 
 void PlayerInfo::InitPlayerExp() {
-    const PlayerInfoData* info = Info();
-    if (!info) return;
-    if (levelTxt) levelTxt->SetText(engine::Format("Lv.{0}", info->playerLevel));
-    UpdateExpBgPercent(info->playerExp);
+    const std::int32_t level = Level();
+    if (LeveledUp()) {
+        const std::int32_t need = PlayerInfoUI::GetLevelExp(level - 1);
+        SetLevel(level - 1);
+        SetFront(Fraction(static_cast<float>(need + Exp() - Gained()), level - 1), false);
+        SetBack(1.0f);
+        return;
+    }
+    SetLevel(level);
+    const float fraction = Fraction(static_cast<float>(Exp()), level);
+    SetFront(fraction, false);
+    SetBack(fraction);
+}
+
+void PlayerInfo::UpdateExpBgPercent(std::int32_t gained) {
+    const std::int32_t level = Level();
+    if (LeveledUp()) {
+        levelUpMode = true;
+        showExp = static_cast<float>(PlayerInfoUI::GetLevelExp(level - 1) + Exp() - gained);
+        SetLevel(level - 1);
+        return;
+    }
+    levelUpMode = false;
+    showExp = static_cast<float>(Exp() - gained);
+    SetFront(Fraction(showExp, level), false);
+    SetBack(Fraction(showExp + static_cast<float>(gained), level));
+    SetLevel(level);
+}
+
+void PlayerInfo::DoExpAni(float step) {
+    showExp += step;
+    const std::int32_t level = Level();
+    if (!levelUpMode) {
+        SetFront(Fraction(showExp, level), true);
+        SetLevel(level);
+        return;
+    }
+    const float previousNeed = static_cast<float>(PlayerInfoUI::GetLevelExp(level - 1));
+    if (showExp < previousNeed) {
+        SetFront(Fraction(showExp, level - 1), true);
+        SetLevel(level - 1);
+        SetBack(1.0f);
+        return;
+    }
+    SetBack(Fraction(static_cast<float>(Exp()), level));
+    SetFront(Fraction(showExp - previousNeed, level), true);
+    SetLevel(level);
+}
+
+void PlayerInfo::SetLevel(std::int32_t level) {
+    if (levelTxt) levelTxt->SetText(engine::Format("Lv.{0}", level));
+}
+
+void PlayerInfo::SetFront(float fraction, bool animate) {
+    if (expTxt) expTxt->SetText(PercentText(fraction));
+    if (!expImg) return;
+    if (animate)
+        engine::tween::FillAmount(expImg.get(), fraction, kStepSeconds)->SetEase(engine::tween::Ease::Linear);
+    else
+        expImg->SetFillAmount(fraction);
+}
+
+void PlayerInfo::SetBack(float fraction) {
+    if (expBgImg) expBgImg->SetFillAmount(fraction);
 }
 
 void PlayerInfo::UpdatePlayerName() {
-    if (const PlayerInfoData* info = Info(); info && nameTxt) nameTxt->SetText(info->playerName);
+    PlayerMgr* player = Player();
+    if (player && player->GetPlayerData() && nameTxt) nameTxt->SetText(player->GetPlayerData()->playerInfo.playerName);
 }
 
-void PlayerInfo::UpdateIcon() {
-    if (iconImg)
-        if (engine::Sprite* sprite = IconAtlas::Icon("UI_Avatar_Playericon")) iconImg->sprite = sprite;
-}
+void PlayerInfo::UpdateIcon() { PlayerImageUI::ShowCurrentSprite(iconImg.get(), AvatarPartType::Icon); }
 
-void PlayerInfo::UpdateBanner() {
-    if (bannerImg)
-        if (engine::Sprite* sprite = IconAtlas::Icon("UI_Avatar_Playerbanner")) bannerImg->sprite = sprite;
-}
-
-void PlayerInfo::DoExpAni(float) {
-    const PlayerInfoData* info = Info();
-    if (!info || !expImg) return;
-    if (levelTxt) levelTxt->SetText(engine::Format("Lv.{0}", info->playerLevel));
-    const float share = ExpShare(info->playerLevel, info->playerExp);
-    engine::tween::FillAmount(expImg.get(), share, 0.3f);
-    if (expTxt) expTxt->SetText(engine::Format("{0}%", static_cast<int>(share * 100.0f)));
-}
-
-void PlayerInfo::UpdateExpBgPercent(std::int32_t exp) {
-    const PlayerInfoData* info = Info();
-    const float share = ExpShare(info ? info->playerLevel : 0, exp);
-    if (expImg) expImg->SetFillAmount(share);
-    if (expTxt) expTxt->SetText(engine::Format("{0}%", static_cast<int>(share * 100.0f)));
-}
+void PlayerInfo::UpdateBanner() { PlayerImageUI::ShowCurrentSprite(bannerImg.get(), AvatarPartType::Banner); }
 
 } // namespace Game::UI

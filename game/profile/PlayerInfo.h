@@ -9,31 +9,38 @@
 
 namespace Game::UI {
 
-// The main screen's player panel: name, level, avatar icon and banner, and the experience
-// bar with its "{0}%" text.
+// The main screen's player panel: name, level, avatar icon and banner, and the front and back
+// experience bars with the "{0}%" text, animated across a level-up.
 class PlayerInfo : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::ui::Text> nameTxt;
     engine::Ref<engine::ui::Text> levelTxt;
     engine::Ref<engine::ui::Text> expTxt;
-    engine::Ref<engine::ui::Image> expImg;
+    engine::Ref<engine::ui::Image> expImg;   // front bar
+    engine::Ref<engine::ui::Image> expBgImg; // back bar
     engine::Ref<engine::ui::Image> iconImg;
     engine::Ref<engine::ui::Image> bannerImg;
+    float showExp = 0.0f;
+    bool levelUpMode = false;
 
-    // Fills every element from the player info.
+    // Fills every element from the player module.
     void InitPlayerInfo();
-    // Level and experience bar, without animation.
+    // Level and both bars without animation; after a level-up the previous level before the gain.
     void InitPlayerExp();
     void UpdatePlayerName();
+    // The current icon's sprite.
     void UpdateIcon();
+    // The current banner's sprite.
     void UpdateBanner();
-    // Animates the bar to the player's experience; `amount` is the experience just landed.
-    void DoExpAni(float amount);
-    // Sets the bar and its text for `exp` experience within the current level.
-    void UpdateExpBgPercent(std::int32_t exp);
+    // Sets the panel to the state before `gained` experience is animated; sets or clears the level-up mode.
+    void UpdateExpBgPercent(std::int32_t gained);
+    // Adds `step` to the shown experience and tweens the front bar and its percent towards it.
+    void DoExpAni(float step);
 
-    // Share of the level's experience, 0 to 1.
-    static float ExpShare(std::int32_t level, std::int32_t exp);
+private:
+    void SetLevel(std::int32_t level);
+    void SetFront(float fraction, bool animate);
+    void SetBack(float fraction);
 };
 
 } // namespace Game::UI

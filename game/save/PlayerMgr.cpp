@@ -22,7 +22,6 @@
 #include "game/save/PowerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/TaskMgr.h"
@@ -751,7 +750,7 @@ void PlayerMgr::CompleteModel(StageData& stage, SetData& set, std::int32_t model
 
 void PlayerMgr::ReportRankingLikes(std::int32_t likes, std::int32_t modelId) {
     if (NetReachabilityMgr::IsReachable()) {
-        if (RankingMgr* ranking = RankingMgr::Instance()) ranking->ReportRanking(likes, modelId, 0, 0, 0, nullptr);
+        if (RankingMgr* ranking = RankingMgr::Instance()) ranking->ReportRanking(likes, modelId, false, false, false, nullptr);
         return;
     }
     PlayerData* data = GetPlayerData();
@@ -1321,23 +1320,7 @@ std::string PlayerMgr::BuildPlayerInfoBody() const {
     body.icon = info.playerIcon;
     body.frame = info.playerBanner;
     body.background = info.playerBackground;
-    UserRankingData& rank = body.rankData;
-    rank.userId = info.playerUserID;
-    rank.name = info.playerName;
-    rank.icon = info.playerIcon;
-    rank.frame = info.playerBanner;
-    rank.background = info.playerBackground;
-    rank.like = 0;
-    rank.allLike = data->GetCurrency(CurrencyType::LIKE);
-    rank.dayLike = data->GetCurrency(CurrencyType::DAY_LIKE);
-    rank.weekLike = data->GetCurrency(CurrencyType::WEEK_LIKE);
-    rank.getSet = static_cast<std::int32_t>(data->openSets.size());
-    rank.finishSet = CountFinishedSets();
-    rank.finishTheme = CountFinishedThemes();
-    rank.finishActivtyTheme = CountFinishedActivityThemes();
-    rank.level = info.playerLevel;
-    const GiftPackMgr* giftPacks = GiftPackMgr::Instance();
-    rank.vip = giftPacks && giftPacks->IsVipActive() ? 1 : 0;
+    body.rankData = RankingMgr::PublicFigures(0);
     return JsonRecord::Write(body);
 }
 

@@ -1,30 +1,34 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "engine/text/OrderedMap.h"
 #include "game/core/records/JsonModelData.h"
+#include "game/core/records/RecordMap.h"
+#include "game/save/SpinDataKeys.h"
+#include "game/save/SpinRewardData.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Game {
 
-// Saved state of the spin wheel.
+// Saved state of a reward wheel: the current round's slots, the spins taken and the first-time
+// and free-spin history.
 class SpinData : public JsonModelData<SpinData> {
 public:
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-        visit("id", self.id);
-        visit("spinID", self.spinID);
-        visit("allBuyCount", self.allBuyCount);
-        visit("todatSpinCount", self.todatSpinCount);
-        visit("endTime", self.endTime, JsonRecord::Seconds{});
-        visit("isFinish", self.isFinish);
-        visit("isOpen", self.isOpen);
-        visit("rewardIdList", self.rewardIdList);
-        visit("rewardFirstList", self.rewardFirstList);
-        visit("rewardFreeList", self.rewardFreeList);
-        visit("rewardDic", self.rewardDic, JsonRecord::IdCounts{});
+        using Keys = SpinDataKeys;
+        visit(Keys::id, self.id);
+        visit(Keys::endTime, self.endTime, JsonRecord::Seconds{});
+        visit(Keys::spinID, self.spinID, JsonRecord::WhenSet{});
+        visit(Keys::allBuyCount, self.allBuyCount, JsonRecord::WhenSet{});
+        visit(Keys::todatSpinCount, self.todatSpinCount, JsonRecord::WhenSet{});
+        visit(Keys::isFinish, self.isFinish, JsonRecord::WhenSet{});
+        visit(Keys::isOpen, self.isOpen, JsonRecord::WhenSet{});
+        visit(Keys::rewardIdList, self.rewardIdList);
+        visit(Keys::rewardFirstList, self.rewardFirstList);
+        visit(Keys::rewardFreeList, self.rewardFreeList);
+        visit(Keys::rewardDic, self.rewardDic, JsonRecord::Records<&SpinRewardData::id>{});
     }
 
     std::int32_t id = 0;
@@ -37,8 +41,8 @@ public:
     std::vector<std::int32_t> rewardIdList;
     std::vector<std::int32_t> rewardFirstList;
     std::vector<std::int32_t> rewardFreeList;
-    // Reward id to count; written as a JSON object keyed by the decimal id.
-    engine::OrderedMap<std::int32_t, std::int32_t> rewardDic;
+    // Each slot's reward of the current round, by SpinReward id.
+    RecordMap<SpinRewardData> rewardDic;
 };
 
 } // namespace Game

@@ -1,70 +1,89 @@
 #pragma once
 
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ItemType.h"
 #include "game/core/types/RewardSource.h"
+#include "game/net/StatKey.h"
+#include "game/sdk/AdEventName.h"
+#include "platform/analytics/EventValue.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Game {
 
-// Stand-in for the analytics module until its subsystem is built: every report is recorded
-// as one line ("AnalyticsMgr.ReportEvent brick_levelup player_level=3").
+// The product analytics module: starts the analytics service, keeps the player's analytics
+// identity, super and user properties, pushes changed statistic counters before every event, and
+// composes the game's typed events. Every report is also noted in the game's call trace
+// (PlaceholderCalls), which the headless run and the subsystems' tests read.
 class AnalyticsMgr : public Singleton<AnalyticsMgr> {
 public:
-    using Properties = std::vector<std::pair<std::string, std::string>>;
+    using Properties = platform::EventProperties;
 
-    void ReportEvent(const std::string& name, const Properties& properties = {}) {
-        std::string line = "AnalyticsMgr.ReportEvent " + name;
-        for (const auto& [key, value] : properties) line += " " + key + "=" + value;
-        PlaceholderCalls::Record(line);
-    }
-    void ReportEvent(const std::string& name, int number) { ReportEvent(name, {{"number", std::to_string(number)}}); }
-    void ReportSet(int type, int modelId) { Record("ReportSet", type, modelId); }
-    void ReportSeries(int type, int themeId) { Record("ReportSeries", type, themeId); }
-    void ReportChapter(int type, int chapter) { Record("ReportChapter", type, chapter); }
-    void ReportGameplayProgress(int type, int modelId, int part, int, int, int, int) {
-        Record("ReportGameplayProgress", type, modelId, part);
-    }
-    // "brick_claim_task_reward" with its seven properties in order.
-    void ReportTaskReward(int type, int state, int count, int countTotal, int task, int reward, int number) {
-        ReportEvent("brick_claim_task_reward", {{"type", std::to_string(type)},
-                                                {"state", std::to_string(state)},
-                                                {"count", std::to_string(count)},
-                                                {"count_total", std::to_string(countTotal)},
-                                                {"task", std::to_string(task)},
-                                                {"reward", std::to_string(reward)},
-                                                {"number", std::to_string(number)}});
-    }
-    void ReportProductGain(ItemType type, int count, RewardSource source) {
-        Record("ReportProductGain", static_cast<int>(type), count, static_cast<int>(source));
-    }
-    void SetSuperProperty(const std::string& name, const std::string& value) {
-        PlaceholderCalls::Record("AnalyticsMgr.SetSuperProperty " + name + "=" + value);
-    }
-    void SetUserProperty(const std::string& name, const std::string& value) {
-        PlaceholderCalls::Record("AnalyticsMgr.SetUserProperty " + name + "=" + value);
-    }
-    void SetBaseUserProperties() { PlaceholderCalls::Record("AnalyticsMgr.SetBaseUserProperties"); }
-    void UpdateUserProperties() { PlaceholderCalls::Record("AnalyticsMgr.UpdateUserProperties"); }
-    // An event of the mobile analytics service.
-    void ReportMobileEvent(const std::string& name, const Properties& properties) {
-        std::string line = "AnalyticsMgr.ReportMobileEvent " + name;
-        for (const auto& [key, value] : properties) line += " " + key + "=" + value;
-        PlaceholderCalls::Record(line);
-    }
+    // Starts the service: statistic map, service object, start, identity sharing (with consent),
+    // login of a known player, automatic events.
+    void Init();
+    // Logs the player in when the id is 1 or more, then sets the base user properties.
+    void LoginWithUserId(std::int32_t userId);
+    // Sets media source, device type, top chapter, platform and user id as super and user properties.
+    void SetBaseUserProperties();
+    // Sets every mapped statistic as a user property and clears the changed-key set.
+    void UpdateUserProperties();
+    void SetSuperProperty(const std::string& name, const platform::EventValue& value);
+    void SetUserProperty(const std::string& name, const platform::EventValue& value);
+    void SetUserPropertiesOnce(const Properties& properties);
+
+    // Sends one event after pushing the changed statistics; an empty name sends nothing.
+    void ReportEvent(const std::string& name, const Properties& properties = {});
+    void ReportEvent(const std::string& name, std::int32_t number);
+    void ReportEvent(const std::string& name, std::int32_t type, std::int32_t number);
+    void ReportEvent(const std::string& name, std::int32_t type, std::int32_t state, std::int32_t number);
+    void ReportEvent(AdEventName event, const Properties& properties);
+    void ReportEvent(AdEventName event, std::int32_t state);
+    void ReportEvent(AdEventName event, std::int32_t state, std::int32_t type);
+
+    // "iap_purchase" of the buy button (type 1), a success (type 2, counts the purchase) and the store (type 3).
+    void ReportPurchaseClick(std::int32_t state, std::int32_t purchase, const std::string& productId,
+                             const std::string& productName);
+    void ReportPurchaseResult(std::int32_t state, std::int32_t purchase, const std::string& productId,
+                              const std::string& productName, const std::string& order);
+    void ReportStorePurchase(std::int32_t state, std::int32_t purchase, const std::string& productId,
+                             const std::string& productName, const std::string& order);
+    void ReportAvatarAction(std::int32_t type, std::int32_t avatar);
+    void ReportDiamondExchange(std::int32_t type, std::int32_t state, std::int32_t number, std::int32_t cost);
+    // "brick_set"; type 3 also reports the attribution level event.
+    void ReportSet(std::int32_t type, std::int32_t modelId);
+    void ReportSeries(std::int32_t type, std::int32_t themeId);
+    // "brick_chapter"; type 1 also reports the attribution chapter milestones.
+    void ReportChapter(std::int32_t type, std::int32_t chapter);
+    // "brick_gameplay"; type 2 also reports the attribution part milestones.
+    void ReportGameplayProgress(std::int32_t type, std::int32_t modelId, std::int32_t part, std::int32_t step,
+                                std::int32_t number, std::int32_t source, std::int32_t pictures);
+    void ReportGameplayStep(std::int32_t modelId, std::int32_t part, std::int32_t step);
+    // A product event by item type; other item types send nothing.
+    void ReportProductGain(ItemType type, std::int32_t amount, RewardSource source);
+    void ReportTaskReward(std::int32_t type, std::int32_t state, std::int32_t count, std::int32_t countTotal,
+                          std::int32_t task, std::int32_t reward, std::int32_t number);
+    void ReportAdReward(std::int32_t type, std::int32_t placement, float revenue, const std::string& media);
+    void ReportAdRevenue(AdEventName event, std::int32_t state, float revenue, const std::string& media,
+                         std::int32_t type);
+    void ReportAdRevenue(AdEventName event, std::int32_t state, float revenue, const std::string& media);
+    // An event of the mobile analytics service only.
+    void ReportMobileEvent(const std::string& name, const Properties& properties);
+
+    // The purchase counter of a (store area, item) pair.
+    static std::string PurchaseCounterKey(std::int32_t state, std::int32_t purchase);
+
+    // StatKey -> user property, filled by Init.
+    std::map<StatKey, std::string> statisticProperties;
 
 private:
-    template <class... Ints>
-    static void Record(const char* call, Ints... values) {
-        std::string line = std::string("AnalyticsMgr.") + call + "(";
-        bool first = true;
-        ((line += (first ? "" : ",") + std::to_string(values), first = false), ...);
-        PlaceholderCalls::Record(line + ")");
-    }
+    void PushChangedStatistics();
+    std::int32_t PurchaseCount(std::int32_t state, std::int32_t purchase) const;
+    void SendPurchase(std::int32_t type, std::int32_t state, std::int32_t purchase, const std::string& productId,
+                      const std::string& productName, const std::string& order, bool orderBeforePrice);
+    static platform::EventValue StatisticValue(StatKey key);
 };
 
 } // namespace Game

@@ -1,18 +1,126 @@
 #include "game/shop/GiftPackMgr.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "game/activities/ActivityMgr.h"
+#include "game/activities/DailyAdSetMgr.h"
+#include "game/activities/SpinActivity.h"
+#include "game/core/types/GameEventId.h"
+#include "game/core/types/ModuleId.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/shop/ShopUI.h"
+#include "game/tables/TableMgr.h"
+#include "game/tasks/CheckInModule.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/UIMgr.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace Game {
 
+namespace {
+
+constexpr int kSlot = 1;
+constexpr int kVipDays = 30;
+constexpr int kNewYorkHours = 24;
+constexpr int kTestMinutes = 3;
+constexpr const char* kMasterPathWindow = "GiftPackMasterPathMCUI";
+
+UserDataManager* Store() { return UserDataManager::Instance(); }
+PlayerMgr* Player() { return PlayerMgr::Instance(); }
+
+std::vector<int> SplitIds(const std::string& text) {
+    std::vector<int> ids;
+    std::stringstream stream(text);
+    std::string piece;
+    while (std::getline(stream, piece, '_')) {
+        try {
+            std::size_t used = 0;
+            const int id = std::stoi(piece, &used);
+            if (used == piece.size()) ids.push_back(id);
+        } catch (const std::exception&) {
+            // a piece that is not a number is skipped
+        }
+    }
+    return ids;
+}
+
+void OpenWindow(const char* name, const std::any& param) {
+    if (UIMgr* windows = UIMgr::Instance()) windows->Open(name, param);
+}
+
+std::any Mode(PopupOpenMode mode) { return static_cast<int>(mode); }
+
+} // namespace
+
+GiftPackMgr::GiftPackMgr() = default;
+
+GiftPackMgr::~GiftPackMgr() {
+    if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
+}
+
+// --- Saved values ---
+
+int GiftPackMgr::GetFlag(const char* key, int fallback) const {
+    const UserDataManager* store = Store();
+    return store ? store->GetInt(key, fallback, false, kSlot) : fallback;
+}
+
+void GiftPackMgr::SetFlag(const char* key, int value) {
+    if (UserDataManager* store = Store()) store->SetInt(key, value, false, kSlot);
+}
+
+std::optional<engine::DateTime> GiftPackMgr::GetDate(const char* key) const {
+    const UserDataManager* store = Store();
+    return store ? store->GetDateTime(key, std::nullopt, false, kSlot) : std::nullopt;
+}
+
+void GiftPackMgr::SetDate(const char* key, const engine::DateTime& value) {
+    if (UserDataManager* store = Store()) store->SetDateTime(key, value, false, kSlot);
+}
+
+// --- Lifecycle ---
+
+void GiftPackMgr::Init() {
+    PlaceholderCalls::Record("GiftPackMgr.Init");
+    if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
+        server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
+        server->AddRefreshListener(this, &GiftPackMgr::OnDayRefresh);
+    }
+    LoadBoughtSets();
+    packsById_.clear();
+    packsInOrder_.clear();
+    if (TableMgr* tables = TableMgr::Instance())
+        for (const auto* row : tables->giftPackTable.Items())
+            if (packsById_.emplace(row->id, row).second) packsInOrder_.push_back(row);
+}
+
+void GiftPackMgr::ResaveKeys() {
+    PlaceholderCalls::Record("GiftPackMgr.ResaveKeys");
+    UserDataManager* store = Store();
+    if (!store) return;
+    const std::pair<const char*, int> flags[] = {
+        {kBuyNewYorkGiftFlag, 0}, {kBuyMasterPathId, 0}, {kMasterPathBuyFlag, 0}, {kMasterPathShowSetIndex, 0},
+        {kDailyBuyFlag, 0},       {kDailyBgIndex, -1},   {kVipBuyFlag, 0},        {kVipItemGetFlag, 0},
+        {kVipDayRedPoint, 0},     {kVipPopFlag, 0},      {kMasterPopFlag, 0},     {kNewYorkPopFlag, 0}};
+    for (const auto& [key, fallback] : flags) store->SetInt(key, store->GetInt(key, fallback, true, 0), false, kSlot);
+    for (const char* key : {kNewYorkEndTime, kVipEndTime})
+        if (auto date = store->GetDateTime(key, std::nullopt, true, 0)) store->SetDateTime(key, *date, false, kSlot);
+    store->SetString(kBuySetData, store->GetString(kBuySetData, "", true, 0), false, kSlot);
+}
+
 void GiftPackMgr::Tick() {
     PlaceholderCalls::Record("GiftPackMgr.Tick");
-    const engine::DateTime now = ServerTimeMgr::Instance() ? ServerTimeMgr::Instance()->Now() : engine::DateTime::Now();
-    const std::int64_t second = now.Ticks() / engine::TimeSpan::TicksPerSecond;
-    if (second == lastSecond_) return;
-    lastSecond_ = second;
-    const auto listeners = secondListeners_; // a listener may remove itself
+    secondTimer_ += engine::Time::unscaledDeltaTime();
+    if (secondTimer_ < 1.0f) return;
+    secondTimer_ -= 1.0f;
+    CheckVipExpiry();
+    const engine::DateTime now = Now();
+    const auto listeners = secondListeners_; // a listener may add or remove listeners
     for (const auto& [id, listener] : listeners)
         if (listener) listener(now);
 }
@@ -25,6 +133,433 @@ GiftPackMgr::ListenerId GiftPackMgr::AddSecondListener(SecondListener listener) 
 
 void GiftPackMgr::RemoveSecondListener(ListenerId id) {
     std::erase_if(secondListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void GiftPackMgr::CheckVipExpiry() {
+    if (GetVipBuyFlag() != 1 || IsVipActive()) return;
+    SetVipBuyFlag(0);
+    SetVipItemGetFlag(0);
+    if (UIMgr* windows = UIMgr::Instance())
+        if (auto* main = windows->FindWindow<UI::MainUI>()) main->SetVipIconInfo();
+}
+
+void GiftPackMgr::OnDayRefresh(RefreshPeriod period) {
+    if (period != RefreshPeriod::OneDay) return;
+    SetDailyBuyFlag(0);
+    SetDailyPackBgIndex(-1);
+    UIMgr* windows = UIMgr::Instance();
+    if (windows && windows->FindEntry(kMasterPathWindow))
+        masterPathResetPending = true;
+    else
+        ResetMasterPath();
+    OnVipDayRefresh();
+    for (const char* flag : {kMasterPopFlag, kNewYorkPopFlag, kVipPopFlag}) SetFlag(flag, 0);
+}
+
+void GiftPackMgr::OnVipDayRefresh() {
+    if (!IsVipActive()) {
+        SetVipBuyFlag(0);
+        return;
+    }
+    SetVipItemGetFlag(0);
+    SetVipDayRedPointFlag(0);
+}
+
+// --- Queries ---
+
+engine::DateTime GiftPackMgr::Now() const {
+    const ServerTimeMgr* server = ServerTimeMgr::Instance();
+    return server ? server->Now() : engine::DateTime::Now();
+}
+
+bool GiftPackMgr::IsGiftModuleOpen() const { return Player() && Player()->IsModuleOpen(ModuleId::Gift); }
+
+bool GiftPackMgr::IsDailyPackAvailable() const { return IsGiftModuleOpen() && GetDailyBuyFlag() != 1; }
+
+bool GiftPackMgr::IsNewYorkPackAvailable() const {
+    return IsGiftModuleOpen() && GetNewYorkBuyFlag() != 1 && !AreNewYorkSetsOwned();
+}
+
+bool GiftPackMgr::AreNewYorkSetsOwned() const {
+    const GiftPack_TableItem* pack = LastOfKind(GiftPackKind::NewPlayer);
+    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    if (!pack || !data) return true;
+    for (const RewardItem& set : pack->rewardSetList)
+        if (set.count > 0 && std::find(data->openSets.begin(), data->openSets.end(), set.count) == data->openSets.end())
+            return false;
+    return true;
+}
+
+bool GiftPackMgr::IsNewYorkPackRunning() const {
+    const auto end = GetDate(kNewYorkEndTime);
+    return !end || Now() <= *end;
+}
+
+bool GiftPackMgr::CanShowMasterPath() const {
+    return IsGiftModuleOpen() && (!IsNewYorkPackRunning() || GetNewYorkBuyFlag() == 1);
+}
+
+bool GiftPackMgr::IsMasterPathAvailable() const {
+    return IsGiftModuleOpen() && GetMasterPathBuyFlag() != 1 && GetFirstUnboughtSet(GiftPackKind::MasterPath) != -1 &&
+           (!IsNewYorkPackRunning() || GetNewYorkBuyFlag() == 1);
+}
+
+std::optional<engine::DateTime> GiftPackMgr::GetVipEndTime() const { return GetDate(kVipEndTime); }
+
+bool GiftPackMgr::IsVipActive() const {
+    const auto end = GetVipEndTime();
+    return end && Now() <= *end;
+}
+
+bool GiftPackMgr::HasVipRedPoint() const {
+    return IsVipActive() ? GetVipItemGetFlag() == 0 : GetVipDayRedPointFlag() == 0;
+}
+
+bool GiftPackMgr::IsNextPackFree(GiftPackKind kind) const {
+    if (kind == GiftPackKind::ThreeChoiceOne) return false;
+    const GiftPack_TableItem* next = GetPack(GetNextMasterPathPackId());
+    return next && next->productId == -1;
+}
+
+engine::DateTime GiftPackMgr::GetPackEndTime(GiftPackKind kind) const {
+    if (kind != GiftPackKind::VipGift) return engine::DateTime::MinValue;
+    return GetVipEndTime().value_or(engine::DateTime::MinValue);
+}
+
+std::vector<const GiftPack_TableItem*> GiftPackMgr::GetPacksOfType(GiftPackKind kind) const {
+    std::vector<const GiftPack_TableItem*> rows;
+    for (const auto* row : packsInOrder_)
+        if (row->giftType == static_cast<int>(kind)) rows.push_back(row);
+    return rows;
+}
+
+const GiftPack_TableItem* GiftPackMgr::GetPack(int id) const {
+    const auto found = packsById_.find(id);
+    return found == packsById_.end() ? nullptr : found->second;
+}
+
+const GiftPack_TableItem* GiftPackMgr::FirstOfKind(GiftPackKind kind) const {
+    const auto rows = GetPacksOfType(kind);
+    return rows.empty() ? nullptr : rows.front();
+}
+
+const GiftPack_TableItem* GiftPackMgr::LastOfKind(GiftPackKind kind) const {
+    const auto rows = GetPacksOfType(kind);
+    return rows.empty() ? nullptr : rows.back();
+}
+
+// --- Master path ---
+
+std::vector<int> GiftPackMgr::MasterPathIds() const {
+    std::vector<int> ids;
+    for (const auto* row : GetPacksOfType(GiftPackKind::MasterPath)) ids.push_back(row->id);
+    return ids;
+}
+
+int GiftPackMgr::GetNextMasterPathPackId() const {
+    const std::vector<int> ids = MasterPathIds();
+    if (ids.empty()) return 0;
+    const int bought = GetBoughtMasterPathPackId();
+    if (bought == 0) return ids.front();
+    const auto found = std::find(ids.begin(), ids.end(), bought);
+    if (found == ids.end()) return ids.front();
+    return found + 1 == ids.end() ? 0 : *(found + 1);
+}
+
+int GiftPackMgr::GetLastMasterPathPackId() const {
+    const std::vector<int> ids = MasterPathIds();
+    return ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
+}
+
+std::vector<int> GiftPackMgr::UnboughtSetsOf(const GiftPack_TableItem* row) const {
+    std::vector<int> sets;
+    if (!row) return sets;
+    for (int id : SplitIds(row->rewardSetStr))
+        if (!IsSetBought(id)) sets.push_back(id);
+    return sets;
+}
+
+std::vector<int> GiftPackMgr::GetUnboughtMasterPathSets() const {
+    return UnboughtSetsOf(FirstOfKind(GiftPackKind::MasterPath));
+}
+
+int GiftPackMgr::GetFirstUnboughtSet(GiftPackKind kind) const {
+    const std::vector<int> sets = UnboughtSetsOf(FirstOfKind(kind));
+    return sets.empty() ? -1 : sets.front();
+}
+
+int GiftPackMgr::GetCurrentUnboughtSetId() const {
+    const std::vector<int> sets = GetUnboughtMasterPathSets();
+    const int index = GetShowSetIndex();
+    for (int id : sets) engine::Debug::Log("GiftPackMgr unBuySetList Id = " + std::to_string(id));
+    engine::Debug::Log("GiftPackMgr unBuySetList Count = " + std::to_string(sets.size()));
+    engine::Debug::Log("GiftPackMgr curShowSetIndex  = " + std::to_string(index));
+    return index < 0 || index >= static_cast<int>(sets.size()) ? -1 : sets[static_cast<std::size_t>(index)];
+}
+
+bool GiftPackMgr::IsSetBought(int setId) const {
+    return std::find(boughtSets_.begin(), boughtSets_.end(), setId) != boughtSets_.end();
+}
+
+void GiftPackMgr::AddBoughtSet(int setId) {
+    if (!IsSetBought(setId)) boughtSets_.push_back(setId);
+    Grant(ItemType::SET, setId, RewardSource::Undefine);
+    SaveBoughtSets();
+}
+
+void GiftPackMgr::SaveBoughtSets() {
+    std::string text;
+    for (int id : boughtSets_) text += (text.empty() ? "" : "_") + std::to_string(id);
+    if (UserDataManager* store = Store()) store->SetString(kBuySetData, text, false, kSlot);
+}
+
+void GiftPackMgr::LoadBoughtSets() {
+    boughtSets_.clear();
+    const UserDataManager* store = Store();
+    if (!store) return;
+    for (int id : SplitIds(store->GetString(kBuySetData, "", false, kSlot)))
+        if (!IsSetBought(id)) boughtSets_.push_back(id);
+}
+
+void GiftPackMgr::AdvanceShowSetIndex() {
+    if (!CanShowMasterPath()) return;
+    const int next = GetShowSetIndex() + 1;
+    SetShowSetIndex(next < static_cast<int>(GetUnboughtMasterPathSets().size()) ? next : 0);
+}
+
+void GiftPackMgr::ResetMasterPath() {
+    SetMasterPathBuyFlag(0);
+    SetBoughtMasterPathPackId(0);
+    SetFlag(kFinalFreeDelivered, 0);
+    AdvanceShowSetIndex();
+}
+
+// --- Timers ---
+
+void GiftPackMgr::StartNewYorkPackTimer() {
+    PlaceholderCalls::Record("GiftPackMgr.StartNewYorkPackTimer");
+    if (GetDate(kNewYorkEndTime)) return;
+    const engine::DateTime now = Now();
+    SetDate(kNewYorkEndTime, testMode ? now.AddMinutes(kTestMinutes) : now.AddHours(kNewYorkHours));
+}
+
+void GiftPackMgr::StartVipPeriod() {
+    const engine::DateTime now = Now();
+    SetDate(kVipEndTime, testMode ? now.AddMinutes(kTestMinutes) : now.Date().AddDays(kVipDays));
+}
+
+void GiftPackMgr::ExtendVip(int days) {
+    if (days <= 0) return;
+    const engine::DateTime today = Now().Date();
+    const auto stored = GetVipEndTime();
+    const engine::DateTime base = stored && *stored > today ? *stored : today;
+    SetDate(kVipEndTime, base.AddDays(days));
+    SetVipBuyFlag(1);
+    if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::GIFTPACK_BUY_SUC, GiftPackKind::VipGift);
+}
+
+// --- Delivery ---
+
+RewardSource GiftPackMgr::GetGrantSource(GiftPackKind kind) {
+    switch (kind) {
+    case GiftPackKind::ThreeChoiceOne:
+        return RewardSource::NewPlayerGift;
+    case GiftPackKind::MasterPath:
+        return RewardSource::MasterPathGift;
+    case GiftPackKind::DailyGift:
+        return RewardSource::DailyGift;
+    case GiftPackKind::RemoveAdPack:
+        return RewardSource::RemoveAdPack;
+    default:
+        return RewardSource::Undefine;
+    }
+}
+
+void GiftPackMgr::Grant(ItemType type, int count, RewardSource source) const {
+    if (PlayerMgr* player = Player()) player->AddReward(type, count, source, false);
+}
+
+void GiftPackMgr::DeliverGiftPack(int packId, bool raiseEvent, int chosenSetId) {
+    const GiftPack_TableItem* row = packId == 0 ? nullptr : GetPack(packId);
+    if (!row) return;
+    const auto kind = static_cast<GiftPackKind>(row->giftType);
+    switch (kind) {
+    case GiftPackKind::ThreeChoiceOne:
+        SetNewYorkBuyFlag(1);
+        GrantPackRewards(*row, kind, 0);
+        break;
+    case GiftPackKind::MasterPath:
+        SetBoughtMasterPathPackId(packId);
+        GrantPackRewards(*row, kind, chosenSetId);
+        break;
+    case GiftPackKind::DailyGift:
+        SetDailyBuyFlag(1);
+        GrantPackRewards(*row, kind, 0);
+        break;
+    case GiftPackKind::VipGift:
+        StartVipPeriod();
+        SetVipBuyFlag(1);
+        break;
+    case GiftPackKind::NewPlayer:
+        SetNewYorkBuyFlag(1);
+        GrantNewYorkPack(*row);
+        break;
+    case GiftPackKind::RemoveAdPack:
+        GrantPackRewards(*row, kind, 0);
+        break;
+    default:
+        break;
+    }
+    if (raiseEvent)
+        if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::GIFTPACK_BUY_SUC, kind);
+}
+
+void GiftPackMgr::GrantPackRewards(const GiftPack_TableItem& row, GiftPackKind kind, int chosenSetId) {
+    const RewardSource source = GetGrantSource(kind);
+    if (row.getRewardHaveSet()) {
+        TableMgr* tables = TableMgr::Instance();
+        if (chosenSetId >= 1 && tables && tables->setTable.GetItemByID(chosenSetId)) AddBoughtSet(chosenSetId);
+        return;
+    }
+    for (const RewardItem& reward : row.rewardList) Grant(reward.itemType, reward.count, source);
+}
+
+void GiftPackMgr::GrantNewYorkPack(const GiftPack_TableItem& row) {
+    for (const RewardItem& reward : row.rewardList) Grant(reward.itemType, reward.count, RewardSource::NewPlayerGift);
+    for (const RewardItem& set : row.rewardSetList) Grant(ItemType::SET, set.count, RewardSource::Undefine);
+}
+
+void GiftPackMgr::DeliverPurchase(ProductId product) {
+    static const std::map<ProductId, int> kPacks = {
+        {ProductId::DailyGift, 301},          {ProductId::Gift_VIP, 401},           {ProductId::Gift_Newer_199, 101},
+        {ProductId::Gift_Newer_999, 102},     {ProductId::Gift_Newer_1999, 103},    {ProductId::Gift_MasterPath_499, 202},
+        {ProductId::Gift_MasterPath_999, 204}, {ProductId::RemoveAdPack, 602},       {ProductId::NewYorkPack, 501}};
+    static const std::map<ProductId, int> kDiamondRows = {
+        {ProductId::DiamondStore_199, 1},  {ProductId::DiamondStore_499, 2},  {ProductId::DiamondStore_999, 3},
+        {ProductId::DiamondStore_1999, 4}, {ProductId::DiamondStore_4999, 5}, {ProductId::DiamondStore_9999, 6}};
+    if (product == ProductId::RemoveAd) {
+        if (PlayerMgr* player = Player()) player->SetNoAds();
+    } else if (const auto pack = kPacks.find(product); pack != kPacks.end()) {
+        DeliverGiftPack(pack->second, false, 0);
+    } else if (const auto row = kDiamondRows.find(product); row != kDiamondRows.end()) {
+        GrantDiamondStoreRow(row->second);
+    }
+}
+
+void GiftPackMgr::GrantDiamondStoreRow(int rowId) {
+    TableMgr* tables = TableMgr::Instance();
+    const auto* row = tables ? tables->diamondStoreTable.GetItemByID(rowId) : nullptr;
+    if (!row) return;
+    for (const RewardItem& reward : row->rewardList) Grant(reward.itemType, reward.count, RewardSource::DiamondStore);
+}
+
+void GiftPackMgr::DeliverFinalFreeMasterPathPack() {
+    const int next = GetNextMasterPathPackId();
+    const GiftPack_TableItem* row = next == 0 ? nullptr : GetPack(next);
+    if (next != GetLastMasterPathPackId() || !row || row->productId != -1) return;
+    if (GetFlag(kFinalFreeDelivered, 0) == 1) return;
+    SetFlag(kFinalFreeDelivered, 1);
+    GrantPackRewards(*row, GiftPackKind::MasterPath, 0);
+}
+
+// --- Windows ---
+
+void GiftPackMgr::OpenDailyGiftPackUI() {
+    PlaceholderCalls::Record("GiftPackMgr.OpenDailyGiftPackUI");
+    if (IsDailyPackAvailable()) OpenWindow("GiftPackDailyUI", {});
+}
+
+void GiftPackMgr::TryOpenVipUI() {
+    if (Player() && Player()->IsModuleOpen(ModuleId::Vip) && GetVipItemGetFlag() != 1)
+        OpenWindow("VIPUI", Mode(PopupOpenMode::EnterIcon));
+}
+
+void GiftPackMgr::OpenMasterPathUI(PopupOpenMode mode) { OpenWindow(kMasterPathWindow, Mode(mode)); }
+
+void GiftPackMgr::OpenShopAt(int tab) {
+    UIMgr* windows = UIMgr::Instance();
+    if (!windows) return;
+    if (auto* shop = windows->FindWindow<UI::ShopUI>())
+        shop->SetShopUiShowInfo(static_cast<ShopTab>(tab));
+    else
+        windows->Open("ShopUI", tab);
+}
+
+// --- Pop-up chain and best offer ---
+
+void GiftPackMgr::PopNextAutoUI() {
+    PlaceholderCalls::Record("GiftPackMgr.PopNextAutoUI");
+    while (autoPopupCount <= 2) {
+        const int stage = static_cast<int>(autoPopupStage);
+        if (stage > static_cast<int>(AutoPopupStage::Vip)) return;
+        autoPopupStage = static_cast<AutoPopupStage>(stage + 1);
+        if (stage >= static_cast<int>(AutoPopupStage::Vip)) return;
+        if (TryAutoStage(stage)) {
+            ++autoPopupCount;
+            return;
+        }
+    }
+}
+
+bool GiftPackMgr::OpenAuto(const char* window, const char* popFlag) {
+    OpenWindow(window, Mode(PopupOpenMode::Start));
+    if (popFlag) SetFlag(popFlag, 1);
+    return true;
+}
+
+bool GiftPackMgr::TryAutoStage(int stage) {
+    switch (stage) {
+    case 0:
+        if (IsNewYorkPackAvailable() && GetFlag(kNewYorkPopFlag, 0) == 0)
+            return OpenAuto("NewYorkVibesPackUI", kNewYorkPopFlag);
+        if (GetNewYorkBuyFlag() == 1 && IsMasterPathAvailable() && GetFlag(kMasterPopFlag, 0) == 0)
+            return OpenAuto(kMasterPathWindow, kMasterPopFlag);
+        return false;
+    case 1: {
+        ActivityMgr* activities = ActivityMgr::Instance();
+        auto* spin = activities ? dynamic_cast<SpinActivity*>(activities->GetActivity(ActivityType::Spin)) : nullptr;
+        if (!spin || !spin->IsFreeSpinAvailable()) return false;
+        activities->OpenUI(ActivityType::Spin, true);
+        return true;
+    }
+    case 2:
+        return IsVipActive() && GetVipItemGetFlag() == 0 && OpenAuto("VIPUI", kVipPopFlag);
+    case 3: {
+        const CheckInModule* checkIn = CheckInModule::Instance();
+        return checkIn && checkIn->CanClaim() && OpenAuto("CheckInUI", nullptr);
+    }
+    case 4: {
+        const DailyAdSetMgr* adSets = DailyAdSetMgr::Instance();
+        return adSets && adSets->HasRewardLeft() && OpenAuto("DailyAdSetUI", nullptr);
+    }
+    case 5:
+        return Player() && Player()->IsModuleOpen(ModuleId::Vip) && GetFlag(kVipPopFlag, 0) == 0 &&
+               OpenAuto("VIPUI", kVipPopFlag);
+    default:
+        return false;
+    }
+}
+
+void GiftPackMgr::ShowBestOffer(int type, int openMode) {
+    PlaceholderCalls::Record("GiftPackMgr.ShowBestOffer(" + std::to_string(type) + "," + std::to_string(openMode) +
+                             ")");
+    flyIconType = static_cast<FlyIconType>(type);
+    if (!IsGiftModuleOpen()) return;
+    OpenBestOffer(static_cast<PopupOpenMode>(openMode));
+}
+
+void GiftPackMgr::OpenBestOffer(PopupOpenMode mode) {
+    if (GetFirstUnboughtSet(GiftPackKind::MasterPath) != -1) {
+        if (GetMasterPathBuyFlag() != 1) {
+            OpenMasterPathUI(mode);
+            return;
+        }
+        if (!IsDailyPackAvailable()) {
+            if (flyIconType != FlyIconType::None) OpenShopAt(static_cast<int>(flyIconType));
+            return;
+        }
+    }
+    OpenDailyGiftPackUI();
 }
 
 } // namespace Game

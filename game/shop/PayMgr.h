@@ -1,10 +1,91 @@
 #pragma once
 
+#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
+#include "game/shop/ProductId.h"
+#include "game/shop/StoreProductInfo.h"
+#include "platform/store/ReceiptVerifier.h"
+#include "platform/store/Store.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
 
 namespace Game {
 
-// Stand-in for the purchase module until its subsystem is built.
-class PayMgr : public Singleton<PayMgr> {};
+// The purchase module: the product catalogue with its cached store prices, the one call
+// through which screens buy, the purchase counters and reports, and the routing of a
+// purchase that no screen waits for. Store answers arrive on the main thread; a purchase is
+// granted only when its receipt verifies and its order was never granted before.
+class PayMgr : public Singleton<PayMgr> {
+public:
+    using PurchaseCallback = std::function<void(bool success, const std::string& message)>;
+
+    static constexpr const char* kPriceCacheKey = "PayPricePar";
+    static constexpr const char* kGrantedOrdersKey = "payGrantedOrders";
+    static constexpr const char* kUnverifiedMessage = "receipt not verified";
+
+    // Fills the prices from the cache and the PurchaseItem table.
+    void SetupPrices();
+    // Connects the store and asks it for the products of the PurchaseItem table, in table order.
+    void ConnectStore(std::unique_ptr<platform::Store> store, std::unique_ptr<platform::ReceiptVerifier> verifier);
+    // The local store of this machine with its catalogue beside the build settings.
+    void ConnectLocalStore();
+
+    // Buys a product; the callback hears (true, order id) once the purchase is granted, or false.
+    void Purchase(const std::string& productId, ProductId product, PurchaseCallback callback);
+
+    std::string GetPriceText(const std::string& productId) const;
+    float GetPriceAmount(const std::string& productId) const;
+    // Applies a product list (a JSON array) and caches a non-empty one under "PayPricePar".
+    void ParsePriceList(const std::string& text);
+    void SetProductInfo(const StoreProductInfo& info);
+
+    int GetBuyCount(const std::string& productId) const;
+    int GetTotalBuyCount() const;
+    // The product's counter +1, then IapPurchaseTimes +1.
+    void AddBuyCount(const std::string& productId);
+    // IapPurchaseNum + the product's price amount.
+    void AddRevenue(const std::string& productId);
+    void ReportPurchaseEvent(const std::string& productId, double value, const std::string& currency);
+    void ReportTotalRevenue();
+    // Grants a purchase that no screen waits for, by its product name.
+    void DeliverProduct(const std::string& productId, const std::string& productName, const std::string& order);
+
+    // Store answers, on the main thread.
+    void OnPurchased(const platform::StorePurchase& purchase);
+    void OnPurchaseFailed(const std::string& productId, const std::string& reason);
+
+    bool WasGranted(const std::string& orderId) const { return grantedOrders_.count(orderId) > 0; }
+    platform::Store* store() const { return store_.get(); }
+
+    std::map<std::string, StoreProductInfo> productInfos;
+    std::map<std::string, float> priceAmounts;
+    ProductId currentProduct = ProductId::NONE;
+
+private:
+    struct Waiting {
+        std::string productId;
+        ProductId product;
+        PurchaseCallback callback;
+    };
+
+    // The first screen waiting for this product, taken off the list.
+    std::optional<Waiting> TakeWaiting(const std::string& productId);
+    ProductId ProductOf(const std::string& productId) const;
+    void CompletePurchase(const platform::StorePurchase& purchase, std::optional<Waiting> waiting);
+    void ReportCompleted(const std::string& productId);
+    void LoadGrantedOrders();
+    void RecordGranted(const std::string& orderId);
+
+    std::unique_ptr<platform::Store> store_;
+    std::unique_ptr<platform::ReceiptVerifier> verifier_;
+    std::deque<Waiting> waiting_;
+    std::set<std::string> grantedOrders_;
+    bool grantedLoaded_ = false;
+};
 
 } // namespace Game

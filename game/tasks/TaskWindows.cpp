@@ -4,6 +4,9 @@
 #include "game/tasks/AddedTaskItemTipUI.h"
 #include "game/tasks/AddedTaskItemUI.h"
 #include "game/tasks/CheckInUI.h"
+#include "game/tasks/InBoxGetItemUI.h"
+#include "game/tasks/InBoxItemUI.h"
+#include "game/tasks/InBoxUI.h"
 #include "game/tasks/TaskItemUI.h"
 #include "game/tasks/TaskMainUI.h"
 #include "game/tasks/TaskNoticeUI.h"
@@ -23,6 +26,9 @@ void TaskWindows::RegisterTemplates() {
         {"WeekTaskItem", &WeekTaskItem::BuildTemplate},
         {"TaskNoticeUI", &TaskNoticeUI::BuildTemplate},
         {"CheckInUI", &CheckInUI::BuildTemplate},
+        {"InBoxUI", &InBoxUI::BuildTemplate},
+        {"InboxItemUI", &InBoxItemUI::BuildTemplate},
+        {"InboxGetItemUI", &InBoxGetItemUI::BuildTemplate},
     };
     for (const auto& [name, build] : templates) {
         const std::string path = std::string("UI/") + name;

@@ -2,8 +2,8 @@
 
 namespace Game::UI {
 
-// Registers the templates of the task screen, its rows, the task toast and the check-in window
-// under "UI/" + name.
+// Registers under "UI/" + name the templates of the task screen, its rows, the task toast, the
+// check-in window and the inbox window with its rows and reward cells.
 class TaskWindows {
 public:
     static void RegisterTemplates();

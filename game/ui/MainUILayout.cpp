@@ -115,6 +115,12 @@ void MainUILayout::BuildPlayerPanel(MainUI& window, engine::Transform* root) {
     info->nameTxt = WhiteLabel("Name", panel->transform(), {70, 35}, {260, 50}, 38);
     info->levelTxt = WhiteLabel("Level", panel->transform(), {70, -10}, {260, 40}, 30);
     WindowBuilder::Panel("ExpBg", panel->transform(), {70, -50}, {240, 24}, Color(0, 0, 0, 0.5f));
+    engine::ui::Image* back =
+        WindowBuilder::Panel("ExpBack", panel->transform(), {70, -50}, {240, 24}, Color(0.75f, 0.95f, 1.0f, 1.0f));
+    back->type = engine::ui::ImageType::Filled;
+    back->fillMethod = engine::ui::FillMethod::Horizontal;
+    back->raycastTarget = false;
+    info->expBgImg = back;
     engine::ui::Image* fill =
         WindowBuilder::Panel("ExpFill", panel->transform(), {70, -50}, {240, 24}, Color(0.4f, 0.85f, 1.0f, 1.0f));
     fill->type = engine::ui::ImageType::Filled;

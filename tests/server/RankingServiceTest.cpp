@@ -125,6 +125,29 @@ TEST_F(RankingServiceTest, PagesHoldFiftyPlacesOfTheFirst5000) {
     EXPECT_TRUE(Page(ann, 1, 101)["data"]["rankUserList"].empty());
 }
 
+TEST_F(RankingServiceTest, TheFirstMinuteOfADayRefreshesItsBoardAndTakesNoReports) {
+    const TestUser ann = Login("ann");
+    const std::int64_t nextMonday = kStartMillis + 7 * kDayMillis - 10 * 3600 * 1000;
+    struct RefreshCase {
+        std::int64_t at;
+        int dayRank;
+        int weekRank;
+    };
+    for (const RefreshCase& moment : {RefreshCase{nextMonday + 59'999, 1, 1}, RefreshCase{nextMonday + 60'000, 0, 0},
+                                      RefreshCase{nextMonday + kDayMillis + 10'000, 1, 0}}) {
+        nowMillis = moment.at;
+        const engine::Json reply = Report(ann, 5);
+        EXPECT_EQ(reply["data"]["type"], moment.dayRank == 1 ? 0 : 1) << moment.at;
+        EXPECT_EQ(reply["data"]["dayRank"], moment.dayRank) << moment.at;
+        EXPECT_EQ(reply["data"]["weekRank"], moment.weekRank) << moment.at;
+        const engine::Json page = Page(ann, 2);
+        EXPECT_EQ(page["data"]["dayRank"], moment.dayRank) << moment.at;
+        EXPECT_EQ(page["data"]["weekRank"], moment.weekRank) << moment.at;
+    }
+    nowMillis = nextMonday + kDayMillis + 60'000;
+    EXPECT_EQ(Page(ann, 3)["data"]["rankUserList"][0]["like"], 5); // only the report taken at 00:01
+}
+
 TEST_F(RankingServiceTest, UnknownPeriodsAndPagesAreRefused) {
     const TestUser ann = Login("ann");
     for (const auto& [type, page] : std::vector<std::pair<int, int>>{{0, 1}, {6, 1}, {-1, 1}, {1, 0}})

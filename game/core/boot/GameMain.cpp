@@ -31,6 +31,7 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarShopModule.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/profile/RankingMgr.h"
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerMgr.h"
@@ -179,6 +180,7 @@ bool GameMain::InitModules() {
     UI::BuildWindows::RegisterTemplates();
     UI::CollectionWindows::RegisterTemplates();
     UI::TaskWindows::RegisterTemplates();
+    UI::ProfileWindows::RegisterTemplates();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();
@@ -233,6 +235,10 @@ void GameMain::InitData() {
     const engine::DateTime now = engine::DateTime::Now();
     engine::Debug::Log(now.ToString());
     engine::Debug::Log(now.Date().ToString());
+    WithModule<PayMgr>([](PayMgr& pay) {
+        pay.SetupPrices();
+        pay.ConnectLocalStore();
+    });
     SdkIntegrateManager::Initialize();
     StartAds();
     isInitialised = true;

@@ -21,6 +21,9 @@
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
+#include "game/sdk/AndroidDeepLink.h"
+#include "game/sdk/ScreenshotManager.h"
+#include "game/shop/ShopWindows.h"
 #include "game/ui/CommonWindows.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/RoleUICamera.h"
@@ -89,9 +92,12 @@ void BuildBootScene(engine::Scene&) {
     ActivityWindows::RegisterTemplates();
     boot->switchUI = InstantiateInactive<SwitchUI>("UI/SwitchUI", "SwitchUI", root->transform());
     UI::CollectionWindows::RegisterTemplates();
+    UI::ShopWindows::RegisterTemplates();
     boot->themeSwitchUI = InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);
+    engine::GameObject::Create("AndroidDeepLink", root->transform())->AddComponent<AndroidDeepLink>();
+    boot->uiCamera->gameObject()->AddComponent<ScreenshotManager>();
     engine::GameObject* updater = engine::GameObject::Create("HotUpdateMgr");
     auto* hotUpdate = updater->AddComponent<HotUpdateMgr>();
     hotUpdate->hotUpdateUI = updater->AddComponent<PatchWindow>();

@@ -1,6 +1,8 @@
 #include "tests/game/build/BuildFixture.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "platform/analytics/EventLog.h"
+#include "platform/native/LocalNativeClasses.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/build/BuildStage.h"
 #include "game/build/BuildingBox.h"
@@ -240,12 +242,18 @@ protected:
         Start();
         BE::Building* ghost = stage->pendingTargets.front().get();
         BE::Building* brick = LooseBrickOnGhost();
-        PlaceholderCalls::StartRecording();
+        const auto vibrations = [] {
+            return platform::EventLog::Shared().Records(platform::LocalNativeClasses::service, "vibrate");
+        };
+        const std::size_t before = vibrations().size();
         town().BuildingSelect(*brick);
         brick->MoveToTarget(ghost, false);
         if (!StepUntil([&] { return brick->Landed; }, 2.0)) return -1;
         engine.StepSeconds(1.0);
-        return CountCalls("QuzelNativeUtil.HapticFeedbackShake(1,0,50)");
+        const auto after = vibrations();
+        for (std::size_t i = before; i < after.size(); ++i)
+            if (after[i].Line() != "native vibrate  milliseconds=50") return -2;
+        return static_cast<int>(after.size() - before);
     }
     engine::RaycastHit Hit(const char* tag, float distance) {
         engine::GameObject* object = engine::GameObject::Create(tag);

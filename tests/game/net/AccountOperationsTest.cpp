@@ -5,6 +5,7 @@
 #include "game/core/boot/GameMain.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/sdk/SdkIntegrateManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,9 @@ TEST_F(BootLoginTest, TheGameLogsInAtStartAndInitialisesItsModulesAfterTheAccoun
     UserDataManager* running = UserDataManager::Instance();
     ASSERT_NE(running, nullptr);
     EXPECT_TRUE(running->isSynced);
+    // The launch step runs once the SDK services have started (after the consent answer).
+    ASSERT_TRUE(StepUntil([] { return SdkIntegrateManager::AreServicesReady(); }));
+    engine.Step(1);
     EXPECT_FALSE(running->isFirstRun); // the launch step has reported the new account's first run
     EXPECT_TRUE(ServerTimeMgr::Instance() != nullptr);
 }

@@ -144,32 +144,37 @@ TEST_F(SavedRecordsTest, ProfileItemListsReplaceDuplicatesAndIgnoreNonArrays) {
               std::string::npos);
 }
 
-TEST_F(SavedRecordsTest, ActivityPartsWriteEveryMemberAndReadOnlyTheGivenPart) {
+TEST_F(SavedRecordsTest, ActivityPartsWriteTheirSetMembersAndReadOnlyTheGivenPart) {
     ActivitySaveData activity;
     activity.modelTripData->id = 4;
-    activity.spinData->rewardDic.Set(12, 3);
+    auto slot = std::make_unique<SpinRewardData>();
+    slot->id = 12;
+    slot->rewardType1 = 3;
+    slot->rewardVal1 = 100;
+    activity.spinData->rewardDic.Set(12, std::move(slot));
     activity.spinData->rewardIdList = {1, 2};
+    activity.battlePassData->level = 3;
+    activity.battlePassData->isBuy = true;
     const std::string minSeconds = std::to_string(GameUtils::ToUnixSeconds(engine::DateTime::MinValue));
-    EXPECT_EQ(Text(*activity.modelTripData), "{\"id\":4,\"modelCount\":0,\"addCount\":0,\"endTime\":" + minSeconds +
-                                                 ",\"isFinish\":false,\"isOpen\":false,\"rewardPosList\":[]}");
+    EXPECT_EQ(Text(*activity.modelTripData), "{\"id\":4,\"endTime\":" + minSeconds + ",\"rewardPosList\":[]}");
     EXPECT_EQ(Text(*activity.dailyActivityData), "{\"id\":0,\"endTime\":" + minSeconds + ",\"rewardPosList\":[]}");
-    EXPECT_EQ(Text(*activity.battlePassData), "{\"id\":0,\"level\":0,\"exp\":0,\"getExp\":0,\"endTime\":" + minSeconds +
-                                                  ",\"isFinish\":false,\"isBuy\":false,\"isOpen\":false,"
-                                                  "\"rewardLevelList\":[]}");
+    EXPECT_EQ(Text(*activity.battlePassData), "{\"id\":0,\"level\":3,\"isBuy\":true,\"rewardLevelList\":[]}");
     EXPECT_EQ(Text(*activity.spinData),
-              "{\"id\":0,\"spinID\":0,\"allBuyCount\":0,\"todatSpinCount\":0,\"endTime\":" + minSeconds +
-                  ",\"isFinish\":false,\"isOpen\":false,"
-                  "\"rewardIdList\":[1,2],\"rewardFirstList\":[],"
-                  "\"rewardFreeList\":[],\"rewardDic\":{\"12\":3}}");
+              "{\"id\":0,\"endTime\":" + minSeconds +
+                  ",\"rewardIdList\":[1,2],\"rewardFirstList\":[],\"rewardFreeList\":[],"
+                  "\"rewardDic\":[{\"id\":12,\"rewardType1\":3,\"rewardVal1\":100,\"rewardType2\":0,"
+                  "\"rewardVal2\":0}]}");
     const std::string whole = Text(activity);
     EXPECT_EQ(whole.find("{\"modelTripData\":"), 0u);
 
     ActivitySaveData read;
     read.modelTripData->id = 9;
-    read.FromJson(Parse("{\"spinActivityData\":{\"spinID\":5,\"rewardDic\":{\"7\":2,\"x\":1}}}"));
+    read.FromJson(Parse("{\"spinActivityData\":{\"spinID\":5,\"rewardIdList\":7,"
+                        "\"rewardDic\":[{\"id\":7,\"rewardType1\":2,\"rewardVal1\":5}]}}"));
     EXPECT_EQ(read.spinData->spinID, 5);
-    EXPECT_EQ(read.spinData->rewardDic.Count(), 1u);
-    EXPECT_EQ(read.spinData->rewardDic.At(7), 2);
+    EXPECT_TRUE(read.spinData->rewardIdList.empty()); // not an array
+    ASSERT_EQ(read.spinData->rewardDic.Count(), 1u);
+    EXPECT_EQ(read.spinData->rewardDic.At(7)->rewardVal1, 5);
     EXPECT_EQ(read.modelTripData->id, 9);
 
     ActivitySaveData again;

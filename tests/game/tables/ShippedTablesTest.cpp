@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 using engine::Debug;
@@ -136,7 +138,7 @@ TEST_F(ShippedTables, RewardsPointAtExistingRows) {
     for (auto* row : tables->giftPackTable.Items()) {
         add(row->rewardList);
         add(row->rewardSetList);
-        EXPECT_NE(tables->purchaseItemTable.GetItemByID(row->productId), nullptr);
+        if (row->productId != -1) EXPECT_NE(tables->purchaseItemTable.GetItemByID(row->productId), nullptr); // -1: free
     }
     for (auto* row : tables->diamondStoreTable.Items()) {
         add(row->rewardList);
@@ -191,13 +193,16 @@ TEST_F(ShippedTables, TasksActivitiesAndAvatars) {
                                                            &tables->inGameEffectTable,     &tables->inGameDesktopTable,
                                                            &tables->inGameTrayTable};
     for (auto* table : avatars) EXPECT_NE(table->GetItemByID(9999), nullptr) << table->FileName();
-    const std::pair<int, int> itemOfPart[] = {{1, 10}, {2, 11}, {3, 12}, {4, 26}, {5, 27}, {6, 28}, {7, 29}};
+    // Shop 1 (profile) sells icons, banners and backgrounds; shop 2 (in game) the four build-scene skins.
+    const int itemKinds[] = {10, 11, 12, 26, 27, 28, 29};
     for (auto* offer : tables->avatarShopTable.Items()) {
-        ASSERT_GE(offer->type, 1);
-        ASSERT_LE(offer->type, 7);
-        RewardItem reward = offer->ShopRewardData();
-        EXPECT_EQ(static_cast<int>(reward.itemType), itemOfPart[offer->type - 1].second);
-        EXPECT_NE(avatars[offer->type - 1]->GetItemByID(reward.count), nullptr);
+        ASSERT_TRUE(offer->type == 1 || offer->type == 2) << offer->id;
+        const RewardItem reward = offer->ShopRewardData();
+        const auto kind = std::find(std::begin(itemKinds), std::end(itemKinds), static_cast<int>(reward.itemType));
+        ASSERT_NE(kind, std::end(itemKinds)) << offer->id;
+        const auto part = kind - std::begin(itemKinds);
+        EXPECT_EQ(offer->type, part < 3 ? 1 : 2) << offer->id;
+        EXPECT_NE(avatars[part]->GetItemByID(reward.count), nullptr) << offer->id;
     }
     EXPECT_GE(tables->exchangeEnergyTable.ItemCount(), 1);
     EXPECT_GE(tables->cardBoxTable.ItemCount(), 1);

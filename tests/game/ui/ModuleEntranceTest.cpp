@@ -25,6 +25,7 @@ protected:
     }
     void NextSecond() {
         engine.AdvanceClockSeconds(1.0);
+        engine.Step(1, 1.0f); // a second of unscaled frame time
         gifts.Tick();
     }
 };

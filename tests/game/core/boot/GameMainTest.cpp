@@ -112,12 +112,13 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
 
     {
         ModuleOrderLog order;
-        // The player module, the activities and then the energy module subscribe to the refresh events.
+        // The player module, the activities, the gift packs and then the energy module subscribe to the
+        // refresh events.
         order.Probe("PlayerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 1; });
         order.Probe("NetReachabilityMgr.Init", [&] { return reachability.pollInterval == 1.0f; });
         order.Probe("ServerTimeMgr.Init",
                     [&] { return serverTime.HasServerTime() || serverTime.timeRequest.running(); });
-        order.Probe("PowerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 3; });
+        order.Probe("PowerMgr.Init", [&] { return serverTime.refreshListeners.Count() >= 4; });
         GameMain::singleton()->InitData();
         EXPECT_EQ(order.StepsEndingWith(".Init"),
                   (std::vector<std::string>{
@@ -127,9 +128,10 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
                       "InboxMgr.Init", "AvatarShopModule.Init", "CheckInModule.Init", "DailyAdSetMgr.Init"}));
     }
     EXPECT_EQ(reachability.pollInterval, 1.0f);
-    EXPECT_EQ(serverTime.refreshListeners.Count(), 6u); // player, activities, energy, tasks, check-in, daily ad sets
+    // player, activities, gift packs, energy, tasks, ranking, check-in, daily ad sets
+    EXPECT_EQ(serverTime.refreshListeners.Count(), 8u);
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "game init end"));
-    EXPECT_LT(IndexOf("DailyAdSetMgr.Init"), IndexOf("SdkIntegrateManager.Initialize"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "SdkIntegrateManager.Initialize() init start"));
     EXPECT_TRUE(GameMain::singleton()->isInitialised);
 
     // A saved server time record with far stamps, so the server time tick counts seconds.

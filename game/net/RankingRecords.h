@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/net/CodeDataReply.h"
 #include "game/net/UserRankingData.h"
 
 #include <cstdint>
@@ -7,8 +8,9 @@
 #include <vector>
 
 // The wire records of the ranking messages 1000 "rank/addRank", 1001 "rank/selectRankDay" and
-// 1002 "user/queryRankData", read and written through Game::JsonRecord.
-namespace server {
+// 1002 "user/queryRankData", shared by the game and the development server and read and written
+// through JsonRecord.
+namespace Game {
 
 // Ranking periods as sent in "type".
 enum class RankPeriod : std::int32_t {
@@ -20,8 +22,8 @@ enum class RankPeriod : std::int32_t {
     LastWeekRank = 5
 };
 
-// One pending like gain of message 1000.
-struct AddRankingData {
+// One pending like gain as message 1000 sends it (the saved form is AddRankingData).
+struct AddRankingRecord {
     std::int32_t like = 0;
     std::int32_t levelId = 0;
     std::int64_t time = 0;
@@ -46,8 +48,8 @@ struct AddRankingDataReq {
     std::int32_t vip = 0;
     std::int32_t levelId = 0;
     std::string md5;
-    Game::UserRankingData rankData;
-    std::vector<AddRankingData> rankList;
+    UserRankingData rankData;
+    std::vector<AddRankingRecord> rankList;
 
     static constexpr bool kJsonRecord = true;
     template <class Self, class Visit>
@@ -153,4 +155,8 @@ struct RankingUserDataReq {
     }
 };
 
-} // namespace server
+using AddRankingDataRes = CodeDataReply<AddRankingRst>;
+using RankingDataRes = CodeDataReply<RankingData>;
+using RankingUserDataRes = CodeDataReply<UserRankingData>;
+
+} // namespace Game

@@ -1,0 +1,53 @@
+#include "game/activities/ActivityScreens.h"
+
+#include "game/core/audio/SoundEffectManager.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/ModuleEntrance.h"
+#include "game/ui/UIMgr.h"
+
+namespace Game {
+
+void ActivityScreens::RefreshMainScreen(Entrance entrance) {
+    UIMgr* windows = UIMgr::Instance();
+    UI::MainUI* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr;
+    if (!main) return;
+    main->CheckModules();
+    if (!entrance || !(main->*entrance)) return;
+    if (auto* door = (main->*entrance)->GetComponent<UI::ModuleEntrance>()) door->InitTimeInfo();
+}
+
+void ActivityScreens::CloseWindow(const std::string& name) {
+    if (UIMgr* windows = UIMgr::Instance(); windows && windows->FindEntry(name)) windows->Close(name);
+}
+
+void ActivityScreens::MarkDirty(SyncDataKind kind) {
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->MarkDirty(kind);
+}
+
+namespace {
+constexpr int kStatCategory = 9;
+}
+
+std::int32_t ActivityScreens::AddStat(StatKey key) {
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store) return 0;
+    store->AddStatInt(key, 1, false, kStatCategory);
+    return GetStat(key);
+}
+
+std::int32_t ActivityScreens::GetStat(StatKey key) {
+    const UserDataManager* store = UserDataManager::Instance();
+    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+}
+
+void ActivityScreens::SetStat(StatKey key, std::int32_t value) {
+    if (UserDataManager* store = UserDataManager::Instance()) store->SetStatInt(key, value, kStatCategory);
+}
+
+void ActivityScreens::PlaySound(const std::string& clip) {
+    if (Audio::SoundEffectManager* sounds = Audio::SoundEffectManager::Instance()) sounds->Item("UI").Play(clip);
+}
+
+} // namespace Game

@@ -1,0 +1,272 @@
+#include "game/activities/BattlePassMgr.h"
+
+#include "engine/core/Debug.h"
+#include "game/activities/ActivityScreens.h"
+#include "game/activities/BattlePassRules.h"
+#include "game/activities/SpinWheelRecord.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/save/BattlePassData.h"
+#include "game/save/SpinData.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/PlayerGetRewardUI.h"
+#include "game/ui/UIMgr.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kProductName = "BP";
+constexpr const char* kCarnivalWindow = "BrickCarnivalUI";
+
+engine::DateTime Now() {
+    const ServerTimeMgr* time = ServerTimeMgr::Instance();
+    return time ? time->Now() : engine::DateTime::Now();
+}
+
+BattlePassLevel_TableItem* LevelRow(std::int32_t level) {
+    TableMgr* tables = TableMgr::Instance();
+    return tables ? tables->battlePassLevelTable.GetItemByID(level) : nullptr;
+}
+
+std::vector<SpinReward_TableItem*> CarnivalRows() {
+    TableMgr* tables = TableMgr::Instance();
+    const auto* rows = tables ? tables->spinRewardTable.GetGroup(BattlePassMgr::kCarnivalGroup) : nullptr;
+    return rows ? *rows : std::vector<SpinReward_TableItem*>{};
+}
+
+} // namespace
+
+BattlePassMgr::~BattlePassMgr() {
+    if (listening_)
+        if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &BattlePassMgr::OnRefresh);
+}
+
+void BattlePassMgr::MarkDirty() { ActivityScreens::MarkDirty(SyncDataKind::None); }
+
+bool BattlePassMgr::HasPass(const char* operation) const {
+    if (passData) return true;
+    engine::Debug::Log(std::string("BattlePassMgr.") + operation + ": no pass record");
+    return false;
+}
+
+bool BattlePassMgr::HasCarnival(const char* operation) const {
+    if (carnivalData) return true;
+    engine::Debug::Log(std::string("BattlePassMgr.") + operation + ": no carnival record");
+    return false;
+}
+
+void BattlePassMgr::Init() {
+    TableMgr* tables = TableMgr::Instance();
+    if (const BattlePassInfo_TableItem* info = tables ? tables->battlePassInfoTable.GetItemByID(kInfoRow) : nullptr) {
+        maxLevel = info->maxLevel;
+        expLevel = info->expLevel;
+        castDays = info->castDays;
+        productId = info->productId;
+        levelBaseCost = info->levelBaseCost;
+    }
+    if (const SpinInfo_TableItem* spin = tables ? tables->spinInfoTable.GetItemByID(kInfoRow) : nullptr) {
+        spinLimit = spin->maxCount;
+        if (!spin->costList.empty()) spinCost = spin->costList.front();
+    }
+    CheckPassOpen();
+    CheckCarnivalOpen();
+    if (ServerTimeMgr* time = ServerTimeMgr::Instance(); time && !listening_) {
+        time->AddRefreshListener(this, &BattlePassMgr::OnRefresh);
+        listening_ = true;
+    }
+}
+
+void BattlePassMgr::StartPass() {
+    if (!HasPass("StartPass")) return;
+    passData->id = kInfoRow;
+    passData->level = 0;
+    passData->exp = 0;
+    passData->endTime = Now().Date().AddDays(castDays);
+    passData->isFinish = false;
+    passData->isBuy = false;
+    passData->isOpen = true;
+    passData->rewardLevelList.clear();
+    AddBonusExp(BattlePassRules::kStartPoints);
+    MarkDirty();
+}
+
+bool BattlePassMgr::SetExp(std::int32_t total) {
+    if (!HasPass("SetExp")) return false;
+    return BattlePassRules::ApplyExp(*passData, total, expLevel, maxLevel,
+                                     [](std::int32_t level) { return LevelRow(level + 1) != nullptr; });
+}
+
+bool BattlePassMgr::AddExp(std::int32_t amount) { return passData ? SetExp(passData->exp + amount) : SetExp(0); }
+
+void BattlePassMgr::AddBonusExp(std::int32_t amount) {
+    if (!HasPass("AddBonusExp")) return;
+    passData->getExp += amount;
+    MarkDirty();
+}
+
+bool BattlePassMgr::IsPassFinished() {
+    return HasPass("IsPassFinished") && BattlePassRules::CheckFinished(*passData, maxLevel, SyncDataKind::None);
+}
+
+bool BattlePassMgr::ClaimLevelReward(std::int32_t level, bool premium) {
+    if (!HasPass("ClaimLevelReward") || passData->level < level) return false;
+    const BattlePassLevel_TableItem* row = LevelRow(level);
+    if (!row) return false;
+    if (premium && !passData->isBuy) {
+        if (UIMgr* windows = UIMgr::Instance()) windows->Open("BattlePassPremuimUI");
+        return false;
+    }
+    const std::int32_t claimId = premium ? BattlePassRules::kPremiumOffset + level : level;
+    if (BattlePassRules::IsClaimed(*passData, claimId)) return false;
+    BattlePassRules::GrantLevel(*passData, claimId, premium ? row->rewardHighArr : row->rewardLowArr, premium,
+                                std::nullopt, SyncDataKind::None);
+    return true;
+}
+
+void BattlePassMgr::BuyPremium() {
+    // The purchase needs a pass to deliver to.
+    if (!HasPass("BuyPremium")) return;
+    const std::string product = BattlePassRules::ProductText(productId);
+    if (product.empty()) return;
+    BattlePassRules::ReportPurchase(product, kProductName, std::nullopt);
+    BattlePassRules::RequestPurchase(product, kProduct);
+}
+
+void BattlePassMgr::OnPremiumBought(const std::string& product, const std::string& message, bool showReward) {
+    if (!HasPass("OnPremiumBought")) return;
+    passData->isBuy = true;
+    MarkDirty();
+    if (showReward)
+        if (UIMgr* windows = UIMgr::Instance())
+            if (auto* window = dynamic_cast<UI::PlayerGetRewardUI*>(
+                    windows->Open("PlayerGetRewardUI", std::vector<RewardItem>{{ItemType::BP_PREMUIM, 1}})))
+                window->OnCloseAction = [] {
+                    if (UIMgr* open = UIMgr::Instance()) open->SendEvent(GameEventId::BATTLEPASS_PREMUIM);
+                };
+    BattlePassRules::ReportPurchase(product, kProductName, message);
+}
+
+std::int32_t BattlePassMgr::GetSkipAllCost() const {
+    return HasPass("GetSkipAllCost") ? levelBaseCost * (maxLevel - passData->level) : 0;
+}
+
+bool BattlePassMgr::SkipAllLevels() {
+    return HasPass("SkipAllLevels") && BattlePassRules::SkipAll(*passData, maxLevel, GetSkipAllCost(), SyncDataKind::None);
+}
+
+bool BattlePassMgr::IsPassOpen() const { return HasPass("IsPassOpen") && passData->isOpen; }
+
+bool BattlePassMgr::CheckPassOpen() {
+    if (!HasPass("CheckPassOpen") || !passData->isOpen) return false;
+    if (Now() < passData->endTime) return true;
+    passData->isOpen = false;
+    ActivityScreens::RefreshMainScreen();
+    MarkDirty();
+    return false;
+}
+
+bool BattlePassMgr::HasClaimableReward() const {
+    return HasPass("HasClaimableReward") && BattlePassRules::HasClaimableReward(*passData, maxLevel);
+}
+
+engine::DateTime BattlePassMgr::GetPassEndTime() const { return passData ? passData->endTime : engine::DateTime::MinValue; }
+
+void BattlePassMgr::StartCarnival() {
+    TableMgr* tables = TableMgr::Instance();
+    const SpinInfo_TableItem* spin = tables ? tables->spinInfoTable.GetItemByID(kInfoRow) : nullptr;
+    if (!HasCarnival("StartCarnival") || !spin) return;
+    carnivalData->id = kInfoRow;
+    carnivalData->allBuyCount = 0;
+    carnivalData->endTime = Now().Date().AddDays(spin->castDays);
+    carnivalData->isOpen = true;
+    ResetCarnivalRound();
+    MarkDirty();
+}
+
+void BattlePassMgr::OnRefresh(RefreshPeriod period) {
+    if (period != RefreshPeriod::OneDay) return;
+    CheckPassOpen();
+    ResetCarnivalRound();
+}
+
+void BattlePassMgr::ResetCarnivalRound() {
+    if (!CheckCarnivalOpen()) return;
+    UIMgr* windows = UIMgr::Instance();
+    if (windows) windows->SendEvent(GameEventId::SPIN_RESET);
+    SpinWheelRecord::BuildSlots(*carnivalData, CarnivalRows());
+    if (windows && windows->FindEntry(kCarnivalWindow)) {
+        windows->Close(kCarnivalWindow);
+        windows->Open(kCarnivalWindow);
+    }
+    MarkDirty();
+}
+
+bool BattlePassMgr::CheckCarnivalOpen() {
+    if (!HasCarnival("CheckCarnivalOpen") || !carnivalData->isOpen) return false;
+    if (Now() < carnivalData->endTime) return true;
+    carnivalData->isOpen = false;
+    ActivityScreens::RefreshMainScreen();
+    MarkDirty();
+    return false;
+}
+
+bool BattlePassMgr::IsCarnivalOpen() const { return HasCarnival("IsCarnivalOpen") && carnivalData->isOpen; }
+
+engine::DateTime BattlePassMgr::GetCarnivalEndTime() const {
+    return carnivalData ? carnivalData->endTime : engine::DateTime::MinValue;
+}
+
+bool BattlePassMgr::IsCarnivalFinished() {
+    if (!HasCarnival("IsCarnivalFinished")) return false;
+    if (carnivalData->isFinish) return true;
+    if (static_cast<std::int32_t>(carnivalData->rewardIdList.size()) < spinLimit) return false;
+    carnivalData->isFinish = true;
+    MarkDirty();
+    return true;
+}
+
+bool BattlePassMgr::IsSpinCountUsedUp() const {
+    return HasCarnival("IsSpinCountUsedUp") && carnivalData->todatSpinCount == spinLimit;
+}
+
+bool BattlePassMgr::HasFreeSpin() const {
+    return HasCarnival("HasFreeSpin") && !carnivalData->isFinish && carnivalData->todatSpinCount < 1;
+}
+
+std::int32_t BattlePassMgr::GetSpinCost() const {
+    if (!HasCarnival("GetSpinCost")) return 0;
+    return carnivalData->todatSpinCount < 1 ? 0 : spinCost;
+}
+
+std::int32_t BattlePassMgr::StartSpin(bool paid) {
+    if (!HasCarnival("StartSpin") || IsCarnivalFinished()) return 0;
+    if (paid && carnivalData->todatSpinCount < 1) return 0;
+    const std::int32_t id = DrawSpinReward();
+    if (id == 0) return 0;
+    if (paid) carnivalData->allBuyCount += 1;
+    carnivalData->todatSpinCount += 1;
+    if (carnivalData->todatSpinCount >= spinLimit) carnivalData->isFinish = true;
+    engine::Debug::Log("StartSpin " + std::to_string(id));
+    MarkDirty();
+    return id;
+}
+
+std::int32_t BattlePassMgr::DrawSpinReward() const {
+    return HasCarnival("DrawSpinReward") ? SpinWheelRecord::Draw(*carnivalData, CarnivalRows()) : 0;
+}
+
+std::optional<std::vector<RewardItem>> BattlePassMgr::ClaimSpinReward(std::int32_t id) {
+    if (!HasCarnival("ClaimSpinReward")) return std::nullopt;
+    std::optional<std::vector<RewardItem>> rewards = SpinWheelRecord::Claim(*carnivalData, id);
+    if (rewards) MarkDirty();
+    return rewards;
+}
+
+bool BattlePassMgr::IsFirstReward(std::int32_t id) const {
+    TableMgr* tables = TableMgr::Instance();
+    const SpinReward_TableItem* row = tables ? tables->spinRewardTable.GetItemByID(id) : nullptr;
+    return carnivalData && row && !row->rewardFirstArr.empty() &&
+           !SpinWheelRecord::Contains(carnivalData->rewardFirstList, id);
+}
+
+} // namespace Game

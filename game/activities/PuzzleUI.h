@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/UIObject.h"
+
+namespace Game {
+
+// The model-trip window: hosts the current stage's puzzle root, an asset named by the stage.
+class PuzzleUI : public UIObject {
+public:
+    // Pieces of the puzzle roots this game ships.
+    static constexpr int kPieces = 12;
+
+    engine::Ref<engine::GameObject> root;
+
+    // Creates the stage's puzzle root under `root` and binds it.
+    void OnCreate(const std::any& param) override;
+
+    static void BuildTemplate(engine::GameObject& root);
+    // The shipped puzzle root asset.
+    static void BuildPuzzleRoot(engine::GameObject& root);
+};
+
+} // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UIObject.h"
+
+namespace Game {
+
+class SeasonBattlePassActivity;
+
+// The season pass's premium offer: the season's time left and the buy button; closes once
+// premium arrived.
+class SeasonBattlePassPremuimUI : public UIObject {
+public:
+    engine::Ref<engine::ui::Text> timeTxt, priceTxt;
+    engine::Ref<engine::ui::Button> buyBtn, closeBtn;
+    float timerAccum = 0.0f;
+    bool timerOn = true;
+    SeasonBattlePassActivity* seasonPass = nullptr;
+
+    void OnCreate(const std::any& param) override;
+    void OnUpdate() override;
+    void OnEvent(GameEventId id, const std::any& arg) override;
+    void OnBuyBtnClick();
+    void OnCloseBtnClick() { Close(); }
+
+    static void BuildTemplate(engine::GameObject& root);
+
+protected:
+    void Awake() override;
+
+private:
+    void RefreshCountdown();
+};
+
+} // namespace Game

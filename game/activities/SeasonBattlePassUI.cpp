@@ -1,0 +1,276 @@
+#include "game/activities/SeasonBattlePassUI.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
+#include "game/activities/ActivityMgr.h"
+#include "game/activities/ActivityScreens.h"
+#include "game/activities/BattlePassRules.h"
+#include "game/activities/ListViewBuilder.h"
+#include "game/activities/SeasonBattlePassActivity.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/save/BattlePassData.h"
+#include "game/save/PlayerMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/tables/BattlePassInfo_TableItem.h"
+#include "game/tables/TableMgr.h"
+#include "game/tasks/GuideMgr.h"
+#include "game/tasks/StoryDialogueMgr.h"
+#include "game/ui/HintDialog.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/WindowBuilder.h"
+
+#include <algorithm>
+
+namespace Game {
+
+namespace {
+
+constexpr float kRowHeight = 260.0f;
+
+bool GuideFinished(int guide) {
+    const PlayerMgr* player = PlayerMgr::Instance();
+    return !player || player->IsGuideFinished(guide);
+}
+
+} // namespace
+
+void SeasonBattlePassUI::Awake() {
+    UIObject::Awake();
+    UI::HintDialog::Wire(closeBtn, this, &SeasonBattlePassUI::OnCloseBtnClick);
+    UI::HintDialog::Wire(helpBtn, this, &SeasonBattlePassUI::OnHelpBtnClick);
+    UI::HintDialog::Wire(helpCloseBtn, this, &SeasonBattlePassUI::OnHelpCloseBtnClick);
+    UI::HintDialog::Wire(skipBtn, this, &SeasonBattlePassUI::OnSkipBtnClick);
+    UI::HintDialog::Wire(premuimBtn, this, &SeasonBattlePassUI::OnPremuimBtnClick);
+}
+
+void SeasonBattlePassUI::OnCreate(const std::any&) {
+    passData = SeasonBattlePassActivity::SeasonRecord();
+    seasonPass = SeasonBattlePassActivity::Current();
+    passInfo = SeasonBattlePassActivity::SeasonRow(passData);
+    if (!passInfo) return;
+    UpdateBPReward();
+    RefreshHeader();
+    RefreshCountdown();
+    ScrollTo(passData->level - 2);
+    if (GuideFinished(kPointGuide) && passData->getExp > 0) StartAddExp();
+    ActivityScreens::PlaySound("open_UI");
+    Invoke("SeasonPassGuide", kGuideDelay, [this] { ShowDelayedGuide(); });
+    const std::int32_t opened = ActivityScreens::AddStat(StatKey::OpenBpUI);
+    const PlayerMgr* player = PlayerMgr::Instance();
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        analytics->ReportEvent("brick_open_ui_BP", {{"P_number", std::to_string(opened)},
+                                                    {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)},
+                                                    {"BP_level", std::to_string(passData->level)}});
+}
+
+void SeasonBattlePassUI::UpdateBPReward() {
+    levelRows.clear();
+    TableMgr* tables = TableMgr::Instance();
+    const auto* rows = tables ? tables->battlePassLevelTable.GetGroup(passData->id) : nullptr;
+    if (rows)
+        for (const BattlePassLevel_TableItem* row : *rows) {
+            if (row->lv % BattlePassRules::kPremiumOffset == passInfo->maxLevel) {
+                if (defaultBPItemUI) defaultBPItemUI->Init(row);
+            } else {
+                levelRows.push_back(row);
+            }
+        }
+    if (!mBPListView) return;
+    engine::ui::LoopListViewInitParam param;
+    param.distanceForRecycle0 = param.distanceForRecycle1 = 400.0f;
+    param.distanceForNew0 = param.distanceForNew1 = 300.0f;
+    mBPListView->InitListView(static_cast<int>(levelRows.size()),
+                              [this](engine::ui::LoopListView& view, int index) { return ProvideRow(view, index); },
+                              param);
+}
+
+engine::ui::LoopListViewItem* SeasonBattlePassUI::ProvideRow(engine::ui::LoopListView& view, int index) {
+    if (index < 0 || index >= static_cast<int>(levelRows.size())) return nullptr;
+    if (!levelRows[static_cast<std::size_t>(index)]) {
+        engine::Debug::Log("itemData is null " + std::to_string(index));
+        return nullptr;
+    }
+    engine::ui::LoopListViewItem* item = view.NewListViewItem(SeasonBattlePassItemUI::kTemplate);
+    if (!item) return nullptr;
+    item->gameObject()->SetActive(true);
+    if (auto* row = item->GetComponent<SeasonBattlePassItemUI>()) row->Init(levelRows[static_cast<std::size_t>(index)]);
+    return item;
+}
+
+SeasonBattlePassItemUI* SeasonBattlePassUI::ShownRow(int index) const {
+    engine::ui::LoopListViewItem* item = mBPListView ? mBPListView->GetShownItemByItemIndex(index) : nullptr;
+    return item ? item->GetComponent<SeasonBattlePassItemUI>() : nullptr;
+}
+
+void SeasonBattlePassUI::ScrollTo(int index) {
+    if (mBPListView && !levelRows.empty())
+        mBPListView->MovePanelToItemIndex(std::clamp(index, 0, static_cast<int>(levelRows.size()) - 1));
+}
+
+void SeasonBattlePassUI::SetProgress(int exp, int expLevel) {
+    if (progressTxt) progressTxt->SetText(engine::Format("{0}/{1}", exp, expLevel));
+    if (progressImg) progressImg->SetFillAmount(static_cast<float>(exp) / static_cast<float>(std::max(expLevel, 1)));
+}
+
+void SeasonBattlePassUI::RefreshHeader() {
+    if (!passInfo || !passData) return;
+    if (levelTxt) levelTxt->SetText(engine::Format("Lv.{0}", passData->level));
+    SetProgress(passData->exp, passInfo->expLevel);
+    if (premuimBtn) premuimBtn->gameObject()->SetActive(!passData->isBuy);
+    if (skipBtn) skipBtn->gameObject()->SetActive(!passData->isFinish);
+}
+
+void SeasonBattlePassUI::RefreshCountdown() {
+    const ServerTimeMgr* time = ServerTimeMgr::Instance();
+    const ActivityMgr* activities = ActivityMgr::Instance();
+    if (timeTxt && time && activities)
+        timeTxt->SetText(GameUtils::FormatTimeSpan(activities->GetEndTime(ActivityType::BattlePass) - time->UtcNow()));
+}
+
+void SeasonBattlePassUI::OnUpdate() {
+    if (!timerOn) return;
+    timerAccum += engine::Time::deltaTime();
+    if (timerAccum < 1.0f) return;
+    RefreshCountdown();
+    timerAccum -= 1.0f;
+}
+
+void SeasonBattlePassUI::ShowDelayedGuide() {
+    if (GuideFinished(kPointGuide)) return;
+    if (mBPListView) mBPListView->SetScrollEnabled(false);
+    if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(kDialogue);
+    guidePending = true;
+}
+
+void SeasonBattlePassUI::StartAddExp() {
+    // A skip arriving while points are moved joins the running animation.
+    if (addingExp) return;
+    addingExp = true;
+    StartCoroutine(PlayAddExp());
+}
+
+engine::Routine SeasonBattlePassUI::PlayAddExp() {
+    if (addExpObj) addExpObj->SetActive(true);
+    const GuideMgr* guide = GuideMgr::Instance();
+    if (guide && guide->curGuideId == kPointGuide)
+        co_await engine::WaitForSeconds(0.0f);
+    else
+        co_await engine::WaitForSeconds(kPointWait);
+    const int maxLevel = passInfo->maxLevel;
+    SeasonBattlePassItemUI* row = ShownRow(passData->level);
+    if (!row && passData->level + 1 == maxLevel) row = defaultBPItemUI.get();
+    if (!row) {
+        addingExp = false;
+        co_return;
+    }
+    bool chime = true;
+    while (passData->getExp > 0 && !passData->isFinish) {
+        if (chime) ActivityScreens::PlaySound("progress_UP1");
+        chime = false;
+        if (seasonPass && seasonPass->AddExp(1)) {
+            SetProgress(passInfo->expLevel, passInfo->expLevel);
+            if (levelTxt) levelTxt->SetText(engine::Format("Lv.{0}", passData->level));
+            row->UpdateInfo();
+            row->ShowLevelUp();
+            ActivityScreens::PlaySound("progress_UP");
+            if (passData->level + 1 < maxLevel) {
+                if (SeasonBattlePassItemUI* next = ShownRow(passData->level)) row = next;
+                if (mBPListView) mBPListView->SetSnapTargetItemIndex(passData->level);
+            } else if (defaultBPItemUI) {
+                row = defaultBPItemUI.get();
+            }
+            chime = true;
+            co_await engine::WaitForSeconds(kLevelUpPause);
+        }
+        SetProgress(passData->exp, passInfo->expLevel);
+        row->UpdateLevel();
+        passData->getExp -= 1;
+        co_await engine::WaitForSeconds(kPointStep);
+    }
+    EndAddExp();
+}
+
+void SeasonBattlePassUI::EndAddExp() {
+    if (mBPListView) mBPListView->StopSnap();
+    passData->getExp = 0;
+    ActivityScreens::MarkDirty(SyncDataKind::BattlePassData);
+    RefreshHeader();
+    if (addExpObj) addExpObj->SetActive(false);
+    if (passData->level == passInfo->maxLevel) ScrollTo(passData->level);
+    if (guidePending && !GuideFinished(kClaimGuide)) {
+        if (mBPListView) mBPListView->SetScrollEnabled(false);
+        if (GuideMgr* guide = GuideMgr::Instance()) guide->ShowGuide(kClaimGuide);
+        guidePending = false;
+    }
+    addingExp = false;
+}
+
+void SeasonBattlePassUI::OnEvent(GameEventId id, const std::any& arg) {
+    UIObject::OnEvent(id, arg);
+    if (!passInfo) return;
+    if (id == GameEventId::GUIDE_END && mBPListView) mBPListView->SetScrollEnabled(true);
+    if (id == GameEventId::BATTLEPASS_SKIPLEVEL) {
+        RefreshHeader();
+        ScrollTo(passData->level - 2);
+        StartAddExp();
+    }
+    if (id == GameEventId::BATTLEPASS_PREMUIM) {
+        RefreshHeader();
+        for (int i = 0; mBPListView && i < mBPListView->shownItemCount(); ++i)
+            if (auto* item = mBPListView->GetShownItemByIndex(i))
+                if (auto* row = item->GetComponent<SeasonBattlePassItemUI>()) row->ShowPremuim();
+        if (defaultBPItemUI) defaultBPItemUI->ShowPremuim();
+    }
+}
+
+void SeasonBattlePassUI::OnCloseBtnClick() {
+    if (ActivityScreens::GetStat(StatKey::PartFinish) == 3)
+        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_guide_click", {{"type", "4"}});
+    Close();
+}
+
+void SeasonBattlePassUI::OnHelpBtnClick() {
+    if (uiAnimator && uiAnimator->HasState("BattlePassUIHelp")) uiAnimator->Play("BattlePassUIHelp");
+}
+
+void SeasonBattlePassUI::OnHelpCloseBtnClick() {
+    if (uiAnimator && uiAnimator->HasState("BattlePassUIHelpClose")) uiAnimator->Play("BattlePassUIHelpClose");
+}
+
+void SeasonBattlePassUI::OnSkipBtnClick() {
+    if (UIMgr* windows = UIMgr::Instance()) windows->Open("BattlePassUI/BattlePassSkipLevelUI");
+}
+
+void SeasonBattlePassUI::OnPremuimBtnClick() {
+    if (UIMgr* windows = UIMgr::Instance(); windows && passInfo) windows->Open(passInfo->premuimUI);
+}
+
+void SeasonBattlePassUI::BuildTemplate(engine::GameObject& root) {
+    using UI::WindowBuilder;
+    WindowBuilder::MakeWindowRoot(root, 110, true);
+    auto* window = root.AddComponent<SeasonBattlePassUI>();
+    window->uiAnimator = root.AddComponent<engine::Animator>();
+    auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1000, 1800}, engine::Color::white());
+    engine::Transform* at = panel->transform();
+    window->levelTxt = WindowBuilder::Label("Level", at, {-350, 820}, {200, 70}, 44);
+    window->progressTxt = WindowBuilder::Label("Progress", at, {0, 820}, {300, 70}, 40);
+    window->progressImg = WindowBuilder::Panel("ProgressFill", at, {0, 760}, {500, 30}, engine::Color::green());
+    window->timeTxt = WindowBuilder::Label("Time", at, {300, 760}, {300, 60}, 36);
+    window->closeBtn = WindowBuilder::TextButton("CloseBtn", at, {440, 840}, {100, 100}, "X");
+    window->helpBtn = WindowBuilder::TextButton("HelpBtn", at, {-440, 840}, {100, 100}, "?");
+    window->helpCloseBtn = WindowBuilder::TextButton("HelpCloseBtn", at, {-440, 720}, {100, 80}, "OK");
+    window->skipBtn = WindowBuilder::TextButton("SkipBtn", at, {-250, -820}, {300, 100}, "Skip");
+    window->premuimBtn = WindowBuilder::TextButton("PremuimBtn", at, {250, -820}, {300, 100}, "Premium");
+    window->addExpObj = WindowBuilder::Label("AddExp", at, {0, 680}, {300, 60}, 36, "+")->gameObject();
+    window->addExpObj->SetActive(false);
+    engine::ui::LoopListView* list = ListViewBuilder::List("BPList", at, {0, 50}, {950, 1200});
+    SeasonBattlePassItemUI::BuildItem(*ListViewBuilder::ItemTemplate(*list, SeasonBattlePassItemUI::kTemplate, kRowHeight));
+    window->mBPListView = list;
+    auto* fixed = WindowBuilder::Rect("DefaultBPItem", at, {0, -650}, {950, kRowHeight});
+    SeasonBattlePassItemUI::BuildItem(*fixed->gameObject());
+    window->defaultBPItemUI = fixed->gameObject()->GetComponent<SeasonBattlePassItemUI>();
+}
+
+} // namespace Game

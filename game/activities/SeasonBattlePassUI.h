@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/Text.h"
+#include "game/activities/SeasonBattlePassItemUI.h"
+#include "game/ui/UIObject.h"
+
+#include <vector>
+
+namespace Game {
+
+class BattlePassData;
+class BattlePassInfo_TableItem;
+class BattlePassLevel_TableItem;
+class SeasonBattlePassActivity;
+
+// The season pass screen: the header, a looping list of the level rows with the last level
+// fixed below it, and the animation that turns pending points into experience one at a time.
+class SeasonBattlePassUI : public UIObject {
+public:
+    static constexpr float kGuideDelay = 1.5f;
+    static constexpr float kPointWait = 1.5f;
+    static constexpr float kLevelUpPause = 0.5f;
+    static constexpr float kPointStep = 0.03f;
+    static constexpr int kDialogue = 16;
+    static constexpr int kPointGuide = 23;
+    static constexpr int kClaimGuide = 24;
+
+    engine::Ref<engine::ui::LoopListView> mBPListView;
+    engine::Ref<engine::Animator> uiAnimator;
+    engine::Ref<engine::ui::Text> levelTxt, progressTxt, timeTxt;
+    engine::Ref<engine::ui::Image> progressImg;
+    engine::Ref<engine::ui::Button> skipBtn, premuimBtn, closeBtn, helpBtn, helpCloseBtn;
+    engine::Ref<SeasonBattlePassItemUI> defaultBPItemUI;
+    engine::Ref<engine::GameObject> addExpObj;
+    std::vector<const BattlePassLevel_TableItem*> levelRows;
+    float timerAccum = 0.0f;
+    bool timerOn = true;
+    bool guidePending = false;
+    // A point animation is under way (a second start waits for it to end).
+    bool addingExp = false;
+
+    BattlePassData* passData = nullptr;
+    SeasonBattlePassActivity* seasonPass = nullptr;
+    BattlePassInfo_TableItem* passInfo = nullptr;
+
+    void OnCreate(const std::any& param) override;
+    void OnUpdate() override;
+    void OnEvent(GameEventId id, const std::any& arg) override;
+    void RefreshHeader();
+    void RefreshCountdown();
+    // Starts the point animation unless one runs.
+    void StartAddExp();
+    void OnCloseBtnClick();
+    void OnHelpBtnClick();
+    void OnHelpCloseBtnClick();
+    void OnSkipBtnClick();
+    void OnPremuimBtnClick();
+
+    static void BuildTemplate(engine::GameObject& root);
+
+protected:
+    void Awake() override;
+
+private:
+    void UpdateBPReward();
+    engine::ui::LoopListViewItem* ProvideRow(engine::ui::LoopListView& view, int index);
+    SeasonBattlePassItemUI* ShownRow(int index) const;
+    void ScrollTo(int index);
+    void ShowDelayedGuide();
+    engine::Routine PlayAddExp();
+    void EndAddExp();
+    void SetProgress(int exp, int expLevel);
+};
+
+} // namespace Game

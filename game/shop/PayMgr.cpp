@@ -1,0 +1,299 @@
+#include "game/shop/PayMgr.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
+#include "engine/text/Format.h"
+#include "engine/text/Json.h"
+#include "game/activities/ActivityMgr.h"
+#include "game/activities/SeasonBattlePassActivity.h"
+#include "game/core/settings/BuildSettings.h"
+#include "game/net/StatKey.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/shop/GiftPackMgr.h"
+#include "game/shop/ShopReports.h"
+#include "game/tables/TableMgr.h"
+#include "platform/store/LocalReceiptVerifier.h"
+#include "platform/store/LocalStore.h"
+
+#include <numeric>
+
+namespace Game {
+
+namespace {
+
+constexpr int kSlot = 1;
+constexpr int kStatCategory = 9;
+constexpr int kNoAdsPlace = 4;
+constexpr int kNoAdsPurchase = 601;
+
+// Store answers come on the store's thread; the game handles them on the main thread.
+void OnMainThread(std::function<void()> work) { engine::Engine::RunOnMainThread(std::move(work)); }
+
+// The text of a JSON value: a string's characters, anything else as written.
+std::string TextOf(const engine::Json& value) {
+    return value.is_string() ? engine::AsString(value) : engine::WriteJson(value);
+}
+
+std::string MoneyText(float amount) { return engine::Format("{0}", amount); }
+
+} // namespace
+
+void PayMgr::SetupPrices() {
+    const std::string cached = engine::PlayerPrefs::GetString(kPriceCacheKey, "");
+    if (!cached.empty()) ParsePriceList(cached);
+    if (TableMgr* tables = TableMgr::Instance())
+        for (const auto* row : tables->purchaseItemTable.Items()) priceAmounts[row->productStrEn] = row->price;
+}
+
+void PayMgr::ConnectStore(std::unique_ptr<platform::Store> store, std::unique_ptr<platform::ReceiptVerifier> verifier) {
+    store_ = std::move(store);
+    verifier_ = std::move(verifier);
+    platform::StoreListener listener;
+    listener.onProducts = [](const std::string& list) {
+        OnMainThread([list] {
+            if (PayMgr* pay = PayMgr::Instance()) pay->ParsePriceList(list);
+        });
+    };
+    listener.onPurchased = [](const platform::StorePurchase& purchase) {
+        OnMainThread([purchase] {
+            if (PayMgr* pay = PayMgr::Instance()) pay->OnPurchased(purchase);
+        });
+    };
+    listener.onPurchaseFailed = [](const std::string& productId, const std::string& reason) {
+        OnMainThread([productId, reason] {
+            if (PayMgr* pay = PayMgr::Instance()) pay->OnPurchaseFailed(productId, reason);
+        });
+    };
+    store_->SetListener(std::move(listener));
+    std::vector<std::string> ids;
+    if (TableMgr* tables = TableMgr::Instance())
+        for (const auto* row : tables->purchaseItemTable.Items()) ids.push_back(row->productStrEn);
+    store_->RequestProducts(std::move(ids));
+}
+
+void PayMgr::ConnectLocalStore() {
+    const auto key = BuildSettings::GetString("storeReceiptKey");
+    if (!key) {
+        engine::Debug::LogError("PayMgr: " + key.Error());
+        return;
+    }
+    const std::string catalogue = engine::Resources::contentDirectory() + "/settings/store.json";
+    ConnectStore(std::make_unique<platform::LocalStore>(platform::StoreCatalogue::Load(catalogue),
+                                                        engine::Application::persistentDataPath(), key.Value()),
+                 std::make_unique<platform::LocalReceiptVerifier>(key.Value()));
+}
+
+// --- Catalogue ---
+
+std::string PayMgr::GetPriceText(const std::string& productId) const {
+    const auto found = productInfos.find(productId);
+    return found == productInfos.end() ? std::string() : found->second.price;
+}
+
+float PayMgr::GetPriceAmount(const std::string& productId) const {
+    TableMgr* tables = TableMgr::Instance();
+    if (!tables) return 0.0f;
+    for (const auto* row : tables->purchaseItemTable.Items())
+        if (row->productStrEn == productId) return row->price;
+    return 0.0f;
+}
+
+void PayMgr::ParsePriceList(const std::string& text) {
+    const auto parsed = engine::ParseJson(text);
+    if (!parsed || !parsed.Value().is_array()) return;
+    if (parsed.Value().empty()) return;
+    engine::PlayerPrefs::SetString(kPriceCacheKey, text);
+    static const std::pair<const char*, std::string StoreProductInfo::*> kFields[] = {
+        {"productId", &StoreProductInfo::productIdentifier},
+        {"type", &StoreProductInfo::type},
+        {"price", &StoreProductInfo::price},
+        {"price_amount", &StoreProductInfo::priceAmount},
+        {"price_amount_micros", &StoreProductInfo::priceAmountMicros},
+        {"price_currency_code", &StoreProductInfo::priceCurrencyCode},
+        {"title", &StoreProductInfo::title},
+        {"description", &StoreProductInfo::description},
+    };
+    for (const engine::Json& element : parsed.Value()) {
+        StoreProductInfo info;
+        for (const auto& [key, field] : kFields)
+            if (const engine::Json* value = engine::FindMember(element, key)) info.*field = TextOf(*value);
+        // An entry without a product id cannot be keyed; it is left out.
+        if (!info.productIdentifier.empty()) SetProductInfo(info);
+    }
+}
+
+void PayMgr::SetProductInfo(const StoreProductInfo& info) { productInfos[info.productIdentifier] = info; }
+
+// --- Counters and reports ---
+
+int PayMgr::GetBuyCount(const std::string& productId) const {
+    const UserDataManager* store = UserDataManager::Instance();
+    return store ? store->GetInt(productId, 0, false, kSlot) : 0;
+}
+
+int PayMgr::GetTotalBuyCount() const {
+    return std::accumulate(productInfos.begin(), productInfos.end(), 0,
+                           [this](int sum, const auto& entry) { return sum + GetBuyCount(entry.first); });
+}
+
+void PayMgr::AddBuyCount(const std::string& productId) {
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store) return;
+    store->SetInt(productId, GetBuyCount(productId) + 1, false, kSlot);
+    store->AddStatInt(StatKey::IapPurchaseTimes, 1, false, kStatCategory);
+}
+
+void PayMgr::AddRevenue(const std::string& productId) {
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store) return;
+    const auto found = priceAmounts.find(productId);
+    const float total = store->GetStatFloat(StatKey::IapPurchaseNum, false, kStatCategory) +
+                        (found == priceAmounts.end() ? 0.0f : found->second);
+    store->SetStatFloat(StatKey::IapPurchaseNum, total, kStatCategory);
+}
+
+void PayMgr::ReportPurchaseEvent(const std::string& productId, double value, const std::string& currency) {
+    ShopReports::Event("purchase", {{"item_id", productId}, {"value", MoneyText(static_cast<float>(value))}, {"currency", currency}});
+}
+
+void PayMgr::ReportTotalRevenue() {
+    const UserDataManager* store = UserDataManager::Instance();
+    const float revenue = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, kStatCategory) : 0.0f;
+    ShopReports::AttributionEvent("Total_iap_revenue",
+                                  {{"num", std::to_string(GetTotalBuyCount())}, {"revenue", MoneyText(revenue)}});
+}
+
+// --- Purchases ---
+
+void PayMgr::Purchase(const std::string& productId, ProductId product, PurchaseCallback callback) {
+    if (!store_) {
+        engine::Debug::LogWarning("PayMgr: no store for " + productId);
+        if (callback) callback(false, "no store");
+        return;
+    }
+    currentProduct = product;
+    waiting_.push_back(Waiting{productId, product, std::move(callback)});
+    store_->Purchase(productId);
+}
+
+std::optional<PayMgr::Waiting> PayMgr::TakeWaiting(const std::string& productId) {
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+        if (it->productId != productId) continue;
+        Waiting found = std::move(*it);
+        waiting_.erase(it);
+        return found;
+    }
+    return std::nullopt;
+}
+
+ProductId PayMgr::ProductOf(const std::string& productId) const {
+    if (TableMgr* tables = TableMgr::Instance())
+        for (const auto* row : tables->purchaseItemTable.Items())
+            if (row->productStrEn == productId) return static_cast<ProductId>(row->productEnumId);
+    return ProductId::NONE;
+}
+
+void PayMgr::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    engine::Debug::Log("PayMgr purchase failed " + productId + ": " + reason);
+    if (auto waiting = TakeWaiting(productId); waiting && waiting->callback) waiting->callback(false, reason);
+}
+
+void PayMgr::OnPurchased(const platform::StorePurchase& purchase) {
+    LoadGrantedOrders();
+    if (WasGranted(purchase.orderId)) {
+        engine::Debug::Log("PayMgr order already granted: " + purchase.orderId);
+        return;
+    }
+    // A restored or replayed order is not the answer to a screen's purchase.
+    std::optional<Waiting> waiting = purchase.restored ? std::nullopt : TakeWaiting(purchase.productId);
+    if (!verifier_ || !verifier_->Verify(purchase.receipt, purchase.productId, purchase.orderId)) {
+        engine::Debug::LogWarning("PayMgr receipt not verified for order " + purchase.orderId);
+        if (waiting && waiting->callback) waiting->callback(false, kUnverifiedMessage);
+        return;
+    }
+    RecordGranted(purchase.orderId);
+    CompletePurchase(purchase, std::move(waiting));
+}
+
+void PayMgr::CompletePurchase(const platform::StorePurchase& purchase, std::optional<Waiting> waiting) {
+    if (waiting) currentProduct = waiting->product;
+    else if (purchase.restored) currentProduct = ProductOf(purchase.productId);
+    if (waiting && waiting->callback)
+        waiting->callback(true, purchase.orderId);
+    else
+        DeliverProduct(purchase.productId, ProductName(currentProduct), purchase.orderId);
+    AddRevenue(purchase.productId);
+    AddBuyCount(purchase.productId);
+    ReportCompleted(purchase.productId);
+    currentProduct = ProductId::NONE;
+}
+
+void PayMgr::ReportCompleted(const std::string& productId) {
+    const UserDataManager* store = UserDataManager::Instance();
+    const float total = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, kStatCategory) : 0.0f;
+    ShopReports::AttributionEvent("purchase_total", {{"total", MoneyText(total)}});
+    ShopReports::AttributionEvent("purchase_product", {{"product", ProductName(currentProduct)}});
+    const auto price = priceAmounts.find(productId);
+    if (price != priceAmounts.end())
+        ShopReports::AttributionEvent("x3_purchase", {{ProductName(currentProduct), MoneyText(price->second)}});
+    const auto info = productInfos.find(productId);
+    if (price != priceAmounts.end() && info != productInfos.end()) {
+        const std::string amount = MoneyText(price->second);
+        ReportPurchaseEvent(info->second.productIdentifier, price->second, "USD");
+        ShopReports::AttributionEvent("af_purchase", {{"af_content_id", info->second.productIdentifier},
+                                                      {"af_price", amount},
+                                                      {"af_currency", "USD"},
+                                                      {"af_revenue", amount}});
+    }
+    ReportTotalRevenue();
+}
+
+void PayMgr::DeliverProduct(const std::string& productId, const std::string& productName, const std::string& order) {
+    const std::optional<ProductId> product = ParseProductName(productName);
+    if (!product || *product == ProductId::NONE) return;
+    switch (*product) {
+    case ProductId::RemoveAd:
+        if (PlayerMgr* player = PlayerMgr::Instance()) player->SetNoAds();
+        ShopReports::PurchaseResult(kNoAdsPlace, kNoAdsPurchase, productId, "RemoveAd", order);
+        return;
+    case ProductId::BP:
+        // The battle pass module has no premium purchase yet.
+        engine::Debug::LogWarning("PayMgr: no battle pass module for " + productId);
+        return;
+    case ProductId::SeasonBP:
+        if (ActivityMgr* activities = ActivityMgr::Instance())
+            if (auto* pass = dynamic_cast<SeasonBattlePassActivity*>(activities->GetActivity(ActivityType::BattlePass)))
+                pass->OnPremiumBought(productId, order, false, true);
+        return;
+    default:
+        if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->DeliverPurchase(*product);
+    }
+}
+
+// --- Granted orders ---
+
+void PayMgr::LoadGrantedOrders() {
+    if (grantedLoaded_) return;
+    const UserDataManager* store = UserDataManager::Instance();
+    if (!store) return;
+    grantedLoaded_ = true;
+    const auto parsed = engine::ParseJson(store->GetString(kGrantedOrdersKey, "[]", false, kSlot));
+    if (!parsed || !parsed.Value().is_array()) return;
+    for (const engine::Json& id : parsed.Value())
+        if (id.is_string()) grantedOrders_.insert(engine::AsString(id));
+}
+
+void PayMgr::RecordGranted(const std::string& orderId) {
+    grantedOrders_.insert(orderId);
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store) return;
+    engine::Json list = engine::Json::array();
+    for (const std::string& id : grantedOrders_) list.push_back(id);
+    store->SetString(kGrantedOrdersKey, engine::WriteJson(list), false, kSlot);
+}
+
+} // namespace Game

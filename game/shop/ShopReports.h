@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/analytics/EventValue.h"
+
+#include <string>
+
+namespace Game {
+
+// The shop's analytics and attribution reports, each in one place.
+class ShopReports {
+public:
+    using Params = platform::EventProperties;
+
+    // "iap_purchase" type 1: a buy button was pressed (state: 1 shop, 2 gift pack, 4 no-ads).
+    static void PurchaseClick(int state, int purchase, const std::string& productId, const std::string& productName);
+    // "iap_purchase" type 2: a purchase was granted.
+    static void PurchaseResult(int state, int purchase, const std::string& productId, const std::string& productName,
+                               const std::string& order);
+    // "brick_diamond_exchange".
+    static void DiamondExchange(int type, int state, int number, int cost);
+    // An attribution event with its parameters.
+    static void AttributionEvent(const std::string& name, const Params& params);
+    // An analytics event with its parameters.
+    static void Event(const std::string& name, const Params& params);
+};
+
+} // namespace Game

@@ -1,0 +1,134 @@
+#include "game/activities/SeasonBattlePassUI.h"
+#include "game/activities/ActivityWindows.h"
+#include "game/activities/SeasonBattlePassActivity.h"
+#include "game/activities/SeasonBattlePassSkipLevelUI.h"
+#include "game/save/BattlePassData.h"
+#include "game/shop/GiftPackMgr.h"
+#include "game/tasks/GuideMgr.h"
+#include "game/tasks/StoryDialogueMgr.h"
+#include "game/ui/ModuleEntrance.h"
+#include "tests/game/activities/ActivityFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Game::Testing {
+namespace {
+
+// Season 7 of 30 levels of 25 points, 50 diamonds a level to skip, opened from its entrance.
+class SeasonBattlePassUITest : public ActivityFixture {
+protected:
+    SeasonBattlePassUITest() {
+        ActivityWindows::RegisterTemplates();
+        SetRows(tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
+                "7\t5\tSeason\t28\t33\t30\t25\t6\t50\tcoin7\tSeasonBattlePassUI\tIcon_BP\tSeasonBattlePassPremuimUI\t\n");
+        std::string rows;
+        for (int level = 1; level <= 30; ++level) rows += std::to_string(700 + level) + "\t7\t3_10\t2_5\n";
+        SetRows(tables->battlePassLevelTable, "BattlePassLevel", kPassLevelColumns, kPassLevelTypes, rows);
+        SetUtcClock(Utc(2026, 3, 2));
+        Schedule(ActivityType::BattlePass, 7, "2026-03-01T00:00:00", "2026-03-29T00:00:00");
+    }
+    BattlePassData& Record() { return *Data().activityData.battlePassData; }
+    SeasonBattlePassUI& Open() {
+        engine::GameObject* door = engine::GameObject::Create("SeasonBpBtn");
+        auto* entrance = door->AddComponent<UI::ModuleEntrance>();
+        entrance->entranceType = EntranceType::SeasonBp;
+        entrance->OnModuleEntranceClick();
+        return *ui.FindWindow<SeasonBattlePassUI>("SeasonBattlePassUI");
+    }
+    void FinishGuide(int guide) { Data().finishGuides.push_back(guide); }
+    bool Saved() const {
+        const auto& parts = player->dirtyParts;
+        return std::find(parts.begin(), parts.end(), SyncDataKind::BattlePassData) != parts.end();
+    }
+
+    GuideMgr guide;
+    StoryDialogueMgr stories;
+    GiftPackMgr gifts;
+};
+
+TEST_F(SeasonBattlePassUITest, TheScreenListsTheLevelsAboveTheFixedLastRowAndMovesPendingPointsIn) {
+    FinishGuide(23);
+    Record().getExp = 30;
+    SeasonBattlePassUI& screen = Open();
+    ASSERT_NE(&screen, nullptr);
+    EXPECT_EQ(screen.levelRows.size(), 29u);
+    EXPECT_EQ(screen.mBPListView->itemTotalCount(), 29);
+    EXPECT_EQ(screen.defaultBPItemUI->Level(), 30);
+    EXPECT_EQ(screen.levelTxt->text(), "Lv.0");
+    EXPECT_EQ(Stat(StatKey::OpenBpUI), 1);
+    player->dirtyParts.clear();
+    RunUntil([&] { return !screen.addingExp; }, 10);
+    EXPECT_EQ(Record().getExp, 0);
+    EXPECT_EQ(Record().level, 1);
+    EXPECT_EQ(Record().exp, 5); // each pending point is one point of experience
+    EXPECT_EQ(screen.levelTxt->text(), "Lv.1");
+    EXPECT_EQ(screen.progressTxt->text(), "5/25");
+    EXPECT_TRUE(Saved());
+}
+
+TEST_F(SeasonBattlePassUITest, TheFirstVisitRunsTheDialogueThenThePointsThenTheClaimGuide) {
+    SeasonBattlePassUI& screen = Open(); // guide 23 not finished: the 25 start points wait
+    Frames(30);
+    EXPECT_EQ(Record().getExp, 25);
+    Frames(70);
+    EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(16)"), 1);
+    EXPECT_TRUE(screen.guidePending);
+    EXPECT_FALSE(screen.mBPListView->scrollEnabled());
+    ui.SendEvent(GameEventId::BATTLEPASS_SKIPLEVEL); // the guide's step starts the points
+    ui.SendEvent(GameEventId::BATTLEPASS_SKIPLEVEL); // a second start joins the running one
+    RunUntil([&] { return !screen.addingExp; }, 10);
+    EXPECT_EQ(Record().level, 1);
+    EXPECT_EQ(Record().exp, 0);
+    EXPECT_EQ(CountCalls("GuideMgr.ShowGuide(24)"), 1);
+    EXPECT_FALSE(screen.guidePending);
+}
+
+TEST_F(SeasonBattlePassUITest, TheSkipScreenSkipsToTheLastLevelOrOffersDiamonds) {
+    FinishGuide(23);
+    Record().getExp = 0;
+    Record().level = 29;
+    SeasonBattlePassUI& screen = Open();
+    screen.OnSkipBtnClick();
+    auto* skip = ui.FindWindow<SeasonBattlePassSkipLevelUI>("BattlePassUI/BattlePassSkipLevelUI");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->costTxt->text(), "50");
+    player->SetCurrency(CurrencyType::DIAMOND, 24, false);
+    skip->OnOkBtnClick();
+    EXPECT_TRUE(IsOpen("GameTipsUI"));
+    Frames(95);
+    EXPECT_EQ(CountCalls("GiftPackMgr.ShowBestOffer(1,0)"), 1);
+    EXPECT_FALSE(IsOpen("BattlePassUI/BattlePassSkipLevelUI"));
+    EXPECT_EQ(player->GetDiamonds(), 24);
+
+    player->SetCurrency(CurrencyType::DIAMOND, 60, false);
+    screen.OnSkipBtnClick();
+    ui.FindWindow<SeasonBattlePassSkipLevelUI>("BattlePassUI/BattlePassSkipLevelUI")->OnOkBtnClick();
+    EXPECT_EQ(player->GetDiamonds(), 10);
+    RunUntil([&] { return !screen.addingExp && Record().getExp == 0; }, 10);
+    EXPECT_EQ(Record().level, 30);
+    EXPECT_TRUE(Record().isFinish);
+    EXPECT_FALSE(screen.skipBtn->gameObject()->activeSelf());
+}
+
+TEST_F(SeasonBattlePassUITest, ARowClaimsItsFreeRewardAndBuyingPremiumUnlocksThePremiumClaims) {
+    FinishGuide(23);
+    Record().getExp = 0;
+    Record().level = 2;
+    SeasonBattlePassUI& screen = Open();
+    Frames(2);
+    SeasonBattlePassItemUI* row = screen.mBPListView->GetShownItemByItemIndex(0)->GetComponent<SeasonBattlePassItemUI>();
+    ASSERT_EQ(row->Level(), 1);
+    EXPECT_TRUE(row->claimLowBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(row->redPointHighObj->activeSelf());
+    row->OnLowRewardClick();
+    EXPECT_TRUE(row->claimLowObj->activeSelf());
+    EXPECT_FALSE(row->claimLowBtn->gameObject()->activeSelf());
+    Record().isBuy = true;
+    ui.SendEvent(GameEventId::BATTLEPASS_PREMUIM);
+    RunUntil([&] { return row->redPointHighObj->activeSelf(); }, 5);
+    EXPECT_TRUE(row->claimHighBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(screen.premuimBtn->gameObject()->activeSelf());
+}
+
+} // namespace
+} // namespace Game::Testing

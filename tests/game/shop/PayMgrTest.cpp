@@ -1,0 +1,120 @@
+#include "engine/core/PlayerPrefs.h"
+#include "tests/game/shop/ShopFixture.h"
+
+namespace Game {
+namespace {
+
+constexpr const char* kGems199 = "com.brickyard.gems.199";
+constexpr const char* kVip = "com.brickyard.vip";
+
+class PayMgrTest : public Testing::ShopFixture {};
+
+TEST_F(PayMgrTest, PricesComeFromTheStoreListAndTheTableAndTheListIsCached) {
+    EXPECT_EQ(pay->GetPriceText(kGems199), "$1.99");
+    EXPECT_EQ(pay->GetPriceText("com.brickyard.unknown"), "");
+    EXPECT_FLOAT_EQ(pay->GetPriceAmount(kVip), 4.99f);
+    EXPECT_FLOAT_EQ(pay->GetPriceAmount("com.brickyard.unknown"), 0.0f);
+    EXPECT_NE(engine::PlayerPrefs::GetString(PayMgr::kPriceCacheKey, "").find(kGems199), std::string::npos);
+    // A new run knows the prices from the cache before the store answers.
+    pay.reset();
+    PayMgr later;
+    later.SetupPrices();
+    EXPECT_EQ(later.GetPriceText(kVip), "$4.99");
+}
+
+TEST_F(PayMgrTest, ProductListParsing) {
+    const std::string cached = engine::PlayerPrefs::GetString(PayMgr::kPriceCacheKey, "");
+    struct Case {
+        const char* text;
+        const char* product;
+        const char* price;
+    } cases[] = {
+        {R"([{"productId":"a","price":"$1"},{"productId":"a","price":"$2"}])", "a", "$2"}, // the second wins
+        {R"([{"productId":"b","type":"inapp"}])", "b", ""},                                 // no price
+        {R"([{"productId":"c","price":"$3","price_amount_micros":3000000}])", "c", "$3"},
+    };
+    for (const Case& c : cases) {
+        pay->ParsePriceList(c.text);
+        EXPECT_EQ(pay->GetPriceText(c.product), c.price) << c.text;
+    }
+    EXPECT_EQ(pay->productInfos.at("c").priceAmountMicros, "3000000"); // a number as its text
+    const std::string last = engine::PlayerPrefs::GetString(PayMgr::kPriceCacheKey, "");
+    for (const char* ignored : {"[]", "{\"productId\":\"d\"}", "not json"}) {
+        pay->ParsePriceList(ignored);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(PayMgr::kPriceCacheKey, ""), last) << ignored;
+    }
+    EXPECT_NE(cached, last);
+}
+
+TEST_F(PayMgrTest, ACompletedPurchaseAnswersTheScreenCountsAndReports) {
+    const auto [success, order] = Buy(kGems199, ProductId::DiamondStore_199);
+    EXPECT_TRUE(success);
+    EXPECT_TRUE(order.starts_with("BY."));
+    EXPECT_TRUE(pay->WasGranted(order));
+    EXPECT_EQ(pay->GetBuyCount(kGems199), 1);
+    EXPECT_EQ(pay->GetTotalBuyCount(), 1);
+    EXPECT_EQ(store->GetStatInt(StatKey::IapPurchaseTimes, 0, false, 9), 1);
+    EXPECT_NEAR(Revenue(), 1.99f, 1e-4);
+    EXPECT_EQ(pay->currentProduct, ProductId::NONE);
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent Total_iap_revenue=num:1&revenue:1.99"), 1);
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent x3_purchase=DiamondStore_199:1.99"), 1);
+}
+
+TEST_F(PayMgrTest, FailedForgedAndUnknownPurchasesGrantNothing) {
+    store_->script().FailNextPurchase("user cancelled");
+    EXPECT_EQ(Buy(kGems199, ProductId::DiamondStore_199), std::make_pair(false, std::string("user cancelled")));
+    store_->script().ForgeNextReceipt();
+    EXPECT_EQ(Buy(kGems199, ProductId::DiamondStore_199),
+              std::make_pair(false, std::string(PayMgr::kUnverifiedMessage)));
+    EXPECT_FALSE(Buy("com.brickyard.unknown", ProductId::NONE).first);
+    EXPECT_EQ(pay->GetBuyCount(kGems199), 0);
+    EXPECT_FLOAT_EQ(Revenue(), 0.0f);
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent Total_iap_revenue=num:0&revenue:0"), 0);
+}
+
+TEST_F(PayMgrTest, ARestoredPurchaseIsDeliveredByItsProduct) {
+    const int before = Diamonds();
+    store_->ReportRestored(kGems199);
+    store_->ReportRestored(kVip);
+    Settle();
+    EXPECT_EQ(Diamonds(), before + 100); // DiamondStore row 1
+    EXPECT_TRUE(gifts.IsVipActive());
+    EXPECT_EQ(pay->GetBuyCount(kVip), 1);
+}
+
+TEST_F(PayMgrTest, AReplayedOrderGrantsNothingTwiceAlsoInALaterRun) {
+    const auto [success, order] = Buy(kGems199, ProductId::DiamondStore_199);
+    ASSERT_TRUE(success);
+    const int diamonds = Diamonds();
+    pay->DeliverProduct(kGems199, "DiamondStore_199", order); // the screen's grant, once
+    store_->Replay(order);
+    Settle();
+    RestartPay();
+    store_->Replay(order);
+    Settle();
+    EXPECT_EQ(Diamonds(), diamonds + 100);
+    EXPECT_EQ(pay->GetBuyCount(kGems199), 1);
+    EXPECT_TRUE(pay->WasGranted(order));
+}
+
+TEST_F(PayMgrTest, ProductsWithoutAWaitingScreenAreRoutedByName) {
+    pay->DeliverProduct("com.brickyard.noads", "removead", "o1");
+    EXPECT_EQ(Data().buyRemoveAdFlag, 1);
+    pay->DeliverProduct("com.brickyard.pack.daily", "DAILYGIFT", "o2");
+    EXPECT_EQ(gifts.GetDailyBuyFlag(), 1);
+    const int diamonds = Diamonds();
+    for (const char* name : {"NONE", "Nothing", ""}) pay->DeliverProduct("x", name, "o3");
+    pay->DeliverProduct("com.brickyard.gems.9999", "DiamondStore_9999", "o4");
+    EXPECT_EQ(Diamonds(), diamonds + 14000);
+}
+
+TEST_F(PayMgrTest, TotalCountCoversOnlyListedProducts) {
+    store->SetInt("com.brickyard.never.listed", 4, false, 1);
+    pay->AddBuyCount(kVip);
+    EXPECT_EQ(pay->GetTotalBuyCount(), 1);
+    pay->AddRevenue("com.brickyard.never.listed");
+    EXPECT_FLOAT_EQ(Revenue(), 0.0f);
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,144 @@
+#include "platform/store/LocalReceiptVerifier.h"
+#include "platform/store/LocalStore.h"
+
+#include "engine/testing/TestEngine.h"
+#include "engine/text/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr const char* kKey = "test-receipt-key";
+
+// What the listener heard, from the store's thread.
+struct Heard {
+    std::mutex mutex;
+    std::vector<std::string> lists;
+    std::vector<StorePurchase> purchases;
+    std::vector<std::string> failures;
+};
+
+class LocalStoreTest : public ::testing::Test {
+public:
+    LocalStoreTest() {
+        catalogueFile_ = engine_.dataPath() + "/catalogue.json";
+        std::ofstream(catalogueFile_) << R"({"currency":"USD","symbol":"$","products":[
+            {"productId":"gems.small","type":"inapp","title":"Gems","description":"60 gems","priceMicros":990000},
+            {"productId":"pack.vip","type":"inapp","title":"VIP","description":"30 days","priceMicros":4990000},
+            {"productId":"broken","type":"inapp"}]})";
+        Open();
+    }
+    void Open() {
+        store_ = std::make_unique<LocalStore>(StoreCatalogue::Load(catalogueFile_), engine_.dataPath(), kKey);
+        StoreListener listener;
+        listener.onProducts = [this](const std::string& list) {
+            std::lock_guard lock(heard_.mutex);
+            heard_.lists.push_back(list);
+        };
+        listener.onPurchased = [this](const StorePurchase& purchase) {
+            std::lock_guard lock(heard_.mutex);
+            heard_.purchases.push_back(purchase);
+        };
+        listener.onPurchaseFailed = [this](const std::string& product, const std::string& reason) {
+            std::lock_guard lock(heard_.mutex);
+            heard_.failures.push_back(product + ":" + reason);
+        };
+        store_->SetListener(listener);
+    }
+    StorePurchase Buy(const std::string& product) {
+        store_->Purchase(product);
+        store_->WaitIdle();
+        return heard_.purchases.back();
+    }
+
+    engine::testing::TestEngine engine_;
+    std::string catalogueFile_;
+    Heard heard_;
+    std::unique_ptr<LocalStore> store_;
+    LocalReceiptVerifier verifier_{kKey};
+};
+
+TEST_F(LocalStoreTest, ProductListFollowsTheRequestedOrderAndSkipsUnknownIds) {
+    store_->RequestProducts({"pack.vip", "missing", "broken", "gems.small"});
+    store_->WaitIdle();
+    ASSERT_EQ(heard_.lists.size(), 1u);
+    const engine::Json list = engine::ParseJson(heard_.lists[0]).Value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(engine::AsString(list[0]["productId"]), "pack.vip");
+    EXPECT_EQ(engine::AsString(list[0]["price"]), "$4.99");
+    EXPECT_EQ(engine::AsString(list[0]["price_amount"]), "4.99");
+    EXPECT_EQ(engine::AsLong(list[0]["price_amount_micros"]), 4990000);
+    EXPECT_EQ(engine::AsString(list[0]["price_currency_code"]), "USD");
+    EXPECT_EQ(engine::AsString(list[1]["title"]), "Gems");
+}
+
+TEST_F(LocalStoreTest, PurchaseCompletesWithAnOrderAndAReceiptTheVerifierAccepts) {
+    const StorePurchase first = Buy("gems.small");
+    const StorePurchase second = Buy("gems.small");
+    EXPECT_FALSE(first.restored);
+    EXPECT_NE(first.orderId, second.orderId);
+    EXPECT_TRUE(verifier_.Verify(first.receipt, "gems.small", first.orderId));
+    // A receipt proves only its own product and order, and only under the store's key.
+    EXPECT_FALSE(verifier_.Verify(first.receipt, "pack.vip", first.orderId));
+    EXPECT_FALSE(verifier_.Verify(first.receipt, "gems.small", second.orderId));
+    EXPECT_FALSE(LocalReceiptVerifier("other").Verify(first.receipt, "gems.small", first.orderId));
+    EXPECT_FALSE(verifier_.Verify("", "gems.small", first.orderId));
+    EXPECT_EQ(store_->OrderCount(), 2);
+}
+
+TEST_F(LocalStoreTest, ScriptedFailureUnknownProductAndForgedReceipt) {
+    store_->script().FailNextPurchase("user cancelled");
+    store_->Purchase("gems.small");
+    store_->Purchase("missing");
+    store_->WaitIdle();
+    EXPECT_EQ(heard_.failures, (std::vector<std::string>{"gems.small:user cancelled", "missing:unknown product"}));
+    EXPECT_TRUE(heard_.purchases.empty());
+
+    store_->script().ForgeNextReceipt();
+    const StorePurchase forged = Buy("gems.small");
+    EXPECT_FALSE(verifier_.Verify(forged.receipt, "gems.small", forged.orderId));
+    const StorePurchase honest = Buy("gems.small");
+    EXPECT_TRUE(verifier_.Verify(honest.receipt, "gems.small", honest.orderId));
+}
+
+TEST_F(LocalStoreTest, HeldAnswersWaitForTheRelease) {
+    store_->script().HoldAnswers();
+    store_->Purchase("gems.small");
+    {
+        std::lock_guard lock(heard_.mutex);
+        EXPECT_TRUE(heard_.purchases.empty());
+    }
+    store_->script().ReleaseAnswers();
+    store_->WaitIdle();
+    EXPECT_EQ(heard_.purchases.size(), 1u);
+}
+
+TEST_F(LocalStoreTest, RestoredAndReplayedOrdersSurviveARestart) {
+    const StorePurchase bought = Buy("pack.vip");
+    store_->ReportRestored("gems.small");
+    store_->WaitIdle();
+    EXPECT_TRUE(heard_.purchases.back().restored);
+    EXPECT_TRUE(verifier_.Verify(heard_.purchases.back().receipt, "gems.small", heard_.purchases.back().orderId));
+
+    store_.reset();
+    Open();
+    store_->Replay(bought.orderId);
+    store_->Replay("BY.unknown");
+    store_->WaitIdle();
+    ASSERT_EQ(heard_.purchases.size(), 3u);
+    const StorePurchase replayed = heard_.purchases.back();
+    EXPECT_EQ(replayed.orderId, bought.orderId);
+    EXPECT_EQ(replayed.receipt, bought.receipt);
+    EXPECT_EQ(replayed.productId, "pack.vip");
+    EXPECT_TRUE(replayed.restored);
+    EXPECT_EQ(store_->OrderCount(), 2);
+}
+
+} // namespace
+} // namespace platform
