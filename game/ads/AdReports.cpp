@@ -10,10 +10,11 @@ namespace {
 
 AnalyticsMgr::Properties PropertiesOf(const engine::Json& params) {
     AnalyticsMgr::Properties properties;
-    for (const auto& [key, value] : params.items())
-        properties.emplace_back(key, value.is_string() ? value.get<std::string>()
-                                     : value.is_number() ? AdReports::Number(value.get<double>())
-                                                         : value.dump());
+    for (const auto& [key, value] : params.items()) {
+        if (value.is_number_integer()) properties.emplace_back(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
+        else if (value.is_number()) properties.emplace_back(key, value.get<double>());
+        else properties.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    }
     return properties;
 }
 
@@ -45,15 +46,17 @@ void AdReports::Event(const std::string& name, const engine::Json& params) {
 }
 
 void AdReports::Attribution(const std::string& name, const std::string& value) {
-    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEvent(name, value);
+    if (AttributionMgr* attribution = AttributionMgr::Instance())
+        attribution->ReportEvent(name, platform::EventValue(value));
 }
 
 void AdReports::AttributionParams(const std::string& name, const engine::Json& params) {
-    if (params.empty()) return;
-    Attribution(name, params.dump());
+    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEventParams(name, PropertiesOf(params));
 }
 
-void AdReports::AttributionAdCount(int count) { Attribution("ad_count", std::to_string(count)); }
+void AdReports::AttributionAdCount(int count) {
+    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportAdCount(count);
+}
 
 void AdReports::AttributionPlain(const std::string& name) { Attribution(name, ""); }
 

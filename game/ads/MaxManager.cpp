@@ -1,10 +1,12 @@
 #include "game/ads/MaxManager.h"
 
+#include "engine/core/AndroidBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/DateTime.h"
 #include "game/ads/AdReports.h"
 #include "game/ads/AdsMgr.h"
+#include "game/ads/PersistentInstance.h"
 #include "game/ads/QUZELAdSetting.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
@@ -138,12 +140,7 @@ void MaxManager::Initialize(const std::string& sdkKey, const std::string& inters
     NativePlugin().initialize(nativeUnitId_, kObjectName);
 }
 
-MaxManager& MaxManager::Instance() {
-    if (initialisedInstance_) return *initialisedInstance_;
-    if (auto* found = engine::FindObjectOfType<MaxManager>(true)) return *found;
-    engine::GameObject* holder = engine::GameObject::Create(kObjectName);
-    return *holder->AddComponent<MaxManager>();
-}
+MaxManager& MaxManager::Instance() { return PersistentInstance::Get(initialisedInstance_, kObjectName); }
 
 void MaxManager::SetGDPRAgreedStaus(bool consent) {
     consent_ = consent;
@@ -152,11 +149,7 @@ void MaxManager::SetGDPRAgreedStaus(bool consent) {
 
 void MaxManager::Awake() {
     QUZELThreadDispatcher::Initialize();
-    if (initialisedInstance_) return;
-    initialisedInstance_ = engine::Ref<MaxManager>(this);
-    current_ = this;
-    if (gameObject()->name != kObjectName) gameObject()->name = kObjectName;
-    engine::DontDestroyOnLoad(gameObject());
+    if (PersistentInstance::Register(initialisedInstance_, this, kObjectName)) current_ = this;
 }
 
 void MaxManager::Start() {
@@ -490,6 +483,68 @@ void MaxManager::onNetWorkAviable(const std::string&) {
     if (!Sdk().IsInitialized()) return;
     if (!interstitialUnitId_.empty() && !IsInterstitialReady()) RequestInterstitialAd(interstitialUnitId_, false);
     if (!rewardedUnitId_.empty() && !IsRewardedVideoReady()) RequestRewardedVideoAd(rewardedUnitId_, false);
+}
+
+std::int32_t MaxManager::ReserveSeconds(std::int32_t scene, std::int32_t action, std::int64_t now) const {
+    const auto since = [now](std::int64_t stamp, bool zeroMeansNone) {
+        return zeroMeansNone && stamp == 0 ? 0 : static_cast<std::int32_t>(now - stamp);
+    };
+    switch (action) {
+    case 101: return scene == 1 ? since(interstitialRequestTime, true) : 0;
+    case 102:
+        if (scene == 1) return since(interstitialShowTime, true);
+        if (scene == 5) return since(rewardedShowTime, true);
+        return scene == 6 ? since(bannerShowTime, true) : 0;
+    case 103:
+    case 104:
+        if (scene == 1) return since(interstitialLoadTime, false);
+        return scene == 6 ? since(bannerRequestTime, false) : 0;
+    default: return 0;
+    }
+}
+
+void MaxManager::ReportMaxAdData(const std::string& reserve3, std::int32_t scene, std::int32_t action,
+                                 std::int32_t adSource, bool commercial, std::int32_t failure, bool removeAds,
+                                 std::int64_t scene1, std::int32_t cid, std::int32_t completion, std::int32_t retryShow) {
+    const std::int64_t now = UnixNow();
+    const bool loading = (scene == 1 && interstitialLoading_) || (scene == 5 && rewardedLoading_) ||
+                         (scene == 6 && bannerLoading_);
+    engine::Json record = engine::Json::object();
+    record["uptime2"] = static_cast<std::uint32_t>(now & 0xffffffff);
+    record["player_time"] = std::to_string(now);
+    record["scene"] = scene;
+    record["action"] = action;
+    record["ad_source"] = adSource;
+    record["commercial"] = commercial ? 1 : 0;
+    record["failure"] = failure;
+    record["remove_ads"] = removeAds ? 1 : 0;
+    record["reserve1"] = ReserveSeconds(scene, action, now);
+    record["reserve2"] = action == 10 ? (loading ? 1 : 2) : 0;
+    record["reserve3"] = reserve3;
+    record["reserve4"] = kVersion;
+    record["scene1"] = scene1;
+    record["cid"] = cid;
+    record["completion"] = completion;
+    record["retry_show"] = retryShow;
+    record["mediation_type"] = 1;
+    ReportInfocDictionaryData("quzel_ads", record);
+}
+
+void MaxManager::ReportInfocDictionaryData(const std::string& table, const engine::Json& record) {
+    std::string text;
+    for (const auto& [key, value] : record.items())
+        text += (text.empty() ? "" : "&") + key + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
+    ReportData(table, text);
+}
+
+void MaxManager::ReportData(const std::string& table, const std::string& text) {
+    if (!engine::AndroidBridge::CallActivity("reportData", {table, text}))
+        GameUtils::LogWarning("MaxManager no report utility for ", table);
+}
+
+void MaxManager::TestOnAdRevenuePaidEvent() {
+    platform::MediationAdInfo info{"test_unit", "REWARDED", "TestNetwork", "", 0.003};
+    OnRevenue(info.adUnitIdentifier, info);
 }
 
 std::int64_t MaxManager::UnixNow() {

@@ -104,6 +104,18 @@ public:
     static void SetNativeAdDebug(bool on);
     void DestroyNativeAd();
 
+    // Builds the ad-event record (scene 1 interstitial, 5 rewarded, 6 banner) and sends it to
+    // the ad report table "quzel_ads".
+    void ReportMaxAdData(const std::string& reserve3, std::int32_t scene, std::int32_t action, std::int32_t adSource,
+                         bool commercial, std::int32_t failure, bool removeAds, std::int64_t scene1, std::int32_t cid,
+                         std::int32_t completion, std::int32_t retryShow);
+    // The record's entries as key=value joined by "&", in order, handed to ReportData.
+    static void ReportInfocDictionaryData(const std::string& table, const engine::Json& record);
+    // Sends a report text to the native report utility; dropped while it is missing.
+    static void ReportData(const std::string& table, const std::string& text);
+    // Test screens: a sample rewarded revenue notice, as if the SDK had sent it.
+    static void TestOnAdRevenuePaidEvent();
+
     // Messages of the native side, by handler name.
     void OnNativeAdLoaded(const std::string& text);
     void OnNativeAdShowed(const std::string& text);
@@ -134,6 +146,7 @@ private:
     static void OnRevenue(const std::string& unitId, const platform::MediationAdInfo& info);
     static MaxManager* Current() { return current_.load(); }
     static std::int64_t UnixNow();
+    std::int32_t ReserveSeconds(std::int32_t scene, std::int32_t action, std::int64_t now) const;
     static void ResetProcessState();
     static void HookReset();
     static const std::vector<void (*)()> kClearEvents;

@@ -1,6 +1,6 @@
 #include "game/ads/OverSeaAdImpl.h"
 
-#include "engine/core/GameObject.h"
+#include "game/ads/PersistentInstance.h"
 #include "game/ads/MaxManager.h"
 #include "game/ads/QUZELAdSetting.h"
 #include "game/core/utils/GameUtils.h"
@@ -8,18 +8,9 @@
 
 namespace Game {
 
-OverSeaAdImpl& OverSeaAdImpl::Instance() {
-    if (instance_) return *instance_;
-    if (auto* found = engine::FindObjectOfType<OverSeaAdImpl>(true)) return *found;
-    return *engine::GameObject::Create(kObjectName)->AddComponent<OverSeaAdImpl>();
-}
+OverSeaAdImpl& OverSeaAdImpl::Instance() { return PersistentInstance::Get(instance_, kObjectName); }
 
-void OverSeaAdImpl::Awake() {
-    if (instance_) return;
-    instance_ = engine::Ref<OverSeaAdImpl>(this);
-    if (gameObject()->name != kObjectName) gameObject()->name = kObjectName;
-    engine::DontDestroyOnLoad(gameObject());
-}
+void OverSeaAdImpl::Awake() { PersistentInstance::Register(instance_, this, kObjectName); }
 
 void OverSeaAdImpl::Initialize(bool consent, const std::string&, const std::string&, const std::string&) {
     AttachWrapperEvents();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/ads/CNChannelAdImpl.h"
 #include "game/ads/OverSeaAdImpl.h"
 
 namespace Game {
@@ -28,6 +29,7 @@ void QUZELAdManager::Initialize(AdReleaseChannel channel, bool consent, const st
     engine::Debug::Log("SdkIntegrateManager QUZELAdManager type = " + name);
     QUZELAbstractAd* selected = nullptr;
     if (channel == AdReleaseChannel::Oversea_GP) selected = &OverSeaAdImpl::Instance();
+    if (channel == AdReleaseChannel::CN) selected = &CNChannelAdImpl::Instance();
     if (!selected) return;
     Connect(*selected, consent, appId, interstitialPlacement, rewardedPlacement);
     engine::Debug::Log("SdkIntegrateManager QUZELAdManager end type = " + name);

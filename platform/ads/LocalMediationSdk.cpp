@@ -126,6 +126,7 @@ void LocalMediationSdk::LoadAd(MediationAdKind kind, const std::string& unitId) 
             }
             if (outcome.fill) ready_.insert({kind, unitId});
         }
+        if (!outcome.answers) return;
         if (outcome.fill)
             Call(callbacks.loaded, kind, unitId, InfoOf(kind, unitId, "LocalNetwork"));
         else

@@ -25,9 +25,11 @@ public:
     struct LoadOutcome {
         bool fill = true;
         std::int32_t code = 0;
+        bool answers = true; // false: the load never ends
         static LoadOutcome Fill() { return {true, 0}; }
         static LoadOutcome NoFill() { return {false, kNoFill}; }
         static LoadOutcome Error(std::int32_t code) { return {false, code}; }
+        static LoadOutcome Pending() { return {false, 0, false}; }
     };
 
     enum class Ending { RewardThenClose, CloseThenReward, CloseWithoutReward, DisplayFailure };

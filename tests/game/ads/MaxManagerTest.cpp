@@ -1,5 +1,6 @@
 #include "game/ads/MaxManager.h"
 
+#include "engine/core/AndroidBridge.h"
 #include "game/ads/AdsMgr.h"
 #include "game/ads/OverSeaAdImpl.h"
 #include "game/ads/QUZELAdManager.h"
@@ -228,6 +229,55 @@ TEST_F(MaxManagerTest, NativeMessagesNameTheNetworkAndReloadAfterAClose) {
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(native->isNativeAdReady()); // loaded again
     MaxManager::OnNativeAdClosed.Remove(id);
+}
+
+class MaxReportTest : public MaxManagerTest {
+protected:
+    MaxReportTest() {
+        engine::AndroidBridge::SetActivityMethod("reportData", [this](const std::vector<std::string>& arguments) {
+            reports.push_back(arguments.at(0) + "|" + arguments.at(1));
+            return std::string();
+        });
+    }
+    ~MaxReportTest() override { engine::AndroidBridge::SetActivityMethod("reportData", nullptr); }
+    // The value of a key in the last report.
+    std::string Field(const std::string& key) const {
+        const std::string& text = reports.back();
+        const std::size_t at = text.find("&" + key + "=");
+        if (at == std::string::npos) return "?";
+        const std::size_t start = at + key.size() + 2;
+        return text.substr(start, text.find('&', start) - start);
+    }
+
+    std::vector<std::string> reports;
+};
+
+TEST_F(MaxReportTest, ARecordIsSentAsKeyValuePairsInItsOrder) {
+    engine::Json record = engine::Json::object();
+    record["a"] = 1;
+    record["b"] = "x";
+    MaxManager::ReportInfocDictionaryData("quzel_ads", record);
+    EXPECT_EQ(reports, std::vector<std::string>{"quzel_ads|a=1&b=x"});
+}
+
+TEST_F(MaxReportTest, TheAdEventRecordTellsWhetherTheFormatIsLoadingAndHowLongAgo) {
+    Start();
+    Advance(3.1);
+    MaxManager& wrapper = MaxManager::Instance();
+    sdk->ScriptLoads("reward", {LocalMediationSdk::LoadOutcome::Pending()});
+    ASSERT_TRUE(wrapper.ShowRewardedVideoAd(0, 0, 0, 0));
+    Frame(); // closed: the next load starts and does not end
+    wrapper.ReportMaxAdData("", 5, 10, 0, false, 0, false, 7, 3, 1, 0);
+    EXPECT_EQ(Field("reserve2"), "1");
+    EXPECT_EQ(Field("reserve1"), "0");
+    EXPECT_EQ(Field("scene1"), "7");
+    EXPECT_EQ(Field("reserve4"), "1.0.0");
+    wrapper.ReportMaxAdData("", 6, 102, 0, false, 0, false, 0, 0, 0, 0); // no banner shown yet
+    EXPECT_EQ(Field("reserve1"), "0");
+    wrapper.ReportMaxAdData("", 1, 10, 0, false, 0, false, 0, 0, 0, 0); // the interstitial has loaded
+    EXPECT_EQ(Field("reserve2"), "2");
+    EXPECT_TRUE(reports.back().starts_with("quzel_ads|uptime2="));
+    EXPECT_NE(reports.back().find("&mediation_type=1"), std::string::npos);
 }
 
 // The facade over the overseas implementation over the wrapper.
