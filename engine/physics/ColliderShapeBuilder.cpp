@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -84,8 +87,33 @@ std::unique_ptr<btConvexHullShape> InsetForMargin(const btConvexHullShape& hull)
     return inset;
 }
 
+// Hull points by mesh (instance id and version) and scale: every brick of a kind shares one
+// mesh, and computing a hull costs far more than copying its points.
+class HullPointCache {
+public:
+    static constexpr std::size_t kMostEntries = 1024;
+
+    static const std::vector<btVector3>& PointsOf(const Mesh& mesh, const Vector3& scale) {
+        const Key key{mesh.GetInstanceID(), mesh.version(), scale.x, scale.y, scale.z};
+        auto found = entries_.find(key);
+        if (found != entries_.end()) return found->second;
+        if (entries_.size() >= kMostEntries) entries_.clear();
+        const std::unique_ptr<btConvexHullShape> hull = InsetForMargin(*HullOf(mesh, scale));
+        const btVector3* points = hull->getUnscaledPoints();
+        return entries_.emplace(key, std::vector<btVector3>(points, points + hull->getNumPoints())).first->second;
+    }
+    static void Clear() { entries_.clear(); }
+
+private:
+    using Key = std::tuple<int, std::uint64_t, float, float, float>;
+    static inline std::map<Key, std::vector<btVector3>> entries_;
+};
+
 BuiltShape BuildHull(const Mesh& mesh, const Vector3& scale) {
-    std::unique_ptr<btConvexHullShape> hull = InsetForMargin(*HullOf(mesh, scale));
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const btVector3& point : HullPointCache::PointsOf(mesh, scale)) hull->addPoint(point, false);
+    hull->recalcLocalAabb();
+    hull->setMargin(kHullMargin);
     btVector3 low, high;
     hull->getAabb(btTransform::getIdentity(), low, high);
     BuiltShape built;
@@ -111,6 +139,8 @@ BuiltShape BuildTriangles(const Mesh& mesh, const Vector3& scale) {
 }
 
 } // namespace
+
+void ColliderShapeBuilder::ClearCache() { HullPointCache::Clear(); }
 
 BuiltShape ColliderShapeBuilder::Build(const ColliderShape& described, const Vector3& scale) {
     switch (described.kind) {

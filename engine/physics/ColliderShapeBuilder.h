@@ -18,11 +18,14 @@ struct BuiltShape {
     float volume = 0.0f;
 };
 
-// Builds Bullet shapes for collider descriptions; scale is baked into the shape.
+// Builds Bullet shapes for collider descriptions (scale is baked into the shape) and keeps the
+// hull points of the meshes it has built.
 class ColliderShapeBuilder {
 public:
     // No shape (null) for a mesh collider without mesh or triangles.
     static BuiltShape Build(const ColliderShape& described, const Vector3& scale);
+    // Forgets the hulls computed for meshes so far.
+    static void ClearCache();
 };
 
 } // namespace engine

@@ -84,6 +84,9 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     dispatcher_->setNearCallback(&NearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // New proxies find their pairs in the next step, not when added: objects added and removed
+    // between two steps (a model rebuilt and partly hidden at once) then cost no pair bookkeeping.
+    broadphase_->m_deferedcollide = true;
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
@@ -106,6 +109,7 @@ void PhysicsWorld::EnsureSystem() {
 }
 
 void PhysicsWorld::Reset() {
+    ColliderShapeBuilder::ClearCache();
     for (auto& entry : colliders_) Unplace(*entry);
     for (auto& body : bodies_) RemoveBodyFromWorld(*body);
     colliders_.clear();

@@ -16,6 +16,12 @@ const Camera* Canvas::renderCamera() const {
     return camera && camera->isActiveAndEnabled() ? camera : nullptr;
 }
 
+const Camera* Canvas::eventCamera() const {
+    if (renderMode != RenderMode::WorldSpace) return renderCamera();
+    const Camera* camera = worldCamera.get();
+    return camera && camera->isActiveAndEnabled() ? camera : Camera::main();
+}
+
 bool Canvas::isRootCanvas() const {
     Transform* parent = transform()->parent();
     return !parent || !parent->gameObject()->GetComponentInParent<Canvas>(true);

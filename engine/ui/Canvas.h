@@ -41,6 +41,9 @@ public:
     Ref<Camera> worldCamera;
     // The live, enabled camera this canvas is rendered by (ScreenSpaceCamera only), or none.
     const Camera* renderCamera() const;
+    // The camera a pointer sees this canvas through: the rendering camera of a camera canvas,
+    // the world camera (else the main camera) of a world canvas, none for an overlay.
+    const Camera* eventCamera() const;
     float planeDistance = 100.0f;
     bool overrideSorting = false;
     int additionalShaderChannels = AdditionalCanvasShaderChannels::None;

@@ -68,7 +68,7 @@ std::optional<Vector3> RectGeometry::ScreenPointOnPlane(const RectTransform& rec
 
 const Camera* RectGeometry::RenderCameraOf(const RectTransform& rect) {
     const auto* canvas = rect.gameObject()->GetComponentInParent<Canvas>(true);
-    return canvas ? canvas->rootCanvas()->renderCamera() : nullptr;
+    return canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
 }
 
 } // namespace engine::ui

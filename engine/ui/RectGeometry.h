@@ -12,8 +12,8 @@ class Camera;
 
 namespace engine::ui {
 
-// Screen geometry of rect transforms: an overlay canvas maps its space to screen pixels; a
-// camera canvas is seen through its rendering camera.
+// Screen geometry of rect transforms: an overlay canvas maps its space to screen pixels; camera
+// and world canvases are seen through their event camera.
 class RectGeometry {
 public:
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
@@ -29,7 +29,7 @@ public:
     // runs along the plane or (with a camera) meets it behind the camera.
     static std::optional<Vector3> ScreenPointOnPlane(const RectTransform& rect, const Vector2& screenPoint,
                                                      const Camera* camera);
-    // The camera a rect's root canvas is rendered by, or none for overlay and world canvases.
+    // The camera a rect's root canvas is seen through (its event camera), or none for overlays.
     static const Camera* RenderCameraOf(const RectTransform& rect);
 
 private:

@@ -2,8 +2,17 @@
 
 #include "engine/anim/SignalReceiver.h"
 #include "engine/core/Resources.h"
+#include "engine/render/BrickShapes.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "game/activities/CardBoxMgr.h"
-#include "game/ui/IconAtlas.h"
+#include "game/collection/HomeSceneRoot.h"
+#include "game/collection/ThemeSceneRoot.h"
+#include "game/content/ResourceMgr.h"
+#include "game/tables/TableMgr.h"
+#include "engine/core/LayerMask.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/UIMgr.h"
@@ -19,6 +28,26 @@ constexpr const char* kWindowName = "OpenBoxUI";
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kShowRewardsAt = 1.0f;
 constexpr float kShownAt = 1.2f;
+// The box: a 2x2 brick with a 2x2 plate as its lid, in canvas pixels, in the box colour.
+constexpr const char* kBodyDesign = "3003";
+constexpr const char* kLidDesign = "3022";
+constexpr float kBoxScale = 60.0f;
+constexpr int kBoxColour = 21;
+const engine::Vector3 kLidOpenAngles{-110.0f, 0.0f, 0.0f};
+constexpr float kLidLift = 40.0f;
+
+engine::Transform* BoxPart(const std::string& name, const char* design, engine::Transform* parent, int layer) {
+    engine::GameObject* part = engine::GameObject::Create(name, parent);
+    part->layer = layer;
+    part->transform()->SetLocalScale(engine::Vector3(kBoxScale));
+    part->AddComponent<engine::MeshFilter>()->sharedMesh =
+        ResourceMgr::LoadShared<engine::Mesh>(engine::BrickShapes::MeshPath(design));
+    auto* renderer = part->AddComponent<engine::MeshRenderer>();
+    TableMgr* tables = TableMgr::Instance();
+    const Materials_TableItem* colour = tables ? tables->materialsTable.GetItemByID(kBoxColour) : nullptr;
+    if (colour) renderer->sharedMaterials = {ResourceMgr::LoadShared<engine::Material>(colour->prefab)};
+    return part->transform();
+}
 
 void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
@@ -39,12 +68,28 @@ void OpenBoxUI::OnCreate(const std::any& param) {
     if (const auto* list = std::any_cast<std::vector<RewardItem>>(&param)) rewards_ = *list;
     rewardCount_ = static_cast<int>(rewards_.size());
     director_ = gameObject()->GetComponent<engine::PlayableDirector>();
+    homeRoot_ = engine::FindObjectOfType<UI::HomeSceneRoot>();
+    themeRoot_ = engine::FindObjectOfType<UI::ThemeSceneRoot>();
+    AddCameraToScenes();
     Invoke("StartTimeline", kTimelineDelay, [this] { StartTimeline(); });
+}
+
+void OpenBoxUI::AddCameraToScenes() {
+    if (homeRoot_) homeRoot_->AddToCameraStackList(NewSetCamera.get());
+    if (themeRoot_) themeRoot_->AddToCameraStackList(NewSetCamera.get());
+}
+
+void OpenBoxUI::RemoveCameraFromScenes() {
+    if (homeRoot_) homeRoot_->RemoveCamearStackList(NewSetCamera.get());
+    if (themeRoot_) themeRoot_->RemoveCameraStackList(NewSetCamera.get());
 }
 
 void OpenBoxUI::StartTimeline() {
     if (BgRootAnimator) BgRootAnimator->gameObject()->SetActive(true);
     if (director_) director_->Play();
+    if (!boxLid) return;
+    engine::tween::LocalRotate(boxLid.get(), kLidOpenAngles, kShowRewardsAt);
+    engine::tween::LocalMoveAxis(boxLid.get(), 1, boxLid->localPosition().y + kLidLift, kShowRewardsAt);
 }
 
 void OpenBoxUI::BoxShowFinish() {
@@ -106,6 +151,8 @@ engine::Routine OpenBoxUI::FlyAndClose() {
 
 void OpenBoxUI::OnUIDestroy() {
     if (CardBoxMgr* boxes = CardBoxMgr::Instance()) boxes->ClearChosenCards();
+    RemoveCameraFromScenes();
+    if (boxLid) engine::tween::TweenManager::Kill(boxLid.get());
     director_ = nullptr;
 }
 
@@ -121,12 +168,22 @@ void OpenBoxUI::BuildTemplate(engine::GameObject& root) {
     timeline->marks = {{kShowRewardsAt, "FlyBoxRewardItem"}, {kShownAt, "BoxShowFinish"}};
     director->playableAsset = timeline;
     auto* window = root.AddComponent<OpenBoxUI>();
-    auto* box = WindowBuilder::Panel("CardBoxRoot", root.transform(), {0, 100}, {320, 320}, engine::Color::white());
-    box->sprite = UI::IconAtlas::Icon("ui_box");
-    window->cardBoxRoot = box->gameObject();
+    window->NewSetCamera = WindowBuilder::OverlayCamera("OpenBoxCamera", root.transform(), kBoxLayer);
+    BuildBox(root, root.transform());
     window->skipBtn = WindowBuilder::TextButton("SkipBtn", root.transform(), {300, 800}, {200, 90}, "Skip");
     window->closeBtn = WindowBuilder::TextButton("CloseBtn", root.transform(), {0, -600}, {260, 100}, "OK");
     window->closeBtn->gameObject()->SetActive(false);
+}
+
+void OpenBoxUI::BuildBox(engine::GameObject& root, engine::Transform* parent) {
+    auto* window = root.GetComponent<OpenBoxUI>();
+    const int layer = engine::LayerMask::Register(kBoxLayer);
+    engine::RectTransform* box = UI::WindowBuilder::Rect("CardBoxRoot", parent, {0, 100}, {320, 320});
+    box->gameObject()->layer = layer;
+    window->cardBoxRoot = box->gameObject();
+    BoxPart("Body", kBodyDesign, box, layer);
+    window->boxLid = BoxPart("Lid", kLidDesign, box, layer);
+    window->boxLid->SetLocalPosition({0.0f, kBoxScale * 1.2f, 0.0f});
 }
 
 void OpenBoxUI::RegisterTemplate() {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/core/types/RewardItem.h"
 #include "game/ui/UIObject.h"
@@ -12,20 +13,32 @@
 
 namespace Game {
 
-// The opening of a box whose rewards were already granted: plays its timeline, then shows the
-// rewards in the reward pop-up; skip jumps to the pop-up, close flies the rewards to their counters.
+namespace UI {
+class HomeSceneRoot;
+class ThemeSceneRoot;
+} // namespace UI
+
+// The opening of a box whose rewards were already granted: plays its timeline while the 3D box
+// opens in front of the home or theme scene through the window's camera, then shows the rewards
+// in the reward pop-up; skip jumps to the pop-up, close flies the rewards to their counters.
 class OpenBoxUI : public UIObject {
 public:
     static constexpr float kTimelineDelay = 0.1f;
     static constexpr float kPopupDelay = 0.1f;
 
+    static constexpr const char* kBoxLayer = "UI2";
+
     std::function<void()> OnBoxUiCloseAction;
+    engine::Ref<engine::Camera> NewSetCamera;
     engine::Ref<engine::Animator> BgRootAnimator;
     engine::Ref<engine::GameObject> cardBoxRoot;
+    // The box's lid, lifted open while the timeline plays.
+    engine::Ref<engine::Transform> boxLid;
     engine::Ref<engine::ui::Button> closeBtn;
     engine::Ref<engine::ui::Button> skipBtn;
 
-    // Keeps the granted list and starts the timeline 0.1 s later.
+    // Keeps the granted list, stacks the window's camera on the home and theme scenes' cameras
+    // and starts the timeline 0.1 s later.
     void OnCreate(const std::any& param) override;
     void OnUIDestroy() override;
     // Timeline marks: the opening has been shown; the rewards are to be shown.
@@ -47,6 +60,9 @@ protected:
 
 private:
     void StartTimeline();
+    void AddCameraToScenes();
+    void RemoveCameraFromScenes();
+    static void BuildBox(engine::GameObject& window, engine::Transform* parent);
     void ShowRewardPopup();
     void CloseBox();
     engine::Routine PopupAfterDelay();
@@ -54,6 +70,8 @@ private:
     engine::Routine FlyAndClose();
 
     engine::Ref<engine::PlayableDirector> director_;
+    engine::Ref<UI::HomeSceneRoot> homeRoot_;
+    engine::Ref<UI::ThemeSceneRoot> themeRoot_;
     std::vector<RewardItem> rewards_;
     int rewardCount_ = 0;
 };

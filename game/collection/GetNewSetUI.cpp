@@ -77,11 +77,7 @@ void GetNewSetUI::BuildTemplate(engine::GameObject& root) {
     window->BgRootAnimator = background->AddComponent<engine::Animator>();
     window->BgRootAnimator->runtimeAnimatorController = BackgroundController();
     background->SetActive(false);
-    engine::GameObject* view = engine::GameObject::Create("NewSetCamera", at);
-    window->NewSetCamera = view->AddComponent<engine::Camera>();
-    window->NewSetCamera->renderType = engine::CameraRenderType::Overlay;
-    window->NewSetCamera->clearFlags = engine::CameraClearFlags::Depth;
-    window->NewSetCamera->cullingMask = 1 << engine::LayerMask::Register("UI2");
+    window->NewSetCamera = WindowBuilder::OverlayCamera("NewSetCamera", at, "UI2");
     window->boxRoot = WindowBuilder::Rect("BoxRoot", at, {0, 150}, {600, 600});
     window->setBoxRoot = WindowBuilder::Rect("SetBoxRoot", window->boxRoot.get(), {0, 0}, {400, 400});
     window->cardBoxRoot = WindowBuilder::Rect("CardBoxRoot", window->boxRoot.get(), {0, 0}, {400, 400});

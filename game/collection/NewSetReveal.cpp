@@ -21,27 +21,11 @@
 #include "game/ui/SetBoxArt.h"
 #include "game/ui/UIMgr.h"
 
-#include <algorithm>
-
 namespace Game::UI {
 
 namespace {
 
 constexpr float kMinSquaredMove = 1e-10f;
-
-// The home root has no stack operations of its own: the reveal camera goes on its camera.
-void StackOn(HomeSceneRoot* home, engine::Camera* camera) {
-    if (home && home->MainCamera && camera) home->MainCamera->cameraStack.emplace_back(camera);
-}
-
-void UnstackFrom(HomeSceneRoot* home, engine::Camera* camera) {
-    if (!home || !home->MainCamera || !camera) return;
-    auto& stack = home->MainCamera->cameraStack;
-    const auto found = std::find_if(stack.begin(), stack.end(), [camera](const engine::Ref<engine::Camera>& stacked) {
-        return stacked && stacked->gameObject()->name == camera->gameObject()->name;
-    });
-    if (found != stack.end()) stack.erase(found);
-}
 
 } // namespace
 
@@ -49,7 +33,7 @@ void NewSetReveal::BeginReveal(const std::any& param) {
     if (const auto* args = std::any_cast<NewSetPopupArgs>(&param)) args_ = *args;
     homeRoot_ = engine::FindObjectOfType<HomeSceneRoot>();
     themeRoot_ = engine::FindObjectOfType<ThemeSceneRoot>();
-    StackOn(homeRoot_.get(), NewSetCamera.get());
+    if (homeRoot_) homeRoot_->AddToCameraStackList(NewSetCamera.get());
     if (themeRoot_) themeRoot_->AddToCameraStackList(NewSetCamera.get());
 }
 
@@ -185,7 +169,7 @@ bool NewSetReveal::FlyBox() {
 }
 
 void NewSetReveal::OnUIDestroy() {
-    UnstackFrom(homeRoot_.get(), NewSetCamera.get());
+    if (homeRoot_) homeRoot_->RemoveCamearStackList(NewSetCamera.get());
     if (themeRoot_) themeRoot_->RemoveCameraStackList(NewSetCamera.get());
     if (setBoxRoot) engine::tween::TweenManager::Kill(setBoxRoot.get());
     timeline = nullptr;

@@ -1,5 +1,6 @@
 #include "game/ui/WindowBuilder.h"
 
+#include "engine/core/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -61,6 +62,14 @@ ui::Button* WindowBuilder::TextButton(const std::string& name, Transform* parent
     button->normalColor = face->color;
     Label("Text", face->transform(), {0, 0}, size, 44, label)->color = Color::white();
     return button;
+}
+
+Camera* WindowBuilder::OverlayCamera(const std::string& name, Transform* parent, const std::string& layer) {
+    auto* camera = GameObject::Create(name, parent)->AddComponent<Camera>();
+    camera->renderType = CameraRenderType::Overlay;
+    camera->clearFlags = CameraClearFlags::Depth;
+    camera->cullingMask = 1 << LayerMask::Register(layer);
+    return camera;
 }
 
 } // namespace Game::UI

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,9 @@ public:
                                    engine::Vector2 size, int fontSize, const std::string& text = "");
     static engine::ui::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                           engine::Vector2 size, const std::string& label);
+    // A camera that draws only objects of `layer`, over the camera it is stacked on (clearing
+    // depth only); it draws nothing until a scene root stacks it.
+    static engine::Camera* OverlayCamera(const std::string& name, engine::Transform* parent, const std::string& layer);
 };
 
 } // namespace Game::UI

@@ -35,6 +35,7 @@
 #include "game/save/PowerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
+#include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/sdk/SdkIntegrateManager.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/LimitedSaleMgr.h"
@@ -101,6 +102,8 @@ void GameMain::Awake() {
     registry_ = std::make_unique<ModuleRegistry>();
     SetCulture();
     engine::Object::DontDestroyOnLoad(gameObject());
+    // Threads of the store, ad and analytics stand-ins hand their results to the main thread.
+    QUZELThreadDispatcher::Initialize();
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     RegisterModules();

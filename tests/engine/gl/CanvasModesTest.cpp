@@ -188,6 +188,15 @@ TEST_F(CanvasModesTest, WorldCanvasIsDrawnByTheCamerasThatSeeItsLayer) {
         for (int x = 32; x < 96; ++x) blue += shot->GetPixel32(x, y).b > 200 ? 1 : 0;
     EXPECT_GT(blue, 200); // the label, rasterised at its canvas size
 
+    // Hit where it is drawn, through the main camera or the canvas's own world camera.
+    camera->gameObject()->tag = "MainCamera";
+    EXPECT_STREQ(ui::UISystem::Raycast(Vector2(40, 40))->name.c_str(), "Label");
+    EXPECT_EQ(ui::UISystem::Raycast(Vector2(10, 10)), nullptr);
+    camera->gameObject()->tag = "Untagged";
+    EXPECT_EQ(ui::UISystem::Raycast(Vector2(40, 40)), nullptr);
+    canvas->worldCamera = camera;
+    EXPECT_NE(ui::UISystem::Raycast(Vector2(40, 40)), nullptr);
+
     canvas->gameObject()->layer = 8;
     camera->cullingMask = ~(1 << 8);
     shot = Frame();

@@ -1,9 +1,12 @@
 #include "game/activities/OpenBoxUI.h"
 #include "game/activities/CardBoxMgr.h"
+#include "game/collection/HomeSceneRoot.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/ScreenFixture.h"
+
+#include "engine/core/LayerMask.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,26 @@ TEST_F(OpenBoxUITest, TheCloseButtonFliesTheRewardsWithoutGrantingAgainOrTheClos
     EXPECT_TRUE(IsOpen("RewardCollectUI"));
     EXPECT_EQ(Diamonds(), diamonds);
     EXPECT_EQ(closed, 0);
+}
+
+TEST_F(OpenBoxUITest, TheBoxOpensInFrontOfTheHomeSceneThroughTheWindowsCameraUntilTheWindowCloses) {
+    engine::GameObject* scene = engine::GameObject::Create("HomeSceneRoot");
+    auto* home = scene->AddComponent<UI::HomeSceneRoot>();
+    home->MainCamera = engine::GameObject::Create("MainCamera", scene->transform())->AddComponent<engine::Camera>();
+    CardBoxMgr::GrantAndShowOpenBox(rewards, nullptr);
+    OpenBoxUI* box = Box();
+    ASSERT_EQ(home->MainCamera->cameraStack.size(), 1u);
+    EXPECT_EQ(home->MainCamera->cameraStack[0].get(), box->NewSetCamera.get());
+    EXPECT_EQ(box->NewSetCamera->cullingMask, 1 << engine::LayerMask::NameToLayer(OpenBoxUI::kBoxLayer));
+    EXPECT_EQ(box->boxLid->gameObject()->layer, engine::LayerMask::NameToLayer(OpenBoxUI::kBoxLayer));
+
+    const engine::Vector3 closedLid = box->boxLid->localPosition();
+    ASSERT_GE(RunUntil([&] { return Popup() != nullptr; }, 3.0), 0.0);
+    EXPECT_GT(box->boxLid->localPosition().y, closedLid.y + 30.0f);
+    Popup()->OnCloseBtnClick();
+    Frames(2);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_TRUE(home->MainCamera->cameraStack.empty());
 }
 
 TEST_F(OpenBoxUITest, TheBoxTipListsOneLinePerEntryInBothBubbles) {

@@ -93,6 +93,19 @@ TEST_F(ThemeSceneTest, TheSetRewardIsClaimedOnceAndItsButtonGoes) {
     EXPECT_EQ(SetButton(*root, 0), nullptr);
 }
 
+TEST_F(ThemeSceneTest, ATapOnASetsFloatingButtonReachesItThroughTheSceneCamera) {
+    UI::ThemeSceneRoot* root = Enter(ThemeSceneMode::Normal);
+    ASSERT_NE(root, nullptr);
+    engine::ui::Button* button = ModelButton(*SetButton(*root, 0));
+    const engine::Vector2 at = root->MainCamera->WorldToScreenPoint(button->transform()->position());
+    const int before = PlayerMgr::Instance()->GetDiamonds();
+    engine::Input::PointerDown(-1, at);
+    engine.Step();
+    engine::Input::PointerUp(-1, at);
+    engine.Step();
+    EXPECT_EQ(PlayerMgr::Instance()->GetDiamonds(), before + 1);
+}
+
 TEST_F(ThemeSceneTest, ButtonsByStateAndTheBackgroundByProgress) {
     PlayerMgr::Instance()->GetSetData(1001)->isGetReward = true;
     PlayerMgr::Instance()->UnlockTheme(2);
