@@ -136,23 +136,26 @@ void AnalyticsMgr::Init() {
     engine::GameObject* holder = engine::GameObject::Create(kSdkObjectName);
     engine::Object::DontDestroyOnLoad(holder);
     Sdk().Start(Setting("analyticsAppId"), Setting("analyticsServerUrl"));
-    const bool shareIdentities = SdkIntegrateManager::consentGiven;
-    if (shareIdentities) {
-        Sdk().EnableAttributionSharing();
-        platform::LocalAttribution::Instance().SetCustomerUserId(Sdk().DistinctId());
-    }
+    ShareIdentitiesWithAttribution();
     if (GameMain* game = GameMain::singleton(); game && game->afObj) game->afObj->SetActive(true);
     if (const std::int32_t userId = UserId(); userId > 0) {
         Sdk().Login(std::to_string(userId));
-        if (shareIdentities) Sdk().EnableAttributionSharing();
+        if (identitiesShared) Sdk().EnableAttributionSharing();
     }
     Sdk().EnableAutoTrack(kAutoTrackFlags);
+}
+
+void AnalyticsMgr::ShareIdentitiesWithAttribution() {
+    if (identitiesShared || !SdkIntegrateManager::consentGiven) return;
+    identitiesShared = true;
+    Sdk().EnableAttributionSharing();
+    platform::LocalAttribution::Instance().SetCustomerUserId(Sdk().DistinctId());
 }
 
 void AnalyticsMgr::LoginWithUserId(std::int32_t userId) {
     if (userId < 1) return;
     Sdk().Login(std::to_string(userId));
-    if (SdkIntegrateManager::consentGiven) Sdk().EnableAttributionSharing();
+    if (identitiesShared) Sdk().EnableAttributionSharing();
     SetBaseUserProperties();
 }
 

@@ -24,6 +24,8 @@ public:
     // Starts the service: statistic map, service object, start, identity sharing (with consent),
     // login of a known player, automatic events.
     void Init();
+    // With consent: data sharing with the attribution service and its customer user id; once per run.
+    void ShareIdentitiesWithAttribution();
     // Logs the player in when the id is 1 or more, then sets the base user properties.
     void LoginWithUserId(std::int32_t userId);
     // Sets media source, device type, top chapter, platform and user id as super and user properties.
@@ -77,6 +79,7 @@ public:
 
     // StatKey -> user property, filled by Init.
     std::map<StatKey, std::string> statisticProperties;
+    bool identitiesShared = false;
 
 private:
     void PushChangedStatistics();

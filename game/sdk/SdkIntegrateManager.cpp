@@ -75,6 +75,7 @@ void SdkIntegrateManager::StartServices(bool consent, TrackingAuthStatus status)
     RecordTracking(status);
     if (servicesStarted) {
         ApplySocialSettings(consent);
+        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ShareIdentitiesWithAttribution();
     } else {
         servicesStarted = true;
         StartEachService(consent);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/testing/TestEngine.h"
+#include "game/content/PatchOperation.h"
 #include "game/sdk/QuzelJavaBridge.h"
 #include "game/sdk/QuzelNativeUtil.h"
 #include "game/sdk/SdkIntegrateManager.h"
@@ -42,6 +43,13 @@ TEST_F(NativeBridgeTest, DiskCheckCountsWholeFreeMegabytes) {
         platform::LocalNativeClasses::freeBytes() = test.freeBytes;
         EXPECT_EQ(QuzelNativeUtil::IsEnoughDisk(test.needed), test.enough) << test.freeBytes << " " << test.needed;
     }
+}
+
+TEST_F(NativeBridgeTest, ThePatchFlowAsksTheNativeUtilityForRoom) {
+    PatchOperation::freeMegabytes = nullptr;
+    platform::LocalNativeClasses::freeBytes() = std::int64_t{50} << 20;
+    EXPECT_TRUE(PatchOperation::HasRoomFor(std::int64_t{10} << 20));
+    EXPECT_FALSE(PatchOperation::HasRoomFor(std::int64_t{60} << 20));
 }
 
 TEST_F(NativeBridgeTest, VibrationAndOsVersionGoThroughTheNativeUtility) {

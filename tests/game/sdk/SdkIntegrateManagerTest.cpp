@@ -3,6 +3,7 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
+#include "game/sdk/QuzelGDPRUtils.h"
 #include "game/sdk/SdkIntegrateManager.h"
 
 #include <functional>
@@ -26,10 +27,12 @@ protected:
     static int Count(const std::string& call) {
         return static_cast<int>(std::count(PlaceholderCalls::calls().begin(), PlaceholderCalls::calls().end(), call));
     }
+    // The last value the social SDK was given for a setting.
     static std::string Setting(const std::string& name) {
+        std::string value = "none";
         for (const platform::LoggedEvent& record : platform::EventLog::Shared().Records("social", "setting"))
-            if (record.name == name) return platform::EventValueText(record.properties.front().second);
-        return "none";
+            if (record.name == name) value = platform::EventValueText(record.properties.front().second);
+        return value;
     }
 };
 
@@ -74,6 +77,19 @@ TEST_F(SdkIntegrateManagerTest, StartUpGoesOnWithoutAConsentAnswerOrCrashReports
     EXPECT_FALSE(SdkIntegrateManager::crashReportingReady);
     EXPECT_FALSE(platform::LocalCrashReports::Instance().crashCollection());
     EXPECT_EQ(Setting("advertiser_id_collection"), "0");
+}
+
+TEST_F(SdkIntegrateManagerTest, ALateConsentAnswerReachesTheServicesWithoutStartingThemAgain) {
+    platform::LocalConsentDialog::answer() = std::nullopt;
+    ASSERT_TRUE(BootToHome(SdkIntegrateManager::consentTimeoutSeconds + 5.0));
+    EXPECT_TRUE(platform::LocalAttribution::Instance().customerUserId().empty());
+    platform::NativeMessages::Post(QuzelGDPRUtils::objectName, "onGDPRAgree", "True");
+    engine.Step(1);
+    EXPECT_TRUE(SdkIntegrateManager::consentGiven);
+    EXPECT_FALSE(platform::LocalAttribution::Instance().customerUserId().empty());
+    EXPECT_EQ(Setting("advertiser_id_collection"), "1");
+    EXPECT_EQ(Logged("analytics", "start").size(), 1u);
+    EXPECT_EQ(Count("QUZELAdManager.Initialize(Oversea_GP,False)"), 1);
 }
 
 TEST_F(SdkIntegrateManagerTest, TrackingResultIsStoredOnlyBeforeTheFirstLaunchStep) {
