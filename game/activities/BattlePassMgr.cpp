@@ -129,7 +129,9 @@ void BattlePassMgr::BuyPremium() {
     const std::string product = BattlePassRules::ProductText(productId);
     if (product.empty()) return;
     BattlePassRules::ReportPurchase(product, kProductName, std::nullopt);
-    BattlePassRules::RequestPurchase(product, kProduct);
+    BattlePassRules::RequestPurchase(product, kProduct, [this, product](bool success, const std::string& order) {
+        if (success) OnPremiumBought(product, order, true);
+    });
 }
 
 void BattlePassMgr::OnPremiumBought(const std::string& product, const std::string& message, bool showReward) {

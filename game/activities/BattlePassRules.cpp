@@ -7,6 +7,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
+#include "game/shop/PayMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/UIMgr.h"
@@ -121,9 +122,11 @@ void BattlePassRules::ReportPurchase(const std::string& product, const char* nam
                                                 {"purchaseStr", name}});
 }
 
-void BattlePassRules::RequestPurchase(const std::string& product, int productId) {
-    // The purchase service of the shop answers on the main thread.
+void BattlePassRules::RequestPurchase(const std::string& product, int productId,
+                                      std::function<void(bool success, const std::string& order)> onResult) {
     PlaceholderCalls::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");
+    // The shop's purchase module answers on the main thread.
+    if (PayMgr* pay = PayMgr::Instance()) pay->Purchase(product, static_cast<ProductId>(productId), std::move(onResult));
 }
 
 std::string BattlePassRules::ProductText(std::int32_t purchaseItemId) {

@@ -149,7 +149,15 @@ void SeasonBattlePassActivity::BuyPremium() {
     const std::string product = passInfo ? BattlePassRules::ProductText(passInfo->productId) : "";
     if (product.empty()) return;
     BattlePassRules::ReportPurchase(product, kProductName, std::nullopt);
-    BattlePassRules::RequestPurchase(product, kSeasonProduct);
+    BattlePassRules::RequestPurchase(product, kSeasonProduct,
+                                     [](bool success, const std::string& order) {
+                                         // The season may have ended while the store answered.
+                                         ActivityMgr* activities = ActivityMgr::Instance();
+                                         auto* pass = activities ? dynamic_cast<SeasonBattlePassActivity*>(
+                                                                       activities->GetActivity(ActivityType::BattlePass))
+                                                                 : nullptr;
+                                         if (pass) pass->OnPurchaseResult(success, order);
+                                     });
 }
 
 void SeasonBattlePassActivity::OnPurchaseResult(bool success, const std::string& message) {

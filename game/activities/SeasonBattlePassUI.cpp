@@ -154,7 +154,7 @@ void SeasonBattlePassUI::StartAddExp() {
 engine::Routine SeasonBattlePassUI::PlayAddExp() {
     if (addExpObj) addExpObj->SetActive(true);
     const GuideMgr* guide = GuideMgr::Instance();
-    if (guide && guide->curGuideId == kPointGuide)
+    if (guide && guide->CurrentGuideId == kPointGuide)
         co_await engine::WaitForSeconds(0.0f);
     else
         co_await engine::WaitForSeconds(kPointWait);

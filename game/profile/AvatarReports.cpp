@@ -1,6 +1,5 @@
 #include "game/profile/AvatarReports.h"
 
-#include "game/core/PlaceholderCalls.h"
 #include "game/net/UserDataManager.h"
 #include "game/sdk/AnalyticsMgr.h"
 
@@ -13,13 +12,11 @@ constexpr int kStatCategory = 9;
 } // namespace
 
 void AvatarReports::AvatarAction(int type, int avatar) {
-    PlaceholderCalls::Record("AnalyticsMgr.ReportAvatarAction(" + std::to_string(type) + "," + std::to_string(avatar) +
-                             ")");
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportAvatarAction(type, avatar);
 }
 
 void AvatarReports::DiamondExchange(int type, int state, int number, int cost) {
-    PlaceholderCalls::Record("AnalyticsMgr.ReportDiamondExchange(" + std::to_string(type) + "," +
-                             std::to_string(state) + "," + std::to_string(number) + "," + std::to_string(cost) + ")");
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportDiamondExchange(type, state, number, cost);
 }
 
 void AvatarReports::CountOpening(StatKey key, const std::string& event, const std::string& countKey,

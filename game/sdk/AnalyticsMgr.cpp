@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
+#include "game/ads/AdsMgr.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameMain.h"
@@ -14,6 +15,7 @@
 #include "game/save/StageData.h"
 #include "game/sdk/AttributionMgr.h"
 #include "game/sdk/SdkIntegrateManager.h"
+#include "game/shop/PayMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "platform/analytics/LocalAttribution.h"
@@ -57,11 +59,16 @@ constexpr std::array<std::pair<StatKey, const char*>, 21> kStatisticProperties =
     {StatKey::PlayerName, "name"},
 }};
 
-// The ad facade tells tablets apart once it is built; until then every device reports as a phone.
-bool IsTablet() { return false; }
+bool IsTablet() {
+    const AdsMgr* ads = AdsMgr::Instance();
+    return ads && ads->IsTablet();
+}
 
-// The payment module's price in US dollars once its catalogue is built; until then 0 (price missing).
-float PriceAmount(const std::string&) { return 0.0f; }
+// The product's price in US dollars from the payment module; 0 when it is not known.
+float PriceAmount(const std::string& productId) {
+    const PayMgr* pay = PayMgr::Instance();
+    return pay ? pay->GetPriceAmount(productId) : 0.0f;
+}
 
 platform::LocalProductAnalytics& Sdk() { return platform::LocalProductAnalytics::Instance(); }
 
@@ -297,6 +304,7 @@ void AnalyticsMgr::ReportStorePurchase(std::int32_t state, std::int32_t purchase
 }
 
 void AnalyticsMgr::ReportAvatarAction(std::int32_t type, std::int32_t avatar) {
+    Trace("ReportAvatarAction", type, avatar);
     const SceneLoadMgr* scenes = SceneLoadMgr::Instance();
     const bool onMainScreen = scenes && dynamic_cast<const MainLogicScene*>(scenes->CurrentLogic()) != nullptr;
     ReportEvent("brick_avatar", {{"tab", onMainScreen ? 1 : 2}, {"type", type}, {"avatar", avatar}});
@@ -304,6 +312,7 @@ void AnalyticsMgr::ReportAvatarAction(std::int32_t type, std::int32_t avatar) {
 
 void AnalyticsMgr::ReportDiamondExchange(std::int32_t type, std::int32_t state, std::int32_t number,
                                          std::int32_t cost) {
+    Trace("ReportDiamondExchange", type, state, number, cost);
     std::int32_t count = 1;
     if (type == 1) count = Stat(StatKey::DiamondExchangeCoin);
     if (type == 3) count = Stat(StatKey::DiamondExchangePower);

@@ -7,6 +7,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/NumberParse.h"
 #include "game/ads/AdsMgr.h"
+#include "game/ads/QUZELAdManager.h"
+#include "game/ads/QUZELAdSetting.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/QUZELUniversalLinks.h"
@@ -87,11 +89,13 @@ void SdkIntegrateManager::StartEachService(bool consent) {
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->Init();
     StartSocial(consent);
     StartCrashReports();
-    // The ad module's start; it becomes AdsMgr::Init once the ad module has one.
-    if (AdsMgr::Instance()) PlaceholderCalls::Record("AdsMgr.Init");
+    // The ad module first, so its handlers are attached when the facade connects its implementation.
+    if (AdsMgr* ads = AdsMgr::Instance()) ads->Init();
     if (!openAdTestView) InitAdsManager(consent);
-    // The payment module's price set-up and store step, once the payment module has them.
-    if (PayMgr::Instance()) PlaceholderCalls::Record("PayMgr.InitPrices");
+    if (PayMgr* pay = PayMgr::Instance()) {
+        pay->SetupPrices();
+        pay->ConnectLocalStore();
+    }
     if (QUZELUniversalLinks* links = QUZELUniversalLinks::Instance()) links->InitUniversalLinksController();
 }
 
@@ -145,8 +149,9 @@ void SdkIntegrateManager::InitAdsManager(bool consent) {
     if (adsInitialized) return;
     adsInitialized = true;
     engine::Debug::Log(std::string("SdkIntegrateManager InitAdsManager type = ") + kAdChannel);
-    // The ad facade's start (channel, consent, the ad settings' ids), once the facade exists.
-    PlaceholderCalls::Record(std::string("QUZELAdManager.Initialize(") + kAdChannel + "," + BoolText(consent) + ")");
+    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, consent, QUZELAdSetting::ISExternalAppId,
+                                          QUZELAdSetting::ISExternalISPlacementId,
+                                          QUZELAdSetting::ISExternalRVPlacementId);
     engine::Debug::Log(std::string("SdkIntegrateManager InitAdsManager end type = ") + kAdChannel);
 }
 

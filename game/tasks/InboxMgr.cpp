@@ -1,5 +1,7 @@
 #include "game/tasks/InboxMgr.h"
 
+#include "game/shop/GiftPackMgr.h"
+
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
@@ -16,6 +18,7 @@
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
+#include "game/shop/GiftPackMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/tasks/TaskMgr.h"
@@ -325,6 +328,7 @@ void InboxMgr::ClaimEntry(int code, const std::string& value, std::vector<Reward
         if (*amount >= 0 && TaskMgr::Instance()) TaskMgr::Instance()->AddWeekScore(*amount);
         return;
     case ItemType::GIFT_VIP:
+        if (GiftPackMgr* packs = GiftPackMgr::Instance()) packs->ExtendVip(*amount);
         shown.emplace_back(ItemType::GIFT_VIP, 1);
         return;
     case ItemType::COMPLETE_CHAPTER:

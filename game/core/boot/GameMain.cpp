@@ -13,8 +13,6 @@
 #include "game/ads/AdStrategyModule.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
-#include "game/ads/QUZELAdManager.h"
-#include "game/ads/QUZELAdSetting.h"
 #include "game/build/BrickTemplates.h"
 #include "game/build/BuildWindows.h"
 #include "game/collection/CollectionWindows.h"
@@ -235,23 +233,8 @@ void GameMain::InitData() {
     const engine::DateTime now = engine::DateTime::Now();
     engine::Debug::Log(now.ToString());
     engine::Debug::Log(now.Date().ToString());
-    WithModule<PayMgr>([](PayMgr& pay) {
-        pay.SetupPrices();
-        pay.ConnectLocalStore();
-    });
     SdkIntegrateManager::Initialize();
-    StartAds();
     isInitialised = true;
-}
-
-// Until the SDK start-up chain starts them after consent: the ad module first, so its handlers
-// are attached when the facade connects the overseas implementation.
-void GameMain::StartAds() {
-    InitModule<AdsMgr>();
-    if (QUZELAdSetting::OPEN_AD_TEST_VIEW) return;
-    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, true, QUZELAdSetting::ISExternalAppId,
-                                          QUZELAdSetting::ISExternalISPlacementId,
-                                          QUZELAdSetting::ISExternalRVPlacementId);
 }
 
 void GameMain::Update() {

@@ -51,7 +51,6 @@ public:
     bool InitModules();
     void LoginGame();
     void InitData();
-    void StartAds();
     void InitBricksData();
 
     bool IsPause() const { return pauseCount > 0; }

@@ -30,7 +30,9 @@ TEST_F(WindowReferencesTest, ClosingEveryWindowLeavesOnlyAtlasesReferenced) {
         ASSERT_TRUE(window) << name;
         Frames(2);
         // A window that needs an argument (the story of a group) closes itself without one.
-        if (window && !window->HasClose()) EXPECT_FALSE(resources.InstanceRecords().empty()) << name;
+        if (window && !window->HasClose()) {
+            EXPECT_FALSE(resources.InstanceRecords().empty()) << name;
+        }
         ui.CloseAll();
         Frames(180);
         EXPECT_TRUE(resources.InstanceRecords().empty()) << name;
