@@ -347,9 +347,10 @@ void MaxManager::RequestInterstitialAd(const std::string& unitId, bool retry) {
     interstitialRetryCount_ = retry ? interstitialRetryCount_ + 1 : 0;
     if (unitId.empty() || Sdk().IsAdReady(MediationAdKind::Interstitial, unitId) || interstitialLoading_) return;
     interstitialUnitId_ = unitId;
-    Sdk().LoadAd(MediationAdKind::Interstitial, unitId);
-    interstitialLoadTime = UnixNow();
+    // Marked before the load starts: the SDK thread may answer before LoadAd returns.
     interstitialLoading_ = true;
+    interstitialLoadTime = UnixNow();
+    Sdk().LoadAd(MediationAdKind::Interstitial, unitId);
 }
 
 void MaxManager::RequestInterstitialAd(bool retry) {
@@ -361,9 +362,9 @@ void MaxManager::RequestRewardedVideoAd(const std::string& unitId, bool) {
     if (unitId.empty() || Sdk().IsAdReady(MediationAdKind::Rewarded, unitId) || rewardedShowing_ || rewardedLoading_)
         return;
     rewardedUnitId_ = unitId;
-    Sdk().LoadAd(MediationAdKind::Rewarded, unitId);
-    rewardedLoadTime = UnixNow();
     rewardedLoading_ = true;
+    rewardedLoadTime = UnixNow();
+    Sdk().LoadAd(MediationAdKind::Rewarded, unitId);
 }
 
 void MaxManager::RequestRewardedVideoAd() {

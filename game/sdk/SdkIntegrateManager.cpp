@@ -90,7 +90,10 @@ void SdkIntegrateManager::StartEachService(bool consent) {
     StartSocial(consent);
     StartCrashReports();
     // The ad module first, so its handlers are attached when the facade connects its implementation.
-    if (AdsMgr* ads = AdsMgr::Instance()) ads->Init();
+    if (AdsMgr* ads = AdsMgr::Instance()) {
+        PlaceholderCalls::Record("AdsMgr.Init");
+        ads->Init();
+    }
     if (!openAdTestView) InitAdsManager(consent);
     if (PayMgr* pay = PayMgr::Instance()) {
         pay->SetupPrices();
@@ -149,6 +152,7 @@ void SdkIntegrateManager::InitAdsManager(bool consent) {
     if (adsInitialized) return;
     adsInitialized = true;
     engine::Debug::Log(std::string("SdkIntegrateManager InitAdsManager type = ") + kAdChannel);
+    PlaceholderCalls::Record(std::string("QUZELAdManager.Initialize(") + kAdChannel + "," + BoolText(consent) + ")");
     QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, consent, QUZELAdSetting::ISExternalAppId,
                                           QUZELAdSetting::ISExternalISPlacementId,
                                           QUZELAdSetting::ISExternalRVPlacementId);

@@ -77,6 +77,8 @@ TEST_F(BuildScenePictureTest, ShowsTheTrayBricksTheHudAndTheBookWithTheStepPictu
         },
         30.0));
     PlayerMgr& player = *PlayerMgr::Instance();
+    // A player past the tutorial: no story window or guide hand over the picture.
+    for (int guide = 1; guide <= 3; ++guide) player.FinishGuide(guide);
     const int set = player.GetPlayerData()->curSetID;
     const int model = player.EnterSet(set, -1);
     SceneLoadMgr::Instance()->EnterBuildStage(model);
