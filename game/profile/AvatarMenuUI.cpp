@@ -1,8 +1,6 @@
 #include "game/profile/AvatarMenuUI.h"
 
 #include "engine/ui/Button.h"
-#include "game/core/audio/SoundEffectManager.h"
-#include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
 #include <iterator>
@@ -34,39 +32,16 @@ void AvatarMenuUI::OnCreate(const std::any& param) {
     ShowPageUI(first ? *first : 0, true);
 }
 
-void AvatarMenuUI::ShowPageUI(int index, bool openedWithMenu) {
-    if (index == currentIndex_) return;
-    if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("open_UI");
-    currentIndex_ = index;
-    const MenuItemUI* chosen = nullptr;
-    for (const auto& tab : menuItemList) {
-        if (!tab) continue;
-        if (tab->index == index) {
-            tab->Show();
-            chosen = tab.get();
-        } else {
-            tab->Hide();
-        }
-    }
-    if (pageWindow_) {
-        pageWindow_->Close();
-        pageWindow_ = nullptr;
-        menuData_->Reset();
-    }
-    if (!chosen || chosen->uiName.empty() || !UIMgr::Instance()) return;
-    menuData_->page = index;
-    menuData_->openedWithMenu = openedWithMenu;
-    pageWindow_ = UIMgr::Instance()->Open(chosen->uiName, menuData_);
-}
+void AvatarMenuUI::ShowPageUI(int index, bool openedWithMenu) { pages_.Show(menuItemList, index, openedWithMenu); }
 
 void AvatarMenuUI::OnUIDestroy() {
     UIObject::OnUIDestroy();
-    if (pageWindow_) pageWindow_->Close();
+    if (pages_.window) pages_.window->Close();
 }
 
 void AvatarMenuUI::SetMenuData(int firstId, int secondId) {
-    menuData_->firstId = firstId;
-    menuData_->secondId = secondId;
+    pages_.data->firstId = firstId;
+    pages_.data->secondId = secondId;
 }
 
 void AvatarMenuUI::SetDownNodeObjActive(bool visible) {

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/ui/MenuData.h"
 #include "game/ui/MenuItemUI.h"
+#include "game/ui/MenuPages.h"
 #include "game/ui/UIObject.h"
 
 #include <memory>
@@ -30,8 +31,8 @@ public:
     void SetDownNodeObjActive(bool visible);
     void OnCloseBtnClick() { Close(); }
 
-    int currentIndex() const { return currentIndex_; }
-    UIObject* pageWindow() const { return pageWindow_.get(); }
+    int currentIndex() const { return pages_.current; }
+    UIObject* pageWindow() const { return pages_.window.get(); }
 
     static void BuildTemplate(engine::GameObject& root);
 
@@ -39,9 +40,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Ref<UIObject> pageWindow_;
-    std::shared_ptr<MenuData> menuData_ = std::make_shared<MenuData>();
-    int currentIndex_ = -1;
+    MenuPages pages_;
 };
 
 } // namespace Game::UI

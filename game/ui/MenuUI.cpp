@@ -1,7 +1,6 @@
 #include "game/ui/MenuUI.h"
 
 #include "game/collection/HomeSceneRoot.h"
-#include "game/core/audio/SoundEffectManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/HintDialog.h"
 #include "game/ui/MainUI.h"
@@ -44,42 +43,19 @@ void MenuUI::SetHomeVisible(bool visible) {
     if (mainUI_) mainUI_->gameObject()->SetActive(visible);
 }
 
-void MenuUI::ShowPageUI(int page, bool openedWithMenu) {
-    if (page == currentPage_) return;
-    if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("open_UI");
-    currentPage_ = page;
-    const MenuItemUI* chosen = nullptr;
-    for (const auto& tab : menuItemList) {
-        if (!tab) continue;
-        if (tab->index == page) {
-            tab->Show();
-            chosen = tab.get();
-        } else {
-            tab->Hide();
-        }
-    }
-    if (pageWindow_) {
-        pageWindow_->Close();
-        pageWindow_ = nullptr;
-        menuData_->Reset();
-    }
-    if (!chosen || chosen->uiName.empty() || !UIMgr::Instance()) return;
-    menuData_->page = page;
-    menuData_->openedWithMenu = openedWithMenu;
-    pageWindow_ = UIMgr::Instance()->Open(chosen->uiName, menuData_);
-}
+void MenuUI::ShowPageUI(int page, bool openedWithMenu) { pages_.Show(menuItemList, page, openedWithMenu); }
 
 void MenuUI::OnUIDestroy() {
     UIObject::OnUIDestroy();
     SetHomeVisible(true);
-    if (pageWindow_) pageWindow_->Close();
+    if (pages_.window) pages_.window->Close();
 }
 
 void MenuUI::SetMenuUiActive(bool visible) {
     gameObject()->SetActive(visible);
-    if (!pageWindow_) return;
-    pageWindow_->gameObject()->SetActive(visible);
-    if (visible) pageWindow_->Refresh();
+    if (!pages_.window) return;
+    pages_.window->gameObject()->SetActive(visible);
+    if (visible) pages_.window->Refresh();
 }
 
 void MenuUI::SetDownNodeObjActive(bool visible) {
@@ -89,8 +65,8 @@ void MenuUI::SetDownNodeObjActive(bool visible) {
 void MenuUI::OnCloseBtnClick() { Close(); }
 
 void MenuUI::SetMenuData(int firstId, int secondId) {
-    menuData_->firstId = firstId;
-    menuData_->secondId = secondId;
+    pages_.data->firstId = firstId;
+    pages_.data->secondId = secondId;
 }
 
 void MenuUI::ShowPageAndHideHome(int page) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/ui/MenuData.h"
 #include "game/ui/MenuItemUI.h"
+#include "game/ui/MenuPages.h"
 #include "game/ui/UIObject.h"
 
 namespace Game::UI {
@@ -37,10 +38,10 @@ public:
     // Opens the page with the menu and hides the home.
     void ShowPageAndHideHome(int page);
 
-    int currentPage() const { return currentPage_; }
-    UIObject* pageWindow() const { return pageWindow_.get(); }
+    int currentPage() const { return pages_.current; }
+    UIObject* pageWindow() const { return pages_.window.get(); }
     // The page windows' parameter.
-    const std::shared_ptr<MenuData>& menuData() const { return menuData_; }
+    const std::shared_ptr<MenuData>& menuData() const { return pages_.data; }
 
     static void BuildTemplate(engine::GameObject& root);
 
@@ -50,9 +51,7 @@ protected:
 private:
     void SetHomeVisible(bool visible);
 
-    engine::Ref<UIObject> pageWindow_;
-    std::shared_ptr<MenuData> menuData_ = std::make_shared<MenuData>();
-    int currentPage_ = -1;
+    MenuPages pages_;
     engine::Ref<HomeSceneRoot> homeSceneRoot_;
     engine::Ref<MainUI> mainUI_;
 };
