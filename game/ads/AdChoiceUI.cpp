@@ -6,6 +6,7 @@
 #include "game/ads/AdsConditionMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/ui/HintDialog.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -29,11 +30,7 @@ void AdChoiceUI::Awake() {
         {"Panel/AdBtn", &AdChoiceUI::OnAdBtnClick},
         {"Panel/RemoveAdBtn", &AdChoiceUI::OnRemoveAdBtnClick},
     };
-    for (const auto& [path, handler] : buttons) {
-        engine::Transform* child = transform()->Find(path);
-        auto* button = child ? child->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
-        if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    }
+    for (const auto& [path, handler] : buttons) HintDialog::WireAt(this, path, handler);
 }
 
 void AdChoiceUI::OnCreate(const std::any&) {

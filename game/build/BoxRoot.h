@@ -16,7 +16,7 @@ class BuildStageRoot;
 namespace Game {
 
 class GameMgr;
-class StageBrickInfo;
+struct StageBrickInfo;
 
 // Sorting of the bricks of a pack before the build: pours out the bricks of the next steps,
 // makes one box per kind of brick (its design id and material), places the boxes on a row of

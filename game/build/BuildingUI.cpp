@@ -90,7 +90,7 @@ void BuildingUI::WireButtons() {
         {exitBtn, &BuildingUI::OnExitClick},
         {resetRotButton, &BuildingUI::OnResetRotClick},
         {testBtn, &BuildingUI::OnTestBtnClick}};
-    for (const auto& [object, call] : buttons) Wire(object, [this, call] { (this->*call)(); });
+    for (const auto& button : buttons) Wire(button.first, [this, call = button.second] { (this->*call)(); });
     if (autoBtn) autoBtn->onClick.AddListener([this] { OnAutoClick(); });
 }
 

@@ -172,7 +172,7 @@ void ThemeScene::RegisterTemplates() {
     };
     for (const auto& [path, label] : buttons) {
         if (engine::Resources::HasTemplate(path)) continue;
-        engine::Resources::RegisterTemplate(path, [label](engine::GameObject& root) { BuildButton(root, label); });
+        engine::Resources::RegisterTemplate(path, [text = label](engine::GameObject& root) { BuildButton(root, text); });
     }
 }
 

@@ -227,7 +227,7 @@ void AnalyticsMgr::PushChangedStatistics() {
             properties.emplace_back(entry->second, StatisticValue(key));
         } else if (key == StatKey::IapPurchaseNum || key == StatKey::PlayerName || key == StatKey::CreateVersion) {
             const auto* fixed = std::find_if(kStatisticProperties.begin(), kStatisticProperties.end(),
-                                             [key](const auto& pair) { return pair.first == key; });
+                                             [stat = key](const auto& pair) { return pair.first == stat; });
             properties.emplace_back(fixed->second, StatisticValue(key));
         }
     }

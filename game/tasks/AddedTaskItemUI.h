@@ -10,6 +10,7 @@ class AddedTaskItemUI : public TaskItemUI {
 public:
     engine::Ref<engine::GameObject> LockImg;
 
+    using TaskItemUI::Init;
     // Shows the task with the first claimable (a) and first unclaimed (b) added task ids.
     void Init(const TaskRecord& task, int firstClaimable, int firstUnclaimed);
     void OnGetTaskRewardBtnClick() override;

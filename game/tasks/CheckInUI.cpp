@@ -17,6 +17,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
+#include "game/ui/HintDialog.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
@@ -54,11 +55,7 @@ void CheckInUI::Awake() {
         {"Panel/AdGetButton", &CheckInUI::OnAdGetBtnClick},
         {"Panel/CloseButton", &CheckInUI::OnCloseBtnClick},
     };
-    for (const auto& [path, handler] : buttons) {
-        engine::Transform* child = transform()->Find(path);
-        auto* button = child ? child->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
-        if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    }
+    for (const auto& [path, handler] : buttons) HintDialog::WireAt(this, path, handler);
 }
 
 void CheckInUI::OnCreate(const std::any& param) {

@@ -10,6 +10,7 @@
 #include "game/tasks/InBoxItemUI.h"
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/MessageReadState.h"
+#include "game/ui/HintDialog.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
@@ -62,11 +63,7 @@ void InBoxUI::Awake() {
         {"Panel/DeleteButton", &InBoxUI::OnDeleteBtnClick},
         {"Panel/CloseButton", &InBoxUI::OnCloseBtnClick},
     };
-    for (const auto& [path, handler] : buttons) {
-        engine::Transform* child = transform()->Find(path);
-        auto* button = child ? child->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
-        if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    }
+    for (const auto& [path, handler] : buttons) HintDialog::WireAt(this, path, handler);
 }
 
 void InBoxUI::OnCreate(const std::any& param) {

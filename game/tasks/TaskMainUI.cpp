@@ -17,6 +17,7 @@
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/CostItemUI.h"
+#include "game/ui/HintDialog.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/UIMgr.h"
@@ -53,11 +54,7 @@ void TaskMainUI::Awake() {
         {"Panel/TaskBg/DailyBox/BoxButton", &TaskMainUI::OnDailyBoxBtnClick},
         {"Panel/TaskBg/DailyBox/BoxButton/InfoButton", &TaskMainUI::OnBoxPromotBtnClick},
     };
-    for (const auto& [path, handler] : buttons) {
-        engine::Transform* child = transform()->Find(path);
-        auto* button = child ? child->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
-        if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
-    }
+    for (const auto& [path, handler] : buttons) HintDialog::WireAt(this, path, handler);
 }
 
 void TaskMainUI::OnCreate(const std::any&) {

@@ -24,6 +24,13 @@ public:
     static void Wire(const engine::Ref<engine::ui::Button>& button, Window* window, void (Window::*call)()) {
         if (button) button->onClick.AddListener([window, call] { (window->*call)(); });
     }
+    // Wires the button at `path` below a live window to a member call; nothing when there is none.
+    template <class Window>
+    static void WireAt(Window* window, const char* path, void (Window::*call)()) {
+        engine::Transform* child = window->transform()->Find(path);
+        engine::ui::Button* button = child ? child->gameObject()->template GetComponent<engine::ui::Button>() : nullptr;
+        if (button) Wire(engine::Ref<engine::ui::Button>(button), window, call);
+    }
 };
 
 } // namespace Game::UI

@@ -44,13 +44,13 @@ void LocalProductAnalytics::Track(const std::string& name, const EventProperties
 }
 
 void LocalProductAnalytics::SetSuperProperties(const EventProperties& properties) {
-    for (const auto& [key, value] : properties) {
+    for (const auto& property : properties) {
         auto at = std::find_if(superProperties_.begin(), superProperties_.end(),
-                               [&](const auto& entry) { return entry.first == key; });
+                               [&](const auto& entry) { return entry.first == property.first; });
         if (at == superProperties_.end())
-            superProperties_.emplace_back(key, value);
+            superProperties_.push_back(property);
         else
-            at->second = value;
+            at->second = property.second;
     }
     Log("super_properties", "", properties);
 }

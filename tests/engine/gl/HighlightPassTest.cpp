@@ -22,7 +22,7 @@ TEST_F(HighlightPassTest, AHighlightedMeshLeftOutOfThePassShowsOnlyAWhiteRing) {
     Material red("Standard");
     red.color = Color::red();
     MeshRenderer* square = MakeQuad("Square", {0, 0, 0}, {1, 1}, &red);
-    const Color32 blue(0, 0, 255, 255);
+    const Color32 blue{0, 0, 255, 255};
     auto shot = Frame();
     EXPECT_FALSE(PixelNear(shot->GetPixel32(kScreen / 2, kScreen / 2), blue)) << "drawn solid";
     EXPECT_EQ(WhiteAcross(*shot), 0);

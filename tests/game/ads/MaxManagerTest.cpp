@@ -91,8 +91,9 @@ TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesUntilTheNextRequ
     EXPECT_EQ(UntilNextLoad("inter", 30), -1);
     EXPECT_EQ(MaxManager::Instance().InterstitialBackoffCount(), 4);
     EXPECT_FALSE(MaxManager::Instance().ShowInterstitialAd(0, 0, 0, 0));
-    EXPECT_TRUE(MaxManager::Instance().IsInterstitialAdLoading());
-    EXPECT_EQ(sdk->LoadCount("inter"), 5); // a new series
+    // A new series started (the SDK thread may already have answered it, so its loading flag
+    // is not checked here).
+    EXPECT_EQ(sdk->LoadCount("inter"), 5);
     EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1);
 }
 
@@ -141,6 +142,8 @@ TEST_F(MaxManagerTest, AClosedInterstitialIsAnnouncedAfterTheNextLoadStarted) {
         loadsAtClose = sdk->LoadCount("inter");
         loadingAtClose = MaxManager::Instance().IsInterstitialAdLoading();
     });
+    // The second load does not end, so its loading flag cannot be cleared by the SDK thread first.
+    sdk->ScriptLoads("inter", {LocalMediationSdk::LoadOutcome::Fill(), LocalMediationSdk::LoadOutcome::Pending()});
     Start();
     Advance(3.1);
     ASSERT_TRUE(MaxManager::Instance().ShowInterstitialAd(0, 0, 0, 0));

@@ -52,7 +52,7 @@ TEST_F(HomePictureTest, TheStartButtonAndTheCountersAreDrawn) {
     std::ofstream("home.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 
-    const engine::Color32 white(255, 255, 255, 255);
+    const engine::Color32 white{255, 255, 255, 255};
     const auto* face = main->startBtn->gameObject()->GetComponent<engine::ui::Image>();
     const engine::Rect start =
         engine::ui::RectGeometry::ScreenRect(*static_cast<engine::RectTransform*>(face->transform()));
