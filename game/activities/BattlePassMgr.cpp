@@ -138,13 +138,7 @@ void BattlePassMgr::OnPremiumBought(const std::string& product, const std::strin
     if (!HasPass("OnPremiumBought")) return;
     passData->isBuy = true;
     MarkDirty();
-    if (showReward)
-        if (UIMgr* windows = UIMgr::Instance())
-            if (auto* window = dynamic_cast<UI::PlayerGetRewardUI*>(
-                    windows->Open("PlayerGetRewardUI", std::vector<RewardItem>{{ItemType::BP_PREMUIM, 1}})))
-                window->OnCloseAction = [] {
-                    if (UIMgr* open = UIMgr::Instance()) open->SendEvent(GameEventId::BATTLEPASS_PREMUIM);
-                };
+    if (showReward) BattlePassRules::ShowPremiumReward();
     BattlePassRules::ReportPurchase(product, kProductName, message);
 }
 

@@ -122,6 +122,17 @@ void BattlePassRules::ReportPurchase(const std::string& product, const char* nam
                                                 {"purchaseStr", name}});
 }
 
+void BattlePassRules::ShowPremiumReward() {
+    UIMgr* windows = UIMgr::Instance();
+    auto* window = windows ? dynamic_cast<UI::PlayerGetRewardUI*>(windows->Open(
+                                 "PlayerGetRewardUI", std::vector<RewardItem>{{ItemType::BP_PREMUIM, 1}}))
+                           : nullptr;
+    if (!window) return;
+    window->OnCloseAction = [] {
+        if (UIMgr* open = UIMgr::Instance()) open->SendEvent(GameEventId::BATTLEPASS_PREMUIM);
+    };
+}
+
 void BattlePassRules::RequestPurchase(const std::string& product, int productId,
                                       std::function<void(bool success, const std::string& order)> onResult) {
     PlaceholderCalls::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");

@@ -44,6 +44,8 @@ public:
     // "iap_purchase" of a click (no order) or of a delivered purchase.
     static void ReportPurchase(const std::string& product, const char* name, const std::optional<std::string>& order);
     // Asks the purchase service for the store product; the service answers through the pass.
+    // Shows the premium pass in the reward window; closing it raises BATTLEPASS_PREMUIM.
+    static void ShowPremiumReward();
     // Buys the product through the shop's purchase module; `onResult` hears (true, order id) or false.
     static void RequestPurchase(const std::string& product, int productId,
                                 std::function<void(bool success, const std::string& order)> onResult);

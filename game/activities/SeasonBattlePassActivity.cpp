@@ -170,13 +170,7 @@ void SeasonBattlePassActivity::OnPremiumBought(const std::string& product, const
     if (!passData) return;
     passData->isBuy = true;
     MarkDirty();
-    if (showReward)
-        if (UIMgr* windows = UIMgr::Instance())
-            if (auto* window = dynamic_cast<UI::PlayerGetRewardUI*>(
-                    windows->Open("PlayerGetRewardUI", std::vector<RewardItem>{{ItemType::BP_PREMUIM, 1}})))
-                window->OnCloseAction = [] {
-                    if (UIMgr* open = UIMgr::Instance()) open->SendEvent(GameEventId::BATTLEPASS_PREMUIM);
-                };
+    if (showReward) BattlePassRules::ShowPremiumReward();
     if (report) BattlePassRules::ReportPurchase(product, kProductName, order);
 }
 
