@@ -1,4 +1,5 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "BuildModeCommands.h"
 #include "TownKitCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -122,6 +123,8 @@ constexpr Command kCommands[] = {
     {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
+    {"minibuild", "minibuild [--frames N] ... run the block-drag mini-build's scene (--window to play, --help for options)",
+     &RunMiniBuild},
     {"pack", "pack [OUT]                build the asset packages and the remote configuration (default content/Packages)",
      &RunPack},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},

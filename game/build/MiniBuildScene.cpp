@@ -1,0 +1,199 @@
+#include "game/build/MiniBuildScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/BrickMeshBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/build/BlockDrag.h"
+#include "game/build/BuildBlock.h"
+#include "game/build/BuildRoot.h"
+#include "game/build/CreateAndDragObject.h"
+#include "game/build/CubeGroup.h"
+#include "game/build/RotateOnSwipe.h"
+#include "game/ui/WindowBuilder.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+using UI::WindowBuilder;
+
+constexpr float kCellTrigger = 0.8f;
+constexpr int kIgnoreRaycast = 2; // the pointer's ground ray passes through blocks and cells
+constexpr float kIconSize = 180.0f;
+constexpr float kIconGap = 220.0f;
+constexpr float kBarY = -820.0f;
+const engine::Vector3 kCameraPosition(0.0f, 13.0f, -11.0f);
+const engine::Vector3 kCameraAngles(50.0f, 0.0f, 0.0f);
+const engine::Vector3 kGroundSize(60.0f, 1.0f, 60.0f);
+const engine::Color kGroundColour(0.55f, 0.75f, 0.45f, 1.0f);
+const engine::Color kGhostColour(1.0f, 1.0f, 1.0f, 0.35f);
+const engine::Color kBlockColours[] = {{0.9f, 0.2f, 0.2f, 1.0f},
+                                       {0.2f, 0.45f, 0.9f, 1.0f},
+                                       {0.95f, 0.8f, 0.2f, 1.0f},
+                                       {0.3f, 0.75f, 0.35f, 1.0f}};
+
+// The cube mesh and the materials of the scene, kept for the whole run.
+class Assets {
+public:
+    // A cube of one stud pitch, one brick high, without studs, standing on its origin.
+    static engine::Mesh* Cube() {
+        static std::unique_ptr<engine::Mesh> mesh = engine::BrickMeshBuilder::Build({1, 1, 3, false});
+        return mesh.get();
+    }
+    static engine::Material* Colour(const engine::Color& colour, const std::string& shader = "Standard") {
+        auto& material = Materials()[{shader, {colour.r, colour.g, colour.b, colour.a}}];
+        if (!material) {
+            material = std::make_unique<engine::Material>(shader);
+            material->color = colour;
+        }
+        return material.get();
+    }
+
+private:
+    using Key = std::pair<std::string, std::vector<float>>;
+    static std::map<Key, std::unique_ptr<engine::Material>>& Materials() {
+        static std::map<Key, std::unique_ptr<engine::Material>> materials;
+        return materials;
+    }
+};
+
+// A box mesh of `size` standing on its parent's origin.
+engine::GameObject* Look(const char* name, engine::Transform* parent, const engine::Vector3& size,
+                         engine::Material* material) {
+    engine::GameObject* look = engine::GameObject::Create(name, parent);
+    const engine::Vector3 unit(engine::BrickMeshBuilder::kPitch, 3.0f * engine::BrickMeshBuilder::kPlateHeight,
+                               engine::BrickMeshBuilder::kPitch);
+    look->transform()->SetLocalScale(size / unit);
+    look->AddComponent<engine::MeshFilter>()->sharedMesh = Assets::Cube();
+    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return look;
+}
+
+void AddCameraAndGround() {
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->tag = "MainCamera";
+    view->transform()->SetPosition(kCameraPosition);
+    view->transform()->SetEulerAngles(kCameraAngles);
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.75f, 0.85f, 0.95f, 1.0f);
+    engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->transform()->SetPosition({0.0f, -kGroundSize.y, 0.0f});
+    Look("Look", ground->transform(), kGroundSize, Assets::Colour(kGroundColour));
+    auto* box = ground->AddComponent<engine::BoxCollider>();
+    box->center = {0.0f, kGroundSize.y / 2.0f, 0.0f};
+    box->size = kGroundSize;
+}
+
+// One cube cell of a group: a trigger that finds the block below it.
+engine::GameObject* CellTemplate(engine::Transform* templates, const engine::Color& colour) {
+    engine::GameObject* cell = engine::GameObject::Create("Cell", templates);
+    cell->layer = kIgnoreRaycast;
+    Look("Cube", cell->transform(), engine::Vector3(1.0f), Assets::Colour(colour));
+    auto* box = cell->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0.0f, 0.5f, 0.0f};
+    box->size = engine::Vector3(kCellTrigger);
+    cell->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    cell->AddComponent<BlockDrag>()->box = box;
+    return cell;
+}
+
+engine::GameObject* GroupTemplate(engine::Transform* templates, const MiniBuildScene::BlockLayout& layout,
+                                  const engine::Color& colour) {
+    engine::GameObject* group = engine::GameObject::Create("Group" + std::to_string(layout.id), templates);
+    auto* cubes = group->AddComponent<CubeGroup>();
+    cubes->blockID = layout.id;
+    cubes->size = layout.size;
+    cubes->cellTemplate = CellTemplate(templates, colour);
+    cubes->modelRoot = engine::GameObject::Create("ModelRoot", group->transform())->transform();
+    return group;
+}
+
+BuildBlock* MakeBlock(BuildRoot& root, const MiniBuildScene::BlockLayout& layout) {
+    const float half = (static_cast<float>(layout.size) - 1.0f) / 2.0f;
+    engine::GameObject* object = engine::GameObject::Create("Block" + std::to_string(layout.id), root.transform());
+    object->tag = "Block";
+    object->layer = kIgnoreRaycast;
+    object->transform()->SetLocalPosition(layout.corner + engine::Vector3(half, 0.0f, half));
+    const float side = static_cast<float>(layout.size);
+    engine::GameObject* look = Look("Look", object->transform(), {side, 1.0f, side}, nullptr);
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0.0f, 0.5f, 0.0f};
+    auto* block = object->AddComponent<BuildBlock>();
+    block->blockID = layout.id;
+    block->stage = layout.stage;
+    block->box = box;
+    block->transparentMat = Assets::Colour(kGhostColour, "Transparent/Diffuse");
+    auto* outline = look->AddComponent<engine::HighlightEffect>();
+    outline->highlighted = true;
+    outline->SetEnabled(false);
+    block->outline = outline;
+    return block;
+}
+
+void AddIcon(BuildBlock& block, engine::Transform* bar, engine::GameObject* groupTemplate, int index, int count,
+             const engine::Color& colour) {
+    const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1.0f) / 2.0f) * kIconGap;
+    engine::ui::Image* image =
+        WindowBuilder::Panel("Icon" + std::to_string(block.blockID), bar, {x, 0.0f}, {kIconSize, kIconSize}, colour);
+    auto* icon = image->gameObject()->AddComponent<CreateAndDragObject>();
+    icon->groupTemplate = groupTemplate;
+    icon->image = image;
+    image->gameObject()->SetActive(false);
+    block.icon = icon;
+}
+
+} // namespace
+
+const std::vector<MiniBuildScene::BlockLayout>& MiniBuildScene::Layout() {
+    static const std::vector<BlockLayout> layout = {{1, 1, 1, {2.0f, 0.0f, 1.0f}, {}},
+                                                    {2, 1, 2, {-3.0f, 0.0f, -2.0f}, {1}},
+                                                    {3, 2, 1, {0.0f, 0.0f, 3.0f}, {}},
+                                                    {4, 2, 2, {2.0f, 0.0f, -3.0f}, {3}}};
+    return layout;
+}
+
+BuildRoot* MiniBuildScene::Create() {
+    AddCameraAndGround();
+    engine::GameObject* templates = engine::GameObject::Create("Templates");
+    templates->SetActive(false);
+    engine::GameObject* canvas = engine::GameObject::Create("MiniBuildUI");
+    WindowBuilder::MakeWindowRoot(*canvas, 0, false);
+    engine::Transform* bar = WindowBuilder::Rect("IconBar", canvas->transform(), {0.0f, kBarY}, {1000.0f, 220.0f});
+
+    engine::GameObject* holder = engine::GameObject::Create("BuildRoot");
+    holder->SetActive(false);
+    auto* root = holder->AddComponent<BuildRoot>();
+    root->uiRoot = bar->gameObject();
+    root->rotateOnSwipe = holder->AddComponent<RotateOnSwipe>();
+    std::map<int, BuildBlock*> byId;
+    const auto& layout = Layout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const engine::Color& colour = kBlockColours[i % std::size(kBlockColours)];
+        BuildBlock* block = MakeBlock(*root, layout[i]);
+        for (int need : layout[i].needs) block->blocks.emplace_back(byId.at(need));
+        AddIcon(*block, bar, GroupTemplate(templates->transform(), layout[i], colour), static_cast<int>(i),
+                static_cast<int>(layout.size()), colour);
+        byId[layout[i].id] = block;
+    }
+    holder->SetActive(true);
+    return root;
+}
+
+} // namespace Game
