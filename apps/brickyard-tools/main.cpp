@@ -127,6 +127,8 @@ constexpr Command kCommands[] = {
      &RunMiniBuild},
     {"pack", "pack [OUT]                build the asset packages and the remote configuration (default content/Packages)",
      &RunPack},
+    {"sorting", "sorting [--frames N] ...   run the sorting variant of the build scene (--window to play, --help for options)",
+     &RunSorting},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
     {"townkit", "townkit [--frames N] ...  run the town-builder kit's scene (--window to watch, --help for options)",
      &RunTownKit},

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Input.h"
 #include "game/build/BuildStageRoot.h"
@@ -59,6 +60,8 @@ void BoxRoot::Pour(const StageBrickInfo& record) {
     int contacts = 0;
     if (brick) {
         if (auto* building = brick->GetComponent<BE::Building>()) building->SetEnabled(false);
+        // The holder's body carries the brick's colliders; a body of its own would keep them behind.
+        if (auto* body = brick->GetComponent<engine::Rigidbody>()) engine::Object::DestroyImmediate(body);
         contacts = static_cast<int>(brick->GetComponentsInChildren<BuildingBox>(true).size());
     }
     const std::string key = KeyOf(record.designID, record.matID);
