@@ -3,26 +3,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/build/BlockDrag.h"
 #include "game/build/BuildBlock.h"
 #include "game/build/BuildRoot.h"
 #include "game/build/CreateAndDragObject.h"
 #include "game/build/CubeGroup.h"
+#include "game/build/PropLook.h"
 #include "game/build/RotateOnSwipe.h"
 #include "game/ui/WindowBuilder.h"
 
 #include <map>
-#include <memory>
 #include <string>
-#include <utility>
 
 namespace Game {
 
@@ -45,43 +40,6 @@ const engine::Color kBlockColours[] = {{0.9f, 0.2f, 0.2f, 1.0f},
                                        {0.95f, 0.8f, 0.2f, 1.0f},
                                        {0.3f, 0.75f, 0.35f, 1.0f}};
 
-// The cube mesh and the materials of the scene, kept for the whole run.
-class Assets {
-public:
-    // A cube of one stud pitch, one brick high, without studs, standing on its origin.
-    static engine::Mesh* Cube() {
-        static std::unique_ptr<engine::Mesh> mesh = engine::BrickMeshBuilder::Build({1, 1, 3, false});
-        return mesh.get();
-    }
-    static engine::Material* Colour(const engine::Color& colour, const std::string& shader = "Standard") {
-        auto& material = Materials()[{shader, {colour.r, colour.g, colour.b, colour.a}}];
-        if (!material) {
-            material = std::make_unique<engine::Material>(shader);
-            material->color = colour;
-        }
-        return material.get();
-    }
-
-private:
-    using Key = std::pair<std::string, std::vector<float>>;
-    static std::map<Key, std::unique_ptr<engine::Material>>& Materials() {
-        static std::map<Key, std::unique_ptr<engine::Material>> materials;
-        return materials;
-    }
-};
-
-// A box mesh of `size` standing on its parent's origin.
-engine::GameObject* Look(const char* name, engine::Transform* parent, const engine::Vector3& size,
-                         engine::Material* material) {
-    engine::GameObject* look = engine::GameObject::Create(name, parent);
-    const engine::Vector3 unit(engine::BrickMeshBuilder::kPitch, 3.0f * engine::BrickMeshBuilder::kPlateHeight,
-                               engine::BrickMeshBuilder::kPitch);
-    look->transform()->SetLocalScale(size / unit);
-    look->AddComponent<engine::MeshFilter>()->sharedMesh = Assets::Cube();
-    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-    return look;
-}
-
 void AddCameraAndGround() {
     engine::GameObject* view = engine::GameObject::Create("Main Camera");
     view->tag = "MainCamera";
@@ -93,7 +51,7 @@ void AddCameraAndGround() {
     engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0.0f, -kGroundSize.y, 0.0f});
-    Look("Look", ground->transform(), kGroundSize, Assets::Colour(kGroundColour));
+    PropLook::Box("Look", ground->transform(), kGroundSize, PropLook::Colour(kGroundColour));
     auto* box = ground->AddComponent<engine::BoxCollider>();
     box->center = {0.0f, kGroundSize.y / 2.0f, 0.0f};
     box->size = kGroundSize;
@@ -103,7 +61,7 @@ void AddCameraAndGround() {
 engine::GameObject* CellTemplate(engine::Transform* templates, const engine::Color& colour) {
     engine::GameObject* cell = engine::GameObject::Create("Cell", templates);
     cell->layer = kIgnoreRaycast;
-    Look("Cube", cell->transform(), engine::Vector3(1.0f), Assets::Colour(colour));
+    PropLook::Box("Cube", cell->transform(), engine::Vector3(1.0f), PropLook::Colour(colour));
     auto* box = cell->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->center = {0.0f, 0.5f, 0.0f};
@@ -131,7 +89,7 @@ BuildBlock* MakeBlock(BuildRoot& root, const MiniBuildScene::BlockLayout& layout
     object->layer = kIgnoreRaycast;
     object->transform()->SetLocalPosition(layout.corner + engine::Vector3(half, 0.0f, half));
     const float side = static_cast<float>(layout.size);
-    engine::GameObject* look = Look("Look", object->transform(), {side, 1.0f, side}, nullptr);
+    engine::GameObject* look = PropLook::Box("Look", object->transform(), {side, 1.0f, side}, nullptr);
     auto* box = object->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->center = {0.0f, 0.5f, 0.0f};
@@ -139,7 +97,7 @@ BuildBlock* MakeBlock(BuildRoot& root, const MiniBuildScene::BlockLayout& layout
     block->blockID = layout.id;
     block->stage = layout.stage;
     block->box = box;
-    block->transparentMat = Assets::Colour(kGhostColour, "Transparent/Diffuse");
+    block->transparentMat = PropLook::Colour(kGhostColour, "Transparent/Diffuse");
     auto* outline = look->AddComponent<engine::HighlightEffect>();
     outline->highlighted = true;
     outline->SetEnabled(false);

@@ -5,11 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "game/build/BoxRoot.h"
@@ -18,10 +14,10 @@
 #include "game/build/DragObject.h"
 #include "game/build/GameMgr.h"
 #include "game/build/PackRoot.h"
+#include "game/build/PropLook.h"
 #include "game/build/TileBox.h"
 #include "game/ui/WindowBuilder.h"
 
-#include <memory>
 #include <string>
 
 namespace Game {
@@ -40,53 +36,23 @@ const engine::Vector3 kPackOrigin(-100.0f, 0.0f, 0.0f);
 const engine::Vector3 kPourPoint(0.0f, 6.0f, 0.0f);
 const engine::Vector3 kFloorSize(24.0f, 1.0f, 24.0f);
 
-// The materials and the unit box mesh of the sorting props, kept for the whole run.
-class Props {
-public:
-    static engine::Mesh* Cube() {
-        static std::unique_ptr<engine::Mesh> mesh = engine::BrickMeshBuilder::Build({1, 1, 3, false});
-        return mesh.get();
-    }
-    static engine::Material* Box() { return Colour(box_, {0.85f, 0.65f, 0.4f, 1.0f}); }
-    static engine::Material* Empty() { return Colour(empty_, {0.6f, 0.6f, 0.6f, 1.0f}); }
-    static engine::Material* Floor() { return Colour(floor_, {0.9f, 0.88f, 0.82f, 1.0f}); }
-    static engine::Material* Pack() { return Colour(pack_, {0.95f, 0.3f, 0.25f, 1.0f}); }
-
-private:
-    static engine::Material* Colour(std::unique_ptr<engine::Material>& material, const engine::Color& colour) {
-        if (!material) {
-            material = std::make_unique<engine::Material>("Standard");
-            material->color = colour;
-        }
-        return material.get();
-    }
-    static inline std::unique_ptr<engine::Material> box_, empty_, floor_, pack_;
-};
-
-// A box mesh of `size` standing on its parent's origin.
-engine::GameObject* Look(const char* name, engine::Transform* parent, const engine::Vector3& size,
-                         engine::Material* material) {
-    engine::GameObject* look = engine::GameObject::Create(name, parent);
-    const engine::Vector3 unit(engine::BrickMeshBuilder::kPitch, 3.0f * engine::BrickMeshBuilder::kPlateHeight,
-                               engine::BrickMeshBuilder::kPitch);
-    look->transform()->SetLocalScale(size / unit);
-    look->AddComponent<engine::MeshFilter>()->sharedMesh = Props::Cube();
-    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-    return look;
-}
+const engine::Color kBoxColour(0.85f, 0.65f, 0.4f, 1.0f);
+const engine::Color kEmptyColour(0.6f, 0.6f, 0.6f, 1.0f);
+const engine::Color kFloorColour(0.9f, 0.88f, 0.82f, 1.0f);
+const engine::Color kPackColour(0.95f, 0.3f, 0.25f, 1.0f);
 
 // A sorting box `slots` slots wide: a low tray, a tall trigger the held bricks enter, the count.
 void BuildTileBox(engine::GameObject& root, int slots) {
     root.layer = kIgnoreRaycast;
     const float width = kSlotPitch * static_cast<float>(slots) - 0.5f;
-    Look("Tray", root.transform(), {width, 0.6f, kSlotPitch - 0.5f}, Props::Box());
+    PropLook::Box("Tray", root.transform(), {width, 0.6f, kSlotPitch - 0.5f}, PropLook::Colour(kBoxColour));
     auto* trigger = root.AddComponent<engine::BoxCollider>();
     trigger->isTrigger = true;
     trigger->center = {0.0f, kBoxHeight / 2.0f, 0.0f};
     trigger->size = {width, kBoxHeight, kSlotPitch - 0.5f};
     auto* box = root.AddComponent<TileBox>();
     box->size = slots;
-    box->emptyMat = Props::Empty();
+    box->emptyMat = PropLook::Colour(kEmptyColour);
     engine::GameObject* picture = engine::GameObject::Create("TileRoot", root.transform());
     picture->transform()->SetLocalPosition({0.0f, 0.6f, 1.0f});
     box->tileRoot = picture->transform();
@@ -123,7 +89,7 @@ BoxRoot* BuildSorting(BE::BuildStageRoot& stage, GameMgr& views) {
     object->transform()->SetPosition(kSortingOrigin);
     engine::GameObject* floor = engine::GameObject::Create("Floor", object->transform());
     floor->transform()->SetLocalPosition({0.0f, -kFloorSize.y, kSlotRow / 2.0f});
-    Look("Look", floor->transform(), kFloorSize, Props::Floor());
+    PropLook::Box("Look", floor->transform(), kFloorSize, PropLook::Colour(kFloorColour));
     auto* ground = floor->AddComponent<engine::BoxCollider>();
     ground->center = {0.0f, kFloorSize.y / 2.0f, 0.0f};
     ground->size = kFloorSize;
@@ -183,7 +149,7 @@ void SortingScene::RegisterTemplates() {
     }
     if (!engine::Resources::HasTemplate(PackRoot::kPackPath))
         engine::Resources::RegisterTemplate(PackRoot::kPackPath, [](engine::GameObject& root) {
-            Look("Bag", root.transform(), {4.0f, 5.0f, 1.5f}, Props::Pack());
+            PropLook::Box("Bag", root.transform(), {4.0f, 5.0f, 1.5f}, PropLook::Colour(kPackColour));
         });
 }
 
