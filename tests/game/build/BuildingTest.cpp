@@ -231,17 +231,6 @@ TEST_F(BuildStageTest, TrayIconCountsTwoBricksOfOneKind) {
 class SceneTownTest : public BuildFixture {
 protected:
     GuideMgr guide;
-    // A loose brick of the first ghost's kind, resting inside that ghost.
-    BE::Building* LooseBrickOnGhost() {
-        BE::Building* ghost = stage->pendingTargets.front().get();
-        engine::GameObject* object = ResourceMgr::Instance()->InstantiateUnder("Bricks/3004", nullptr);
-        object->transform()->SetPosition(ghost->transform()->position());
-        auto* brick = object->GetComponent<BE::Building>();
-        brick->Init(*ghost->buildData, true);
-        brick->ground = town().ground;
-        brick->rb->isKinematic = true;
-        return brick;
-    }
     // Lands one brick on the first ghost through the input; the haptic requests it made.
     int LandOneBrick() {
         Start();
