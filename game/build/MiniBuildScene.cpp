@@ -11,6 +11,7 @@
 #include "game/build/BuildBlock.h"
 #include "game/build/BuildRoot.h"
 #include "game/build/CreateAndDragObject.h"
+#include "game/build/CreateBlock.h"
 #include "game/build/CubeGroup.h"
 #include "game/build/PropLook.h"
 #include "game/build/RotateOnSwipe.h"
@@ -82,19 +83,17 @@ engine::GameObject* GroupTemplate(engine::Transform* templates, const MiniBuildS
     return group;
 }
 
-BuildBlock* MakeBlock(BuildRoot& root, const MiniBuildScene::BlockLayout& layout) {
-    const float half = (static_cast<float>(layout.size) - 1.0f) / 2.0f;
-    engine::GameObject* object = engine::GameObject::Create("Block" + std::to_string(layout.id), root.transform());
+// The outlined block a cube group of its id fills, kept as a template.
+BuildBlock* BlockTemplate(engine::Transform* templates, const MiniBuildScene::BlockLayout& layout) {
+    engine::GameObject* object = engine::GameObject::Create("Block" + std::to_string(layout.id), templates);
     object->tag = "Block";
     object->layer = kIgnoreRaycast;
-    object->transform()->SetLocalPosition(layout.corner + engine::Vector3(half, 0.0f, half));
     const float side = static_cast<float>(layout.size);
     engine::GameObject* look = PropLook::Box("Look", object->transform(), {side, 1.0f, side}, nullptr);
     auto* box = object->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->center = {0.0f, 0.5f, 0.0f};
     auto* block = object->AddComponent<BuildBlock>();
-    block->blockID = layout.id;
     block->stage = layout.stage;
     block->box = box;
     block->transparentMat = PropLook::Colour(kGhostColour, "Transparent/Diffuse");
@@ -105,11 +104,32 @@ BuildBlock* MakeBlock(BuildRoot& root, const MiniBuildScene::BlockLayout& layout
     return block;
 }
 
+// The authored shape of the block, which its CreateBlock turns into a copy of the template.
+void AuthoredBlock(BuildRoot& root, const MiniBuildScene::BlockLayout& layout, BuildBlock& blockTemplate) {
+    engine::GameObject* creator = engine::GameObject::Create("CreateBlock" + std::to_string(layout.id), root.transform());
+    auto* create = creator->AddComponent<CreateBlock>();
+    create->blockID = layout.id;
+    create->blockTemplate = &blockTemplate;
+    const float half = (static_cast<float>(layout.size) - 1.0f) / 2.0f;
+    const float side = static_cast<float>(layout.size);
+    engine::GameObject* shape =
+        PropLook::Box("Shape", creator->transform(), {side, 1.0f, side}, PropLook::Colour(kGhostColour));
+    shape->transform()->SetLocalPosition(layout.corner + engine::Vector3(half, 0.0f, half));
+}
+
+// The made blocks by id, each given the blocks it needs.
+void LinkPrerequisites(BuildRoot& root, const std::vector<MiniBuildScene::BlockLayout>& layout) {
+    std::map<int, BuildBlock*> byId;
+    for (BuildBlock* block : root.gameObject()->GetComponentsInChildren<BuildBlock>(true)) byId[block->blockID] = block;
+    for (const auto& entry : layout)
+        for (int need : entry.needs) byId.at(entry.id)->blocks.emplace_back(byId.at(need));
+}
+
 void AddIcon(BuildBlock& block, engine::Transform* bar, engine::GameObject* groupTemplate, int index, int count,
              const engine::Color& colour) {
     const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1.0f) / 2.0f) * kIconGap;
     engine::ui::Image* image =
-        WindowBuilder::Panel("Icon" + std::to_string(block.blockID), bar, {x, 0.0f}, {kIconSize, kIconSize}, colour);
+        WindowBuilder::Panel("Icon" + std::to_string(index + 1), bar, {x, 0.0f}, {kIconSize, kIconSize}, colour);
     auto* icon = image->gameObject()->AddComponent<CreateAndDragObject>();
     icon->groupTemplate = groupTemplate;
     icon->image = image;
@@ -140,17 +160,16 @@ BuildRoot* MiniBuildScene::Create() {
     auto* root = holder->AddComponent<BuildRoot>();
     root->uiRoot = bar->gameObject();
     root->rotateOnSwipe = holder->AddComponent<RotateOnSwipe>();
-    std::map<int, BuildBlock*> byId;
     const auto& layout = Layout();
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const engine::Color& colour = kBlockColours[i % std::size(kBlockColours)];
-        BuildBlock* block = MakeBlock(*root, layout[i]);
-        for (int need : layout[i].needs) block->blocks.emplace_back(byId.at(need));
-        AddIcon(*block, bar, GroupTemplate(templates->transform(), layout[i], colour), static_cast<int>(i),
+        BuildBlock* blockTemplate = BlockTemplate(templates->transform(), layout[i]);
+        AddIcon(*blockTemplate, bar, GroupTemplate(templates->transform(), layout[i], colour), static_cast<int>(i),
                 static_cast<int>(layout.size()), colour);
-        byId[layout[i].id] = block;
+        AuthoredBlock(*root, layout[i], *blockTemplate);
     }
-    holder->SetActive(true);
+    holder->SetActive(true); // the authored shapes become blocks
+    LinkPrerequisites(*root, layout);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectGeometry.h"
@@ -80,6 +81,15 @@ protected:
 
 TEST_F(MiniBuildSceneTest, TheFirstStageShowsItsBlocksAndTheirIcons) {
     ASSERT_EQ(root->blocks.size(), 2u);
+    for (const auto& entry : MiniBuildScene::Layout()) {
+        BuildBlock* block = Block(entry.id);
+        ASSERT_TRUE(block) << entry.id;
+        // Made by its CreateBlock on the authored shape, which itself no longer draws.
+        auto* shape = block->transform()->parent()->GetComponent<MeshRenderer>();
+        ASSERT_TRUE(shape) << entry.id;
+        EXPECT_TRUE(shape->sharedMaterials.empty());
+        EXPECT_EQ(block->stage, entry.stage);
+    }
     for (const auto& block : root->blocks.at(1)) {
         EXPECT_TRUE(block->gameObject()->activeSelf());
         EXPECT_TRUE(block->icon->gameObject()->activeSelf());
