@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/build/BoxRoot.h"
+#include "game/build/BrickFactory.h"
 #include "game/build/GameMgr.h"
 #include "game/build/PackRoot.h"
 #include "game/build/SortingScene.h"
@@ -72,9 +73,18 @@ TEST_F(SortingSceneTest, StartsOnThePackViewAndItsButtonPoursTheFirstStepIntoBox
     EXPECT_FALSE(views->packCamRoot->activeSelf());
     EXPECT_EQ(sorting->dragObjects.size(), stage->buildStageList.front()->buildDataList.size());
     EXPECT_TRUE(sorting->slots.front());
+    const auto colourOf = [](const engine::GameObject& object) {
+        return BrickFactory::FirstRenderer(object)->sharedMaterial();
+    };
     for (const auto& holder : sorting->dragObjects) {
         ASSERT_TRUE(holder);
         EXPECT_GT(holder->transform()->position().y, -0.5f) << "a poured brick rests on the floor";
+        // It shows the colour its box sorts by, as does the box's picture brick.
+        const std::string& key = holder->keyName;
+        engine::Material* colour = BrickFactory::FindMaterial(std::stoi(key.substr(key.find('_') + 1)));
+        EXPECT_EQ(colourOf(*holder->gameObject()), colour) << key;
+        const TileBox* box = sorting->boxesByKey.at(key).get();
+        EXPECT_EQ(colourOf(*box->tileRoot->gameObject()), colour) << key;
     }
 }
 
