@@ -9,8 +9,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "game/build/BoxRoot.h"
+#include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
+#include "game/build/BuildSkins.h"
 #include "game/build/BuildStageRoot.h"
+#include "game/build/BuildingUI.h"
 #include "game/build/DragObject.h"
 #include "game/build/GameMgr.h"
 #include "game/build/PackRoot.h"
@@ -158,6 +161,11 @@ GameMgr* SortingScene::Create() {
     BE::BuildStageRoot* stage = BuildScene::BuildStage();
     auto* views = engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
     views->stageRoot = stage;
+    BuildSkins::RegisterTemplates();
+    BuildingUI* hud = BuildHud::AddTo(*stage);
+    hud->Init();
+    hud->gameObject()->SetActive(false);
+    views->gameUIRoot = hud->gameObject();
     views->gameCamRoot = GameView(*stage);
     views->packRoot = BuildPackView(*views);
     engine::GameObject* boxView =

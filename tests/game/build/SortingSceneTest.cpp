@@ -64,6 +64,7 @@ TEST_F(SortingSceneTest, StartsOnThePackViewAndItsButtonPoursTheFirstStepIntoBox
     EXPECT_TRUE(views->packCamRoot->activeSelf());
     EXPECT_FALSE(views->boxCamRoot->activeSelf());
     EXPECT_FALSE(views->gameCamRoot->activeSelf());
+    EXPECT_FALSE(views->gameUIRoot->activeSelf());
     EXPECT_EQ(views->packRoot->transform()->childCount(), 1); // one pack
     ASSERT_FALSE(stage->buildStageList.empty()); // the stage root read its model while waiting
     EXPECT_TRUE(stage->pendingTargets.empty());  // and starts no step before the game view
@@ -104,6 +105,7 @@ TEST_F(SortingSceneTest, SortingEveryBrickEmptiesTheSlotsAndStartsTheBuildStep) 
         engine.StepSeconds(2.5); // full boxes leave, waiting ones take the slots
     }
     EXPECT_TRUE(views->gameCamRoot->activeSelf());
+    EXPECT_TRUE(views->gameUIRoot->activeSelf()); // the build HUD
     EXPECT_FALSE(views->boxCamRoot->activeSelf());
     EXPECT_TRUE(sorting->boxesByKey.empty());
     EXPECT_FALSE(stage->pendingTargets.empty()); // the step's ghosts stand in the build
