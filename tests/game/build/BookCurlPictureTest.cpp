@@ -1,10 +1,6 @@
-#include "tests/game/build/BuildFixture.h"
+#include "tests/game/build/GlBuildFixture.h"
 
 #include "engine/core/RectTransform.h"
-#include "engine/core/Screen.h"
-#include "engine/gl/GlRenderBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/ui/RectGeometry.h"
 #include "game/build/BookFlipView.h"
 #include "game/build/BuildHud.h"
@@ -19,33 +15,9 @@
 namespace Game::Testing {
 namespace {
 
-// The build HUD's book drawn through off-screen OpenGL while it turns a page.
-class BookCurlPictureTest : public BuildFixture {
-protected:
-    void SetUp() override {
-        engine::Screen::SetResolution(540, 960, false);
-        std::string error;
-        auto backend = engine::gl::GlRenderBackend::CreateOffscreen(&error);
-        if (!backend) GTEST_SKIP() << "no EGL device for off-screen OpenGL: " << error;
-        engine::RenderSystem::SetBackend(std::move(backend));
-    }
-    void TearDown() override { engine::RenderSystem::SetBackend(nullptr); }
-    std::unique_ptr<engine::Texture2D> Shot() {
-        engine.Step();
-        return engine::ScreenCapture::CaptureScreenshotAsTexture();
-    }
-    // Pixels of the page's screen rectangle that differ clearly between two pictures.
-    static int Changed(const engine::Texture2D& a, const engine::Texture2D& b, const engine::Rect& area) {
-        int count = 0;
-        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
-            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
-                const auto p = a.GetPixel32(x, y), q = b.GetPixel32(x, y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++count;
-            }
-        return count;
-    }
-};
+using BookCurlPictureTest = GlBuildFixture;
 
+// The build HUD's book drawn while it turns a page.
 TEST_F(BookCurlPictureTest, ATurningPageCoversPartOfTheBookAndLiesFlatAgainAfter) {
     BuildSkins::RegisterTemplates();
     Start();
@@ -63,11 +35,11 @@ TEST_F(BookCurlPictureTest, ATurningPageCoversPartOfTheBookAndLiesFlatAgainAfter
     std::ofstream("book_page_curl.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     const int pagePixels = static_cast<int>(area.width * area.height);
-    const int covered = Changed(*before, *turning, area);
+    const int covered = DifferingPixels(*before, *turning, area);
     EXPECT_GT(covered, pagePixels / 10) << "the curled page is drawn over the book";
     EXPECT_LT(covered, pagePixels * 9 / 10) << "and leaves part of the picture below in view";
     engine.StepSeconds(1.0);
-    EXPECT_LT(Changed(*before, *Shot(), area), pagePixels / 50) << "flat and clear again";
+    EXPECT_LT(DifferingPixels(*before, *Shot(), area), pagePixels / 50) << "flat and clear again";
 }
 
 } // namespace

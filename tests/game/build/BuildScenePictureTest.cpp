@@ -1,4 +1,5 @@
 #include "tests/game/core/boot/BootFixture.h"
+#include "tests/game/build/PixelCompare.h"
 
 #include "engine/core/Screen.h"
 #include "engine/gl/GlRenderBackend.h"
@@ -46,16 +47,6 @@ protected:
     std::unique_ptr<engine::Texture2D> Shot() {
         engine.Step();
         return engine::ScreenCapture::CaptureScreenshotAsTexture();
-    }
-    // Pixels of `area` (screen pixels) that differ between two pictures by more than a little.
-    static int Differing(const engine::Texture2D& a, const engine::Texture2D& b, const engine::Rect& area) {
-        int count = 0;
-        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
-            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
-                const auto p = a.GetPixel32(x, y), q = b.GetPixel32(x, y);
-                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++count;
-            }
-        return count;
     }
     static int Near(const engine::Texture2D& picture, const engine::Rect& area, engine::Color32 colour) {
         int count = 0;
@@ -115,13 +106,13 @@ TEST_F(BuildScenePictureTest, ShowsTheTrayBricksTheHudAndTheBookWithTheStepPictu
     for (const auto& brick : stage->looseBricks)
         if (brick) brick->gameObject()->SetActive(false);
     auto withoutBricks = Shot();
-    EXPECT_GT(Differing(*picture, *withoutBricks, {0, 0, kWidth, kHeight / 2}), 400);
+    EXPECT_GT(DifferingPixels(*picture, *withoutBricks, {0, 0, kWidth, kHeight / 2}), 400);
     // The template step in the book's picture: hiding the template and taking the picture again changes it.
     BuildingUI* hud = engine::Object::FindObjectOfType<BuildingUI>();
     stage->modelTemplate->SetActive(false);
     hud->CameraRender();
     auto withoutTemplate = Shot();
-    EXPECT_GT(Differing(*withoutBricks, *withoutTemplate, book), 100);
+    EXPECT_GT(DifferingPixels(*withoutBricks, *withoutTemplate, book), 100);
 }
 
 } // namespace

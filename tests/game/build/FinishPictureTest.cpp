@@ -1,10 +1,6 @@
-#include "tests/game/build/BuildFixture.h"
+#include "tests/game/build/GlBuildFixture.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Screen.h"
-#include "engine/gl/GlRenderBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Texture2D.h"
 #include "game/build/FinishCamera.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +12,9 @@
 namespace Game::Testing {
 namespace {
 
-// The build stage drawn through off-screen OpenGL: the picture the part's end takes.
-class FinishPictureTest : public BuildFixture {
+// The build stage drawn through OpenGL: the picture the part's end takes.
+class FinishPictureTest : public GlBuildFixture {
 protected:
-    void SetUp() override {
-        engine::Screen::SetResolution(540, 960, false);
-        std::string error;
-        auto backend = engine::gl::GlRenderBackend::CreateOffscreen(&error);
-        if (!backend) GTEST_SKIP() << "no EGL device for off-screen OpenGL: " << error;
-        engine::RenderSystem::SetBackend(std::move(backend));
-        engine::Application::SetIsPlaying(true);
-    }
-    void TearDown() override {
-        engine::Application::SetIsPlaying(false);
-        engine::RenderSystem::SetBackend(nullptr);
-    }
     // Lands `count` bricks on the step's ghosts through the input.
     void LandBricks(int count) {
         for (int i = 0; i < count && !stage->pendingTargets.empty(); ++i) {
