@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -178,6 +179,13 @@ BE::BuildStageRoot* StartPart(Modules& modules, engine::testing::TestEngine& har
     return stage;
 }
 
+// Loose brick i of two layers of 8 x 4 bricks on the tray floor, where the game's bricks fall.
+engine::Vector3 TrayPoint(int i) {
+    const int layer = i / 32, row = (i % 32) / 8, column = i % 8;
+    return {-5.6f + 1.6f * static_cast<float>(column), 0.1f + 1.1f * static_cast<float>(layer),
+            -17.0f + 2.2f * static_cast<float>(row)};
+}
+
 // The same bricks and tray floor as plain engine objects.
 void PlacePlainBricks(int loose) {
     engine::GameObject* floor = engine::GameObject::Create("Floor");
@@ -193,7 +201,7 @@ void PlacePlainBricks(int loose) {
         engine::Object::DestroyImmediate(placed->GetComponent<engine::Rigidbody>());
     }
     for (int i = 0; i < loose; ++i) {
-        engine::GameObject* object = brick(FieldPoint(i, 1.0f) + engine::Vector3(-4.0f, 0.0f, -20.0f));
+        engine::GameObject* object = brick(TrayPoint(i));
         object->GetComponent<engine::Rigidbody>()->isKinematic = false;
     }
 }
@@ -251,7 +259,8 @@ void BM_BuildSceneWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildSceneWindowFrame)->Arg(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Baseline: the same bricks as plain engine objects drawn by the same renderer at the same size.
+// Baseline: the same bricks as plain engine objects, seen by a camera and lit by a light as in the
+// build scene, drawn by the same renderer at the same size.
 void BM_PlainBricksWindowFrame(benchmark::State& state) {
     engine::testing::TestEngine harness;
     WindowRenderer window;
@@ -265,6 +274,7 @@ void BM_PlainBricksWindowFrame(benchmark::State& state) {
     view->transform()->SetPosition({0.0f, 14.0f, -24.0f});
     view->transform()->SetEulerAngles({40.0f, 0.0f, 0.0f});
     view->AddComponent<engine::Camera>();
+    engine::GameObject::Create("Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
     PlacePlainBricks(static_cast<int>(state.range(0)));
     harness.StepSeconds(kSettleTime);
     MeasureFrames(state, harness, window.gl());
