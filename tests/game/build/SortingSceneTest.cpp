@@ -1,5 +1,6 @@
 #include "tests/game/build/BuildFixture.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/build/BoxRoot.h"
@@ -87,6 +88,23 @@ TEST_F(SortingSceneTest, StartsOnThePackViewAndItsButtonPoursTheFirstStepIntoBox
         const TileBox* box = sorting->boxesByKey.at(key).get();
         EXPECT_EQ(colourOf(*box->tileRoot->gameObject()), colour) << key;
     }
+}
+
+TEST_F(SortingSceneTest, APressOnAPouredBrickHoldsItUpAndTheReleaseLetsItFall) {
+    OpenPack();
+    DragObject* holder = sorting->dragObjects.back().get();
+    const auto held = [&] {
+        return std::count_if(sorting->dragObjects.begin(), sorting->dragObjects.end(),
+                             [](const auto& drag) { return drag->rb && drag->rb->isKinematic; });
+    };
+    ASSERT_EQ(held(), 0);
+    const engine::Vector2 at = ScreenPoint(holder->GetComponentInChildren<engine::Collider>()->bounds().center);
+    engine::Input::PointerDown(-1, at);
+    engine.Step();
+    EXPECT_EQ(held(), 1) << "the box view's camera finds the brick under the pointer";
+    engine::Input::PointerUp(-1, at);
+    engine.Step();
+    EXPECT_EQ(held(), 0);
 }
 
 TEST_F(SortingSceneTest, SortingEveryBrickEmptiesTheSlotsAndStartsTheBuildStep) {
