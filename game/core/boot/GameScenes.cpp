@@ -14,6 +14,7 @@
 #include "game/collection/HomeScene.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
+#include "game/content/AssetBundleLoaderMgr.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/MultiFileDownloadManager.h"
@@ -103,6 +104,7 @@ void BuildBootScene(engine::Scene&) {
     hotUpdate->hotUpdateUI = updater->AddComponent<PatchWindow>();
     updater->AddComponent<GameUpdateMgr>()->updateMgr = hotUpdate;
     updater->AddComponent<MultiFileDownloadManager>();
+    updater->AddComponent<AssetBundleLoaderMgr>();
 }
 
 // The loading screen placed in the scene from its window template.
