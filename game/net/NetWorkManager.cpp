@@ -148,9 +148,7 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
     request->SetRequestHeader("channel", "2");
     request->SetRequestHeader("svrversion", "1");
     request->SetRequestHeader("Content-type", "application/json; charset=utf-8");
-    const std::int64_t nowMs =
-        (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerMillisecond;
-    request->SetRequestHeader("timestamp", std::to_string(nowMs));
+    request->SetRequestHeader("timestamp", std::to_string(engine::DateTime::UtcNow().ToUnixTimeMilliseconds()));
     request->SetRequestHeader("uuid", record->uuid);
     // The login token proves the user id to the game server.
     request->SetRequestHeader("token", player ? player->playerInfo.playerToken : std::string());

@@ -23,6 +23,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/WithModule.h"
 #include "game/core/quality/QualityLevelSelector.h"
 #include "game/core/words/SensitiveWordFilter.h"
 #include "game/net/NetReachabilityMgr.h"
@@ -62,12 +63,6 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 constexpr float kReachabilityPollSeconds = 1.0f;
-
-// Calls `call` on the module's instance when it exists.
-template <class Module, class Call>
-void WithModule(Call call) {
-    if (Module* module = Module::Instance()) call(*module);
-}
 
 template <class Module>
 void InitModule() {
