@@ -16,6 +16,7 @@
 #include "game/activities/SpinUI.h"
 #include "game/activities/TreasureChestShowUI.h"
 #include "game/activities/TreasureChestUI.h"
+#include "game/core/WindowTemplates.h"
 
 #include <string>
 #include <utility>
@@ -40,10 +41,7 @@ void ActivityWindows::RegisterTemplates() {
         {"CardChoiceUI", &CardChoiceUI::BuildTemplate},
         {"CardChoiceOneUI", &CardChoiceOneUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
     // The puzzle root named by the shipped ModelTrip rows.
     if (!engine::Resources::HasTemplate(kPuzzleRoot)) engine::Resources::RegisterTemplate(kPuzzleRoot, &PuzzleUI::BuildPuzzleRoot);
 }

@@ -1,6 +1,7 @@
 #include "game/shop/ShopWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/WindowTemplates.h"
 #include "game/shop/GiftPackDailyUI.h"
 #include "game/shop/GiftPackVipUI.h"
 #include "game/shop/NoAdsUI.h"
@@ -20,10 +21,7 @@ void ShopWindows::RegisterTemplates() {
         {"VIPUI", &GiftPackVipUI::BuildTemplate},
         {"GiftPackDailyUI", &GiftPackDailyUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
 }
 
 } // namespace Game::UI

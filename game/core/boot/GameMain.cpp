@@ -27,6 +27,7 @@
 #include "game/core/quality/QualityLevelSelector.h"
 #include "game/core/words/SensitiveWordFilter.h"
 #include "game/net/NetReachabilityMgr.h"
+#include "game/net/NetWindows.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarShopModule.h"
@@ -35,6 +36,7 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
+#include "game/save/SaveWindows.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
@@ -170,6 +172,8 @@ bool GameMain::InitModules() {
         }
         BrickTemplates::RegisterAll(*tables);
     }
+    UI::NetWindows::RegisterTemplates();
+    UI::SaveWindows::RegisterTemplates();
     UI::BuildWindows::RegisterTemplates();
     UI::CollectionWindows::RegisterTemplates();
     UI::TaskWindows::RegisterTemplates();
