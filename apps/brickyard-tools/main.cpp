@@ -1,4 +1,5 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "DrawingCommands.h"
 #include "TownKitCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -124,6 +125,8 @@ constexpr Command kCommands[] = {
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
     {"pack", "pack [OUT]                build the asset packages and the remote configuration (default content/Packages)",
      &RunPack},
+    {"steps", "steps MODEL [OUT]         regroup a model's bricks into generated steps and save OUT/<name>.json",
+     &RunSteps},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
     {"townkit", "townkit [--frames N] ...  run the town-builder kit's scene (--window to watch, --help for options)",
      &RunTownKit},
