@@ -4,13 +4,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "game/tools/CheckBox.h"
 
 namespace Game {
 
 namespace {
 
-constexpr engine::Vector3 kCameraOffset{0.0f, 14.0f, -18.0f};
+// The camera looks along +x: the generator puts each step's centre on the x axis of its view.
+constexpr engine::Vector3 kCameraOffset{-18.0f, 14.0f, 0.0f};
+constexpr engine::Vector3 kLightAngles{50.0f, 60.0f, 0.0f};
 constexpr engine::Vector3 kSides[] = {{-20, 0, 0}, {20, 0, 0}, {0, 0, 20}, {0, 0, -20}, {0, -1, -20}};
 constexpr int kContactFrames = 6;
 
@@ -29,6 +32,9 @@ DrawingToolScene DrawingToolScene::Create(engine::GameObject& model) {
     scene.camera->clearFlags = engine::CameraClearFlags::SolidColor;
     scene.camera->backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     scene.camera->fieldOfView = 40.0f;
+    engine::GameObject* sun = engine::GameObject::Create("Light", tool->transform());
+    sun->transform()->SetLocalEulerAngles(kLightAngles);
+    sun->AddComponent<engine::Light>();
     GenerateDrawings& generator = *scene.generator;
     generator.modelRoot = model.transform();
     generator.cameraRoot = rig->transform();

@@ -6,9 +6,9 @@
 
 namespace Game {
 
-// The step drawing tool's scene: a camera rig with its camera, the probe object, five side
-// colliders (the fifth is the reference point of the distance orders) and the generator, all
-// around one model (a model template root).
+// The step drawing tool's scene: a camera rig with its camera looking along +x, a light, the
+// probe object, five side colliders (the fifth is the reference point of the distance orders)
+// and the generator, all around one model (a model template root).
 class DrawingToolScene {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;

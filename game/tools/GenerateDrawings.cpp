@@ -10,6 +10,7 @@
 #include "game/content/ResourceMgr.h"
 #include "game/tools/BrickPlaceholders.h"
 #include "game/tools/CheckBox.h"
+#include "game/tools/DrawingUI.h"
 #include "game/tools/DrawingsBox.h"
 #include "game/tools/ToolModules.h"
 
@@ -179,6 +180,7 @@ void GenerateDrawings::StartGrouping(bool refreshScreen) {
 
 engine::Routine GenerateDrawings::GroupAndRefresh() {
     co_await Grouping();
+    if (drawingUI && !failed_) drawingUI->Init();
 }
 
 void GenerateDrawings::SortBoxLists() {

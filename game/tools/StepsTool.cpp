@@ -42,15 +42,21 @@ std::string StepsTool::TemplatePath(const std::string& model) {
     return row ? row->model : model;
 }
 
-std::optional<std::string> StepsTool::Run(const std::string& model, const std::string& outFolder) {
+engine::GameObject* StepsTool::PlaceModel(const std::string& model) {
     const std::string path = TemplatePath(model);
     const engine::GameObject* source = engine::Resources::Load<engine::GameObject>(path);
     if (!source) {
-        engine::Debug::LogError("steps: no model template " + path);
-        return std::nullopt;
+        engine::Debug::LogError("no model template " + path);
+        return nullptr;
     }
     engine::GameObject* copy = engine::Instantiate(source);
     copy->name = fs::path(path).filename().string();
+    return copy;
+}
+
+std::optional<std::string> StepsTool::Run(const std::string& model, const std::string& outFolder) {
+    engine::GameObject* copy = PlaceModel(model);
+    if (!copy) return std::nullopt;
     const engine::Vector3 home = copy->transform()->localPosition();
     DrawingToolScene scene = DrawingToolScene::Create(*copy);
     scene.Load();

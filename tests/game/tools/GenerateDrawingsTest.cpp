@@ -2,13 +2,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestEngine.h"
-#include "game/build/Bricks.h"
-#include "game/build/BuildStage.h"
-#include "game/build/GroupRoot.h"
-#include "game/build/ModelSet.h"
 #include "game/build/StageRoot.h"
 #include "game/tools/DrawingToolScene.h"
 #include "game/tools/ToolModules.h"
+#include "tests/game/tools/ToolModels.h"
 
 #include <gtest/gtest.h>
 
@@ -17,42 +14,12 @@ namespace {
 
 using engine::Vector3;
 
-struct Piece {
-    const char* design;
-    int matId;
-    Vector3 at; // bottom centre in model space
-};
+using namespace testmodels;
 
 constexpr int kMaxFrames = 5000;
-constexpr float kOnPlate = 0.4f;  // top of a plate
-constexpr float kOnBrick = 1.2f;  // height of a brick
 
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
-    return engine::GameObject::Create(name, parent.transform());
-}
-
-void AddStep(engine::GameObject& stage, const std::string& name, const std::vector<Piece>& pieces) {
-    engine::GameObject* step = Child(stage, name);
-    step->AddComponent<BE::BuildStage>();
-    for (const Piece& piece : pieces) {
-        engine::GameObject* placeholder = Child(*step, piece.design);
-        placeholder->transform()->SetLocalPosition(piece.at);
-        placeholder->AddComponent<Bricks>()->matID = piece.matId;
-    }
-}
-
-// A model root, its model set, one group and one part holding the base step and the bricks to group.
 engine::GameObject* MakeModel(const std::vector<Piece>& base, const std::vector<Piece>& rest) {
-    engine::GameObject* model = engine::GameObject::Create("Model");
-    engine::GameObject* set = Child(*model, "ModelSet");
-    set->AddComponent<ModelSet>();
-    engine::GameObject* group = Child(*set, "Group0");
-    group->AddComponent<GroupRoot>();
-    engine::GameObject* stage = Child(*group, "Stage1");
-    stage->AddComponent<StageRoot>()->stageID = 1;
-    AddStep(*stage, "Step0", base);
-    AddStep(*stage, "Step1", rest);
-    return model;
+    return testmodels::MakeModel({base, rest});
 }
 
 void AddCube(const Vector3& at, const Vector3& size) {
@@ -141,7 +108,7 @@ TEST_F(GenerateDrawingsTest, YawSearchTurnsAStepAwayFromABlockedSide) {
         SCOPED_TRACE(c.name);
         engine::Engine::Reset();
         SetUp();
-        if (c.wall) AddCube({6, 2, -1.25f}, {2, 4, 0.5f});
+        if (c.wall) AddCube({4.75f, 2, 0}, {0.5f, 4, 2});
         DrawingToolScene scene = Run({{"3031", 1, {3, 0, 0}}}, {{"3005", 1, {3, kOnPlate, 0}}});
         ASSERT_EQ(scene.generator->generatedSteps.size(), 1u);
         EXPECT_NEAR(scene.generator->generatedSteps[0]->rot.y, c.rotY, 1e-3f);
