@@ -160,7 +160,13 @@ void GenerateDrawings::ResetGenerate() {
             remainingBricks.push_back(brick);
             MoveWithPlaceholder(*brick, *target);
         }
-        if (!shown) engine::Object::DestroyImmediate(step->gameObject());
+        if (shown) continue;
+        // Placeholders without a brick (unknown designs) keep their step rather than vanish with it.
+        if (step->transform()->childCount() == 0)
+            engine::Object::DestroyImmediate(step->gameObject());
+        else
+            engine::Debug::LogWarning("GenerateDrawings: " + step->gameObject()->name + " keeps " +
+                                      std::to_string(step->transform()->childCount()) + " placeholders without bricks");
     }
     for (DrawingsBox* box : modelRoot->gameObject()->GetComponentsInChildren<DrawingsBox>(true))
         if (box->box) box->box->SetEnabled(true);

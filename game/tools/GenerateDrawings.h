@@ -47,7 +47,7 @@ public:
     // with fewer than two visible steps.
     void Generate();
     // Regroups the bricks of the hidden steps on top of the shown ones, destroying the hidden
-    // steps, then refreshes the drawing screen.
+    // steps (one still holding placeholders without bricks stays), then refreshes the drawing screen.
     void ResetGenerate();
     // Shows every step, drops the empty ones, keeps each brick's sticker on its placeholder and
     // destroys the bricks.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 
@@ -154,6 +156,21 @@ TEST_F(GenerateDrawingsTest, ResetGenerateRegroupsTheHiddenStepsOnTheShownOnes) 
     EXPECT_TRUE(model->GetComponentsInChildren<BE::Building>(true).empty());
     EXPECT_EQ(model->GetComponentsInChildren<Bricks>(true).size(), 6u);
     EXPECT_EQ(stage->transform()->GetChild(1)->childCount(), 5);
+}
+
+TEST_F(GenerateDrawingsTest, AHiddenStepKeepsPlaceholdersThatHaveNoBrick) {
+    engine::GameObject* model = MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}, {"nope", 1, {1, kOnPlate, 0}}});
+    DrawingToolScene scene = DrawingToolScene::Create(*model);
+    scene.Load();
+    scene.HideLaterSteps();
+    scene.generator->ResetGenerate();
+    ASSERT_TRUE(scene.RunUntilDone(kMaxFrames));
+    scene.generator->Drawing();
+    std::vector<std::string> placeholders;
+    for (const Bricks* placeholder : model->GetComponentsInChildren<Bricks>(true))
+        placeholders.push_back(placeholder->gameObject()->name);
+    std::sort(placeholders.begin(), placeholders.end());
+    EXPECT_EQ(placeholders, (std::vector<std::string>{"3005", "3031", "nope"})) << "nothing lost with its step";
 }
 
 } // namespace
