@@ -128,6 +128,17 @@ TEST_F(GenerateDrawingsTest, BricksWithoutContactsEndWithOneError) {
     EXPECT_TRUE(scene.generator->generatedSteps.empty());
 }
 
+// Limits no brick can meet end the grouping with an error instead of closing empty steps for ever.
+TEST_F(GenerateDrawingsTest, LimitsNoBrickMeetsEndWithAnError) {
+    DrawingToolScene scene = DrawingToolScene::Create(*MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}}));
+    scene.generator->stepBrickCount = 0;
+    scene.Load();
+    scene.generator->Generate();
+    EXPECT_FALSE(scene.RunUntilDone(kMaxFrames));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Error, "fits in no step"));
+    EXPECT_TRUE(scene.generator->generatedSteps.empty());
+}
+
 TEST_F(GenerateDrawingsTest, GenerateNeedsTwoVisibleSteps) {
     DrawingToolScene scene = DrawingToolScene::Create(*MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}}));
     scene.Load();
