@@ -264,8 +264,7 @@ bool GenerateDrawings::Examine(BE::Building& brick) {
     }
     const bool full = static_cast<int>(stepKinds_.size()) > stepTypeCount ||
                       static_cast<int>(currentStepBricks.size()) >= stepBrickCount ||
-                      (!currentStepBricks.empty() && glm::distance(PointOf(brick), PointOf(*lastGrouped_)) > kNearDistance) ||
-                      remainingBricks.empty();
+                      (!currentStepBricks.empty() && glm::distance(PointOf(brick), PointOf(*lastGrouped_)) > kNearDistance);
     if (jump || full) return false;
     Join(brick);
     return true;
