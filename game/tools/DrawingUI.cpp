@@ -280,8 +280,10 @@ DrawingUI* DrawingUI::CreateScreen(GenerateDrawings& generator, engine::Camera& 
     const std::pair<const char*, void (DrawingUI::*)()> buttons[] = {
         {"Refresh", &DrawingUI::OnRefreshClick}, {"Rebuild", &DrawingUI::OnRebuildClick}, {"Add", &DrawingUI::OnAddClick}};
     float y = 300.0f;
-    for (const auto& [label, action] : buttons) {
-        auto* button = UI::WindowBuilder::TextButton(std::string(label) + "Button", root->transform(), {360, y}, {300, 110}, label);
+    for (const auto& entry : buttons) {
+        auto* button = UI::WindowBuilder::TextButton(std::string(entry.first) + "Button", root->transform(), {360, y},
+                                                     {300, 110}, entry.first);
+        const auto action = entry.second;
         button->onClick.AddListener([self, action] {
             if (self) (self.get()->*action)();
         });

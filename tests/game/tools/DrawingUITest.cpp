@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "game/build/Building.h"
 #include "game/tools/DrawingIcon.h"
@@ -125,6 +126,19 @@ TEST_F(DrawingUITest, AnAddedStepHasAnEntryWithoutPictureUntilRefresh) {
     screen->OnRefreshClick();
     EXPECT_EQ(screen->icons().size(), 2u);
     EXPECT_TRUE(screen->icons()[1]->iconImage->sprite);
+}
+
+TEST_F(DrawingUITest, TheButtonsAddRefreshAndRebuild) {
+    ASSERT_TRUE(ui::EventSystem::current().ClickPath("DrawingUI/AddButton"));
+    EXPECT_EQ(screen->icons().size(), 3u);
+    ASSERT_TRUE(ui::EventSystem::current().ClickPath("DrawingUI/RefreshButton"));
+    EXPECT_EQ(screen->icons().size(), 2u);
+    scene.HideLaterSteps();
+    ASSERT_TRUE(ui::EventSystem::current().ClickPath("DrawingUI/RebuildButton"));
+    EXPECT_TRUE(screen->icons().empty()) << "cleared until the regrouping ends";
+    ASSERT_TRUE(scene.RunUntilDone(5000));
+    EXPECT_EQ(screen->steps().size(), 2u) << "the base and one regrouped step of the wall";
+    EXPECT_EQ(screen->icons().size(), 2u);
 }
 
 TEST_F(DrawingUITest, AModelWithOnlyEmptyStepsListsNothing) {
