@@ -1,4 +1,5 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "DrawingCommands.h"
 #include "TownKitCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -119,11 +120,17 @@ constexpr Command kCommands[] = {
     {"help", "help                      list the commands", &RunHelp},
     {"adtest", "adtest                    press every button of the ad facade's debug panel and print its log",
      &RunAdTest},
+    {"drawing", "drawing MODEL [--out DIR] the drawing screen of a regrouped model (--window to edit; headless: step pictures)",
+     &RunDrawing},
     {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
+    {"outlines", "outlines [--data DIR]     write every model's outline picture to DIR/Screenshot/Outline/<id>_Outline.png",
+     &RunOutlines},
     {"pack", "pack [OUT]                build the asset packages and the remote configuration (default content/Packages)",
      &RunPack},
+    {"steps", "steps MODEL [OUT]         regroup a model's bricks into generated steps and save OUT/<name>.json",
+     &RunSteps},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
     {"townkit", "townkit [--frames N] ...  run the town-builder kit's scene (--window to watch, --help for options)",
      &RunTownKit},
