@@ -30,6 +30,8 @@ void ShopReports::AttributionEvent(const std::string& name, const Params& params
     attribution->ReportEvent(name, value);
 }
 
+void ShopReports::GuideClick() { Event("brick_guide_click", {{"type", "3"}}); }
+
 void ShopReports::Event(const std::string& name, const Params& params) {
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(name, params);
 }

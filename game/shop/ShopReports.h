@@ -20,6 +20,8 @@ public:
     static void DiamondExchange(int type, int state, int number, int cost);
     // An attribution event with its parameters.
     static void AttributionEvent(const std::string& name, const Params& params);
+    // "brick_guide_click" type 3: an offer screen opened by the guide.
+    static void GuideClick();
     // An analytics event with its parameters.
     static void Event(const std::string& name, const Params& params);
 };
