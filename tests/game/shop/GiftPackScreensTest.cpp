@@ -11,7 +11,6 @@
 #include "game/shop/GiftPackVipUI.h"
 #include "game/shop/NewYorkVibesPackUI.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/tables/Table.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardItemUI.h"
 #include "tests/game/shop/ShopFixture.h"
@@ -189,19 +188,7 @@ TEST_F(GiftPackScreensTest, TheNewPlayerPackRevealsEachSetThenShowsTheRewardsAnd
 }
 
 TEST_F(GiftPackScreensTest, TheMasterPathEntranceOpensItsScreenAndHandsOutTheFinalFreePackOnceAtTheDayEnd) {
-    Table<GiftPack_TableItem>::RowMap rows;
-    const std::tuple<int, const char*, int> packs[] = {{201, "2_10", 24}, {202, "2_7|3_5", -1}};
-    for (const auto& [id, reward, product] : packs) {
-        auto row = std::make_unique<GiftPack_TableItem>();
-        row->id = id;
-        row->rewardStr = reward;
-        row->giftType = static_cast<int>(GiftPackKind::MasterPath);
-        row->productId = product;
-        row->Init();
-        rows.emplace_back(std::to_string(id), std::move(row));
-    }
-    Table<GiftPack_TableItem> table(std::move(rows));
-    gifts.InitPacks(table);
+    UseMasterPath({{201, "2_10", 24}, {202, "2_7|3_5", -1}});
     gifts.SetBoughtMasterPathPackId(201);
     EnterHome(1);
     auto* entrance = Main()->masterPathBtnObj->GetComponent<GiftPackEntrance>();
@@ -224,7 +211,6 @@ TEST_F(GiftPackScreensTest, TheMasterPathEntranceOpensItsScreenAndHandsOutTheFin
     OneSecond();
     EXPECT_EQ(Diamonds(), diamonds + 7);
     EXPECT_EQ(gifts.SecondListenerCount(), listeners);
-    gifts.Init();
 }
 
 TEST_F(GiftPackScreensTest, TheDailyEntranceCountsDownHidesAtTheDayEndAndOpensThePackWithoutTheShop) {
