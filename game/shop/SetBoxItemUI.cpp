@@ -118,7 +118,7 @@ void SetBoxItemUI::SetSoldOutInfo(int set) {
 void SetBoxItemUI::OnClick() {
     PlayerMgr* player = PlayerMgr::Instance();
     UIMgr* windows = UIMgr::Instance();
-    if (!player || !windows) return;
+    if (!player || !windows || IsOwned(setId)) return; // an owned set is not sold again
     if (player->GetDiamonds() < cost) {
         windows->Open("GameTipsUI", LocalizationMgr::GetText("Purchase_diamond_tips"));
         return;

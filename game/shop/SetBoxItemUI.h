@@ -37,7 +37,8 @@ public:
     void SetCostInfo();
     // An owned set shows sold out with a grey box and a button that takes no taps.
     void SetSoldOutInfo(int set);
-    // Spends the diamonds, grants the set and opens its reveal; the hint without enough diamonds.
+    // Spends the diamonds, grants the set and opens its reveal; the hint without enough diamonds;
+    // nothing for a set already owned.
     void OnClick();
     // Puts the object and its descendants on the UI layer, turned to face the camera.
     static void SetupBoxObject(engine::GameObject& object, int index);

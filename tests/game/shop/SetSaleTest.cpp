@@ -176,6 +176,8 @@ TEST_F(SetSaleTest, ASetBoxCostsADiamondPerTenPiecesAndOnlyHintsWhenDiamondsAreS
     const auto& owned = player->GetPlayerData()->openSets;
     EXPECT_NE(std::find(owned.begin(), owned.end(), 2003), owned.end());
     EXPECT_TRUE(Asked("GetNewSetUI"));
+    cell->OnClick(); // owned now: not sold twice
+    EXPECT_EQ(Diamonds(), 11);
     cell->SetCostInfo();
     EXPECT_FALSE(cell->costObj->activeSelf());
     cell->SetSoldOutInfo(2003);
