@@ -16,6 +16,7 @@ void GiftPackEntrance::Start() {
     started_ = true;
     Listen();
     if (const GiftPackMgr* gifts = GiftPackMgr::Instance()) endTime = gifts->GetPackEndTime(giftPackType);
+    RefreshRedPointActive();
 }
 
 void GiftPackEntrance::OnEnable() {

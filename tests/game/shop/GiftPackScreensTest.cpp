@@ -213,6 +213,26 @@ TEST_F(GiftPackScreensTest, TheMasterPathEntranceOpensItsScreenAndHandsOutTheFin
     EXPECT_EQ(gifts.SecondListenerCount(), listeners);
 }
 
+TEST_F(GiftPackScreensTest, TheEntranceRedDotShowsAFreeNextMasterPathPackOnly) {
+    engine::GameObject* object = engine::GameObject::Create("Entrance");
+    auto* entrance = object->AddComponent<GiftPackEntrance>();
+    entrance->RedPointObj = engine::GameObject::Create("RedPoint", object->transform());
+    struct Case {
+        GiftPackKind kind;
+        int bought;
+        bool shown;
+    } cases[] = {{GiftPackKind::MasterPath, 202, true},  // 203 is free
+                 {GiftPackKind::MasterPath, 201, false}, // 202 is paid
+                 {GiftPackKind::ThreeChoiceOne, 202, false}};
+    for (const Case& c : cases) {
+        entrance->giftPackType = c.kind;
+        gifts.SetBoughtMasterPathPackId(c.bought);
+        entrance->RefreshRedPointActive();
+        EXPECT_EQ(entrance->RedPointObj->activeSelf(), c.shown) << c.bought;
+    }
+    engine::Destroy(object);
+}
+
 TEST_F(GiftPackScreensTest, TheDailyEntranceCountsDownHidesAtTheDayEndAndOpensThePackWithoutTheShop) {
     EnterHome(1);
     Main()->dailyGiftBtnObj->SetActive(true);
