@@ -91,6 +91,19 @@ TEST_F(BattlePassMgrTest, AnAttachedPassLevelsClaimsAndSkips) {
     EXPECT_EQ(player->GetDiamonds(), 0);
 }
 
+TEST_F(BattlePassMgrTest, ASkipLeavesEnoughPointsForTheLastLevelWhenALevelNeedsMoreThanTheStartPoints) {
+    Attach();
+    module.expLevel = 100;
+    pass.level = 10;
+    pass.getExp = 0;
+    player->SetCurrency(CurrencyType::DIAMOND, 1000, false);
+    ASSERT_TRUE(module.SkipAllLevels());
+    EXPECT_EQ(pass.getExp, 100);
+    for (; pass.getExp > 0; --pass.getExp) module.AddExp(1); // as the pass screen moves them
+    EXPECT_EQ(pass.level, 30);
+    EXPECT_TRUE(pass.isFinish);
+}
+
 TEST_F(BattlePassMgrTest, TheCarnivalGivesTheFreeSpinFirstAndItsForcedSlot) {
     Attach();
     EXPECT_TRUE(module.HasFreeSpin());
@@ -125,6 +138,19 @@ TEST_F(BattlePassMgrTest, TheCarnivalWindowSpinsTheModulesWheel) {
     EXPECT_EQ(wheel->priceTxt->text(), "80");
     ui.SendEvent(GameEventId::SPIN_RESET);
     EXPECT_FALSE(wheel->isSpinning);
+}
+
+TEST_F(BattlePassMgrTest, ClosingTheCarnivalOpenedByThePopUpsOffersTheVipPack) {
+    Attach();
+    for (const bool automatic : {false, true}) {
+        player->OpenModule(ModuleId::Vip);
+        ui.Open("BrickCarnivalUI", automatic);
+        auto* wheel = ui.FindWindow<BrickCarnivalUI>("BrickCarnivalUI");
+        ASSERT_NE(wheel, nullptr);
+        wheel->OnCloseBtnClick();
+        Frames(1);
+        EXPECT_EQ(Asked("VIPUI"), automatic) << automatic;
+    }
 }
 
 } // namespace
