@@ -4,7 +4,7 @@
 #include "game/save/BattlePassData.h"
 #include "game/save/SpinData.h"
 #include "game/shop/GiftPackMgr.h"
-#include "tests/game/activities/ActivityFixture.h"
+#include "tests/game/activities/PassScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +13,13 @@ namespace {
 
 // The standing pass of 30 levels of 25 points and the carnival over SpinReward group 1 with
 // eight slots (slot 1 forced at the first spin with a first-time reward), five spins a round.
-class BattlePassMgrTest : public ActivityFixture {
+class BattlePassMgrTest : public PassScreenFixture {
 protected:
     BattlePassMgrTest() {
         ActivityWindows::RegisterTemplates();
-        SetRows(tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
-                "1\t5\tPass\t28\t33\t30\t25\t6\t50\tcoin\tBattlePassUI\tIcon_BP\tBattlePassPremuimUI\t\n");
-        std::string rows;
-        for (int level = 1; level <= 30; ++level) rows += std::to_string(level) + "\t1\t3_10\t2_5\n";
-        SetRows(tables->battlePassLevelTable, "BattlePassLevel", kPassLevelColumns, kPassLevelTypes, rows);
-        SetRows(tables->spinInfoTable, "SpinInfo", kSpinInfoColumns, kSpinInfoTypes,
-                "1\t6\t1\tCarnival\t7\t5\t80|90\t1\t1\tSpinUI\tIcon_Spin\tlogo\n");
         std::string slots = "1\t1\t3_5\t2_50\t1\t10\n";
         for (int id = 2; id <= 8; ++id) slots += std::to_string(id) + "\t1\t3_" + std::to_string(id) + "\t\t0\t10\n";
-        SetRows(tables->spinRewardTable, "SpinReward", kSpinRewardColumns, kSpinRewardTypes, slots);
+        SetStandingPassRows(slots);
         SetUtcClock(Utc(2026, 3, 2, 9));
         DrawAlways(0);
     }

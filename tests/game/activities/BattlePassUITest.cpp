@@ -1,7 +1,6 @@
 #include "game/activities/ActivityWindows.h"
 #include "game/activities/BattlePassItemUI.h"
 #include "game/activities/BattlePassMgr.h"
-#include "game/activities/BattlePassSkipLevelUI.h"
 #include "game/activities/BattlePassUI.h"
 #include "game/activities/StandingPassStore.h"
 #include "game/save/ActivityDataKeys.h"
@@ -9,7 +8,7 @@
 #include "game/save/SpinData.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/ui/ModuleEntrance.h"
-#include "tests/game/activities/ActivityFixture.h"
+#include "tests/game/activities/PassScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +17,11 @@ namespace {
 
 // The standing pass of 30 levels of 25 points and its carnival, started from the saved records
 // as the game's data start does, and opened from its main-screen entrance.
-class BattlePassUITest : public ActivityFixture {
+class BattlePassUITest : public PassScreenFixture {
 protected:
     BattlePassUITest() {
         ActivityWindows::RegisterTemplates();
-        SetRows(tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
-                "1\t5\tPass\t28\t33\t30\t25\t6\t50\tcoin\tBattlePassUI\tIcon_BP\tBattlePassPremiumUI\t\n");
-        std::string rows;
-        for (int level = 1; level <= 30; ++level) rows += std::to_string(level) + "\t1\t3_10\t2_5\n";
-        SetRows(tables->battlePassLevelTable, "BattlePassLevel", kPassLevelColumns, kPassLevelTypes, rows);
-        SetRows(tables->spinInfoTable, "SpinInfo", kSpinInfoColumns, kSpinInfoTypes,
-                "1\t6\t1\tCarnival\t7\t5\t80|90\t1\t1\tSpinUI\tIcon_Spin\tlogo\n");
-        SetRows(tables->spinRewardTable, "SpinReward", kSpinRewardColumns, kSpinRewardTypes, "1\t1\t3_5\t\t0\t10\n");
+        SetStandingPassRows("1\t1\t3_5\t\t0\t10\n");
         SetUtcClock(Utc(2026, 3, 2, 9));
     }
     BattlePassData& Pass() { return *module.passData; }
@@ -101,27 +93,7 @@ TEST_F(BattlePassUITest, TheSkipScreenOffersDiamondsWhenShortAndElseSkipsToTheTo
     module.StartStanding();
     Pass().getExp = 0;
     Pass().level = 29;
-    BattlePassUI& screen = Open();
-    screen.OnSkipBtnClick();
-    auto* skip = ui.FindWindow<BattlePassSkipLevelUI>("BattlePassSkipLevelUI");
-    ASSERT_NE(skip, nullptr);
-    EXPECT_EQ(skip->costTxt->text(), "50");
-    player->SetCurrency(CurrencyType::DIAMOND, 24, false);
-    skip->OnOkBtnClick();
-    EXPECT_TRUE(IsOpen("GameTipsUI"));
-    Frames(95);
-    EXPECT_EQ(CountCalls("GiftPackMgr.ShowBestOffer(1,0)"), 1);
-    EXPECT_FALSE(IsOpen("BattlePassSkipLevelUI"));
-    EXPECT_EQ(player->GetDiamonds(), 24);
-
-    player->SetCurrency(CurrencyType::DIAMOND, 60, false);
-    screen.OnSkipBtnClick();
-    ui.FindWindow<BattlePassSkipLevelUI>("BattlePassSkipLevelUI")->OnOkBtnClick();
-    EXPECT_EQ(player->GetDiamonds(), 10);
-    RunUntil([&] { return !screen.addingExp && Pass().getExp == 0; }, 10);
-    EXPECT_EQ(Pass().level, 30);
-    EXPECT_TRUE(Pass().isFinish);
-    EXPECT_FALSE(screen.skipBtn->gameObject()->activeSelf());
+    ExpectSkipToTheTop(Open(), "BattlePassSkipLevelUI", Pass());
     EXPECT_TRUE(Stored().isFinish);
 }
 
