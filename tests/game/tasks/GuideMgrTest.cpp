@@ -6,6 +6,9 @@
 #include "game/activities/SeasonBattlePassUI.h"
 #include "game/activities/SpinUI.h"
 #include "game/collection/CollectionWindows.h"
+#include "game/collection/ThemeScene.h"
+#include "game/collection/ThemeSceneRoot.h"
+#include "game/content/ResourceMgr.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/save/BattlePassData.h"
 #include "game/shop/PowerPopUI.h"
@@ -189,6 +192,20 @@ TEST_F(GuideMgrTest, TheThemeRewardEnergyRefillAndSpinGuidesWaitForTheirButtonsO
         ui.Close(step.window);
         Frames(1);
     }
+}
+
+TEST_F(GuideMgrTest, TheThemeSceneGuideWaitsOnASetsRewardButtonAndThenTellsItsStory) {
+    ThemeScene::RegisterTemplates();
+    engine::GameObject* holder = engine::GameObject::Create("Button");
+    engine::GameObject* reward = ResourceMgr::Instance()->InstantiateUnder(UI::ThemeSceneRoot::kRewardButton, holder->transform());
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(reward->name, "ThemeModelRewardBtn(Clone)");
+    guide.ShowGuide(12);
+    ASSERT_TRUE(guide.IsGuideShowing());
+    EXPECT_EQ(guide.guideView->transform()->parent(), reward->transform()->Find("ModelBtn"));
+    reward->transform()->Find("ModelBtn")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(Finished(12));
+    EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(8)"), 1);
 }
 
 TEST_F(GuideMgrTest, TheSeasonPassGuidesStartItsPointsPointAtTheFirstClaimAndOpenItsHelp) {
