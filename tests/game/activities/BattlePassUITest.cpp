@@ -1,12 +1,14 @@
 #include "game/activities/ActivityWindows.h"
 #include "game/activities/BattlePassItemUI.h"
 #include "game/activities/BattlePassMgr.h"
+#include "game/activities/BattlePassPremuimUI.h"
 #include "game/activities/BattlePassUI.h"
 #include "game/activities/StandingPassStore.h"
 #include "game/save/ActivityDataKeys.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/SpinData.h"
 #include "game/shop/GiftPackMgr.h"
+#include "game/shop/PayMgr.h"
 #include "game/ui/ModuleEntrance.h"
 #include "tests/game/activities/PassScreenFixture.h"
 
@@ -122,6 +124,23 @@ TEST_F(BattlePassUITest, ARowClaimsItsRewardsAndPremiumClaimsWaitForThePurchase)
     row->OnHighRewardClick();
     EXPECT_TRUE(row->claimHighObj->activeSelf());
     EXPECT_EQ(Stored().rewardLevelList, (std::vector<std::int32_t>{1, 101}));
+}
+
+TEST_F(BattlePassUITest, ThePremiumOfferShowsTheStorePriceOnceTheStoreHasSentIt) {
+    module.StartStanding();
+    const auto offerPrice = [this] {
+        ui.Open("BattlePassPremuimUI");
+        auto* offer = ui.FindWindow<BattlePassPremuimUI>("BattlePassPremuimUI");
+        const std::string price = offer ? offer->priceTxt->text() : "no window";
+        ui.Close("BattlePassPremuimUI");
+        Frames(1);
+        return price;
+    };
+    EXPECT_EQ(offerPrice(), "$"); // the template's text without a purchase module
+    PayMgr pay;
+    EXPECT_EQ(offerPrice(), "$"); // nor before the store has sent its prices
+    pay.productInfos[tables->purchaseItemTable.GetItemByID(6)->productStrEn].price = "8,99 EUR";
+    EXPECT_EQ(offerPrice(), "8,99 EUR");
 }
 
 } // namespace
