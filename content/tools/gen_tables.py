@@ -185,7 +185,7 @@ write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sou
 # ---- Activities -------------------------------------------------------------------
 write("BattlePassInfo", cols("id:i:season, themeId:i, name:s, castDays:i, token:i, maxLevel:i, expLevel:i, productId:i, "
                              "levelBaseCost:i, coin:s, ui:s:window name, buttonIcon:s, premuimUI:s, adCollectLevel:s:ints by |"),
-      [(1, 5, "Summer Pass", 28, 33, 30, 100, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
+      [(1, 5, "Summer Pass", 28, 33, 30, 25, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
 bp_levels = []
 for lv in range(1, 31):
     low = "3_%d" % (50 + 10 * lv) if lv % 5 else "5_5001" if lv == 10 else "2_%d" % (5 + lv)

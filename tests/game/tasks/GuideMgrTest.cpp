@@ -13,6 +13,7 @@
 #include "game/save/BattlePassData.h"
 #include "game/shop/PowerPopUI.h"
 #include "game/shop/ShopWindows.h"
+#include "game/tasks/DialogueUI.h"
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/TaskWindows.h"
 #include "game/ui/MenuUI.h"
@@ -234,6 +235,29 @@ TEST_F(GuideMgrTest, TheSeasonPassGuidesStartItsPointsPointAtTheFirstClaimAndOpe
     guide.ShowGuide(25);
     EXPECT_TRUE(Finished(25));
     EXPECT_EQ(guide.CurrentGuideId, 0);
+}
+
+TEST_F(GuideMgrTest, AFirstSeasonPassVisitTellsItsStoryThenFillsThePointsAndPointsAtTheFirstClaim) {
+    ActivityWindows::RegisterTemplates();
+    SetPartFinish(3); // the shipped season starts at three finished parts
+    activities.Init();
+    activities.RefreshActivityStates();
+    activities.OpenUI(ActivityType::BattlePass, {});
+    auto* screen = ui.FindWindow<SeasonBattlePassUI>("SeasonBattlePassUI");
+    ASSERT_NE(screen, nullptr);
+    const BattlePassData& pass = *Data().activityData.battlePassData;
+    EXPECT_EQ(pass.getExp, 25);
+    ASSERT_GE(RunUntil([&] { return IsOpen("DialogueUI"); }, 3), 0.0);
+    auto* story = ui.FindWindow<UI::DialogueUI>("DialogueUI");
+    for (int click = 0; click < 10 && !story->HasClose(); ++click) {
+        story->OnClick();
+        Frames(1);
+    }
+    EXPECT_TRUE(Finished(23));
+    ASSERT_GE(RunUntil([&] { return !screen->addingExp; }, 10), 0.0);
+    EXPECT_EQ(pass.getExp, 0);
+    EXPECT_EQ(guide.CurrentGuideId, 24);
+    EXPECT_TRUE(guide.IsGuideShowing());
 }
 
 TEST_F(GuideMgrTest, EarlyPlayerLevelsEndAtSix) {
