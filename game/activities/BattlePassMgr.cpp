@@ -53,10 +53,13 @@ void BattlePassMgr::StartStanding() {
     if (!savedPass_) {
         savedPass_ = std::make_unique<BattlePassData>();
         savedCarnival_ = std::make_unique<SpinData>();
-        StandingPassStore::Load(*savedPass_, *savedCarnival_);
-        passData = savedPass_.get();
-        carnivalData = savedCarnival_.get();
     }
+    // Each login reads its own player's records; the objects stay, for the screens that hold them.
+    *savedPass_ = BattlePassData();
+    *savedCarnival_ = SpinData();
+    StandingPassStore::Load(*savedPass_, *savedCarnival_);
+    passData = savedPass_.get();
+    carnivalData = savedCarnival_.get();
     Init();
     OpenPeriods();
 }

@@ -31,8 +31,8 @@ public:
 
     // Reads the constants of the two info rows, checks both periods and listens for the day.
     void Init();
-    // Attaches the saved pass and carnival records, runs Init and opens the periods; the
-    // game's data start calls it.
+    // Attaches the saved pass and carnival records (read again at every call, as each login
+    // brings its player's), runs Init and opens the periods; the game's data start calls it.
     void StartStanding();
     // Starts a new pass or carnival period where none is open; true when one started.
     bool OpenPeriods();

@@ -81,6 +81,13 @@ TEST_F(BattlePassUITest, ASavedOpenPeriodContinuesAndAnEndedOneStartsAfresh) {
     EXPECT_TRUE(Pass().isBuy);
     EXPECT_EQ(Pass().getExp, 0);
 
+    saved.level = 9; // another login's records
+    StandingPassStore::Save(&saved, nullptr);
+    BattlePassData* held = module.passData;
+    module.StartStanding();
+    EXPECT_EQ(module.passData, held);
+    EXPECT_EQ(Pass().level, 9);
+
     SetUtcClock(Utc(2026, 3, 6, 9)); // past the saved end
     module.OnRefresh(RefreshPeriod::OneDay);
     EXPECT_TRUE(module.IsPassOpen());
