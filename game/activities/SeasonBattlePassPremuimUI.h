@@ -34,7 +34,9 @@ protected:
     virtual bool BindPass();
     // The PurchaseItem row id of the premium product.
     virtual std::int32_t PurchaseItemId() const;
+    // Asks the pass to buy its premium product.
     virtual void BuyPremium();
+    // The time left of the pass's period.
     virtual void RefreshCountdown();
     // The widgets on a root that carries the window component.
     static void BuildFrame(engine::GameObject& root, SeasonBattlePassPremuimUI& window);

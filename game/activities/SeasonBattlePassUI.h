@@ -53,6 +53,7 @@ public:
     void OnUpdate() override;
     void OnEvent(GameEventId id, const std::any& arg) override;
     void RefreshHeader();
+    // The time left of the pass's period.
     virtual void RefreshCountdown();
     // Starts the point animation unless one runs.
     void StartAddExp();
@@ -80,6 +81,7 @@ protected:
     virtual void SaveRecord();
     // What follows the points: the claim guide of the first visit.
     virtual void AfterPoints();
+    // The windows of the skip and the premium offer.
     virtual const char* SkipWindow() const;
     virtual std::string PremiumWindow() const;
     // The window's widgets on a root that carries the window component; `buildRow` makes a row.
