@@ -168,12 +168,15 @@ write("DayTaskReward", cols("id:i, rewardType:i, rewardValue:i"), [(1, 3, 100), 
 write("SevenDayReward", cols("id:i, name:s, Reward:s:one type_count per day"),
       [(1, "checkin", "3_100|2_10|6_30|3_200|2_20|4_2|7_3")])
 # The new player's story: the welcome leads to the start button (guide 1), the build scene's
-# intro to the drag (guide 2), the first finished part to the next button (guide 3).
+# intro to the drag (guide 2), the first finished part to the next button (guide 3); the season
+# pass's first visit to its point fill (guide 23).
 dialogue = []
 for did, (line, group, en, guide) in enumerate([(1, 1, "Welcome to Brickyard!", 0),
                                                 (3, 1, "Finish every part to complete the set.", 1),
                                                 (2, 2, "Drag each brick onto its ghost.", 2),
-                                                (4, 3, "A new chapter awaits!", 3)], 1):
+                                                (4, 3, "A new chapter awaits!", 3),
+                                                (16, 16, "Your pass points are waiting. Watch them fill the bar!", 23)],
+                                               1):
     key = "dialogue_%d" % line
     text(language, key, en)
     dialogue.append((did, key, en, group, "", guide))
@@ -182,7 +185,7 @@ write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sou
 # ---- Activities -------------------------------------------------------------------
 write("BattlePassInfo", cols("id:i:season, themeId:i, name:s, castDays:i, token:i, maxLevel:i, expLevel:i, productId:i, "
                              "levelBaseCost:i, coin:s, ui:s:window name, buttonIcon:s, premuimUI:s, adCollectLevel:s:ints by |"),
-      [(1, 5, "Summer Pass", 28, 33, 30, 100, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
+      [(1, 5, "Summer Pass", 28, 33, 30, 25, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
 bp_levels = []
 for lv in range(1, 31):
     low = "3_%d" % (50 + 10 * lv) if lv % 5 else "5_5001" if lv == 10 else "2_%d" % (5 + lv)

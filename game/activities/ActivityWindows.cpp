@@ -1,6 +1,9 @@
 #include "game/activities/ActivityWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/activities/BattlePassPremuimUI.h"
+#include "game/activities/BattlePassSkipLevelUI.h"
+#include "game/activities/BattlePassUI.h"
 #include "game/activities/BrickCarnivalRateItemUI.h"
 #include "game/activities/BrickCarnivalRateUI.h"
 #include "game/activities/BrickCarnivalUI.h"
@@ -37,6 +40,9 @@ void ActivityWindows::RegisterTemplates() {
         {"SeasonBattlePassUI", &SeasonBattlePassUI::BuildTemplate},
         {"SeasonBattlePassPremuimUI", &SeasonBattlePassPremuimUI::BuildTemplate},
         {"BattlePassUI/BattlePassSkipLevelUI", &SeasonBattlePassSkipLevelUI::BuildTemplate},
+        {"BattlePassUI", &BattlePassUI::BuildTemplate},
+        {"BattlePassSkipLevelUI", &BattlePassSkipLevelUI::BuildTemplate},
+        {"BattlePassPremuimUI", &BattlePassPremuimUI::BuildTemplate},
         {"PuzzleUI", &PuzzleUI::BuildTemplate},
         {"CardChoiceUI", &CardChoiceUI::BuildTemplate},
         {"CardChoiceOneUI", &CardChoiceOneUI::BuildTemplate},

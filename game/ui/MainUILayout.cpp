@@ -189,6 +189,8 @@ void MainUILayout::BuildFeatureButtons(MainUI& window, engine::Transform* button
         EntranceButton("SeasonBpBtn", at, "ui_BP", "Pass", EntranceType::SeasonBp, {RedTipType::SeasonBpReward}, true);
     window.seasonSpinButton = EntranceButton("SeasonSpinBtn", at, "ui_gold", "Spin", EntranceType::SeasonSpin,
                                              {RedTipType::SeasonSpinFree}, true);
+    window.bpButton = EntranceButton("BpBtn", at, "ui_BP", "Pass+", EntranceType::Bp, {});
+    window.brickCarnivalButton = EntranceButton("BrickCarnivalBtn", at, "ui_gold", "Carnival", EntranceType::BrickCarnival, {});
     window.modelTripButton =
         EntranceButton("ModelTripBtn", at, "ui_Modelbox", "Trip", EntranceType::ModelTrip, {}, true);
     window.sevenDayButton =

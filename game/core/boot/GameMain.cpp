@@ -221,6 +221,7 @@ void GameMain::InitData() {
     InitModule<TaskMgr>();
     InitModule<RankingMgr>();
     InitModule<SensitiveWordFilter>();
+    WithModule<BattlePassMgr>([](BattlePassMgr& pass) { pass.StartStanding(); });
     InitModule<RedTipsMgr>();
     InitModule<AdsConditionMgr>();
     InitModule<AdStrategyModule>();
