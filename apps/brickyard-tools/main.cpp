@@ -1,4 +1,5 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "BuildModeCommands.h"
 #include "DrawingCommands.h"
 #include "TownKitCommand.h"
 #include "engine/core/Engine.h"
@@ -125,10 +126,14 @@ constexpr Command kCommands[] = {
     {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
+    {"minibuild", "minibuild [--frames N] ... run the block-drag mini-build's scene (--window to play, --help for options)",
+     &RunMiniBuild},
     {"outlines", "outlines [--data DIR]     write every model's outline picture to DIR/Screenshot/Outline/<id>_Outline.png",
      &RunOutlines},
     {"pack", "pack [OUT]                build the asset packages and the remote configuration (default content/Packages)",
      &RunPack},
+    {"sorting", "sorting [--frames N] ...   run the sorting variant of the build scene (--window to play, --help for options)",
+     &RunSorting},
     {"steps", "steps MODEL [OUT]         regroup a model's bricks into generated steps and save OUT/<name>.json",
      &RunSteps},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/Transform.h"
+#include "game/build/PageCurl.h"
 
 #include <functional>
 
 namespace Game {
 
-// The book's pages: turns a page from right to left (its `page` folds over the spine and opens
-// again) in a given time and reports the end; keeps the index of the paper shown.
+// The book's pages: turns a page from right to left (its `page` curls over from the right edge
+// past the spine) in a given time and reports the end; keeps the index of the paper shown.
 class BookFlipView : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::Transform> page;
+    engine::Ref<PageCurl> page;
     int currentPaper = 0;
 
     // Turns one page over `seconds`, then calls `done`.

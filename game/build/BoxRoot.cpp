@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Input.h"
+#include "game/build/BrickFactory.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingBox.h"
 #include "game/build/BuildingUI.h"
@@ -58,7 +60,10 @@ void BoxRoot::Pour(const StageBrickInfo& record) {
     holder->transform()->Translate({engine::Random::Range(-2.0f, 2.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f)});
     int contacts = 0;
     if (brick) {
+        BrickFactory::ApplyMaterial(*brick, record.matID); // the colour the boxes sort by
         if (auto* building = brick->GetComponent<BE::Building>()) building->SetEnabled(false);
+        // The holder's body carries the brick's colliders; a body of its own would keep them behind.
+        if (auto* body = brick->GetComponent<engine::Rigidbody>()) engine::Object::DestroyImmediate(body);
         contacts = static_cast<int>(brick->GetComponentsInChildren<BuildingBox>(true).size());
     }
     const std::string key = KeyOf(record.designID, record.matID);
@@ -66,7 +71,7 @@ void BoxRoot::Pour(const StageBrickInfo& record) {
     if (drag) drag->keyName = key;
     if (auto found = boxesByKey.find(key); found != boxesByKey.end() && found->second) {
         found->second->AddMaxCount();
-    } else if (TileBox* box = MakeBox(key, row->prefab, contacts)) {
+    } else if (TileBox* box = MakeBox(key, row->prefab, record.matID, contacts)) {
         box->AddMaxCount();
         boxesByKey[key] = box;
         pendingBoxes.emplace_back(box);
@@ -74,7 +79,7 @@ void BoxRoot::Pour(const StageBrickInfo& record) {
     if (drag) dragObjects.emplace_back(drag);
 }
 
-TileBox* BoxRoot::MakeBox(const std::string& key, const std::string& brickPath, int contactBoxes) {
+TileBox* BoxRoot::MakeBox(const std::string& key, const std::string& brickPath, int matId, int contactBoxes) {
     ResourceMgr* resources = ResourceMgr::Instance();
     const char* path = contactBoxes > kWideBoxContacts ? "Prefabs/Buildings/TileBox2" : "Prefabs/Buildings/TileBox";
     engine::GameObject* object = resources->InstantiateUnder(path, transform());
@@ -82,8 +87,10 @@ TileBox* BoxRoot::MakeBox(const std::string& key, const std::string& brickPath, 
     if (!box) return nullptr;
     object->transform()->SetLocalPosition({0.0f, 0.0f, kBoxDepth});
     if (box->tileRoot) {
-        if (engine::GameObject* picture = resources->InstantiateUnder(brickPath, box->tileRoot.get()))
+        if (engine::GameObject* picture = resources->InstantiateUnder(brickPath, box->tileRoot.get())) {
+            BrickFactory::ApplyMaterial(*picture, matId);
             if (auto* building = picture->GetComponent<BE::Building>()) building->SetEnabled(false);
+        }
     }
     box->boxRoot = this;
     box->keyName = key;

@@ -61,7 +61,7 @@ protected:
 private:
     engine::Routine PackDropRoutine();
     void Pour(const StageBrickInfo& record);
-    TileBox* MakeBox(const std::string& key, const std::string& brickPath, int contactBoxes);
+    TileBox* MakeBox(const std::string& key, const std::string& brickPath, int matId, int contactBoxes);
 };
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "game/build/BuildStageRoot.h"
+#include "game/build/BuildingOptRoot.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/CameraController.h"
 #include "game/build/RotateObject.h"
@@ -108,6 +109,21 @@ void AddAutoButton(BuildingUI& hud, engine::Transform* root) {
     hud.autoFlyObj = icon->gameObject();
 }
 
+// The option panel over the tray: delete and push act on the selected brick.
+void AddOptionPanel(BuildingUI& hud, BE::BuildStageRoot& stage, engine::Transform* root) {
+    engine::GameObject* panel = WindowBuilder::Rect("OptRoot", root, {0, -600}, {600, 140})->gameObject();
+    auto* options = panel->AddComponent<BuildingOptRoot>();
+    options->buildStageRoot = &stage;
+    options->btnDel = WindowBuilder::TextButton("DelBtn", panel->transform(), {-200, 0}, {180, 120}, "Del");
+    options->btnDel->onClick.AddListener([&hud] { hud.OnDelClick(); });
+    options->btnRot = WindowBuilder::TextButton("RotBtn", panel->transform(), {0, 0}, {180, 120}, "Rot");
+    options->btnPush = WindowBuilder::TextButton("PushBtn", panel->transform(), {200, 0}, {180, 120}, "Push");
+    options->btnPush->onClick.AddListener([&hud] { hud.OnPushClick(); });
+    options->pushImg = options->btnPush->GetComponent<engine::ui::Image>();
+    panel->SetActive(false);
+    hud.optRoot = panel;
+}
+
 } // namespace
 
 BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
@@ -121,8 +137,7 @@ BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
     AddAutoButton(*hud, root->transform());
     hud->drawingRoot = WindowBuilder::Rect("DrawingRoot", root->transform(), {-290, 560}, {420, 500});
     hud->effectRoot = WindowBuilder::Rect("EffectRoot", root->transform(), {0, 300}, {900, 300});
-    hud->optRoot = WindowBuilder::Rect("OptRoot", root->transform(), {0, -600}, {600, 140})->gameObject();
-    hud->optRoot->SetActive(false);
+    AddOptionPanel(*hud, stage, root->transform());
     if (stage.tilesRoot) hud->tileRoot = stage.tilesRoot->gameObject();
 
     hud->tableRoot = Pivot("TableRoot", nullptr);

@@ -8,6 +8,7 @@
 #include "game/build/BuildGround.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/Building.h"
+#include "game/build/FinishCamera.h"
 #include "game/build/SceneTown.h"
 #include "game/build/TilesBoxRoot.h"
 
@@ -22,6 +23,9 @@ const engine::Vector3 kCameraOffset(0.0f, 14.0f, -24.0f);
 const engine::Vector3 kCameraAngles(40.0f, 0.0f, 0.0f);
 const engine::Vector3 kGroundSize(16.0f, 0.2f, 16.0f);
 const engine::Vector3 kZoneSize(20.0f, 16.0f, 14.0f);
+const engine::Vector3 kShotPosition(0.0f, 9.0f, -16.0f);
+const engine::Vector3 kShotAngles(28.0f, 0.0f, 0.0f);
+constexpr float kShotFieldOfView = 40.0f;
 
 engine::Transform* Node(const char* name, engine::Transform* parent, const engine::Vector3& position = {}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -58,6 +62,23 @@ engine::Transform* BuildCamera() {
     camera->cullingMask = ~(1 << engine::LayerMask::NameToLayer("UI"));
     Node("Light", nullptr)->gameObject()->AddComponent<engine::Light>();
     return pivot;
+}
+
+// The finished part's picture: a shot camera that draws only placed bricks, orbiting the model
+// root from where the book's first picture camera looks; the orbit starts when the part ends.
+FinishCamera* AddFinishCamera(engine::Transform* modelRoot) {
+    engine::Transform* rig = Node("FinishCamera", nullptr, kShotPosition);
+    rig->SetLocalEulerAngles(kShotAngles);
+    auto* finish = rig->gameObject()->AddComponent<FinishCamera>();
+    finish->target = modelRoot;
+    finish->SetEnabled(false);
+    engine::Transform* holder = Node("ShotCamera", rig);
+    auto* shot = holder->gameObject()->AddComponent<engine::Camera>();
+    shot->cullingMask = 1 << engine::LayerMask::NameToLayer("Default");
+    shot->fieldOfView = kShotFieldOfView;
+    holder->gameObject()->SetActive(false);
+    finish->shotCamera = shot;
+    return finish;
 }
 
 } // namespace
@@ -101,6 +122,7 @@ BE::BuildStageRoot* BuildScene::BuildStage() {
     stage->modelRoot = modelRoot;
     stage->sceneTown = input;
     input->buildStageRoot = stage;
+    stage->finishCamera = AddFinishCamera(modelRoot);
     holder->SetActive(true);
     return stage;
 }

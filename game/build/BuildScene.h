@@ -9,8 +9,8 @@ class BuildStageRoot;
 namespace Game {
 
 // Builds the 3D stage of the build scene "ScenePexo": camera and light, the input component
-// with the model and ground roots and the placing zone, the tray the bricks fall into, and the
-// build stage root wired to all of them.
+// with the model and ground roots and the placing zone, the tray the bricks fall into, the
+// build stage root wired to all of them and the camera that takes the finished part's picture.
 class BuildScene {
 public:
     static constexpr const char* kName = "ScenePexo";

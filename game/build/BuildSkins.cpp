@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "game/build/BookFlipView.h"
+#include "game/build/PageCurl.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/DrawingLogic.h"
 #include "game/build/EffectLogic.h"
@@ -78,7 +79,7 @@ void BuildBook(engine::GameObject& root, const Look& look) {
                                       engine::Color(1, 1, 1, 0.0f));
     page->raycastTarget = false;
     auto* pages = root.AddComponent<BookFlipView>();
-    pages->page = page->transform();
+    pages->page = page->gameObject()->AddComponent<PageCurl>();
     book->bookPro = pages;
     book->stageTxt = WindowBuilder::Label("StageTxt", root.transform(), {0, kBookSize / 2}, {300, 70}, 52);
     book->stageTxt->color = engine::Color::white();

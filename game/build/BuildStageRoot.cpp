@@ -4,12 +4,14 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/text/Format.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/ads/AdsMgr.h"
 #include "game/build/BrickFactory.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildSound.h"
 #include "game/build/BuildingBox.h"
+#include "game/build/FinishCamera.h"
 #include "game/build/GroupRoot.h"
 #include "game/build/IBuildingHud.h"
 #include "game/build/IRotateObject.h"
@@ -499,6 +501,10 @@ void BuildStageRoot::FinishStage() {
     isCanAuto = false;
     isFinished = true;
     if (Player()) Player()->FinishPart(curPart, finishTilesCount);
+    if (finishCamera) {
+        finishCamera->SetEnabled(true);
+        finishCamera->SaveImage(engine::Format("Model_{0}_{1}", ModelId(), curPart));
+    }
     if (Game::UIMgr* ui = Game::UIMgr::Instance()) {
         if (Game::UIObject* window = ui->Open("ModelPartFinishUI", modelRow)) {
             window->OnUIClose.AddListener([self = engine::Ref<BuildStageRoot>(this)](Game::UIObject&) {

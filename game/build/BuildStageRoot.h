@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace Game {
+class FinishCamera;
 class Model_TableItem;
 class StageData;
 } // namespace Game
@@ -49,6 +50,7 @@ public:
     engine::Ref<engine::Transform> modelRoot;
     engine::Ref<SceneTown> sceneTown;
     engine::Ref<engine::MonoBehaviour> rotateObj; // an IRotateObject
+    engine::Ref<Game::FinishCamera> finishCamera; // takes the finished part's picture
 
     int stepCount = 0;
     int combineCount = 20;
@@ -99,7 +101,8 @@ public:
     bool CheckStage() const;
     // Advances the step; true when a further step starts, false when pending or finished.
     bool OnFinishClick();
-    // Ends the part once: FinishPart, the part-finish screen and its reports.
+    // Ends the part once: FinishPart, the model's picture "Model_<id>_<part>", the part-finish
+    // screen and its reports.
     void FinishStage();
     // Counts every brick of the part as placed, then FinishStage.
     void PassStage();

@@ -53,8 +53,10 @@ void CreateAndDragObject::OnEndDrag(engine::ui::PointerEventData& eventData) {
         [](engine::ui::IEndDragHandler& handler, engine::ui::PointerEventData& data) { handler.OnEndDrag(data); });
 }
 
+// While the button is up rather than on its release frame: the release that drops a group comes
+// while the bar, and with it this icon, is hidden.
 void CreateAndDragObject::Update() {
-    if (image && engine::Input::GetMouseButtonUp(0)) image->raycastTarget = true;
+    if (image && !engine::Input::GetMouseButton(0)) image->raycastTarget = true;
 }
 
 } // namespace Game

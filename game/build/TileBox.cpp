@@ -52,7 +52,8 @@ void TileBox::SetEmpty(bool empty) {
 
 void TileBox::OnTriggerEnter(engine::Collider* other) {
     auto* brick = other ? other->GetComponentInParent<DragObject>() : nullptr;
-    if (!brick) return;
+    // A brick has several colliders: the first to enter counts it, the others find it in here.
+    if (!brick || brick->transform()->parent() == transform()) return;
     if (brick->keyName == keyName) {
         AddCount();
         brick->transform()->SetParent(transform());

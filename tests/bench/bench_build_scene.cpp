@@ -1,12 +1,16 @@
-// One frame of the build scene with a part of placed and loose bricks, physics included, on
-// the null renderer: the stage root, input, bricks and contact boxes of the game, beside the
-// same bricks as plain engine objects (placed ones static, loose ones resting bodies) with no
-// game component, measured in the same run.
+// One frame of the build scene with a part of placed and loose bricks, physics included, beside
+// the same bricks as plain engine objects (placed ones static, loose ones resting bodies) with no
+// game component, measured in the same run: on the null renderer, and as a 1280x720 window frame
+// drawn by the OpenGL backend on Mesa's software renderer (the build scene with its HUD and book).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/gl/GlRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestEngine.h"
@@ -15,7 +19,10 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/build/BrickTemplates.h"
 #include "game/build/Bricks.h"
+#include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
+#include "game/build/BuildSkins.h"
+#include "game/build/BuildingUI.h"
 #include "game/build/BuildStage.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/GroupRoot.h"
@@ -135,27 +142,44 @@ void OpenBag(engine::testing::TestEngine& harness) {
     engine::Input::PointerUp(-1, at);
 }
 
-void BM_BuildSceneFrame(benchmark::State& state) {
-    const int loose = static_cast<int>(state.range(0));
-    engine::testing::TestEngine harness;
-    Modules modules(loose);
+// The off-screen OpenGL backend at the window size while it lives; none without an EGL device.
+class WindowRenderer {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    WindowRenderer() {
+        engine::Screen::SetResolution(kWidth, kHeight, false);
+        auto backend = engine::gl::GlRenderBackend::CreateOffscreen(&error);
+        gl_ = backend.get();
+        if (backend) engine::RenderSystem::SetBackend(std::move(backend));
+    }
+    ~WindowRenderer() {
+        if (gl_) engine::RenderSystem::SetBackend(nullptr);
+    }
+    const engine::gl::GlRenderBackend* gl() const { return gl_; }
+    std::string error;
+
+private:
+    engine::gl::GlRenderBackend* gl_ = nullptr;
+};
+
+// The build scene of the model with its bricks dropped and settled; with the HUD (skins, book).
+BE::BuildStageRoot* StartPart(Modules& modules, engine::testing::TestEngine& harness, bool withHud) {
     modules.scenes.EnterBuildStage(kModel);
     BE::BuildStageRoot* stage = BuildScene::BuildStage();
+    if (withHud) {
+        BuildSkins::RegisterTemplates();
+        BuildHud::AddTo(*stage)->Init();
+    }
     stage->Init();
     OpenBag(harness);
     harness.StepSeconds(kSettleTime);
-    if (static_cast<int>(stage->looseBricks.size()) != loose) state.SkipWithError("the bricks did not drop");
-    for (auto _ : state) harness.Step(kFramesPerRun);
-    state.counters["ms_per_frame"] = benchmark::Counter(
-        kFramesPerRun * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return stage;
 }
-BENCHMARK(BM_BuildSceneFrame)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same bricks and tray floor as plain engine objects, no game component.
-void BM_PlainBricksFrame(benchmark::State& state) {
-    const int loose = static_cast<int>(state.range(0));
-    engine::testing::TestEngine harness;
-    Modules modules(loose);
+// The same bricks and tray floor as plain engine objects.
+void PlacePlainBricks(int loose) {
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->transform()->SetPosition({0.0f, -0.2f, -13.0f});
     floor->AddComponent<engine::BoxCollider>()->size = {14.0f, 0.4f, 10.0f};
@@ -172,12 +196,80 @@ void BM_PlainBricksFrame(benchmark::State& state) {
         engine::GameObject* object = brick(FieldPoint(i, 1.0f) + engine::Vector3(-4.0f, 0.0f, -20.0f));
         object->GetComponent<engine::Rigidbody>()->isKinematic = false;
     }
-    harness.StepSeconds(kSettleTime);
-    for (auto _ : state) harness.Step(kFramesPerRun);
+}
+
+// Steps the frames, each drawn to its end when a GL backend draws them; milliseconds per frame
+// and, for window frames, frames per second (on wall time: the software renderer draws on threads
+// of its own).
+void MeasureFrames(benchmark::State& state, engine::testing::TestEngine& harness,
+                   const engine::gl::GlRenderBackend* gl) {
+    for (auto _ : state) {
+        for (int frame = 0; frame < kFramesPerRun; ++frame) {
+            harness.Step();
+            if (gl) gl->Finish();
+        }
+    }
     state.counters["ms_per_frame"] = benchmark::Counter(
         kFramesPerRun * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (gl)
+        state.counters["fps"] = benchmark::Counter(kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_BuildSceneFrame(benchmark::State& state) {
+    const int loose = static_cast<int>(state.range(0));
+    engine::testing::TestEngine harness;
+    Modules modules(loose);
+    const BE::BuildStageRoot* stage = StartPart(modules, harness, false);
+    if (static_cast<int>(stage->looseBricks.size()) != loose) state.SkipWithError("the bricks did not drop");
+    MeasureFrames(state, harness, nullptr);
+}
+BENCHMARK(BM_BuildSceneFrame)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same bricks and tray floor as plain engine objects, no game component.
+void BM_PlainBricksFrame(benchmark::State& state) {
+    engine::testing::TestEngine harness;
+    Modules modules(static_cast<int>(state.range(0)));
+    PlacePlainBricks(static_cast<int>(state.range(0)));
+    harness.StepSeconds(kSettleTime);
+    MeasureFrames(state, harness, nullptr);
 }
 BENCHMARK(BM_PlainBricksFrame)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
+
+// A window frame of the build scene (stage, tray, ghosts, HUD and book) drawn by the software renderer.
+void BM_BuildSceneWindowFrame(benchmark::State& state) {
+    const int loose = static_cast<int>(state.range(0));
+    engine::testing::TestEngine harness;
+    WindowRenderer window;
+    if (!window.gl()) {
+        state.SkipWithError(("no EGL device: " + window.error).c_str());
+        return;
+    }
+    Modules modules(loose);
+    const BE::BuildStageRoot* stage = StartPart(modules, harness, true);
+    if (static_cast<int>(stage->looseBricks.size()) != loose) state.SkipWithError("the bricks did not drop");
+    MeasureFrames(state, harness, window.gl());
+}
+BENCHMARK(BM_BuildSceneWindowFrame)->Arg(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Baseline: the same bricks as plain engine objects drawn by the same renderer at the same size.
+void BM_PlainBricksWindowFrame(benchmark::State& state) {
+    engine::testing::TestEngine harness;
+    WindowRenderer window;
+    if (!window.gl()) {
+        state.SkipWithError(("no EGL device: " + window.error).c_str());
+        return;
+    }
+    Modules modules(static_cast<int>(state.range(0)));
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->tag = "MainCamera";
+    view->transform()->SetPosition({0.0f, 14.0f, -24.0f});
+    view->transform()->SetEulerAngles({40.0f, 0.0f, 0.0f});
+    view->AddComponent<engine::Camera>();
+    PlacePlainBricks(static_cast<int>(state.range(0)));
+    harness.StepSeconds(kSettleTime);
+    MeasureFrames(state, harness, window.gl());
+}
+BENCHMARK(BM_PlainBricksWindowFrame)->Arg(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildWindows.h"
 #include "game/build/SceneTown.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "tests/game/save/SaveFixture.h"
 
@@ -56,6 +57,17 @@ protected:
         }
         engine::Input::PointerUp(-1, at);
         engine.Step();
+    }
+    // A loose brick of the first ghost's kind, resting inside that ghost.
+    BE::Building* LooseBrickOnGhost() {
+        BE::Building* ghost = stage->pendingTargets.front().get();
+        engine::GameObject* object = ResourceMgr::Instance()->InstantiateUnder("Bricks/3004", nullptr);
+        object->transform()->SetPosition(ghost->transform()->position());
+        auto* brick = object->GetComponent<BE::Building>();
+        brick->Init(*ghost->buildData, true);
+        brick->ground = town().ground;
+        brick->rb->isKinematic = true;
+        return brick;
     }
     static engine::Vector2 ScreenPoint(const engine::Vector3& world) {
         const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);

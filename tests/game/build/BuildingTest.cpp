@@ -4,7 +4,12 @@
 #include "platform/analytics/EventLog.h"
 #include "platform/native/LocalNativeClasses.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/EventSystem.h"
+#include "game/build/BuildHud.h"
 #include "game/build/BuildStage.h"
+#include "game/build/BuildingOptRoot.h"
+#include "game/build/BuildingUI.h"
+#include "game/ui/UIGrayUtil.h"
 #include "game/build/BuildingBox.h"
 #include "game/build/MeshBox.h"
 #include "game/build/RandomShow.h"
@@ -226,17 +231,6 @@ TEST_F(BuildStageTest, TrayIconCountsTwoBricksOfOneKind) {
 class SceneTownTest : public BuildFixture {
 protected:
     GuideMgr guide;
-    // A loose brick of the first ghost's kind, resting inside that ghost.
-    BE::Building* LooseBrickOnGhost() {
-        BE::Building* ghost = stage->pendingTargets.front().get();
-        engine::GameObject* object = ResourceMgr::Instance()->InstantiateUnder("Bricks/3004", nullptr);
-        object->transform()->SetPosition(ghost->transform()->position());
-        auto* brick = object->GetComponent<BE::Building>();
-        brick->Init(*ghost->buildData, true);
-        brick->ground = town().ground;
-        brick->rb->isKinematic = true;
-        return brick;
-    }
     // Lands one brick on the first ghost through the input; the haptic requests it made.
     int LandOneBrick() {
         Start();
@@ -298,6 +292,56 @@ TEST_F(SceneTownTest, LandingPulsesWhileVibratesIsOnAndCountsTheBrick) {
 TEST_F(SceneTownTest, LandingGivesNoPulseWhileVibratesIsOff) {
     engine::PlayerPrefs::SetInt("Vibrates", 0);
     EXPECT_EQ(LandOneBrick(), 0);
+}
+
+// The HUD's option panel acts on the brick the player holds.
+TEST_F(SceneTownTest, TheOptionPanelsPushLandsTheHeldBrickAndDeleteDropsIt) {
+    Start();
+    BuildingUI* hud = BuildHud::AddTo(*stage);
+    engine.Step();
+    auto* options = hud->optRoot->GetComponent<BuildingOptRoot>();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->buildStageRoot.get(), stage);
+    hud->ShowOpt(true);
+    for (const bool push : {true, false}) {
+        BE::Building* brick = LooseBrickOnGhost();
+        town().BuildingSelect(*brick);
+        engine.Step();
+        const auto& button = push ? options->btnPush : options->btnDel;
+        ASSERT_TRUE(engine::ui::EventSystem::current().Click(button->gameObject()));
+        EXPECT_FALSE(town().buildingSelected);
+        EXPECT_EQ(StepUntil([&] { return brick->Landed; }, 2.0), push) << (push ? "push" : "delete");
+    }
+}
+
+TEST_F(SceneTownTest, TheOptionPanelShowsDeleteAndRotateFromFourAndLocksPushWhileShown) {
+    Start();
+    BuildingUI* hud = BuildHud::AddTo(*stage);
+    engine.Step();
+    auto* options = hud->optRoot->GetComponent<BuildingOptRoot>();
+    ASSERT_TRUE(options);
+    struct Case {
+        int kind, value;
+        bool shown;
+    } cases[] = {{1, 3, false}, {1, 4, true}, {1, 9, true}, {2, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        options->Init(c.kind, c.value);
+        EXPECT_EQ(options->optKind, c.kind);
+        EXPECT_EQ(options->optValue, c.value);
+        EXPECT_EQ(options->btnDel->gameObject()->activeSelf(), c.shown) << c.kind << "," << c.value;
+        EXPECT_EQ(options->btnRot->gameObject()->activeSelf(), c.shown) << c.kind << "," << c.value;
+    }
+    options->Refresh(0, false); // hidden: nothing changes
+    EXPECT_TRUE(options->btnPush->interactable());
+    EXPECT_FALSE(options->pushImg->material);
+    hud->ShowOpt(true);
+    EXPECT_TRUE(hud->optShown);
+    options->Refresh(7, false);
+    EXPECT_FALSE(options->btnPush->interactable());
+    EXPECT_EQ(options->pushImg->material.get(), UIGrayUtil::GrayMaterial());
+    options->Refresh(7, true);
+    EXPECT_TRUE(options->btnPush->interactable());
+    EXPECT_FALSE(options->pushImg->material);
 }
 
 class StageRootTest : public BuildFixture {};

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/build/BoxRoot.h"
 #include "game/build/GameMgr.h"
+#include "game/build/SortingScene.h"
 #include "game/build/StageBrickInfo.h"
 #include "game/build/TileBox.h"
 
@@ -15,17 +16,8 @@
 namespace Game::Testing {
 namespace {
 
-// The sorting boxes, as the sorting scene's templates would give them.
-void RegisterBoxTemplates() {
-    for (const char* path : {"Prefabs/Buildings/TileBox", "Prefabs/Buildings/TileBox2"}) {
-        if (engine::Resources::HasTemplate(path)) continue;
-        engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) {
-            root.AddComponent<engine::BoxCollider>()->isTrigger = true;
-            root.AddComponent<TileBox>()->tileRoot =
-                engine::GameObject::Create("TileRoot", root.transform())->transform();
-        });
-    }
-}
+// The sorting boxes of the sorting scene.
+void RegisterBoxTemplates() { SortingScene::RegisterTemplates(); }
 
 class SortingModeTest : public BuildFixture {
 protected:
