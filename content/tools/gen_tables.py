@@ -8,6 +8,7 @@ import json
 import os
 
 import gen_models
+import salutes
 import translations
 from gen_models import BRICKS, COLOURS
 
@@ -261,9 +262,7 @@ for part, item in AVATAR_ITEM:
         sid += 1
 write("AvatarShop", cols("id:i, type:i:shop, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
 write("SaluteInfo", cols("id:i, salutetext_cn:s, salutetext_en:s, salutetext_jp:s, salutetext_tw:s, salutetext_kr:s, salutetext_de:s"),
-      [(1, "太棒了！", "Awesome!", "すごい！", "太棒了！", "멋져요!", "Großartig!"),
-       (2, "干得好！", "Well done!", "よくできました！", "幹得好！", "잘했어요!", "Gut gemacht!"),
-       (3, "真漂亮！", "Beautiful!", "きれい！", "真漂亮！", "아름다워요!", "Wunderschön!")])
+      salutes.rows())
 
 # ---- Ads and countries ------------------------------------------------------------
 write("MccType", cols("id:i, mcc:i:mobile country code, Des:s, type:i"),
