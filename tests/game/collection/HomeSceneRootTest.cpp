@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/build/Bricks.h"
 #include "game/build/ModelInfo.h"
+#include "game/collection/BagMesh.h"
+#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,10 @@ TEST_F(HomeSceneRootTest, BagsDropForThePartsLeftAndComeToRestOnTheGround) {
         EXPECT_GE(at.z, 2.7f);
         EXPECT_LT(at.z, 6.8f);
         EXPECT_LT(at.y, 2.0f) << "falling";
+        auto* pouch = bag->GetComponentInChildren<engine::MeshFilter>();
+        ASSERT_NE(pouch, nullptr) << "a bag is drawn";
+        EXPECT_EQ(pouch->sharedMesh.get(), BagMesh::Shared());
+        EXPECT_NE(pouch->GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
     }
     Frames(4 * 60);
     for (const auto& [index, bag] : Home().bagCache()) {
