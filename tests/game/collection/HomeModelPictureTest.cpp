@@ -3,6 +3,7 @@
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/ScreenCapture.h"
+#include "game/collection/CheckBoxUI.h"
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/ui/OffscreenUI.h"
 
@@ -72,6 +73,26 @@ TEST_F(HomeModelPictureTest, RestingBagsAreDrawnAsPouches) {
         }
     EXPECT_GT(bagPixels, 1500) << "three bags on the ground";
     EXPECT_GT(orange, bagPixels * 8 / 10) << "in the bag colour";
+}
+
+// The box check screen's own camera draws the set box into the screen's picture (check_box.png).
+TEST_F(HomeModelPictureTest, TheBoxCheckScreenDrawsTheBoxIntoItsPicture) {
+    Arrive();
+    auto* check = dynamic_cast<UI::CheckBoxUI*>(ui.Open("CheckBoxUI", kSet));
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(check->stage);
+    Frames(2);
+    engine::RenderTexture* picture = check->stage->picture.get();
+    engine::Texture2D read(picture->width(), picture->height());
+    engine::RenderTexture::SetActive(picture);
+    read.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
+                    0, 0);
+    engine::RenderTexture::SetActive(nullptr);
+    Save(read, "check_box.png");
+    int drawn = 0;
+    for (const engine::Color32& pixel : read.GetPixels32()) drawn += pixel.a > 0;
+    EXPECT_GT(drawn, picture->width() * picture->height() / 10) << "the box fills its picture";
+    EXPECT_LT(drawn, picture->width() * picture->height()) << "around it the picture stays clear";
 }
 
 TEST_F(HomeModelPictureTest, BuiltBricksAreDrawnSolidAndTheRestAsAWhiteOutline) {
