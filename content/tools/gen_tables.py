@@ -242,12 +242,14 @@ write("GiftPack", cols("id:i, rewardStr:s:type_count|..., giftType:i, productId:
 AVATAR = {"PlayerIcon": "Icon", "PlayerBanner": "Banner", "PlayerBackground": "Background", "InGameDrawing": "Drawing",
           "InGameEffect": "Effect", "InGameDesktop": "Desktop", "InGameTray": "Tray"}
 avatar_ids = {}
+# Items with a looping video (the icon and banner ones are served by content/tools/gen_videos.py).
+AVATAR_VIDEOS = {("Effect", 3), ("Icon", 2), ("Banner", 2)}
 for table, kind in AVATAR.items():
     rows = [(9999, "%s Default" % kind, "Avatar/%s/Default" % kind, "Textures/Avatar/%s_9999" % kind, "")]
     for i in (1, 2, 3):
         rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i),
                      "Textures/Avatar/%s_%d" % (kind, 1000 + i),
-                     "%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
+                     "%s_%d" % (kind, 1000 + i) if (kind, i) in AVATAR_VIDEOS else ""))
     avatar_ids[table] = [r[0] for r in rows]
     write(table, cols("id:i, name:s, prefab:s:template path, image:s:sprite, video:s:empty for stills"), rows)
 # type = 1 profile shop, 2 in-game shop; rewardStr = ItemType_id, costStr = CurrencyType_amount (the kind's coin);

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -142,6 +143,26 @@ TEST_F(VideoIconTest, APlayerOutlivesItsSceneAndServesTheCellsOfTheNext) {
                                AvatarPartType::Icon);
     EXPECT_EQ(cell->videoImage->texture.get(), player->targetTexture.get());
     EXPECT_EQ(player->plays, 2) << "restarted for the new cell, not fetched again";
+}
+
+// The sample rows as shipped (a suite of their own: the others change rows) name videos that the
+// content serves: eight-frame strips of the target's aspect.
+class SampleVideoTest : public VideoIconTest {};
+
+TEST_F(SampleVideoTest, TheSampleIconAndBannerVideosPlayEightFrames) {
+    const fs::path served = fs::path(engine::Resources::contentDirectory()) / "server/files/PC/1.0.11/CommonRes/Mp4";
+    for (const AvatarPartType kind : {AvatarPartType::Icon, AvatarPartType::Banner}) {
+        const PlayerImage_TableItem* row = PlayerImageUI::RowOf(kind, 1002);
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->video.empty()) << "a sample row with a video";
+        fs::create_directories(VideoFile(row->video).parent_path());
+        fs::copy_file(served / (row->video + ".mp4"), VideoFile(row->video), fs::copy_options::overwrite_existing);
+        PlayerImageUI* cell = Cell(*row, kind);
+        auto* player = Player(IconVideoPlayer::NameOf(kind, 1002));
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->frameCount(), 8) << row->video;
+        EXPECT_EQ(cell->videoImage->texture.get(), player->targetTexture.get());
+    }
 }
 
 } // namespace
