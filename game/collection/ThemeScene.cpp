@@ -87,6 +87,8 @@ void AddShowModel(engine::Transform* root) {
     view->LookAt(kShowModelPosition + engine::Vector3(0.0f, 2.0f, 0.0f));
     show->camera = view->gameObject()->AddComponent<engine::Camera>();
     show->camera->cullingMask = 1 << engine::LayerMask::Register("Npc");
+    show->camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    show->camera->backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     view->gameObject()->SetActive(false);
 }
 
