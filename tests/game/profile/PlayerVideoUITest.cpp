@@ -24,7 +24,8 @@ TEST_F(PlayerVideoUITest, MarksFollowOwnershipUseAndTheCurrentItemOfTheCellsKind
     player->AddAvatarItem(AvatarPartType::Banner, 1001, false);
     player->AddAvatarItem(AvatarPartType::Banner, 1002, false);
     player->SetAvatarItemUsed(AvatarPartType::Banner, 1002);
-    player->UseAvatarItem(AvatarPartType::Icon, 9999);
+    player->AddAvatarItem(AvatarPartType::Icon, 1001, true);
+    player->UseAvatarItem(AvatarPartType::Icon, 1001); // the icon's id is no banner choice
     struct Case {
         int id;
         bool chosen, fresh;
