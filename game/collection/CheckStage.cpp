@@ -23,10 +23,7 @@ engine::Transform* Node(const std::string& name, engine::Transform* parent) {
 
 } // namespace
 
-int CheckStage::Layer() {
-    const int layer = engine::LayerMask::NameToLayer(kLayer);
-    return layer >= 0 ? layer : engine::LayerMask::Register(kLayer);
-}
+int CheckStage::Layer() { return engine::LayerMask::Register(kLayer); }
 
 CheckStage* CheckStage::Open(CheckUI& screen, const std::string& cameraName) {
     engine::GameObject* root = engine::GameObject::Create(cameraName + "Stage");

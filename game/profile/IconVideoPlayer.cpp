@@ -38,11 +38,6 @@ const char* KindName(AvatarPartType kind) {
     return "Undefine";
 }
 
-int VideoLayer() {
-    const int layer = engine::LayerMask::NameToLayer(IconVideoPlayer::kLayer);
-    return layer >= 0 ? layer : engine::LayerMask::Register(IconVideoPlayer::kLayer);
-}
-
 } // namespace
 
 std::string IconVideoPlayer::NameOf(AvatarPartType kind, int id) {
@@ -121,7 +116,7 @@ void IconVideoPlayer::Update() {
 
 // The screen is one unit tall at the player's origin; the view sees exactly that unit's height.
 void IconVideoPlayer::BuildTemplate(engine::GameObject& root) {
-    const int layer = VideoLayer();
+    const int layer = engine::LayerMask::Register(kLayer);
     auto* player = root.AddComponent<IconVideoPlayer>();
     engine::GameObject* screen = engine::GameObject::Create("Screen", root.transform());
     screen->layer = layer;
