@@ -57,9 +57,10 @@ TEST_F(CheckStageTest, EachScreenDrawsItsObjectWithACameraOfItsOwnIntoItsPicture
             if (!renderer->gameObject()->activeInHierarchy()) continue;
             EXPECT_EQ(renderer->gameObject()->layer, UI::CheckStage::Layer());
             EXPECT_TRUE(drawn[each.camera].contains(renderer)) << each.window << " framed by its camera";
-            for (const auto& [camera, renderers] : drawn) {
-                if (camera != each.camera) EXPECT_FALSE(renderers.contains(renderer)) << camera << " sees it too";
-            }
+            for (const auto& [camera, renderers] : drawn)
+                if (camera != each.camera) {
+                    EXPECT_FALSE(renderers.contains(renderer)) << camera << " sees it too";
+                }
         }
         ui.Close(each.window);
         Frames(2);
