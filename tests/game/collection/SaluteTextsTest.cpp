@@ -46,6 +46,10 @@ TEST_F(SaluteTextsTest, EveryPooledRowHasAllSixTexts) {
 // A name stays on one line of its label; a comment wraps within two lines of its label.
 TEST_F(SaluteTextsTest, EveryTextFitsItsBubble) {
     UI::FinishTalkUI& bubble = Bubble();
+    for (const char* wide : {"太棒了！", "すごい！", "멋져요!"}) { // the fonts measure every script
+        bubble.SaluteText->SetText(wide);
+        EXPECT_GT(bubble.SaluteText->preferredWidth(), 2.5f * static_cast<float>(bubble.SaluteText->fontSize)) << wide;
+    }
     const engine::Vector2 nameBox = Size(*bubble.NameText);
     const engine::Vector2 commentBox = Size(*bubble.SaluteText);
     for (const Pool& pool : kPools)
