@@ -8,6 +8,7 @@ import json
 import os
 
 import gen_models
+import salutes
 import translations
 from gen_models import BRICKS, COLOURS
 
@@ -244,12 +245,14 @@ write("GiftPack", cols("id:i, rewardStr:s:type_count|..., giftType:i, productId:
 AVATAR = {"PlayerIcon": "Icon", "PlayerBanner": "Banner", "PlayerBackground": "Background", "InGameDrawing": "Drawing",
           "InGameEffect": "Effect", "InGameDesktop": "Desktop", "InGameTray": "Tray"}
 avatar_ids = {}
+# Items with a looping video (the icon and banner ones are served by content/tools/gen_videos.py).
+AVATAR_VIDEOS = {("Effect", 3), ("Icon", 2), ("Banner", 2)}
 for table, kind in AVATAR.items():
     rows = [(9999, "%s Default" % kind, "Avatar/%s/Default" % kind, "Textures/Avatar/%s_9999" % kind, "")]
     for i in (1, 2, 3):
         rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i),
                      "Textures/Avatar/%s_%d" % (kind, 1000 + i),
-                     "%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
+                     "%s_%d" % (kind, 1000 + i) if (kind, i) in AVATAR_VIDEOS else ""))
     avatar_ids[table] = [r[0] for r in rows]
     write(table, cols("id:i, name:s, prefab:s:template path, image:s:sprite, video:s:empty for stills"), rows)
 # type = 1 profile shop, 2 in-game shop; rewardStr = ItemType_id, costStr = CurrencyType_amount (the kind's coin);
@@ -264,9 +267,7 @@ for part, item in AVATAR_ITEM:
         sid += 1
 write("AvatarShop", cols("id:i, type:i:shop, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
 write("SaluteInfo", cols("id:i, salutetext_cn:s, salutetext_en:s, salutetext_jp:s, salutetext_tw:s, salutetext_kr:s, salutetext_de:s"),
-      [(1, "太棒了！", "Awesome!", "すごい！", "太棒了！", "멋져요!", "Großartig!"),
-       (2, "干得好！", "Well done!", "よくできました！", "幹得好！", "잘했어요!", "Gut gemacht!"),
-       (3, "真漂亮！", "Beautiful!", "きれい！", "真漂亮！", "아름다워요!", "Wunderschön!")])
+      salutes.rows())
 
 # ---- Ads and countries ------------------------------------------------------------
 write("MccType", cols("id:i, mcc:i:mobile country code, Des:s, type:i"),
