@@ -4,15 +4,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/DateTime.h"
-#include "game/ads/AdReports.h"
 #include "game/ads/AdsMgr.h"
 #include "game/ads/PersistentInstance.h"
 #include "game/ads/QUZELAdSetting.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
+#include "game/sdk/QuzelJavaBridge.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
+#include "platform/analytics/LocalAttribution.h"
+#include "platform/native/LocalNativeClasses.h"
+#include "platform/native/NativeBridge.h"
 
 #include <algorithm>
 
@@ -24,11 +28,10 @@ using platform::MediationAdKind;
 
 void OnMain(std::function<void()> action) { QUZELThreadDispatcher::RunOnMainThread(std::move(action), 0); }
 
-void ReportRequest(int state, const char* attributionEvent) {
-    engine::Json params = engine::Json::object();
-    params["state"] = state;
-    AdReports::Event("ad_request", params);
-    AdReports::AttributionPlain(attributionEvent);
+// The analytics ad-request report and the attribution service's plain event of the format.
+void ReportRequest(std::int32_t state, const char* attributionEvent) {
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(AdEventName::ad_request, state);
+    platform::LocalAttribution::Instance().LogEvent(attributionEvent, {});
 }
 
 std::string MemberText(const engine::Json& json, const char* key) {
@@ -541,6 +544,21 @@ void MaxManager::ReportInfocDictionaryData(const std::string& table, const engin
 void MaxManager::ReportData(const std::string& table, const std::string& text) {
     if (!engine::AndroidBridge::CallActivity("reportData", {table, text}))
         GameUtils::LogWarning("MaxManager no report utility for ", table);
+}
+
+std::string MaxManager::AttributionDeviceId() {
+    const std::optional<NativeClass> sdk = QuzelJavaBridge::LoadClass(kAttributionClass);
+    if (!sdk) return "";
+    try {
+        const platform::NativeValue instance = sdk->CallStatic("getInstance");
+        const platform::NativeValue id = sdk->CallStatic("getDeviceId", {instance, QuzelJavaBridge::CurrentActivity()});
+        const auto* text = std::get_if<std::string>(&id);
+        GameUtils::Log("MaxManager attribution device id ", text ? *text : "");
+        return text ? *text : "";
+    } catch (const platform::NativeCallError& error) {
+        GameUtils::LogError("MaxManager attribution device id: ", error.what());
+        return "";
+    }
 }
 
 void MaxManager::TestOnAdRevenuePaidEvent() {

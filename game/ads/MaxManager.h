@@ -7,6 +7,7 @@
 #include "game/ads/QUZELAbstractAd.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/NativeAdPlugin.h"
+#include "platform/native/LocalNativeClasses.h"
 
 #include <atomic>
 #include <cstdint>
@@ -25,6 +26,7 @@ class MaxManager : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "MaxUtil";
     static constexpr const char* kVersion = "1.0.0";
+    static constexpr const char* kAttributionClass = platform::LocalNativeClasses::attributionClass;
     static constexpr float kInterstitialRetrySeconds = 3.0f;
     static constexpr float kFirstRequestSeconds = 3.0f;
     static constexpr int kMaxQuickRetry = 2;
@@ -113,6 +115,8 @@ public:
     static void ReportInfocDictionaryData(const std::string& table, const engine::Json& record);
     // Sends a report text to the native report utility; dropped while it is missing.
     static void ReportData(const std::string& table, const std::string& text);
+    // The attribution SDK's device id of this install, logged; empty when its class is missing.
+    static std::string AttributionDeviceId();
     // Test screens: a sample rewarded revenue notice, as if the SDK had sent it.
     static void TestOnAdRevenuePaidEvent();
 

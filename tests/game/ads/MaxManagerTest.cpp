@@ -8,10 +8,12 @@
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
+#include "tests/game/sdk/SdkFixture.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -76,7 +78,13 @@ TEST_F(MaxManagerTest, TheFirstRequestsComeThreeSecondsAfterTheSdkStarted) {
     EXPECT_TRUE(MaxManager::Instance().IsInterstitialReady());
     EXPECT_TRUE(MaxManager::Instance().IsRewardedVideoReady());
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_request state=1"), 1);
-    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent af_rv_request="), 1);
+    // The attribution service's plain events carry no values.
+    const auto attribution = platform::EventLog::Shared().Records(platform::LocalAttribution::service, "event");
+    const auto request = std::find_if(attribution.begin(), attribution.end(),
+                                      [](const platform::LoggedEvent& record) { return record.name == "af_rv_request"; });
+    ASSERT_NE(request, attribution.end());
+    EXPECT_TRUE(request->properties.empty());
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent af_rv_request"), 0);
 }
 
 TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesUntilTheNextRequest) {
@@ -281,6 +289,14 @@ TEST_F(MaxReportTest, TheAdEventRecordTellsWhetherTheFormatIsLoadingAndHowLongAg
     EXPECT_EQ(Field("reserve2"), "2");
     EXPECT_TRUE(reports.back().starts_with("quzel_ads|uptime2="));
     EXPECT_NE(reports.back().find("&mediation_type=1"), std::string::npos);
+}
+
+TEST_F(MaxManagerTest, TheAttributionDeviceIdComesFromTheAttributionSdksClass) {
+    EXPECT_EQ(MaxManager::AttributionDeviceId(), platform::LocalAttribution::deviceId);
+    platform::NativeBridge::RemoveClass(MaxManager::kAttributionClass);
+    EXPECT_EQ(MaxManager::AttributionDeviceId(), "");
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "class not found"));
+    platform::NativeBridge::Reset();
 }
 
 // The facade over the overseas implementation over the wrapper.
