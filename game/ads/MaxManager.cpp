@@ -7,6 +7,7 @@
 #include "game/ads/AdsMgr.h"
 #include "game/ads/PersistentInstance.h"
 #include "game/ads/QUZELAdSetting.h"
+#include "game/ads/QUZELSDKTest.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
@@ -152,7 +153,10 @@ void MaxManager::SetGDPRAgreedStaus(bool consent) {
 
 void MaxManager::Awake() {
     QUZELThreadDispatcher::Initialize();
-    if (PersistentInstance::Register(initialisedInstance_, this, kObjectName)) current_ = this;
+    if (!PersistentInstance::Register(initialisedInstance_, this, kObjectName)) return;
+    current_ = this;
+    if (QUZELAdSetting::OPEN_AD_TEST_VIEW)
+        QUZELSDKTest::Initialize(sdkKey_, interstitialUnitId_, rewardedUnitId_, bannerUnitId_);
 }
 
 void MaxManager::Start() {

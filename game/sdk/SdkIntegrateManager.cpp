@@ -37,7 +37,7 @@ void SdkIntegrateManager::ResetForNewRun() {
 }
 
 void SdkIntegrateManager::DebugLog(const std::string& message) {
-    if (openDebugLog) engine::Debug::Log(std::string(logTag) + "  " + message);
+    if (QUZELAdSetting::OPEN_DEBUG_LOG) engine::Debug::Log(std::string(logTag) + "  " + message);
 }
 
 void SdkIntegrateManager::Initialize() {
@@ -94,7 +94,7 @@ void SdkIntegrateManager::StartEachService(bool consent) {
         PlaceholderCalls::Record("AdsMgr.Init");
         ads->Init();
     }
-    if (!openAdTestView) InitAdsManager(consent);
+    if (!QUZELAdSetting::OPEN_AD_TEST_VIEW) InitAdsManager(consent);
     if (PayMgr* pay = PayMgr::Instance()) {
         pay->SetupPrices();
         pay->ConnectLocalStore();
@@ -169,7 +169,7 @@ void SdkIntegrateManager::HandleOnTrackingAuthorizationCompleted(TrackingAuthSta
 }
 
 bool SdkIntegrateManager::AreServicesReady() {
-    return Social().IsInitialized() && crashReportingChecked && (adsInitialized || openAdTestView);
+    return Social().IsInitialized() && crashReportingChecked && (adsInitialized || QUZELAdSetting::OPEN_AD_TEST_VIEW);
 }
 
 void SdkIntegrateManager::OnSocialLoginResult(const SocialLoginResult& result) {

@@ -105,6 +105,11 @@ void LocalNativeClasses::Install(std::set<std::string>& classes,
         LocalConsentDialog::Show(TextArgument(arguments, 1));
         return {};
     };
+    // The native ad test screen opens over nothing here; its commands are posted by hand.
+    methods[{testUtilClass, "showAdTestUI"}] = [](const NativeArguments& arguments) -> NativeValue {
+        Log("call", "QuzelTestUtil.showAdTestUI", {{"receiver", TextArgument(arguments, 1)}});
+        return {};
+    };
     methods[{attributionClass, "getInstance"}] = [](const NativeArguments&) -> NativeValue { return "attribution"; };
     methods[{attributionClass, "getDeviceId"}] = [](const NativeArguments&) -> NativeValue {
         return LocalAttribution::deviceId;

@@ -5,6 +5,9 @@
 #include "game/ads/OverSeaAdImpl.h"
 #include "game/ads/QUZELAdManager.h"
 #include "game/ads/QUZELAdSetting.h"
+#include "game/ads/QUZELSDKTest.h"
+#include "game/ads/QuzelMaxTest.h"
+#include "platform/native/NativeMessages.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
@@ -297,6 +300,51 @@ TEST_F(MaxManagerTest, TheAttributionDeviceIdComesFromTheAttributionSdksClass) {
     EXPECT_EQ(MaxManager::AttributionDeviceId(), "");
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "class not found"));
     platform::NativeBridge::Reset();
+}
+
+TEST_F(MaxManagerTest, TheWrappersScreenStartsTheSdkChainAndItsButtonsUseTheTestUnits) {
+    auto* screen = engine::GameObject::Create("QuzelMaxTest")->AddComponent<QuzelMaxTest>();
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "SdkIntegrateManager.Initialize() init start"));
+    Advance(3.1); // the consent answer starts the ad facade, which starts the wrapper
+    ASSERT_TRUE(sdk->IsInitialized());
+    screen->OnSdkInitialized({});
+    const std::string rewarded = QUZELAdSetting::testRewardedAdUnitId();
+    ASSERT_FALSE(rewarded.empty());
+    EXPECT_TRUE(screen->Press("LoadRewardedAd"));
+    Frame();
+    EXPECT_EQ(sdk->LoadCount(rewarded), 1);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "!!!!!LoadRewardedAd"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "!!!!!OnRewardedAdLoaded"));
+    EXPECT_TRUE(screen->Press("showRewardedAd"));
+    Frame();
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "!!!!!OnRewardedAdClosed True"));
+    EXPECT_FALSE(screen->Press("no such button"));
+}
+
+// With the test view on, the wrapper opens the native test screen, which drives it by commands.
+TEST_F(MaxManagerTest, TheNativeTestScreenOpensWithTheKeyAndItsCommandsDriveTheWrapper) {
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = true;
+    Start();
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = false;
+    ASSERT_NE(QUZELSDKTest::Instance(), nullptr);
+    EXPECT_EQ(QUZELSDKTest::SdkKey(), "sdk-key");
+    EXPECT_EQ(Testing::Logged("native", "call"), std::vector<std::string>{"QuzelTestUtil.showAdTestUI"});
+    Frame();
+    const auto post = [this](const char* command, const std::string& argument) {
+        platform::NativeMessages::Post(QUZELSDKTest::kObjectName, command, argument);
+        Frame();
+        Frame();
+    };
+    post("ShowInterstitialAd", ""); // nothing ready yet: nothing is shown, and no load is asked for
+    EXPECT_EQ(sdk->LoadCount("inter"), 0);
+    post("RequestInterstitialAd", "inter-test");
+    EXPECT_EQ(sdk->LoadCount("inter-test"), 1);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "CP:OnInterstitialAdLoaded"));
+    post("ShowInterstitialAd", "");
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "CP:OnInterstitialAdOpened"));
+    post("setAdTestId", "x");
+    EXPECT_FALSE(engine.log().Contains(engine::LogType::Log, "QUZELSDKTest setAdTestId"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "QUZELSDKTest ShowInterstitialAd"));
 }
 
 // The facade over the overseas implementation over the wrapper.
