@@ -35,8 +35,8 @@ void PressFacadeAndWrapperButtons() {
     auto* maxTest = engine::GameObject::Create("QuzelMaxTest")->AddComponent<Game::QuzelMaxTest>();
     // The screen's own handler for the SDK's notice, which comes on the SDK's thread.
     Game::MaxManager::OnSdkInitialized.Add([maxTest](const platform::MediationConfiguration& configuration) {
-        Game::QUZELThreadDispatcher::RunOnMainThread([maxTest, configuration] { maxTest->OnSdkInitialized(configuration); },
-                                                     0);
+        Game::QUZELThreadDispatcher::RunOnMainThread(
+            [maxTest, configuration] { maxTest->OnSdkInitialized(configuration); }, 0);
     });
     Frames(kFirstLoadFrames);
     for (const auto& [label, call] : Game::QUZELAdFacadeTest::Buttons()) {
@@ -54,8 +54,8 @@ void SendNativeScreenCommands() {
     Game::QUZELAdSetting::OPEN_AD_TEST_VIEW = true;
     Game::MaxManager::Initialize(Game::QUZELAdSetting::max_appkey(), Game::QUZELAdSetting::max_interstitialAdUnitId(),
                                  Game::QUZELAdSetting::max_rewardedAdUnitId(),
-                                 Game::QUZELAdSetting::max_bannerAdUnitId(),
-                                 Game::QUZELAdSetting::max_nativeAdUnitId(), true);
+                                 Game::QUZELAdSetting::max_bannerAdUnitId(), Game::QUZELAdSetting::max_nativeAdUnitId(),
+                                 true);
     Frames(kFirstLoadFrames);
     const std::pair<const char*, std::string> commands[] = {
         {"RequestInterstitialAd", Game::QUZELAdSetting::testInterstitialAdUnitId()},
