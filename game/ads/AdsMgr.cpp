@@ -330,6 +330,10 @@ double AdsMgr::GetRevenueForFormat(AdFormat format) const {
     return matches ? Decimal(lastRevenueInfo, "value") : 0;
 }
 
+void AdsMgr::RequestBanner(const std::string& text) { Log("RequestBanner " + text); }
+
+int AdsMgr::CompareLargerFirst(std::int32_t a, std::int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
+
 void AdsMgr::HandleAdRevenuePaid(const std::string& unitId, const engine::Json& record) {
     if (!record.is_object() || record.empty()) return;
     lastRevenueInfo = record;

@@ -322,14 +322,20 @@ void MaxManager::OnRevenue(const std::string& unitId, const platform::MediationA
     });
 }
 
+float MaxManager::BackoffSeconds(int failures) {
+    return static_cast<float>(1 << std::min(kMaxBackoffExponent, failures));
+}
+
+// Quick retries first; once the series has used them, the back-off asks again.
 void MaxManager::AfterInterstitialLoadFailed() {
+    const int failures = ++interstitialBackoff_;
     if (interstitialRetryCount_ <= kMaxQuickRetry) StartCoroutine(RetryInterstitialLater(interstitialUnitId_));
-    ++interstitialBackoff_;
+    else StartCoroutine(BackOffInterstitial(failures));
 }
 
 void MaxManager::AfterRewardedLoadFailed() {
     const int failures = ++rewardedBackoff_;
-    StartCoroutine(RequestRewardedLater(static_cast<float>(1 << std::min(kMaxBackoffExponent, failures))));
+    StartCoroutine(RequestRewardedLater(BackoffSeconds(failures)));
 }
 
 engine::Routine MaxManager::FirstRequests() {
@@ -342,6 +348,13 @@ engine::Routine MaxManager::FirstRequests() {
 engine::Routine MaxManager::RetryInterstitialLater(std::string unitId) {
     co_await engine::WaitForSeconds(kInterstitialRetrySeconds);
     RequestInterstitialAd(unitId, true);
+}
+
+// A later failure or a successful load has changed the count and set its own course, so this
+// request is dropped then; it goes out as a retry, so the spent quick series does not restart.
+engine::Routine MaxManager::BackOffInterstitial(int failures) {
+    co_await engine::WaitForSeconds(BackoffSeconds(failures));
+    if (interstitialBackoff_ == failures) RequestInterstitialAd(true);
 }
 
 engine::Routine MaxManager::RequestRewardedLater(float seconds) {

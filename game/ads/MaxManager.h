@@ -19,7 +19,7 @@
 namespace Game {
 
 // The wrapper around the ad mediation SDK and the native-ad plug-in: one unit id per format,
-// loads with quick retries (interstitial) and back-off (rewarded), shows, banners, focus and
+// loads with quick retries (interstitial) and back-off (both), shows, banners, focus and
 // network re-requests. SDK callbacks do only atomic bookkeeping on their own thread and raise
 // the events below on the main thread through the dispatcher. Lives on the persistent "MaxUtil".
 class MaxManager : public engine::MonoBehaviour {
@@ -160,6 +160,9 @@ private:
     engine::Routine FirstRequests();
     engine::Routine RetryInterstitialLater(std::string unitId);
     engine::Routine RequestRewardedLater(float seconds);
+    engine::Routine BackOffInterstitial(int failures);
+    // 2^min(6, failures) seconds.
+    static float BackoffSeconds(int failures);
     void DeliverNativeMessages();
 
     static inline std::shared_ptr<platform::MediationSdk> sdk_;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -246,6 +247,14 @@ TEST_F(AdsMgrTest, NativeRevenueNamesTheNativeNetwork) {
     Service().RaiseRevenue("unit", Revenue(0.002, "NATIVE"));
     EXPECT_EQ(Ads().nativeAdNetwork, "Net");
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_native_finish state=0 type=2 revenue=0.002 media=Net"), 1);
+}
+
+TEST(AdsMgrCompareTest, LargerIntegersComeFirst) {
+    std::vector<std::int32_t> values{3, -7, 12, 3, 0};
+    std::sort(values.begin(), values.end(),
+              [](std::int32_t a, std::int32_t b) { return AdsMgr::CompareLargerFirst(a, b) < 0; });
+    EXPECT_EQ(values, (std::vector<std::int32_t>{12, 3, 3, 0, -7}));
+    EXPECT_EQ(AdsMgr::CompareLargerFirst(4, 4), 0);
 }
 
 // The first record of a service's kind and name, typed as the service logged it.

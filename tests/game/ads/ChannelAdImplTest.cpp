@@ -34,7 +34,8 @@ protected:
     static std::vector<std::string> ReportContext() {
         std::vector<std::string> context;
         const platform::EventProperties record = CNChannelTools::Instance()->ReportRecord();
-        for (auto it = record.end() - 4; it != record.end(); ++it) context.push_back(platform::EventValueText(it->second));
+        for (auto it = record.end() - 4; it != record.end(); ++it)
+            context.push_back(platform::EventValueText(it->second));
         return context;
     }
 

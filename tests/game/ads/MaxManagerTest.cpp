@@ -83,14 +83,15 @@ TEST_F(MaxManagerTest, TheFirstRequestsComeThreeSecondsAfterTheSdkStarted) {
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_request state=1"), 1);
     // The attribution service's plain events carry no values.
     const auto attribution = platform::EventLog::Shared().Records(platform::LocalAttribution::service, "event");
-    const auto request = std::find_if(attribution.begin(), attribution.end(),
-                                      [](const platform::LoggedEvent& record) { return record.name == "af_rv_request"; });
+    const auto request = std::find_if(attribution.begin(), attribution.end(), [](const platform::LoggedEvent& record) {
+        return record.name == "af_rv_request";
+    });
     ASSERT_NE(request, attribution.end());
     EXPECT_TRUE(request->properties.empty());
     EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent af_rv_request"), 0);
 }
 
-TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesUntilTheNextRequest) {
+TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesThenBacksOffUntilTheNextRequest) {
     sdk->ScriptLoads("inter", NoFills(20));
     Start();
     Advance(3.1);
@@ -99,13 +100,17 @@ TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesUntilTheNextRequ
         EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1) << retry;
         EXPECT_EQ(MaxManager::Instance().InterstitialRetryCount(), retry);
     }
-    EXPECT_EQ(UntilNextLoad("inter", 30), -1);
-    EXPECT_EQ(MaxManager::Instance().InterstitialBackoffCount(), 4);
+    // The series is spent: 2^4 s after the fourth failure and 2^5 s after the fifth, nothing between.
+    for (double gap : {16.0, 32.0}) EXPECT_NEAR(UntilNextLoad("inter", 40), gap, 0.1) << gap;
+    EXPECT_EQ(MaxManager::Instance().InterstitialRetryCount(), 5);
+    Advance(1);
+    EXPECT_EQ(MaxManager::Instance().InterstitialBackoffCount(), 6);
     EXPECT_FALSE(MaxManager::Instance().ShowInterstitialAd(0, 0, 0, 0));
     // A new series started (the SDK thread may already have answered it, so its loading flag
-    // is not checked here).
-    EXPECT_EQ(sdk->LoadCount("inter"), 5);
-    EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1);
+    // is not checked here); the back-off pending from the old one is dropped.
+    EXPECT_EQ(sdk->LoadCount("inter"), 7);
+    for (int retry = 1; retry <= 3; ++retry) EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1) << retry;
+    EXPECT_NEAR(UntilNextLoad("inter", 80), 64.0, 0.1);
 }
 
 TEST_F(MaxManagerTest, AFailingRewardedVideoBacksOffWithoutLimit) {
