@@ -1,5 +1,6 @@
 #include "game/sdk/SdkIntegrateManager.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
@@ -124,8 +125,10 @@ void SdkIntegrateManager::ApplySocialSettings(bool consent) {
     Social().ActivateApp();
 }
 
+// The social SDK's screen over the game holds its time and sound until the game shows again.
 void SdkIntegrateManager::OnSocialVisibility(bool shown) {
     engine::Time::SetTimeScale(shown ? 1.0f : 0.0f);
+    engine::AudioSystem::SetPaused(!shown);
     if (!shown) {
         Social().LogAppEvent("app_background", std::nullopt, {});
     } else if (Social().IsInitialized()) {

@@ -1,7 +1,9 @@
 #include "tests/game/core/boot/BootFixture.h"
 #include "tests/game/sdk/SdkFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
 #include "game/sdk/QuzelGDPRUtils.h"
 #include "game/sdk/SdkIntegrateManager.h"
@@ -53,6 +55,19 @@ TEST_F(SdkIntegrateManagerTest, BootStartsEveryServiceOnceAfterConsentAndReaches
     SdkIntegrateManager::HandleTrackingNotDetermined();
     EXPECT_EQ(Logged("analytics", "start").size(), 1u) << "services start once";
     EXPECT_EQ(Count("QUZELAdManager.Initialize(Oversea_GP,True)"), 1);
+}
+
+TEST_F(SdkIntegrateManagerTest, TheSocialScreenOverTheGameHoldsTimeAndSoundUntilItHides) {
+    ASSERT_TRUE(BootToHome(5.0));
+    platform::LocalSocialSdk::Instance().SetShown(false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(engine::AudioSystem::paused());
+    const std::vector<std::string> appEvents = Logged("social", "app_event");
+    ASSERT_FALSE(appEvents.empty());
+    EXPECT_EQ(appEvents.back(), "app_background");
+    platform::LocalSocialSdk::Instance().SetShown(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(engine::AudioSystem::paused());
 }
 
 TEST_F(SdkIntegrateManagerTest, RefusedConsentKeepsTrackingAndIdentitySharingOff) {
