@@ -30,7 +30,7 @@ constexpr int kButtonFrames = 30;
 
 // The SDK start-up chain through the wrapper's screen, then the facade's panel and the wrapper's buttons.
 void PressFacadeAndWrapperButtons() {
-    engine::GameObject::Create("QUZELAdFacadeTest")->AddComponent<Game::QUZELAdFacadeTest>();
+    auto* facadeTest = engine::GameObject::Create("QUZELAdFacadeTest")->AddComponent<Game::QUZELAdFacadeTest>();
     Frames(1);
     auto* maxTest = engine::GameObject::Create("QuzelMaxTest")->AddComponent<Game::QuzelMaxTest>();
     // The screen's own handler for the SDK's notice, which comes on the SDK's thread.
@@ -39,13 +39,11 @@ void PressFacadeAndWrapperButtons() {
             [maxTest, configuration] { maxTest->OnSdkInitialized(configuration); }, 0);
     });
     Frames(kFirstLoadFrames);
-    for (const auto& [label, call] : Game::QUZELAdFacadeTest::Buttons()) {
-        Game::QUZELAdFacadeTest::Press(label);
-        Frames(kButtonFrames);
-    }
-    for (const auto& [label, operation] : Game::QuzelMaxTest::Buttons()) {
-        maxTest->Press(label);
-        Frames(kButtonFrames);
+    for (const auto* panel : {&facadeTest->panelButtons(), &maxTest->panelButtons()}) {
+        for (engine::ui::Button* button : *panel) {
+            button->Press();
+            Frames(kButtonFrames);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/ads/QuzelMaxTest.h"
 
 #include "engine/core/Debug.h"
+#include "game/ads/AdTestPanel.h"
 #include "game/ads/MaxEventLogger.h"
 #include "game/ads/MaxManager.h"
 #include "game/ads/QUZELAdSetting.h"
@@ -63,6 +64,13 @@ void QuzelMaxTest::OnSdkInitialized(const platform::MediationConfiguration&) {
 }
 
 void QuzelMaxTest::Awake() { SdkIntegrateManager::Initialize(); }
+
+void QuzelMaxTest::Start() {
+    std::vector<AdTestPanel::Entry> entries;
+    for (const auto& button : Buttons())
+        entries.emplace_back(button.first, [this, operation = button.second] { (this->*operation)(); });
+    panelButtons_ = AdTestPanel::Build(*gameObject(), entries);
+}
 
 void QuzelMaxTest::OnDestroy() {
     for (const auto& detach : detachers_) detach();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Button.h"
 #include "platform/ads/MediationSdk.h"
 
 #include <functional>
@@ -10,8 +11,8 @@
 
 namespace Game {
 
-// Debug screen over the mediation wrapper itself: runs the SDK start-up when created and offers
-// six operations for buttons, each logging "!!!!!" and its name first. Changes no game state.
+// Debug screen over the mediation wrapper itself: runs the SDK start-up when created and shows
+// six buttons for its operations, each logging "!!!!!" and its name first. Changes no game state.
 class QuzelMaxTest : public engine::MonoBehaviour {
 public:
     using Operation = void (QuzelMaxTest::*)();
@@ -20,6 +21,8 @@ public:
     static const std::vector<std::pair<std::string, Operation>>& Buttons();
     // Runs the button of that label; false when there is none.
     bool Press(const std::string& label);
+    // The panel's buttons in the order of Buttons(), built when the screen starts.
+    const std::vector<engine::ui::Button*>& panelButtons() const { return panelButtons_; }
 
     // Loads the test interstitial unit; shows it.
     void LoadInterstitial();
@@ -33,12 +36,14 @@ public:
     void OnSdkInitialized(const platform::MediationConfiguration& configuration);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     static void Log(const std::string& name);
 
     std::vector<std::function<void()>> detachers_;
+    std::vector<engine::ui::Button*> panelButtons_;
 };
 
 } // namespace Game

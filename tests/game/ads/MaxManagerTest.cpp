@@ -315,7 +315,8 @@ TEST_F(MaxManagerTest, TheWrappersScreenStartsTheSdkChainAndItsButtonsUseTheTest
     screen->OnSdkInitialized({});
     const std::string rewarded = QUZELAdSetting::testRewardedAdUnitId();
     ASSERT_FALSE(rewarded.empty());
-    EXPECT_TRUE(screen->Press("LoadRewardedAd"));
+    ASSERT_EQ(screen->panelButtons().size(), 6u);
+    screen->panelButtons()[2]->Press(); // "LoadRewardedAd"
     Frame();
     EXPECT_EQ(sdk->LoadCount(rewarded), 1);
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "!!!!!LoadRewardedAd"));
