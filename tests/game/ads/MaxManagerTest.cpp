@@ -383,6 +383,27 @@ TEST_F(AdFacadeTest, HandlersAttachedBeforeInitializeHearTheOverseasEvents) {
     QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdRewarded.Remove(id);
 }
 
+TEST_F(AdFacadeTest, APaidImpressionWithoutACountryIsLoggedWithTheSdksCountry) {
+    AdsMgr ads;
+    ads.Init();
+    sdk->SetCountryCode("FR");
+    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, true, " ", "", "");
+    Frame();
+    Frame();
+    AdRevenueRecord record = AdRevenueRecord::object();
+    for (const char* key : {"currency", "adNetwork", "adFormat", "adUnitIdentifier", "placement", "countryCode"})
+        record[key] = "";
+    record["value"] = 0.001;
+    record["adNetwork"] = "Net";
+    record["adFormat"] = "INTER";
+    MaxManager::OnAdRevenuePaid.Raise("unit", record);
+    std::string country = "?";
+    for (const platform::LoggedEvent& logged : platform::EventLog::Shared().Records("attribution", "ad_revenue"))
+        for (const auto& [key, value] : logged.properties)
+            if (key == "country") country = platform::EventValueText(value);
+    EXPECT_EQ(country, "FR");
+}
+
 TEST_F(AdFacadeTest, AFailedInterstitialDisplayArrivesAsShowFailedAndAVideoLoadFailureKeepsItsCode) {
     int showFailed = 0;
     int failedDisplay = 0;
