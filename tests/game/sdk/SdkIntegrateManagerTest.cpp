@@ -5,6 +5,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Scene.h"
+#include "game/ads/QUZELAdSetting.h"
 #include "game/sdk/QuzelGDPRUtils.h"
 #include "game/sdk/SdkIntegrateManager.h"
 
@@ -79,6 +80,16 @@ TEST_F(SdkIntegrateManagerTest, RefusedConsentKeepsTrackingAndIdentitySharingOff
     EXPECT_TRUE(Logged("analytics", "attribution_sharing").empty());
     EXPECT_TRUE(platform::LocalAttribution::Instance().customerUserId().empty());
     EXPECT_EQ(Count("QUZELAdManager.Initialize(Oversea_GP,False)"), 1);
+}
+
+TEST_F(SdkIntegrateManagerTest, WithTheAdTestViewTheFacadeIsLeftToTheTestScreenAndStartUpGoesOn) {
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = true;
+    const bool home = BootToHome(5.0);
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = false;
+    ASSERT_TRUE(home);
+    EXPECT_EQ(Count("AdsMgr.Init"), 1);
+    EXPECT_EQ(Count("QUZELAdManager.Initialize(Oversea_GP,True)"), 0);
+    EXPECT_FALSE(SdkIntegrateManager::adsInitialized);
 }
 
 TEST_F(SdkIntegrateManagerTest, StartUpGoesOnWithoutAConsentAnswerOrCrashReports) {
