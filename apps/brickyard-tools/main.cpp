@@ -1,4 +1,5 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "AdTestCommand.h"
 #include "BuildModeCommands.h"
 #include "DrawingCommands.h"
 #include "TownKitCommand.h"
@@ -6,22 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
-#include "game/ads/QUZELAdFacadeTest.h"
-#include "game/ads/QUZELAdManager.h"
-#include "game/ads/QUZELAdSetting.h"
 #include "game/build/ModelTemplateTypes.h"
 #include "game/content/PackageBuilder.h"
 #include "game/tables/TableMgr.h"
 #include "game/tools/LoadStick.h"
 #include "game/tools/ModelImporter.h"
-#include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/tools/ToolModules.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -88,38 +83,10 @@ int RunPack(const Args& args) {
     return 0;
 }
 
-// The ad facade's debug panel over the local mediation SDK: the SDK starts, then every button is
-// pressed in turn; the log shows the panel's lines.
-int RunAdTest(const Args& args) {
-    if (!args.empty()) {
-        std::fputs("Usage: brickyard-tools adtest\n", stderr);
-        return 2;
-    }
-    Game::ToolModules::Boot();
-    Game::QUZELThreadDispatcher::Initialize();
-    engine::GameObject::Create("QUZELAdFacadeTest")->AddComponent<Game::QUZELAdFacadeTest>();
-    const auto frames = [](int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Engine::Frame(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2)); // the SDK answers from its own thread
-        }
-    };
-    frames(1);
-    Game::QUZELAdManager::Instance().Initialize(Game::AdReleaseChannel::Oversea_GP, true,
-                                                Game::QUZELAdSetting::ISExternalAppId, "", "");
-    frames(240); // the first loads start 3 s after the SDK
-    for (const auto& [label, call] : Game::QUZELAdFacadeTest::Buttons()) {
-        Game::QUZELAdFacadeTest::Press(label);
-        frames(30);
-    }
-    Game::ToolModules::Shutdown();
-    return 0;
-}
-
 // One row per command; the first word on the command line picks the row.
 constexpr Command kCommands[] = {
     {"help", "help                      list the commands", &RunHelp},
-    {"adtest", "adtest                    press every button of the ad facade's debug panel and print its log",
+    {"adtest", "adtest                    press every button of the three ad test screens and print their log",
      &RunAdTest},
     {"drawing", "drawing MODEL [--out DIR] the drawing screen of a regrouped model (--window to edit; headless: step pictures)",
      &RunDrawing},
