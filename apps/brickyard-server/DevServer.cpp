@@ -123,6 +123,10 @@ private:
         if (!options_.packagesDir.empty() && std::filesystem::is_directory(options_.packagesDir) &&
             !http_.set_mount_point(settings_.downloadPrefix, options_.packagesDir))
             throw std::runtime_error("cannot serve the folder " + options_.packagesDir);
+        // Sample downloads shipped with the content (the avatar videos).
+        const std::string samples = std::string(BRICKYARD_CONTENT_DIR) + "/server/files";
+        if (std::filesystem::is_directory(samples) && !http_.set_mount_point(settings_.downloadPrefix, samples))
+            throw std::runtime_error("cannot serve the folder " + samples);
         if (options_.bandwidthKilobytes > 0)
             http_.set_file_request_handler([cap = BandwidthCap(options_.bandwidthKilobytes * 1024)](
                                                const httplib::Request&, httplib::Response& response) { cap.Apply(response); });

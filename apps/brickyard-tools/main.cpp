@@ -1,26 +1,22 @@
 // Authoring tools run headless: brickyard-tools COMMAND [ARGS...].
+#include "AdTestCommand.h"
 #include "BuildModeCommands.h"
+#include "DrawingCommands.h"
 #include "TownKitCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
-#include "game/ads/QUZELAdFacadeTest.h"
-#include "game/ads/QUZELAdManager.h"
-#include "game/ads/QUZELAdSetting.h"
 #include "game/build/ModelTemplateTypes.h"
 #include "game/content/PackageBuilder.h"
 #include "game/tables/TableMgr.h"
 #include "game/tools/LoadStick.h"
 #include "game/tools/ModelImporter.h"
-#include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/tools/ToolModules.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -87,48 +83,26 @@ int RunPack(const Args& args) {
     return 0;
 }
 
-// The ad facade's debug panel over the local mediation SDK: the SDK starts, then every button is
-// pressed in turn; the log shows the panel's lines.
-int RunAdTest(const Args& args) {
-    if (!args.empty()) {
-        std::fputs("Usage: brickyard-tools adtest\n", stderr);
-        return 2;
-    }
-    Game::ToolModules::Boot();
-    Game::QUZELThreadDispatcher::Initialize();
-    engine::GameObject::Create("QUZELAdFacadeTest")->AddComponent<Game::QUZELAdFacadeTest>();
-    const auto frames = [](int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Engine::Frame(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2)); // the SDK answers from its own thread
-        }
-    };
-    frames(1);
-    Game::QUZELAdManager::Instance().Initialize(Game::AdReleaseChannel::Oversea_GP, true,
-                                                Game::QUZELAdSetting::ISExternalAppId, "", "");
-    frames(240); // the first loads start 3 s after the SDK
-    for (const auto& [label, call] : Game::QUZELAdFacadeTest::Buttons()) {
-        Game::QUZELAdFacadeTest::Press(label);
-        frames(30);
-    }
-    Game::ToolModules::Shutdown();
-    return 0;
-}
-
 // One row per command; the first word on the command line picks the row.
 constexpr Command kCommands[] = {
     {"help", "help                      list the commands", &RunHelp},
-    {"adtest", "adtest                    press every button of the ad facade's debug panel and print its log",
+    {"adtest", "adtest                    press every button of the three ad test screens and print their log",
      &RunAdTest},
+    {"drawing", "drawing MODEL [--out DIR] the drawing screen of a regrouped model (--window to edit; headless: step pictures)",
+     &RunDrawing},
     {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},
     {"minibuild", "minibuild [--frames N] ... run the block-drag mini-build's scene (--window to play, --help for options)",
      &RunMiniBuild},
+    {"outlines", "outlines [--data DIR]     write every model's outline picture to DIR/Screenshot/Outline/<id>_Outline.png",
+     &RunOutlines},
     {"pack", "pack [OUT]                build the asset packages and the remote configuration (default content/Packages)",
      &RunPack},
     {"sorting", "sorting [--frames N] ...   run the sorting variant of the build scene (--window to play, --help for options)",
      &RunSorting},
+    {"steps", "steps MODEL [OUT]         regroup a model's bricks into generated steps and save OUT/<name>.json",
+     &RunSteps},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
     {"townkit", "townkit [--frames N] ...  run the town-builder kit's scene (--window to watch, --help for options)",
      &RunTownKit},

@@ -67,17 +67,22 @@ def box(x, y, colour):
     return colour + (255,)
 
 
-def png(colour, shape=disc):
+def png_of(width, height, pixel):
+    """PNG bytes of an RGBA picture; pixel(x, y) gives (r, g, b, a)."""
     rows = b"".join(
-        b"\x00" + b"".join(struct.pack("4B", *shape(x, y, colour)) for x in range(SIZE)) for y in range(SIZE)
+        b"\x00" + b"".join(struct.pack("4B", *pixel(x, y)) for x in range(width)) for y in range(height)
     )
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def png(colour, shape=disc):
+    return png_of(SIZE, SIZE, lambda x, y: shape(x, y, colour))
 
 
 def shade(colour, step):

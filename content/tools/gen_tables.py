@@ -8,6 +8,7 @@ import json
 import os
 
 import gen_models
+import salutes
 import translations
 from gen_models import BRICKS, COLOURS
 
@@ -168,12 +169,15 @@ write("DayTaskReward", cols("id:i, rewardType:i, rewardValue:i"), [(1, 3, 100), 
 write("SevenDayReward", cols("id:i, name:s, Reward:s:one type_count per day"),
       [(1, "checkin", "3_100|2_10|6_30|3_200|2_20|4_2|7_3")])
 # The new player's story: the welcome leads to the start button (guide 1), the build scene's
-# intro to the drag (guide 2), the first finished part to the next button (guide 3).
+# intro to the drag (guide 2), the first finished part to the next button (guide 3); the season
+# pass's first visit to its point fill (guide 23).
 dialogue = []
 for did, (line, group, en, guide) in enumerate([(1, 1, "Welcome to Brickyard!", 0),
                                                 (3, 1, "Finish every part to complete the set.", 1),
                                                 (2, 2, "Drag each brick onto its ghost.", 2),
-                                                (4, 3, "A new chapter awaits!", 3)], 1):
+                                                (4, 3, "A new chapter awaits!", 3),
+                                                (16, 16, "Your pass points are waiting. Watch them fill the bar!", 23)],
+                                               1):
     key = "dialogue_%d" % line
     text(language, key, en)
     dialogue.append((did, key, en, group, "", guide))
@@ -182,7 +186,7 @@ write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sou
 # ---- Activities -------------------------------------------------------------------
 write("BattlePassInfo", cols("id:i:season, themeId:i, name:s, castDays:i, token:i, maxLevel:i, expLevel:i, productId:i, "
                              "levelBaseCost:i, coin:s, ui:s:window name, buttonIcon:s, premuimUI:s, adCollectLevel:s:ints by |"),
-      [(1, 5, "Summer Pass", 28, 33, 30, 100, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
+      [(1, 5, "Summer Pass", 28, 33, 30, 25, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
 bp_levels = []
 for lv in range(1, 31):
     low = "3_%d" % (50 + 10 * lv) if lv % 5 else "5_5001" if lv == 10 else "2_%d" % (5 + lv)
@@ -241,12 +245,14 @@ write("GiftPack", cols("id:i, rewardStr:s:type_count|..., giftType:i, productId:
 AVATAR = {"PlayerIcon": "Icon", "PlayerBanner": "Banner", "PlayerBackground": "Background", "InGameDrawing": "Drawing",
           "InGameEffect": "Effect", "InGameDesktop": "Desktop", "InGameTray": "Tray"}
 avatar_ids = {}
+# Items with a looping video (the icon and banner ones are served by content/tools/gen_videos.py).
+AVATAR_VIDEOS = {("Effect", 3), ("Icon", 2), ("Banner", 2)}
 for table, kind in AVATAR.items():
     rows = [(9999, "%s Default" % kind, "Avatar/%s/Default" % kind, "Textures/Avatar/%s_9999" % kind, "")]
     for i in (1, 2, 3):
         rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i),
                      "Textures/Avatar/%s_%d" % (kind, 1000 + i),
-                     "%s_%d" % (kind, 1000 + i) if (kind == "Effect" and i == 3) else ""))
+                     "%s_%d" % (kind, 1000 + i) if (kind, i) in AVATAR_VIDEOS else ""))
     avatar_ids[table] = [r[0] for r in rows]
     write(table, cols("id:i, name:s, prefab:s:template path, image:s:sprite, video:s:empty for stills"), rows)
 # type = 1 profile shop, 2 in-game shop; rewardStr = ItemType_id, costStr = CurrencyType_amount (the kind's coin);
@@ -261,9 +267,7 @@ for part, item in AVATAR_ITEM:
         sid += 1
 write("AvatarShop", cols("id:i, type:i:shop, rewardStr:s:ItemType_id, costStr:s:CurrencyType_amount, startTime:s, endTime:s"), shop)
 write("SaluteInfo", cols("id:i, salutetext_cn:s, salutetext_en:s, salutetext_jp:s, salutetext_tw:s, salutetext_kr:s, salutetext_de:s"),
-      [(1, "太棒了！", "Awesome!", "すごい！", "太棒了！", "멋져요!", "Großartig!"),
-       (2, "干得好！", "Well done!", "よくできました！", "幹得好！", "잘했어요!", "Gut gemacht!"),
-       (3, "真漂亮！", "Beautiful!", "きれい！", "真漂亮！", "아름다워요!", "Wunderschön!")])
+      salutes.rows())
 
 # ---- Ads and countries ------------------------------------------------------------
 write("MccType", cols("id:i, mcc:i:mobile country code, Des:s, type:i"),

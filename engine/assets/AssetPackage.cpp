@@ -83,6 +83,12 @@ AssetPackage& AssetPackage::FindOrCreate(const std::string& name) {
 
 void AssetPackage::DestroyAll() { Registry().clear(); }
 
+std::vector<std::string> AssetPackage::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
+
 std::shared_ptr<AssetOperation> AssetPackage::Initialize(InitParameters params) {
     params_ = std::move(params);
     const bool host = params_.mode == PackagePlayMode::Host;
@@ -226,10 +232,16 @@ std::shared_ptr<AssetHandle> AssetPackage::LoadAssetAsync(const std::string& loc
     return pending;
 }
 
-void AssetPackage::UnloadUnusedAssets() {
-    std::erase_if(loaded_, [](const auto& item) {
+void AssetPackage::UnloadUnusedAssets() { UnloadUnusedWhere([](const std::string&) { return true; }); }
+
+void AssetPackage::TryUnloadUnusedAsset(const std::string& location) {
+    UnloadUnusedWhere([&location](const std::string& loaded) { return loaded == location; });
+}
+
+void AssetPackage::UnloadUnusedWhere(const std::function<bool(const std::string&)>& matches) {
+    std::erase_if(loaded_, [&matches](const auto& item) {
         const Loaded& entry = *item.second;
-        if (entry.holders > 0) return false;
+        if (entry.holders > 0 || !matches(item.first.first)) return false;
         if (!entry.owned && entry.asset) Object::DestroyImmediate(entry.asset.get());
         return true;
     });

@@ -6,6 +6,7 @@
 #include "engine/assets/PackageManifest.h"
 #include "engine/assets/PackageTextRequest.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     static AssetPackage& FindOrCreate(const std::string& name);
     // Drops every package (the engine's reset does it too).
     static void DestroyAll();
+    // The names of the registered packages, in name order.
+    static std::vector<std::string> Names();
 
     const std::string& PackageName() const { return name_; }
     bool InitializeSucceeded() const { return initialized_; }
@@ -80,6 +83,8 @@ public:
     std::shared_ptr<AssetHandle> LoadAssetAsync(const std::string& location, std::type_index type);
     // Destroys loaded assets that no handle holds.
     void UnloadUnusedAssets();
+    // Destroys the location's loaded assets (of any type) when no handle holds them.
+    void TryUnloadUnusedAsset(const std::string& location);
     // Removes cached files the active manifest no longer lists; the returned operation has ended.
     std::shared_ptr<AssetOperation> ClearUnusedCacheFiles();
 
@@ -98,6 +103,8 @@ private:
                                                    PackageDownloader::Limits limits) const;
     bool ReadCachedManifest();
     Object* LoadInto(Loaded& entry, const std::string& location, std::type_index type);
+    // Destroys the unheld loaded assets whose location matches.
+    void UnloadUnusedWhere(const std::function<bool(const std::string&)>& matches);
 
     std::string name_;
     InitParameters params_;

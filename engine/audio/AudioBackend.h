@@ -18,6 +18,8 @@ public:
     virtual void Start(VoiceId voice, const AudioClip& clip, float offsetSeconds, bool loop, float gain) = 0;
     virtual void SetGain(VoiceId voice, float gain) = 0;
     virtual void Stop(VoiceId voice) = 0;
+    // Holds or resumes the whole output; voices keep their place.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 } // namespace engine

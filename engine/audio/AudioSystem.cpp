@@ -14,10 +14,22 @@ void AudioSystem::EnsureSystem() {
     if (registered) return;
     registered = true;
     Engine::AddSystem(FramePhase::AfterUpdate, "audio", &AudioSystem::Update, 30);
-    Engine::AddResetHook([] { playing_.clear(); });
+    Engine::AddResetHook([] {
+        playing_.clear();
+        SetPaused(false);
+    });
 }
 
-void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+    if (backend_) backend_->SetPaused(paused_);
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    EnsureSystem();
+    paused_ = paused;
+    backend().SetPaused(paused);
+}
 
 AudioBackend& AudioSystem::backend() {
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
@@ -34,6 +46,7 @@ void AudioSystem::Add(AudioSource& source) {
 }
 
 void AudioSystem::Update() {
+    if (paused_) return;
     const float delta = Time::unscaledDeltaTime();
     const std::vector<Ref<AudioSource>> sources = playing_;
     for (const auto& source : sources) {

@@ -12,13 +12,16 @@ public:
     void Start(VoiceId voice, const AudioClip& clip, float offsetSeconds, bool loop, float gain) override;
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;
+    void SetPaused(bool paused) override { paused_ = paused; }
 
     const std::map<VoiceId, float>& voices() const { return voices_; }
     int started() const { return started_; }
+    bool paused() const { return paused_; }
 
 private:
     std::map<VoiceId, float> voices_;
     int started_ = 0;
+    bool paused_ = false;
 };
 
 } // namespace engine

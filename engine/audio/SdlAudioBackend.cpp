@@ -48,6 +48,10 @@ void SdlAudioBackend::Stop(VoiceId voice) {
     voices_.erase(voice);
 }
 
+void SdlAudioBackend::SetPaused(bool paused) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SdlAudioBackend::Callback(void* self, Uint8* stream, int length) {
     std::memset(stream, 0, static_cast<std::size_t>(length));
     static_cast<SdlAudioBackend*>(self)->Mix(reinterpret_cast<float*>(stream),

@@ -25,6 +25,7 @@ public:
     void Start(VoiceId voice, const AudioClip& clip, float offsetSeconds, bool loop, float gain) override;
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;
+    void SetPaused(bool paused) override;
 
 private:
     struct Voice {

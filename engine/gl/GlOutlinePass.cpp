@@ -88,17 +88,35 @@ long long GlOutlinePass::DrawWires(const Camera& camera, const Rect& viewport) {
     return triangles;
 }
 
+namespace {
+
+// The meshes an effect rings: its object's renderer, or with outlineChildren every one below it too.
+std::vector<const MeshRenderer*> RingedRenderers(const HighlightEffect& effect) {
+    std::vector<const MeshRenderer*> renderers;
+    if (effect.outlineChildren) {
+        for (const MeshRenderer* renderer : effect.gameObject()->GetComponentsInChildren<MeshRenderer>())
+            renderers.push_back(renderer);
+    } else if (const auto* renderer = effect.gameObject()->GetComponent<MeshRenderer>()) {
+        renderers.push_back(renderer);
+    }
+    std::erase_if(renderers, [](const MeshRenderer* renderer) { return !renderer->enabled() || !renderer->mesh(); });
+    return renderers;
+}
+
+} // namespace
+
 long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewport) {
     const std::vector<HighlightEffect*> effects = HighlightEffect::allHighlighted();
     if (effects.empty()) return 0;
     long long triangles = 0;
     for (const HighlightEffect* effect : effects) {
         if (!camera.Sees(effect->gameObject()->layer)) continue;
-        const auto* renderer = effect->gameObject()->GetComponent<MeshRenderer>();
-        const Mesh* mesh = renderer && renderer->enabled() ? renderer->mesh() : nullptr;
-        if (!mesh) continue;
+        std::vector<Placed> meshes;
+        for (const MeshRenderer* renderer : RingedRenderers(*effect))
+            meshes.push_back({renderer->mesh(), renderer->transform()->localToWorldMatrix()});
+        if (meshes.empty()) continue;
         Begin(camera, viewport, 0.0f, effect->outlineColor);
-        triangles += DrawRing(*mesh, renderer->transform()->localToWorldMatrix(), viewport, effect->outlineWidth);
+        triangles += DrawRing(meshes, viewport, effect->outlineWidth);
     }
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
@@ -111,7 +129,7 @@ long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewpo
     return triangles;
 }
 
-long long GlOutlinePass::DrawRing(const Mesh& mesh, const Matrix4x4& model, const Rect& viewport, float width) {
+long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
@@ -122,7 +140,8 @@ long long GlOutlinePass::DrawRing(const Mesh& mesh, const Matrix4x4& model, cons
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDisable(GL_DEPTH_TEST);
-    long long triangles = DrawMesh(mesh, model, true);
+    long long triangles = 0;
+    for (const Placed& placed : meshes) triangles += DrawMesh(*placed.mesh, placed.model, true);
     glEnable(GL_DEPTH_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
@@ -133,7 +152,7 @@ long long GlOutlinePass::DrawRing(const Mesh& mesh, const Matrix4x4& model, cons
     for (int step = 0; step < 8; ++step) {
         const float angle = static_cast<float>(step) * 0.785398163f;
         glUniform2f(screenOffset_, dx * std::cos(angle), dy * std::sin(angle));
-        triangles += DrawMesh(mesh, model, true);
+        for (const Placed& placed : meshes) triangles += DrawMesh(*placed.mesh, placed.model, true);
     }
     glUniform2f(screenOffset_, 0.0f, 0.0f);
     return triangles;

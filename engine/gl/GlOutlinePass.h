@@ -5,6 +5,8 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 
+#include <vector>
+
 namespace engine::gl {
 
 // Replaces what a camera drew with outlines: its viewport is cleared to transparent black and
@@ -29,8 +31,12 @@ private:
 
     GlMeshCache& meshes_;
     GlProgram program_;
-    // The mesh's silhouette into the stencil, then copies shifted around it where the stencil is clear.
-    long long DrawRing(const Mesh& mesh, const Matrix4x4& model, const Rect& viewport, float width);
+    struct Placed {
+        const Mesh* mesh;
+        Matrix4x4 model;
+    };
+    // The meshes' silhouette into the stencil, then copies shifted around it where the stencil is clear.
+    long long DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width);
 
     GLint model_, viewProjection_, outline_, color_, screenOffset_;
 };

@@ -47,17 +47,24 @@ void GlRenderBackend::BindScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, context_ ? targets_.Screen(ScreenSize()).framebuffer : 0);
 }
 
-void GlRenderBackend::BindTarget(const RenderTexture* target) {
-    if (target)
-        glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(*target).framebuffer);
-    else
+void GlRenderBackend::BindTarget(const RenderTexture* target, bool drawing) {
+    if (!target) {
         BindScreen();
+        return;
+    }
+    const GlTarget& surfaces = targets_.Get(*target);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawing ? surfaces.drawFramebuffer : surfaces.framebuffer);
+}
+
+void GlRenderBackend::ResolveTarget(const RenderTexture* target) {
+    if (target) GlTargetCache::Resolve(targets_.Get(*target));
 }
 
 void GlRenderBackend::DrawStack(Camera& base) {
-    BindTarget(base.targetTexture.get());
+    BindTarget(base.targetTexture.get(), true);
     const Rect viewport = base.pixelRect();
     for (Camera* camera : base.StackInOrder()) DrawCamera(*camera, viewport, camera != &base);
+    ResolveTarget(base.targetTexture.get());
 }
 
 void GlRenderBackend::DrawCamera(const Camera& camera, const Rect& viewport, bool overlay) {
@@ -92,8 +99,9 @@ void GlRenderBackend::RenderCamera(Camera& camera) {
         DrawStack(camera);
         return;
     }
-    BindTarget(camera.targetTexture.get());
+    BindTarget(camera.targetTexture.get(), true);
     DrawCamera(camera, camera.pixelRect(), true);
+    ResolveTarget(camera.targetTexture.get());
 }
 
 void GlRenderBackend::ReadPixels(const RenderTexture* source, const Rect& area, Texture2D& target, int destX,
@@ -109,7 +117,7 @@ void GlRenderBackend::ReadPixels(const RenderTexture* source, const Rect& area, 
     height = std::min({height, sourceSize.y - y, target.height() - destY});
     if (width <= 0 || height <= 0) return;
 
-    BindTarget(source);
+    BindTarget(source, false);
     std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -47,7 +47,9 @@ public:
 private:
     // Tells SystemInfo the current context's device: renderer name, shader level, memory.
     static void ReportDevice();
-    void BindTarget(const RenderTexture* target);
+    // Binds the target's framebuffer for drawing (multisampled where it has samples) or reading.
+    void BindTarget(const RenderTexture* target, bool drawing);
+    void ResolveTarget(const RenderTexture* target);
     void BindScreen();
     void DrawStack(Camera& base);
     void DrawCamera(const Camera& camera, const Rect& viewport, bool overlay);

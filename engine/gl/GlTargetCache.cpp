@@ -1,5 +1,7 @@
 #include "engine/gl/GlTargetCache.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 
 GlTargetCache::~GlTargetCache() {
@@ -7,7 +9,7 @@ GlTargetCache::~GlTargetCache() {
     Free(screen_);
 }
 
-GlTarget GlTargetCache::Make(const Vector2Int& size) {
+GlTarget GlTargetCache::Make(const Vector2Int& size, int samples) {
     GlTarget target;
     target.size = size;
     glGenTextures(1, &target.color);
@@ -27,10 +29,45 @@ GlTarget GlTargetCache::Make(const Vector2Int& size) {
     // A fresh target reads as transparent black.
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    target.drawFramebuffer = target.framebuffer;
+    if (samples > 1) AddSamples(target, samples);
     return target;
 }
 
+void GlTargetCache::AddSamples(GlTarget& target, int samples) {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, static_cast<int>(most));
+    if (samples <= 1) return;
+    const Vector2Int size = target.size;
+    glGenRenderbuffers(1, &target.samplesColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.samplesColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &target.samplesDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.samplesDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glGenFramebuffers(1, &target.drawFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.samplesColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.samplesDepth);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlTargetCache::Resolve(const GlTarget& target) {
+    if (target.drawFramebuffer == target.framebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer);
+}
+
 void GlTargetCache::Free(GlTarget& target) {
+    if (target.drawFramebuffer != target.framebuffer) glDeleteFramebuffers(1, &target.drawFramebuffer);
+    if (target.samplesColor) glDeleteRenderbuffers(1, &target.samplesColor);
+    if (target.samplesDepth) glDeleteRenderbuffers(1, &target.samplesDepth);
     if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
     if (target.color) glDeleteTextures(1, &target.color);
     if (target.depth) glDeleteRenderbuffers(1, &target.depth);
@@ -42,7 +79,8 @@ const GlTarget& GlTargetCache::Get(const RenderTexture& texture) {
     if (it == targets_.end())
         it = targets_
                  .emplace(texture.GetInstanceID(),
-                          Entry{const_cast<RenderTexture*>(&texture), Make({texture.width(), texture.height()})})
+                          Entry{const_cast<RenderTexture*>(&texture),
+                                Make({texture.width(), texture.height()}, texture.antiAliasing)})
                  .first;
     return it->second.target;
 }

@@ -25,6 +25,9 @@ public:
     HighlightQuality outlineQuality = HighlightQuality::High;
     bool combineMeshes = false;
     Color outlineColor = Color::white();
+    // When set, one ring goes around the silhouette of every enabled mesh renderer on the object
+    // and below it, taken together.
+    bool outlineChildren = false;
 
     // Enabled, highlighted effects on active objects, in enable order.
     static std::vector<HighlightEffect*> allHighlighted();

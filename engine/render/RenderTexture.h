@@ -13,6 +13,10 @@ public:
 
     int depth() const { return depth_; }
 
+    // Samples per pixel (1, 2, 4 or 8); more than one draws multisampled and resolves into the
+    // texture after each camera. Read when the backend first makes the surfaces.
+    int antiAliasing = 1;
+
     // The render texture read by Texture2D::ReadPixels; none means the screen.
     static RenderTexture* active();
     static void SetActive(RenderTexture* texture);

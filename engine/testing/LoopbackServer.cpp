@@ -1,5 +1,7 @@
 #include "engine/testing/LoopbackServer.h"
 
+#include "engine/text/TextSplit.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -29,12 +31,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
 }
 
 // Header lines of a raw request head, in their order.

@@ -188,6 +188,10 @@ TimeSpan DateTime::UtcOffset() const {
 
 std::int64_t DateTime::ToUnixTimeSeconds() const { return UnixSecondsOf(ToUniversalTime().ticks_); }
 
+std::int64_t DateTime::ToUnixTimeMilliseconds() const {
+    return FloorDiv(ToUniversalTime().ticks_ - UnixEpochTicks, TimeSpan::TicksPerMillisecond);
+}
+
 DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds) {
     constexpr std::int64_t minSeconds = (MinTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
     constexpr std::int64_t maxSeconds = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;

@@ -102,6 +102,8 @@ public:
     // Seconds since 1970-01-01 00:00 UTC of this instant (local and unspecified values are
     // converted from local time first), rounded down.
     std::int64_t ToUnixTimeSeconds() const;
+    // Whole milliseconds since the Unix epoch, counted in UTC (floored).
+    std::int64_t ToUnixTimeMilliseconds() const;
     static DateTime FromUnixTimeSeconds(std::int64_t seconds); // UTC kind; throws when out of range
 
     // en-US general form "M/d/yyyy h:mm:ss tt".

@@ -1,6 +1,7 @@
 #include "engine/text/NumberParse.h"
 
 #include "engine/text/FormatError.h"
+#include "engine/text/TextSplit.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,14 +12,7 @@ namespace engine {
 
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 template <class Integer>
 bool TryParseInteger(std::string_view text, Integer& result) {

@@ -1,6 +1,9 @@
 #include "game/activities/ActivityWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/activities/BattlePassPremuimUI.h"
+#include "game/activities/BattlePassSkipLevelUI.h"
+#include "game/activities/BattlePassUI.h"
 #include "game/activities/BrickCarnivalRateItemUI.h"
 #include "game/activities/BrickCarnivalRateUI.h"
 #include "game/activities/BrickCarnivalUI.h"
@@ -16,6 +19,7 @@
 #include "game/activities/SpinUI.h"
 #include "game/activities/TreasureChestShowUI.h"
 #include "game/activities/TreasureChestUI.h"
+#include "game/core/WindowTemplates.h"
 
 #include <string>
 #include <utility>
@@ -36,14 +40,14 @@ void ActivityWindows::RegisterTemplates() {
         {"SeasonBattlePassUI", &SeasonBattlePassUI::BuildTemplate},
         {"SeasonBattlePassPremuimUI", &SeasonBattlePassPremuimUI::BuildTemplate},
         {"BattlePassUI/BattlePassSkipLevelUI", &SeasonBattlePassSkipLevelUI::BuildTemplate},
+        {"BattlePassUI", &BattlePassUI::BuildTemplate},
+        {"BattlePassSkipLevelUI", &BattlePassSkipLevelUI::BuildTemplate},
+        {"BattlePassPremuimUI", &BattlePassPremuimUI::BuildTemplate},
         {"PuzzleUI", &PuzzleUI::BuildTemplate},
         {"CardChoiceUI", &CardChoiceUI::BuildTemplate},
         {"CardChoiceOneUI", &CardChoiceOneUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
     // The puzzle root named by the shipped ModelTrip rows.
     if (!engine::Resources::HasTemplate(kPuzzleRoot)) engine::Resources::RegisterTemplate(kPuzzleRoot, &PuzzleUI::BuildPuzzleRoot);
 }

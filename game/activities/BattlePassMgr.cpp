@@ -4,6 +4,7 @@
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/BattlePassRules.h"
 #include "game/activities/SpinWheelRecord.h"
+#include "game/activities/StandingPassStore.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/SpinData.h"
@@ -36,12 +37,46 @@ std::vector<SpinReward_TableItem*> CarnivalRows() {
 
 } // namespace
 
+BattlePassMgr::BattlePassMgr() = default;
+
 BattlePassMgr::~BattlePassMgr() {
     if (listening_)
         if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &BattlePassMgr::OnRefresh);
 }
 
-void BattlePassMgr::MarkDirty() { ActivityScreens::MarkDirty(SyncDataKind::None); }
+void BattlePassMgr::Save() const {
+    StandingPassStore::Save(passData, carnivalData);
+    ActivityScreens::MarkDirty(SyncDataKind::None);
+}
+
+void BattlePassMgr::StartStanding() {
+    if (!savedPass_) {
+        savedPass_ = std::make_unique<BattlePassData>();
+        savedCarnival_ = std::make_unique<SpinData>();
+    }
+    // Each login reads its own player's records; the objects stay, for the screens that hold them.
+    *savedPass_ = BattlePassData();
+    *savedCarnival_ = SpinData();
+    StandingPassStore::Load(*savedPass_, *savedCarnival_);
+    passData = savedPass_.get();
+    carnivalData = savedCarnival_.get();
+    Init();
+    OpenPeriods();
+}
+
+bool BattlePassMgr::OpenPeriods() {
+    bool started = false;
+    if (passData && maxLevel > 0 && !CheckPassOpen()) {
+        StartPass();
+        started = true;
+    }
+    if (carnivalData && !CheckCarnivalOpen()) {
+        StartCarnival();
+        started = carnivalData->isOpen || started;
+    }
+    if (started) ActivityScreens::RefreshMainScreen();
+    return started;
+}
 
 bool BattlePassMgr::HasPass(const char* operation) const {
     if (passData) return true;
@@ -105,7 +140,11 @@ void BattlePassMgr::AddBonusExp(std::int32_t amount) {
 }
 
 bool BattlePassMgr::IsPassFinished() {
-    return HasPass("IsPassFinished") && BattlePassRules::CheckFinished(*passData, maxLevel, SyncDataKind::None);
+    if (!HasPass("IsPassFinished")) return false;
+    const bool wasFinished = passData->isFinish;
+    const bool finished = BattlePassRules::CheckFinished(*passData, maxLevel, SyncDataKind::None);
+    if (finished != wasFinished) MarkDirty();
+    return finished;
 }
 
 bool BattlePassMgr::ClaimLevelReward(std::int32_t level, bool premium) {
@@ -120,6 +159,7 @@ bool BattlePassMgr::ClaimLevelReward(std::int32_t level, bool premium) {
     if (BattlePassRules::IsClaimed(*passData, claimId)) return false;
     BattlePassRules::GrantLevel(*passData, claimId, premium ? row->rewardHighArr : row->rewardLowArr, premium,
                                 std::nullopt, SyncDataKind::None);
+    MarkDirty();
     return true;
 }
 
@@ -147,7 +187,11 @@ std::int32_t BattlePassMgr::GetSkipAllCost() const {
 }
 
 bool BattlePassMgr::SkipAllLevels() {
-    return HasPass("SkipAllLevels") && BattlePassRules::SkipAll(*passData, maxLevel, GetSkipAllCost(), SyncDataKind::None);
+    if (!HasPass("SkipAllLevels") ||
+        !BattlePassRules::SkipAll(*passData, maxLevel, expLevel, GetSkipAllCost(), SyncDataKind::None))
+        return false;
+    MarkDirty();
+    return true;
 }
 
 bool BattlePassMgr::IsPassOpen() const { return HasPass("IsPassOpen") && passData->isOpen; }
@@ -183,6 +227,8 @@ void BattlePassMgr::OnRefresh(RefreshPeriod period) {
     if (period != RefreshPeriod::OneDay) return;
     CheckPassOpen();
     ResetCarnivalRound();
+    // A standing feature starts its next period once the last one is over.
+    OpenPeriods();
 }
 
 void BattlePassMgr::ResetCarnivalRound() {

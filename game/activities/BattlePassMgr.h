@@ -6,6 +6,7 @@
 #include "game/net/RefreshPeriod.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,17 +18,26 @@ class SpinData;
 
 // The standing battle pass (info row 1, level rows by level number, product BP) and its brick
 // carnival wheel (SpinInfo 1, reward group 1, a round per local day). The module holds a pass
-// record and a carnival record only once they are attached; without one, every operation
-// answers false, 0 or none and logs why.
+// record and a carnival record only once they are attached (StartStanding attaches the saved
+// ones); without one, every operation answers false, 0 or none and logs why.
 class BattlePassMgr : public Singleton<BattlePassMgr> {
 public:
     static constexpr int kInfoRow = 1;
     static constexpr int kCarnivalGroup = 1;
     static constexpr int kProduct = 14;
 
+    BattlePassMgr();
+    ~BattlePassMgr() override;
+
     // Reads the constants of the two info rows, checks both periods and listens for the day.
     void Init();
-    ~BattlePassMgr() override;
+    // Attaches the saved pass and carnival records (read again at every call, as each login
+    // brings its player's), runs Init and opens the periods; the game's data start calls it.
+    void StartStanding();
+    // Starts a new pass or carnival period where none is open; true when one started.
+    bool OpenPeriods();
+    // Writes the attached records to the user data store and marks the player data changed.
+    void Save() const;
 
     void StartPass();
     bool SetExp(std::int32_t total);
@@ -76,8 +86,10 @@ private:
     // False, with a log line naming the operation, when the record is missing.
     bool HasPass(const char* operation) const;
     bool HasCarnival(const char* operation) const;
-    static void MarkDirty();
+    void MarkDirty() const { Save(); }
 
+    std::unique_ptr<BattlePassData> savedPass_;
+    std::unique_ptr<SpinData> savedCarnival_;
     bool listening_ = false;
 };
 

@@ -67,7 +67,8 @@ std::vector<RewardItem> BattlePassRules::Pairs(const std::vector<int>& flat) {
     return rewards;
 }
 
-bool BattlePassRules::SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::int32_t cost, SyncDataKind kind) {
+bool BattlePassRules::SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::int32_t expLevel, std::int32_t cost,
+                              SyncDataKind kind) {
     PlayerMgr* player = PlayerMgr::Instance();
     if (CheckFinished(pass, maxLevel, kind) || cost <= 0 || !player) return false;
     if (player->GetDiamonds() < cost) return false;
@@ -80,7 +81,7 @@ bool BattlePassRules::SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::
                                                           {"cost", std::to_string(cost)}});
     player->SpendCurrency(CurrencyType::DIAMOND, cost, true);
     if (analytics) analytics->ReportEvent("brick_consume_diamond", {{"type", "5"}, {"number", std::to_string(cost)}});
-    pass.getExp = kStartPoints;
+    pass.getExp = std::max(kStartPoints, expLevel);
     pass.level = maxLevel - 1;
     pass.exp = 0;
     ActivityScreens::MarkDirty(kind);

@@ -2,7 +2,6 @@
 
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/BattlePassMgr.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
@@ -68,7 +67,7 @@ bool BrickCarnivalUI::IsLastSpin() const {
 void BrickCarnivalUI::OnClosing() {
     const PlayerMgr* player = PlayerMgr::Instance();
     if (!fromAutoPopup || !player || !player->IsModuleOpen(ModuleId::Vip)) return;
-    if (GiftPackMgr::Instance()) PlaceholderCalls::Record("GiftPackMgr.TryOpenVipUI");
+    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->TryOpenVipUI();
 }
 
 void BrickCarnivalUI::BuildTemplate(engine::GameObject& root) {

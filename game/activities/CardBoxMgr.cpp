@@ -39,7 +39,8 @@ const Model_TableItem* ModelOfSet(std::int32_t setId) {
 
 const CardBox_TableItem* BoxRow(std::int32_t level) {
     TableMgr* tables = TableMgr::Instance();
-    return tables ? tables->cardBoxTable.GetItemByID(level) : nullptr;
+    const CardBox_TableItem* row = tables ? tables->cardBoxTable.GetItemByID(level) : nullptr;
+    return row && CardBoxMgr::IsUsableRow(*row) ? row : nullptr;
 }
 
 // Set odds by the unfinished chapter sets: a set when the draw is at most the rate (above it
@@ -73,8 +74,27 @@ const std::vector<WeightedEntry>& KindWeights() {
 
 } // namespace
 
+bool CardBoxMgr::IsUsableRow(const CardBox_TableItem& row) {
+    return row.levelup > 0 && row.rewardMin >= 0 && row.rewardMin <= row.rewardMax;
+}
+
+std::vector<std::int32_t> CardBoxMgr::CheckBoxRows() {
+    std::vector<std::int32_t> unusable;
+    TableMgr* tables = TableMgr::Instance();
+    if (!tables) return unusable;
+    for (const CardBox_TableItem* row : tables->cardBoxTable.Items()) {
+        if (IsUsableRow(*row)) continue;
+        engine::Debug::LogError("CardBox row " + std::to_string(row->lv) + " is not used: levelup " +
+                                std::to_string(row->levelup) + ", cards " + std::to_string(row->rewardMin) + " to " +
+                                std::to_string(row->rewardMax));
+        unusable.push_back(row->lv);
+    }
+    return unusable;
+}
+
 void CardBoxMgr::Init() {
     PlaceholderCalls::Record("CardBoxMgr.Init");
+    CheckBoxRows();
     obtainableSetIds.clear();
     themeSetIds.clear();
     TableMgr* tables = TableMgr::Instance();

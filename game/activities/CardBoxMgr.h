@@ -14,6 +14,8 @@
 
 namespace Game {
 
+class CardBox_TableItem;
+
 class Model_TableItem;
 
 // The boxes that hand out sets: owns each theme's set list, the sets a box may still grant with
@@ -25,6 +27,10 @@ public:
 
     // Builds the theme lists and the obtainable sets from the tables and the player's data.
     void Init();
+    // Logs every CardBox row that cannot serve a level: no cards to complete it (levelup 0 or
+    // less) or a negative or reversed card range; such a level offers no picks. Its levels.
+    static std::vector<std::int32_t> CheckBoxRows();
+    static bool IsUsableRow(const CardBox_TableItem& row);
     // Adds the not owned, buildable sets of a newly unlocked theme (nothing before Init).
     void AddThemeSets(std::int32_t themeId);
     void AddThemeSetsOfThemes(const std::vector<std::int32_t>& themeIds);

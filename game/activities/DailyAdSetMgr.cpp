@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/TextSplit.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/ServerTimeMgr.h"
@@ -52,7 +53,7 @@ std::string DailyAdSetMgr::Joined(const std::vector<std::int32_t>& ids) {
 std::vector<std::int32_t> DailyAdSetMgr::SplitIds(const std::string& text) {
     std::vector<std::int32_t> ids;
     if (text.empty()) return ids;
-    for (std::string_view part : TableItem::SplitKeepingEmpty(text, '_')) {
+    for (std::string_view part : engine::SplitKeepingEmpty(text, '_')) {
         std::string error;
         ids.push_back(CellParser::Int32(part, error).value_or(0));
     }

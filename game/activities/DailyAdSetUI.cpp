@@ -1,8 +1,8 @@
 #include "game/activities/DailyAdSetUI.h"
 
-#include "engine/core/Resources.h"
 #include "engine/text/Format.h"
 #include "game/activities/DailyAdSetMgr.h"
+#include "game/content/ResourceMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/DailyAdSet_TableItem.h"
@@ -52,7 +52,7 @@ void DailyAdSetUI::ShowSetImage() {
         if (reward.itemType != ItemType::SET) continue;
         if (reward.count > 0 && SetImage)
             SetImage->sprite =
-                engine::Resources::Load<engine::Sprite>(engine::Format("Textures/DailyFreeSet/UI_DailyAD_{0}", reward.count));
+                ResourceMgr::LoadShared<engine::Sprite>(engine::Format("Textures/DailyFreeSet/UI_DailyAD_{0}", reward.count));
         return;
     }
 }

@@ -1,6 +1,5 @@
 #include "game/activities/PuzzleRootUI.h"
 
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "game/activities/ActivityMgr.h"
@@ -51,7 +50,7 @@ void PuzzleRootUI::Init() {
     activity = activities ? dynamic_cast<ModelTripActivity*>(activities->GetActivity(ActivityType::ModelTrip)) : nullptr;
     TableMgr* tables = TableMgr::Instance();
     tripRow = tripData && tables ? tables->modelTripTable.GetItemByID(tripData->id) : nullptr;
-    if (tripRow && puzzleImg) puzzleImg->sprite = engine::Resources::Load<engine::Sprite>(tripRow->pic);
+    if (tripRow && puzzleImg) puzzleImg->sprite = ResourceMgr::LoadShared<engine::Sprite>(tripRow->pic);
 }
 
 void PuzzleRootUI::Start() {

@@ -60,20 +60,29 @@ bool SeasonBattlePassItemUI::AdOffered() const {
            std::find(passInfo_->adLevelList.begin(), passInfo_->adLevelList.end(), Level()) != passInfo_->adLevelList.end();
 }
 
-void SeasonBattlePassItemUI::UpdateInfo() {
+bool SeasonBattlePassItemUI::BindPass() {
     seasonPass_ = SeasonBattlePassActivity::Current();
     passData_ = SeasonBattlePassActivity::SeasonRecord();
     passInfo_ = SeasonBattlePassActivity::SeasonRow(passData_);
-    if (!passInfo_ || !levelRow) return;
+    if (!passInfo_) return false;
+    expLevel_ = std::max(passInfo_->expLevel, 1);
+    return true;
+}
+
+bool SeasonBattlePassItemUI::ClaimLevel(bool premium) {
+    return seasonPass_ && seasonPass_->ClaimLevelReward(Level(), premium);
+}
+
+void SeasonBattlePassItemUI::UpdateInfo() {
+    if (!BindPass() || !passData_ || !levelRow) return;
     ShowReward(lowRewardUI, levelRow->rewardLowArr);
     ShowReward(highRewardUI, levelRow->rewardHighArr);
     if (lockAnim) Show(engine::Ref<engine::GameObject>(lockAnim->gameObject()), !passData_->isBuy);
     const int level = Level();
     if (levelTxt) levelTxt->SetText(std::to_string(level));
-    const float fill = level > passData_->level + 1   ? 0.0f
-                       : level == passData_->level + 1 ? static_cast<float>(passData_->exp) /
-                                                             static_cast<float>(std::max(passInfo_->expLevel, 1))
-                                                       : 1.0f;
+    const float fill = level > passData_->level + 1    ? 0.0f
+                       : level == passData_->level + 1 ? static_cast<float>(passData_->exp) / static_cast<float>(expLevel_)
+                                                        : 1.0f;
     if (levelImage) levelImage->SetFillAmount(fill);
     if (level > passData_->level) {
         Show(claimLowBtn, false);
@@ -95,8 +104,7 @@ void SeasonBattlePassItemUI::UpdateInfo() {
 }
 
 void SeasonBattlePassItemUI::UpdateLevel() {
-    if (levelImage && passData_ && passInfo_)
-        levelImage->SetFillAmount(static_cast<float>(passData_->exp) / static_cast<float>(std::max(passInfo_->expLevel, 1)));
+    if (levelImage && passData_) levelImage->SetFillAmount(static_cast<float>(passData_->exp) / static_cast<float>(expLevel_));
 }
 
 void SeasonBattlePassItemUI::ShowLevelUp() {
@@ -123,7 +131,7 @@ engine::Routine SeasonBattlePassItemUI::PlayPremiumUnlock() {
 }
 
 void SeasonBattlePassItemUI::Claim(bool premium) {
-    if (seasonPass_ && seasonPass_->ClaimLevelReward(Level(), premium)) UpdateInfo();
+    if (ClaimLevel(premium)) UpdateInfo();
 }
 
 void SeasonBattlePassItemUI::OnLowRewardClick() { Claim(false); }
@@ -151,9 +159,13 @@ void SeasonBattlePassItemUI::OnAdResult(AdShowResult result, int code) {
 }
 
 void SeasonBattlePassItemUI::BuildItem(engine::GameObject& root) {
+    BuildWidgets(root, *root.AddComponent<SeasonBattlePassItemUI>());
+}
+
+void SeasonBattlePassItemUI::BuildWidgets(engine::GameObject& root, SeasonBattlePassItemUI& item) {
     using UI::WindowBuilder;
     engine::Transform* at = root.transform();
-    auto* row = root.AddComponent<SeasonBattlePassItemUI>();
+    SeasonBattlePassItemUI* row = &item;
     row->animator = root.AddComponent<engine::Animator>();
     row->levelTxt = WindowBuilder::Label("Level", at, {0, 0}, {120, 80}, 44);
     row->levelImage = WindowBuilder::Panel("LevelFill", at, {0, -60}, {120, 20}, engine::Color::green());

@@ -9,6 +9,8 @@
 #include "game/core/types/AdShowResult.h"
 #include "game/ui/RewardImageUI.h"
 
+#include <cstdint>
+
 namespace Game {
 
 class BattlePassData;
@@ -46,19 +48,28 @@ public:
 
     // The row template under the list's content.
     static void BuildItem(engine::GameObject& root);
+    // The widgets of a row on `root`, which already carries the row component.
+    static void BuildWidgets(engine::GameObject& root, SeasonBattlePassItemUI& row);
 
 protected:
     void Awake() override;
+    // Binds the pass record and its experience per level; false without a pass.
+    virtual bool BindPass();
+    // Whether the free reward of this row's level is taken by watching an ad.
+    virtual bool AdOffered() const;
+    // Claims a reward of this row's level; true when it was granted.
+    virtual bool ClaimLevel(bool premium);
+
+    BattlePassData* passData_ = nullptr;
+    std::int32_t expLevel_ = 1;
 
 private:
-    bool AdOffered() const;
     void Claim(bool premium);
     engine::Routine PlayPremiumUnlock();
     static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
     static void Show(const engine::Ref<engine::ui::Button>& button, bool shown);
 
     SeasonBattlePassActivity* seasonPass_ = nullptr;
-    BattlePassData* passData_ = nullptr;
     BattlePassInfo_TableItem* passInfo_ = nullptr;
 };
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "game/activities/ActivityMgr.h"
+#include "game/activities/BattlePassRules.h"
 #include "game/activities/SeasonBattlePassActivity.h"
+#include "game/shop/PayMgr.h"
+#include "game/tables/BattlePassInfo_TableItem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/ui/HintDialog.h"
@@ -16,10 +19,27 @@ void SeasonBattlePassPremuimUI::Awake() {
     UI::HintDialog::Wire(closeBtn, this, &SeasonBattlePassPremuimUI::OnCloseBtnClick);
 }
 
-void SeasonBattlePassPremuimUI::OnCreate(const std::any&) {
+bool SeasonBattlePassPremuimUI::BindPass() {
     seasonPass = SeasonBattlePassActivity::Current();
-    if (!SeasonBattlePassActivity::SeasonRow(SeasonBattlePassActivity::SeasonRecord())) return;
+    return SeasonBattlePassActivity::SeasonRow(SeasonBattlePassActivity::SeasonRecord()) != nullptr;
+}
+
+std::int32_t SeasonBattlePassPremuimUI::PurchaseItemId() const {
+    const BattlePassInfo_TableItem* row = SeasonBattlePassActivity::SeasonRow(SeasonBattlePassActivity::SeasonRecord());
+    return row ? row->productId : 0;
+}
+
+void SeasonBattlePassPremuimUI::OnCreate(const std::any&) {
+    if (!BindPass()) return;
+    ShowPrice();
     RefreshCountdown();
+}
+
+void SeasonBattlePassPremuimUI::ShowPrice() {
+    const std::string product = BattlePassRules::ProductText(PurchaseItemId());
+    const PayMgr* pay = PayMgr::Instance();
+    const std::string price = pay && !product.empty() ? pay->GetPriceText(product) : std::string();
+    if (priceTxt && !price.empty()) priceTxt->SetText(price);
 }
 
 void SeasonBattlePassPremuimUI::RefreshCountdown() {
@@ -42,14 +62,20 @@ void SeasonBattlePassPremuimUI::OnEvent(GameEventId id, const std::any& arg) {
     if (id == GameEventId::BATTLEPASS_PREMUIM) Close();
 }
 
-void SeasonBattlePassPremuimUI::OnBuyBtnClick() {
+void SeasonBattlePassPremuimUI::OnBuyBtnClick() { BuyPremium(); }
+
+void SeasonBattlePassPremuimUI::BuyPremium() {
     if (seasonPass) seasonPass->BuyPremium();
 }
 
 void SeasonBattlePassPremuimUI::BuildTemplate(engine::GameObject& root) {
+    UI::WindowBuilder::MakeWindowRoot(root, 130, true);
+    BuildFrame(root, *root.AddComponent<SeasonBattlePassPremuimUI>());
+}
+
+void SeasonBattlePassPremuimUI::BuildFrame(engine::GameObject& root, SeasonBattlePassPremuimUI& frame) {
     using UI::WindowBuilder;
-    WindowBuilder::MakeWindowRoot(root, 130, true);
-    auto* window = root.AddComponent<SeasonBattlePassPremuimUI>();
+    SeasonBattlePassPremuimUI* window = &frame;
     auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 900}, engine::Color::white());
     window->timeTxt = WindowBuilder::Label("Time", panel->transform(), {0, 350}, {400, 60}, 36);
     window->priceTxt = WindowBuilder::Label("Price", panel->transform(), {0, -250}, {300, 60}, 40, "$");

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/UIObject.h"
 
+#include <cstdint>
+
 namespace Game {
 
 class SeasonBattlePassActivity;
@@ -28,9 +30,19 @@ public:
 
 protected:
     void Awake() override;
+    // Binds the pass; false without one.
+    virtual bool BindPass();
+    // The PurchaseItem row id of the premium product.
+    virtual std::int32_t PurchaseItemId() const;
+    // Asks the pass to buy its premium product.
+    virtual void BuyPremium();
+    // The time left of the pass's period.
+    virtual void RefreshCountdown();
+    // The widgets on a root that carries the window component.
+    static void BuildFrame(engine::GameObject& root, SeasonBattlePassPremuimUI& window);
 
 private:
-    void RefreshCountdown();
+    void ShowPrice();
 };
 
 } // namespace Game

@@ -45,18 +45,33 @@ void SeasonBattlePassUI::Awake() {
     UI::HintDialog::Wire(premuimBtn, this, &SeasonBattlePassUI::OnPremuimBtnClick);
 }
 
-void SeasonBattlePassUI::OnCreate(const std::any&) {
+bool SeasonBattlePassUI::BindPass() {
     passData = SeasonBattlePassActivity::SeasonRecord();
     seasonPass = SeasonBattlePassActivity::Current();
     passInfo = SeasonBattlePassActivity::SeasonRow(passData);
-    if (!passInfo) return;
+    if (!passInfo) return false;
+    group_ = passData->id;
+    topLevel_ = passInfo->maxLevel;
+    expLevel_ = std::max(passInfo->expLevel, 1);
+    return true;
+}
+
+bool SeasonBattlePassUI::PointsWaitForGuide() const { return !GuideFinished(kPointGuide); }
+
+void SeasonBattlePassUI::ScheduleFirstVisit() {
+    Invoke("SeasonPassGuide", kGuideDelay, [this] { ShowDelayedGuide(); });
+}
+
+void SeasonBattlePassUI::OnCreate(const std::any&) {
+    bound_ = BindPass() && passData;
+    if (!bound_) return;
     UpdateBPReward();
     RefreshHeader();
     RefreshCountdown();
     ScrollTo(passData->level - 2);
-    if (GuideFinished(kPointGuide) && passData->getExp > 0) StartAddExp();
+    if (!PointsWaitForGuide() && passData->getExp > 0) StartAddExp();
     ActivityScreens::PlaySound("open_UI");
-    Invoke("SeasonPassGuide", kGuideDelay, [this] { ShowDelayedGuide(); });
+    ScheduleFirstVisit();
     const std::int32_t opened = ActivityScreens::AddStat(StatKey::OpenBpUI);
     const PlayerMgr* player = PlayerMgr::Instance();
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
@@ -68,10 +83,10 @@ void SeasonBattlePassUI::OnCreate(const std::any&) {
 void SeasonBattlePassUI::UpdateBPReward() {
     levelRows.clear();
     TableMgr* tables = TableMgr::Instance();
-    const auto* rows = tables ? tables->battlePassLevelTable.GetGroup(passData->id) : nullptr;
+    const auto* rows = tables ? tables->battlePassLevelTable.GetGroup(group_) : nullptr;
     if (rows)
         for (const BattlePassLevel_TableItem* row : *rows) {
-            if (row->lv % BattlePassRules::kPremiumOffset == passInfo->maxLevel) {
+            if (row->lv % BattlePassRules::kPremiumOffset == topLevel_) {
                 if (defaultBPItemUI) defaultBPItemUI->Init(row);
             } else {
                 levelRows.push_back(row);
@@ -115,9 +130,9 @@ void SeasonBattlePassUI::SetProgress(int exp, int expLevel) {
 }
 
 void SeasonBattlePassUI::RefreshHeader() {
-    if (!passInfo || !passData) return;
+    if (!bound_) return;
     if (levelTxt) levelTxt->SetText(engine::Format("Lv.{0}", passData->level));
-    SetProgress(passData->exp, passInfo->expLevel);
+    SetProgress(passData->exp, expLevel_);
     if (premuimBtn) premuimBtn->gameObject()->SetActive(!passData->isBuy);
     if (skipBtn) skipBtn->gameObject()->SetActive(!passData->isFinish);
 }
@@ -151,14 +166,29 @@ void SeasonBattlePassUI::StartAddExp() {
     StartCoroutine(PlayAddExp());
 }
 
+bool SeasonBattlePassUI::TakePointGuide() {
+    GuideMgr* guide = GuideMgr::Instance();
+    if (!guide || guide->CurrentGuideId != kPointGuide) return false;
+    guide->CloseGuide();
+    return true;
+}
+
+bool SeasonBattlePassUI::AddOneExp() { return seasonPass && seasonPass->AddExp(1); }
+
+void SeasonBattlePassUI::SaveRecord() { ActivityScreens::MarkDirty(SyncDataKind::BattlePassData); }
+
+const char* SeasonBattlePassUI::SkipWindow() const { return "BattlePassUI/BattlePassSkipLevelUI"; }
+
+std::string SeasonBattlePassUI::PremiumWindow() const { return passInfo ? passInfo->premuimUI : std::string(); }
+
 engine::Routine SeasonBattlePassUI::PlayAddExp() {
     if (addExpObj) addExpObj->SetActive(true);
-    const GuideMgr* guide = GuideMgr::Instance();
-    if (guide && guide->CurrentGuideId == kPointGuide)
+    // The guide that started the points ends as the bar starts to fill.
+    if (TakePointGuide())
         co_await engine::WaitForSeconds(0.0f);
     else
         co_await engine::WaitForSeconds(kPointWait);
-    const int maxLevel = passInfo->maxLevel;
+    const int maxLevel = topLevel_;
     SeasonBattlePassItemUI* row = ShownRow(passData->level);
     if (!row && passData->level + 1 == maxLevel) row = defaultBPItemUI.get();
     if (!row) {
@@ -169,8 +199,8 @@ engine::Routine SeasonBattlePassUI::PlayAddExp() {
     while (passData->getExp > 0 && !passData->isFinish) {
         if (chime) ActivityScreens::PlaySound("progress_UP1");
         chime = false;
-        if (seasonPass && seasonPass->AddExp(1)) {
-            SetProgress(passInfo->expLevel, passInfo->expLevel);
+        if (AddOneExp()) {
+            SetProgress(expLevel_, expLevel_);
             if (levelTxt) levelTxt->SetText(engine::Format("Lv.{0}", passData->level));
             row->UpdateInfo();
             row->ShowLevelUp();
@@ -184,7 +214,7 @@ engine::Routine SeasonBattlePassUI::PlayAddExp() {
             chime = true;
             co_await engine::WaitForSeconds(kLevelUpPause);
         }
-        SetProgress(passData->exp, passInfo->expLevel);
+        SetProgress(passData->exp, expLevel_);
         row->UpdateLevel();
         passData->getExp -= 1;
         co_await engine::WaitForSeconds(kPointStep);
@@ -195,21 +225,24 @@ engine::Routine SeasonBattlePassUI::PlayAddExp() {
 void SeasonBattlePassUI::EndAddExp() {
     if (mBPListView) mBPListView->StopSnap();
     passData->getExp = 0;
-    ActivityScreens::MarkDirty(SyncDataKind::BattlePassData);
+    SaveRecord();
     RefreshHeader();
     if (addExpObj) addExpObj->SetActive(false);
-    if (passData->level == passInfo->maxLevel) ScrollTo(passData->level);
-    if (guidePending && !GuideFinished(kClaimGuide)) {
-        if (mBPListView) mBPListView->SetScrollEnabled(false);
-        if (GuideMgr* guide = GuideMgr::Instance()) guide->ShowGuide(kClaimGuide);
-        guidePending = false;
-    }
+    if (passData->level == topLevel_) ScrollTo(passData->level);
     addingExp = false;
+    AfterPoints();
+}
+
+void SeasonBattlePassUI::AfterPoints() {
+    if (!guidePending || GuideFinished(kClaimGuide)) return;
+    if (mBPListView) mBPListView->SetScrollEnabled(false);
+    guidePending = false;
+    if (GuideMgr* guide = GuideMgr::Instance()) guide->ShowGuide(kClaimGuide);
 }
 
 void SeasonBattlePassUI::OnEvent(GameEventId id, const std::any& arg) {
     UIObject::OnEvent(id, arg);
-    if (!passInfo) return;
+    if (!bound_) return;
     if (id == GameEventId::GUIDE_END && mBPListView) mBPListView->SetScrollEnabled(true);
     if (id == GameEventId::BATTLEPASS_SKIPLEVEL) {
         RefreshHeader();
@@ -240,17 +273,23 @@ void SeasonBattlePassUI::OnHelpCloseBtnClick() {
 }
 
 void SeasonBattlePassUI::OnSkipBtnClick() {
-    if (UIMgr* windows = UIMgr::Instance()) windows->Open("BattlePassUI/BattlePassSkipLevelUI");
+    if (UIMgr* windows = UIMgr::Instance()) windows->Open(SkipWindow());
 }
 
 void SeasonBattlePassUI::OnPremuimBtnClick() {
-    if (UIMgr* windows = UIMgr::Instance(); windows && passInfo) windows->Open(passInfo->premuimUI);
+    const std::string premium = PremiumWindow();
+    if (UIMgr* windows = UIMgr::Instance(); windows && !premium.empty()) windows->Open(premium);
 }
 
 void SeasonBattlePassUI::BuildTemplate(engine::GameObject& root) {
+    UI::WindowBuilder::MakeWindowRoot(root, 110, true);
+    BuildFrame(root, *root.AddComponent<SeasonBattlePassUI>(), &SeasonBattlePassItemUI::BuildItem);
+}
+
+void SeasonBattlePassUI::BuildFrame(engine::GameObject& root, SeasonBattlePassUI& frame,
+                                    void (*buildRow)(engine::GameObject&)) {
     using UI::WindowBuilder;
-    WindowBuilder::MakeWindowRoot(root, 110, true);
-    auto* window = root.AddComponent<SeasonBattlePassUI>();
+    SeasonBattlePassUI* window = &frame;
     window->uiAnimator = root.AddComponent<engine::Animator>();
     auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1000, 1800}, engine::Color::white());
     engine::Transform* at = panel->transform();
@@ -266,10 +305,10 @@ void SeasonBattlePassUI::BuildTemplate(engine::GameObject& root) {
     window->addExpObj = WindowBuilder::Label("AddExp", at, {0, 680}, {300, 60}, 36, "+")->gameObject();
     window->addExpObj->SetActive(false);
     engine::ui::LoopListView* list = ListViewBuilder::List("BPList", at, {0, 50}, {950, 1200});
-    SeasonBattlePassItemUI::BuildItem(*ListViewBuilder::ItemTemplate(*list, SeasonBattlePassItemUI::kTemplate, kRowHeight));
+    buildRow(*ListViewBuilder::ItemTemplate(*list, SeasonBattlePassItemUI::kTemplate, kRowHeight));
     window->mBPListView = list;
     auto* fixed = WindowBuilder::Rect("DefaultBPItem", at, {0, -650}, {950, kRowHeight});
-    SeasonBattlePassItemUI::BuildItem(*fixed->gameObject());
+    buildRow(*fixed->gameObject());
     window->defaultBPItemUI = fixed->gameObject()->GetComponent<SeasonBattlePassItemUI>();
 }
 

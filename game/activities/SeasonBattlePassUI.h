@@ -9,6 +9,7 @@
 #include "game/activities/SeasonBattlePassItemUI.h"
 #include "game/ui/UIObject.h"
 
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -52,7 +53,8 @@ public:
     void OnUpdate() override;
     void OnEvent(GameEventId id, const std::any& arg) override;
     void RefreshHeader();
-    void RefreshCountdown();
+    // The time left of the pass's period.
+    virtual void RefreshCountdown();
     // Starts the point animation unless one runs.
     void StartAddExp();
     void OnCloseBtnClick();
@@ -65,6 +67,30 @@ public:
 
 protected:
     void Awake() override;
+    // Binds the pass record, its level group, top level and experience per level; false without a pass.
+    virtual bool BindPass();
+    // Whether the opening's points wait for the first-visit guide.
+    virtual bool PointsWaitForGuide() const;
+    // Schedules the first-visit dialogue.
+    virtual void ScheduleFirstVisit();
+    // Closes the point guide when it is current; true then (the points start a frame later).
+    virtual bool TakePointGuide();
+    // Moves one pending point into the bar; true when it raised the level.
+    virtual bool AddOneExp();
+    // Saves the record once the points are in.
+    virtual void SaveRecord();
+    // What follows the points: the claim guide of the first visit.
+    virtual void AfterPoints();
+    // The windows of the skip and the premium offer.
+    virtual const char* SkipWindow() const;
+    virtual std::string PremiumWindow() const;
+    // The window's widgets on a root that carries the window component; `buildRow` makes a row.
+    static void BuildFrame(engine::GameObject& root, SeasonBattlePassUI& window, void (*buildRow)(engine::GameObject&));
+
+    int group_ = 0;
+    int topLevel_ = 0;
+    int expLevel_ = 1;
+    bool bound_ = false;
 
 private:
     void UpdateBPReward();

@@ -1,10 +1,10 @@
 #include "game/activities/SpinUI.h"
 
-#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/SpinActivity.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
@@ -53,7 +53,7 @@ void SpinUI::Refresh() {
     }
     RefreshCountdown();
     if (!activity || !spinData) return;
-    if (logoImg) logoImg->sprite = engine::Resources::Load<engine::Sprite>(activity->GetRewardIcon());
+    if (logoImg) logoImg->sprite = ResourceMgr::LoadShared<engine::Sprite>(activity->GetRewardIcon());
     const bool free = activity->IsFreeSpinAvailable();
     isPaidSpin = !free;
     if (freeTxt) freeTxt->gameObject()->SetActive(free);

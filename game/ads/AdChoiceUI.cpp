@@ -2,10 +2,10 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
-#include "game/ads/AdReports.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/sdk/AnalyticsMgr.h"
 #include "game/ui/HintDialog.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
@@ -16,11 +16,11 @@ namespace Game::UI {
 
 namespace {
 
-void ReportChoice(int type, int openings = -1) {
-    engine::Json params = engine::Json::object();
-    params["type"] = type;
-    if (openings >= 0) params["P_number"] = openings;
-    AdReports::Event(openings >= 0 ? "ad_chose_show" : "ad_chose", params);
+void ReportChoice(std::int32_t type, std::int32_t openings = -1) {
+    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    if (!analytics) return;
+    if (openings >= 0) analytics->ReportEvent("ad_chose_show", {{"type", type}, {"P_number", openings}});
+    else analytics->ReportEvent("ad_chose", {{"type", type}});
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "game/ads/AdsMgr.h"
 
 #include "engine/text/NumberParse.h"
-#include "game/ads/AdReports.h"
 #include "game/ads/AdStrategyModule.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/MaxManager.h"
@@ -10,9 +9,12 @@
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/sdk/AnalyticsMgr.h"
+#include "game/sdk/AttributionMgr.h"
 #include "game/tables/InterstitialAD_TableItem.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/UIMgr.h"
+#include "platform/analytics/LocalAttribution.h"
 
 namespace Game {
 
@@ -46,6 +48,33 @@ double Decimal(const engine::Json& record, const char* key) {
 }
 
 bool Has(const engine::Json& record, const char* key) { return record.is_object() && record.contains(key); }
+
+void ReportAdReward(std::int32_t type, RewardAdScene placement, double revenue, const std::string& media) {
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        analytics->ReportAdReward(type, static_cast<std::int32_t>(placement), static_cast<float>(revenue), media);
+}
+
+void ReportNativeFinish(InterstitialAdScene scene, std::int32_t type, double revenue, const std::string& media) {
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        analytics->ReportAdRevenue(AdEventName::ad_native_finish, static_cast<std::int32_t>(scene),
+                                   static_cast<float>(revenue), media, type);
+}
+
+// "af_ad_show" and the kind's own show event, each with the value "1".
+void ReportAdShow(const char* kindEvent) {
+    AttributionMgr* attribution = AttributionMgr::Instance();
+    if (!attribution) return;
+    for (const char* name : {"af_ad_show", kindEvent}) attribution->ReportEvent(name, std::string("1"));
+}
+
+// A plain event of the attribution service, without values.
+void ReportChance(const char* name) { platform::LocalAttribution::Instance().LogEvent(name, {}); }
+
+// Sent to the attribution module first, then to analytics.
+void ReportToBoth(const char* name, const platform::EventProperties& properties) {
+    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEventParams(name, properties);
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(name, properties);
+}
 
 template <class... Args, class Handler>
 void Attach(engine::Event<Args...>& event, Handler handler, std::vector<std::function<void()>>& detachers) {
@@ -82,8 +111,7 @@ void AdsMgr::RegisterAdEvents() {
     }, d);
     Attach(F::QUZELAdManagerAdInterstitialOnAdClosed, [this] {
         EndInterstitial(AdShowResult::Close);
-        AdReports::Attribution("af_ad_show", "1");
-        AdReports::Attribution("af_inter_show", "1");
+        ReportAdShow("af_inter_show");
     }, d);
     Attach(F::QUZELAdManagerAdInterstitialOnAdClick, log("InterstitialOnAdClick"), d);
     Attach(F::QUZELAdManagerAdInterstitialShowFailed, [this] { EndInterstitial(AdShowResult::Fail); }, d);
@@ -98,7 +126,7 @@ void AdsMgr::RegisterAdEvents() {
     }, d);
     Attach(F::QUZELAdManagerAdRewardVideoOnAdOpening, [this] {
         isRewardVideoAdOpen = true;
-        AdReports::AdReward(2, static_cast<int>(rewardScene), 0, "");
+        ReportAdReward(2, rewardScene, 0, "");
     }, d);
     Attach(F::QUZELAdManagerAdRewardVideoOnAdRewarded, [this](bool shouldReward) { OnRewardedDecision(shouldReward); }, d);
     Attach(F::QUZELAdManagerAdRewardVideoOnAdClick, log("RewardVideoOnAdClick"), d);
@@ -114,9 +142,8 @@ void AdsMgr::RegisterAdEvents() {
     Attach(F::QUZELAdManagerAdBannerOnAdClick, log("BannerOnAdClick"), d);
     Attach(F::QUZELAdManagerOnNativeAdClosed, [this] {
         EndInterstitial(AdShowResult::Close);
-        AdReports::Attribution("af_ad_show", "1");
-        AdReports::Attribution("af_native_show", "1");
-        AdReports::AdRevenue("ad_native_finish", static_cast<int>(interstitialScene), 3, 0, nativeAdNetwork);
+        ReportAdShow("af_native_show");
+        ReportNativeFinish(interstitialScene, 3, 0, nativeAdNetwork);
     }, d);
     Attach(F::QUZELAdManagerAdRevenuePaid, [this](const std::string& unitId, const AdRevenueRecord& record) {
         HandleAdRevenuePaid(unitId, record);
@@ -126,7 +153,7 @@ void AdsMgr::RegisterAdEvents() {
 bool AdsMgr::ShowRewardVideo(RewardAdScene scene, int context1, int context2, int context3,
                              const ResultCallback& onResult) {
     rewardErrorCode = 0;
-    AdReports::AdReward(1, static_cast<int>(scene), 0, "");
+    ReportAdReward(1, scene, 0, "");
     if (!NetReachabilityMgr::IsReachable()) {
         if (onResult) onResult(AdShowResult::NoNetWork, 0);
         return false;
@@ -200,17 +227,17 @@ bool AdsMgr::ShowByStrategy(InterstitialAdScene scene) {
     std::vector<Kind> order;
     if (primary == AdStrategyModule::kInterstitial) {
         lastAdKind = AdShownKind::Interstitial;
-        AdReports::AttributionPlain("af_inter_chance");
+        ReportChance("af_inter_chance");
         order = {Kind::Interstitial, Kind::Native};
         if (rewardedFallback) order.push_back(Kind::Rewarded);
     } else if (primary == AdStrategyModule::kNative) {
         lastAdKind = AdShownKind::Native;
-        AdReports::AttributionPlain("af_native_chance");
+        ReportChance("af_native_chance");
         order = {Kind::Native, Kind::Interstitial};
         if (rewardedFallback) order.push_back(Kind::Rewarded);
     } else if (primary == AdStrategyModule::kRewarded) {
         lastAdKind = AdShownKind::Reward;
-        AdReports::AttributionPlain("af_rv_chance");
+        ReportChance("af_rv_chance");
         order = {Kind::Rewarded, Kind::Interstitial, Kind::Native};
     }
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -233,9 +260,8 @@ bool AdsMgr::ShowKind(Kind kind, InterstitialAdScene scene, bool counted) {
     if (kind == Kind::Interstitial) {
         if (!Facade().ShowInterstitialAd(state, 0, 0, 0)) return false;
         if (strategy) strategy->OnAdShown(AdStrategyModule::kInterstitial, counted);
-        engine::Json params = engine::Json::object();
-        params["state"] = state;
-        AdReports::Event("ad_interstitia_start", params);
+        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+            analytics->ReportEvent(AdEventName::ad_interstitia_start, state);
         return true;
     }
     if (kind == Kind::Native) {
@@ -243,7 +269,7 @@ bool AdsMgr::ShowKind(Kind kind, InterstitialAdScene scene, bool counted) {
         if (rules && rules->adConditionItem) Facade().SetCloseButtonDelay(rules->adConditionItem->adShowSeconds);
         if (!Facade().ShowNativeAd()) return false;
         if (strategy) strategy->OnAdShown(AdStrategyModule::kNative, counted);
-        AdReports::AdRevenue("ad_native_finish", state, 1, 0, nativeAdNetwork);
+        ReportNativeFinish(scene, 1, 0, nativeAdNetwork);
         return true;
     }
     if (!Facade().ShowRewardedVideoAd(state, 0, 0, 0)) return false;
@@ -266,11 +292,11 @@ void AdsMgr::OnRewardedDecision(bool shouldReward) {
         if (callback) callback(AdShowResult::Fail, rewardErrorCode);
         return;
     }
-    AdReports::Attribution("af_ad_show", "1");
-    AdReports::Attribution("af_rv_show", "1");
+    ReportAdShow("af_rv_show");
     if (UserDataManager* store = UserDataManager::Instance()) {
         store->AddStatInt(StatKey::AdCount, 1, false, kStatCategory);
-        AdReports::AttributionAdCount(store->GetStatInt(StatKey::AdCount, 0, false, kStatCategory));
+        if (AttributionMgr* attribution = AttributionMgr::Instance())
+            attribution->ReportAdCount(store->GetStatInt(StatKey::AdCount, 0, false, kStatCategory));
     }
     if (callback) callback(AdShowResult::Rewarded, 0);
 }
@@ -278,7 +304,7 @@ void AdsMgr::OnRewardedDecision(bool shouldReward) {
 void AdsMgr::HandleRewardVideoShowException() {
     if (rewardFailureHandled) return;
     rewardFailureHandled = true;
-    AdReports::AdReward(4, static_cast<int>(rewardScene), 0, "");
+    ReportAdReward(4, rewardScene, 0, "");
     CloseLoading();
     if (rewardCallback) rewardCallback(AdShowResult::Fail, rewardErrorCode);
 }
@@ -304,6 +330,10 @@ double AdsMgr::GetRevenueForFormat(AdFormat format) const {
     return matches ? Decimal(lastRevenueInfo, "value") : 0;
 }
 
+void AdsMgr::RequestBanner(const std::string& text) { Log("RequestBanner " + text); }
+
+int AdsMgr::CompareLargerFirst(std::int32_t a, std::int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
+
 void AdsMgr::HandleAdRevenuePaid(const std::string& unitId, const engine::Json& record) {
     if (!record.is_object() || record.empty()) return;
     lastRevenueInfo = record;
@@ -313,12 +343,14 @@ void AdsMgr::HandleAdRevenuePaid(const std::string& unitId, const engine::Json& 
     const std::string format = Text(record, "adFormat");
     Log("revenue " + unitId + " " + format);
     if (format == "REWARDED") {
-        AdReports::AdReward(3, static_cast<int>(rewardScene), value, network);
+        ReportAdReward(3, rewardScene, value, network);
     } else if (format == "INTER") {
-        AdReports::AdRevenue("ad_interstitia_finish", static_cast<int>(interstitialScene), -1, value, network);
+        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+            analytics->ReportAdRevenue(AdEventName::ad_interstitia_finish, static_cast<std::int32_t>(interstitialScene),
+                                       static_cast<float>(value), network);
     } else if (format != "BANNER" && format.find("NATIVE") != std::string::npos) {
         nativeAdNetwork = network;
-        AdReports::AdRevenue("ad_native_finish", static_cast<int>(interstitialScene), 2, value, network);
+        ReportNativeFinish(interstitialScene, 2, value, network);
     }
     ReportRevenueEvents(record);
 }
@@ -338,16 +370,21 @@ void AdsMgr::SendAdImpression(const engine::Json& record) {
         if (!Has(record, key)) return;
     std::string country = Text(record, "countryCode");
     if (country.empty()) country = MaxManager::CountryCode();
-    engine::Json params = engine::Json::object();
-    params["ad_platform"] = "AppLovin";
-    params["ad_source"] = Text(record, "adNetwork");
-    params["ad_unit_name"] = Text(record, "adUnitIdentifier");
-    params["ad_format"] = Text(record, "adFormat");
-    params["value"] = Decimal(record, "value");
-    params["currency"] = "USD";
-    for (const char* name : {"ad_impression", "Ad_Impression_Revenue"}) AdReports::AttributionParams(name, params);
-    for (const char* name : {"ad_impression", "Ad_Impression_Revenue"}) AdReports::Event(name, params);
-    Log("impression country " + country + " placement " + Text(record, "placement"));
+    const std::string network = Text(record, "adNetwork");
+    const std::string unit = Text(record, "adUnitIdentifier");
+    const std::string format = Text(record, "adFormat");
+    const double value = Decimal(record, "value");
+    const platform::EventProperties params{{"ad_platform", std::string("AppLovin")}, {"ad_source", network},
+                                           {"ad_unit_name", unit},                   {"ad_format", format},
+                                           {"value", value},                         {"currency", std::string("USD")}};
+    const char* const names[] = {"ad_impression", "Ad_Impression_Revenue"};
+    if (AttributionMgr* attribution = AttributionMgr::Instance())
+        for (const char* name : names) attribution->ReportEventParams(name, params);
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        for (const char* name : names) analytics->ReportEvent(name, params);
+    platform::LocalAttribution::Instance().LogAdRevenue(
+        network, platform::LocalAttribution::mediationNetworkMax, "USD", value,
+        {{"country", country}, {"ad_unit", unit}, {"ad_type", format}, {"placement", Text(record, "placement")}});
 }
 
 void AdsMgr::AccumulateRevenue(const char* key, double amount, double threshold, const char* eventName) {
@@ -355,11 +392,7 @@ void AdsMgr::AccumulateRevenue(const char* key, double amount, double threshold,
     if (!store) return;
     float sum = store->GetFloat(key, 0, true, 0) + static_cast<float>(amount);
     if (sum >= threshold) {
-        engine::Json params = engine::Json::object();
-        params["value"] = static_cast<double>(sum) / 1000;
-        params["currency"] = "USD";
-        AdReports::AttributionParams(eventName, params);
-        AdReports::Event(eventName, params);
+        ReportToBoth(eventName, {{"value", static_cast<double>(sum) / 1000}, {"currency", std::string("USD")}});
         sum = 0;
     }
     store->SetFloat(key, sum, true, 0);

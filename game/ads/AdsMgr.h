@@ -66,6 +66,10 @@ public:
     float GetAdaptiveBannerHeight(float width) const;
     bool IsTablet() const;
     double GetRevenueForFormat(AdFormat format) const;
+    // Only logs the banner request and its text; nothing shows banners.
+    void RequestBanner(const std::string& text);
+    // Orders integers larger first: below 0 when a goes before b, 0 when equal.
+    static int CompareLargerFirst(std::int32_t a, std::int32_t b);
 
     // The revenue steps of one paid impression.
     void HandleAdRevenuePaid(const std::string& unitId, const engine::Json& record);

@@ -3,6 +3,7 @@
 #include "engine/core/AndroidBridge.h"
 #include "engine/core/Debug.h"
 #include "game/ads/PersistentInstance.h"
+#include "game/sdk/CNChannelTools.h"
 
 namespace Game {
 
@@ -14,9 +15,12 @@ void CNChannelAdImpl::Initialize(bool, const std::string&, const std::string&, c
     initialized_ = engine::AndroidBridge::CallActivity("ChannelAdsInit", {kObjectName}).has_value();
 }
 
-// Without the utility (before Initialize or on a device without it) ads are unavailable.
-bool CNChannelAdImpl::Call(const char* method, std::int32_t type, std::array<std::int64_t, 4> context) {
-    reportContext = context;
+// Without the utility (before Initialize or on a device without it) ads are unavailable. Without
+// the channel tools (while quitting) the context is not kept, and the call is still made.
+bool CNChannelAdImpl::Call(const char* method, std::int32_t type, const std::array<std::int64_t, 4>& context) {
+    if (CNChannelTools* tools = CNChannelTools::Instance())
+        tools->setInfoValue(context[0], static_cast<std::int32_t>(context[1]), static_cast<std::int32_t>(context[2]),
+                            static_cast<std::int32_t>(context[3]));
     if (!initialized_) return false;
     const auto answer = engine::AndroidBridge::CallActivity(method, {std::to_string(type)});
     return answer && (*answer == "1" || *answer == "true");

@@ -10,15 +10,14 @@
 namespace Game {
 
 // The China channel's ads: interstitials (type 1) and rewarded videos (type 2) of the channel's
-// native ad utility, each call preceded by its report context. No banners or native ads there.
+// native ad utility, each call preceded by its report context (scene1, cid, completion,
+// retry_show), stored in the channel tools for their reports. No banners or native ads there.
 // Lives on the persistent object "CNChannelAdImplObj".
 class CNChannelAdImpl : public CNChannelAdMessages {
 public:
     static constexpr const char* kObjectName = "CNChannelAdImplObj";
     const std::int32_t interstitialType = 1;
     const std::int32_t rewardedType = 2;
-    // The report context of the last call to the utility: scene1, cid, completion, retry_show.
-    std::array<std::int64_t, 4> reportContext{};
 
     static CNChannelAdImpl& Instance();
 
@@ -51,7 +50,7 @@ public:
     void Awake() override;
 
 private:
-    bool Call(const char* method, std::int32_t type, std::array<std::int64_t, 4> context);
+    bool Call(const char* method, std::int32_t type, const std::array<std::int64_t, 4>& context);
     static bool NotOnThisChannel(const char* operation);
 
     static inline engine::Ref<CNChannelAdImpl> instance_;

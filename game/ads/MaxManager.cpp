@@ -4,15 +4,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/DateTime.h"
-#include "game/ads/AdReports.h"
 #include "game/ads/AdsMgr.h"
 #include "game/ads/PersistentInstance.h"
 #include "game/ads/QUZELAdSetting.h"
+#include "game/ads/QUZELSDKTest.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
+#include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
+#include "game/sdk/QuzelJavaBridge.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
+#include "platform/analytics/LocalAttribution.h"
+#include "platform/native/LocalNativeClasses.h"
+#include "platform/native/NativeBridge.h"
 
 #include <algorithm>
 
@@ -24,11 +29,10 @@ using platform::MediationAdKind;
 
 void OnMain(std::function<void()> action) { QUZELThreadDispatcher::RunOnMainThread(std::move(action), 0); }
 
-void ReportRequest(int state, const char* attributionEvent) {
-    engine::Json params = engine::Json::object();
-    params["state"] = state;
-    AdReports::Event("ad_request", params);
-    AdReports::AttributionPlain(attributionEvent);
+// The analytics ad-request report and the attribution service's plain event of the format.
+void ReportRequest(std::int32_t state, const char* attributionEvent) {
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(AdEventName::ad_request, state);
+    platform::LocalAttribution::Instance().LogEvent(attributionEvent, {});
 }
 
 std::string MemberText(const engine::Json& json, const char* key) {
@@ -149,7 +153,10 @@ void MaxManager::SetGDPRAgreedStaus(bool consent) {
 
 void MaxManager::Awake() {
     QUZELThreadDispatcher::Initialize();
-    if (PersistentInstance::Register(initialisedInstance_, this, kObjectName)) current_ = this;
+    if (!PersistentInstance::Register(initialisedInstance_, this, kObjectName)) return;
+    current_ = this;
+    if (QUZELAdSetting::OPEN_AD_TEST_VIEW)
+        QUZELSDKTest::Initialize(sdkKey_, interstitialUnitId_, rewardedUnitId_, bannerUnitId_);
 }
 
 void MaxManager::Start() {
@@ -315,14 +322,20 @@ void MaxManager::OnRevenue(const std::string& unitId, const platform::MediationA
     });
 }
 
+float MaxManager::BackoffSeconds(int failures) {
+    return static_cast<float>(1 << std::min(kMaxBackoffExponent, failures));
+}
+
+// Quick retries first; once the series has used them, the back-off asks again.
 void MaxManager::AfterInterstitialLoadFailed() {
+    const int failures = ++interstitialBackoff_;
     if (interstitialRetryCount_ <= kMaxQuickRetry) StartCoroutine(RetryInterstitialLater(interstitialUnitId_));
-    ++interstitialBackoff_;
+    else StartCoroutine(BackOffInterstitial(failures));
 }
 
 void MaxManager::AfterRewardedLoadFailed() {
     const int failures = ++rewardedBackoff_;
-    StartCoroutine(RequestRewardedLater(static_cast<float>(1 << std::min(kMaxBackoffExponent, failures))));
+    StartCoroutine(RequestRewardedLater(BackoffSeconds(failures)));
 }
 
 engine::Routine MaxManager::FirstRequests() {
@@ -335,6 +348,13 @@ engine::Routine MaxManager::FirstRequests() {
 engine::Routine MaxManager::RetryInterstitialLater(std::string unitId) {
     co_await engine::WaitForSeconds(kInterstitialRetrySeconds);
     RequestInterstitialAd(unitId, true);
+}
+
+// A later failure or a successful load has changed the count and set its own course, so this
+// request is dropped then; it goes out as a retry, so the spent quick series does not restart.
+engine::Routine MaxManager::BackOffInterstitial(int failures) {
+    co_await engine::WaitForSeconds(BackoffSeconds(failures));
+    if (interstitialBackoff_ == failures) RequestInterstitialAd(true);
 }
 
 engine::Routine MaxManager::RequestRewardedLater(float seconds) {
@@ -541,6 +561,21 @@ void MaxManager::ReportInfocDictionaryData(const std::string& table, const engin
 void MaxManager::ReportData(const std::string& table, const std::string& text) {
     if (!engine::AndroidBridge::CallActivity("reportData", {table, text}))
         GameUtils::LogWarning("MaxManager no report utility for ", table);
+}
+
+std::string MaxManager::AttributionDeviceId() {
+    const std::optional<NativeClass> sdk = QuzelJavaBridge::LoadClass(kAttributionClass);
+    if (!sdk) return "";
+    try {
+        const platform::NativeValue instance = sdk->CallStatic("getInstance");
+        const platform::NativeValue id = sdk->CallStatic("getDeviceId", {instance, QuzelJavaBridge::CurrentActivity()});
+        const auto* text = std::get_if<std::string>(&id);
+        GameUtils::Log("MaxManager attribution device id ", text ? *text : "");
+        return text ? *text : "";
+    } catch (const platform::NativeCallError& error) {
+        GameUtils::LogError("MaxManager attribution device id: ", error.what());
+        return "";
+    }
 }
 
 void MaxManager::TestOnAdRevenuePaidEvent() {

@@ -7,6 +7,7 @@
 #include "game/ads/QUZELAbstractAd.h"
 #include "platform/ads/MediationSdk.h"
 #include "platform/ads/NativeAdPlugin.h"
+#include "platform/native/LocalNativeClasses.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,13 +19,14 @@
 namespace Game {
 
 // The wrapper around the ad mediation SDK and the native-ad plug-in: one unit id per format,
-// loads with quick retries (interstitial) and back-off (rewarded), shows, banners, focus and
+// loads with quick retries (interstitial) and back-off (both), shows, banners, focus and
 // network re-requests. SDK callbacks do only atomic bookkeeping on their own thread and raise
 // the events below on the main thread through the dispatcher. Lives on the persistent "MaxUtil".
 class MaxManager : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "MaxUtil";
     static constexpr const char* kVersion = "1.0.0";
+    static constexpr const char* kAttributionClass = platform::LocalNativeClasses::attributionClass;
     static constexpr float kInterstitialRetrySeconds = 3.0f;
     static constexpr float kFirstRequestSeconds = 3.0f;
     static constexpr int kMaxQuickRetry = 2;
@@ -113,6 +115,8 @@ public:
     static void ReportInfocDictionaryData(const std::string& table, const engine::Json& record);
     // Sends a report text to the native report utility; dropped while it is missing.
     static void ReportData(const std::string& table, const std::string& text);
+    // The attribution SDK's device id of this install, logged; empty when its class is missing.
+    static std::string AttributionDeviceId();
     // Test screens: a sample rewarded revenue notice, as if the SDK had sent it.
     static void TestOnAdRevenuePaidEvent();
 
@@ -156,6 +160,9 @@ private:
     engine::Routine FirstRequests();
     engine::Routine RetryInterstitialLater(std::string unitId);
     engine::Routine RequestRewardedLater(float seconds);
+    engine::Routine BackOffInterstitial(int failures);
+    // 2^min(6, failures) seconds.
+    static float BackoffSeconds(int failures);
     void DeliverNativeMessages();
 
     static inline std::shared_ptr<platform::MediationSdk> sdk_;

@@ -1,6 +1,7 @@
 #include "game/ads/QUZELAdFacadeTest.h"
 
 #include "engine/core/Debug.h"
+#include "game/ads/AdTestPanel.h"
 #include "game/ads/QUZELAdManager.h"
 
 namespace Game {
@@ -52,6 +53,9 @@ bool QUZELAdFacadeTest::Press(const std::string& label) {
 void QUZELAdFacadeTest::Awake() { engine::Debug::Log("QUZELAdFacadeTest start"); }
 
 void QUZELAdFacadeTest::Start() {
+    std::vector<AdTestPanel::Entry> entries;
+    for (const auto& button : Buttons()) entries.emplace_back(button.first, [label = button.first] { Press(label); });
+    panelButtons_ = AdTestPanel::Build(*gameObject(), entries);
     using F = QUZELAdManager;
     detachers_ = {
         LogEvent(F::QUZELAdManagerAdBannerOnAdLoaded, "BannerOnAdLoaded"),

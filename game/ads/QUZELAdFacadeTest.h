@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Button.h"
 
 #include <functional>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace Game {
 
-// Debug panel over the ad facade: logs "CP:" and the short name of 18 facade events, and offers
+// Debug panel over the ad facade: logs "CP:" and the short name of 18 facade events, and shows
 // one button per facade operation, each logging its label first. Changes no game state.
 class QUZELAdFacadeTest : public engine::MonoBehaviour {
 public:
@@ -17,6 +18,8 @@ public:
     static const std::vector<std::pair<std::string, std::function<void()>>>& Buttons();
     // Runs the button of that label; false when there is none.
     static bool Press(const std::string& label);
+    // The panel's buttons in the order of Buttons(), built when the panel starts.
+    const std::vector<engine::ui::Button*>& panelButtons() const { return panelButtons_; }
 
     void Awake() override;
     void Start() override;
@@ -24,6 +27,7 @@ public:
 
 private:
     std::vector<std::function<void()>> detachers_;
+    std::vector<engine::ui::Button*> panelButtons_;
 };
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "game/build/BuildSkins.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/build/RestoreStageUI.h"
+#include "game/core/WindowTemplates.h"
 
 #include <string>
 #include <utility>
@@ -15,10 +16,7 @@ void BuildWindows::RegisterTemplates() {
         {"ModelPartFinishUI", &ModelPartFinishUI::BuildTemplate},
         {"RestoreStageUI", &RestoreStageUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
     BuildSkins::RegisterTemplates();
 }
 

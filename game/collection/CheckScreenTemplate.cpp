@@ -11,12 +11,7 @@ void CheckScreenTemplate::MakeRoot(engine::GameObject& root) { WindowBuilder::Ma
 void CheckScreenTemplate::Fill(engine::GameObject& root, CheckUI& screen) {
     engine::RectTransform* picture = WindowBuilder::Rect("targetImage", root.transform(), {0, 120}, {1080, 1080});
     screen.targetImage = picture->gameObject()->AddComponent<engine::ui::RawImage>();
-    screen.targetImage->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    engine::RectTransform* tilt = WindowBuilder::Rect("target", root.transform(), {0, 0}, {10, 10});
-    screen.target = tilt;
-    engine::RectTransform* model = WindowBuilder::Rect("modelRoot", tilt, {0, 0}, {10, 10});
-    model->SetLocalScale(engine::Vector3(kModelScale));
-    screen.modelRoot = model;
+    screen.targetImage->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f); // shown once a stage draws into it
     screen.closeBtn = WindowBuilder::TextButton("CloseBtn", root.transform(), {0, -820}, {400, 130}, "Close");
 }
 

@@ -1,8 +1,8 @@
 #include "game/collection/CheckSetUI.h"
 
-#include "engine/core/LayerMask.h"
-#include "game/build/BrickFactory.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/collection/CheckScreenTemplate.h"
+#include "game/collection/CheckStage.h"
 #include "game/collection/ModelBricks.h"
 #include "game/content/ResourceMgr.h"
 #include "game/save/PlayerMgr.h"
@@ -17,15 +17,17 @@ void CheckSetUI::OnCreate(const std::any& param) {
     const Model_TableItem* model = set ? tables->modelTable.GetItemByID(set->model) : nullptr;
     ResourceMgr* resources = ResourceMgr::Instance();
     if (!model || !resources) return;
-    const StageData* stage = PlayerMgr::Instance() ? PlayerMgr::Instance()->GetStageData(model->id) : nullptr;
+    const StageData* progress = PlayerMgr::Instance() ? PlayerMgr::Instance()->GetStageData(model->id) : nullptr;
+    stage = CheckStage::Open(*this, kCameraName);
     engine::GameObject* instance = resources->InstantiateUnder(model->model, modelRoot.get());
     if (!instance) return;
-    modelStages.push_back(stage);
+    modelStages.push_back(progress);
     modelObjects.emplace_back(instance);
     ModelBricks::ApplyModelInfo(*instance);
     ModelBricks::ReplacePlaceholders(*instance, ModelBricks::MaterialList::Exact);
-    BrickFactory::SetRendererLayer(*instance, engine::LayerMask::NameToLayer("UI"));
+    GameUtils::SetLayerRecursively(*instance, CheckStage::Layer());
     ShowModel(0);
+    stage->Frame();
 }
 
 void CheckSetUI::BuildTemplate(engine::GameObject& root) {

@@ -8,6 +8,8 @@ namespace Game::UI {
 // its versions selectable.
 class CheckSetUI : public CheckUI {
 public:
+    static constexpr const char* kCameraName = "CheckSetUICamera";
+
     std::vector<engine::Ref<engine::GameObject>> rootList;
 
     // The set id (the open parameter): its model with its stage record, version 0 shown.

@@ -5,6 +5,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UISystem.h"
 #include "game/build/StageRoot.h"
+#include "game/collection/CheckStage.h"
 #include "game/content/ResourceMgr.h"
 #include "game/save/StageData.h"
 
@@ -68,6 +69,7 @@ void CheckUI::DestroyModelObjects() {
     for (const auto& object : modelObjects)
         if (object && ResourceMgr::Instance()) ResourceMgr::Instance()->DestroyInstance(object.get());
     modelObjects.clear();
+    if (stage) engine::Object::Destroy(stage->gameObject());
 }
 
 void CheckUI::OnUIDestroy() { DestroyModelObjects(); }

@@ -5,6 +5,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "game/collection/CheckStage.h"
 #include "game/ui/UIObject.h"
 
 #include <vector>
@@ -29,6 +30,7 @@ public:
     float yMaxLimit = 40.0f;
     std::vector<engine::Ref<engine::GameObject>> modelObjects;
     std::vector<const StageData*> modelStages;
+    engine::Ref<CheckStage> stage; // the box and set screens' own stage and camera
     int shownIndex = -1;
     engine::Vector2 lastPointerPosition{0.0f};
     float pitch = 0.0f;
@@ -41,7 +43,7 @@ public:
 
 protected:
     void Awake() override;
-    // Destroys the instances the window made.
+    // Destroys the instances the window made, then its stage.
     void DestroyModelObjects();
     void OnUIDestroy() override;
 

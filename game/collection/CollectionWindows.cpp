@@ -22,6 +22,7 @@
 #include "game/collection/ThemeLibraryUI.h"
 #include "game/collection/ThemeProgressUI.h"
 #include "game/collection/ThemeSwitchUI.h"
+#include "game/core/WindowTemplates.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/SetBoxItemUI.h"
 #include "game/ui/RewardItemUI.h"
@@ -58,10 +59,7 @@ void CollectionWindows::RegisterTemplates() {
         {"SetBoxItemUI", &SetBoxItemUI::BuildTemplate},
         {"FillingCoinUI", &FillingCoinUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
 }
 
 } // namespace Game::UI

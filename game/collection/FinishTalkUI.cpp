@@ -31,8 +31,9 @@ void FinishTalkUI::BuildTemplate(engine::GameObject& root) {
     bubble->BgImage = WindowBuilder::Panel("BgImage", root.transform(), {0, 0}, {360, 120}, engine::Color::white());
     bubble->HeadImage =
         WindowBuilder::Panel("HeadImage", root.transform(), {-120, 0}, {90, 90}, engine::Color::white());
-    bubble->NameText = WindowBuilder::Label("NameText", root.transform(), {50, 30}, {240, 44}, 30);
-    bubble->SaluteText = WindowBuilder::Label("SaluteText", root.transform(), {50, -22}, {240, 56}, 34);
+    bubble->NameText = WindowBuilder::Label("NameText", root.transform(), {50, 36}, {240, 40}, 28);
+    // Two lines of comment below the name.
+    bubble->SaluteText = WindowBuilder::Label("SaluteText", root.transform(), {50, -16}, {240, 72}, 26);
 }
 
 } // namespace Game::UI

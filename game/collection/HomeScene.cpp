@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBaker.h"
 #include "engine/ui/Canvas.h"
+#include "game/collection/CheckStage.h"
 #include "game/collection/CollectionWindows.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/HomeSceneRoot.h"
@@ -56,6 +57,7 @@ void AddMainCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color(0.45f, 0.68f, 0.9f, 1.0f);
     camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
+    camera->cullingMask &= ~(1 << UI::CheckStage::Layer());
     home.MainCamera = camera;
 }
 

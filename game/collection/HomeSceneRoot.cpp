@@ -11,6 +11,7 @@
 #include "game/build/Building.h"
 #include "game/build/ModelInfo.h"
 #include "game/build/StageRoot.h"
+#include "game/collection/BagMesh.h"
 #include "game/collection/CheckModelUI.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/ModelBricks.h"
@@ -48,7 +49,6 @@ constexpr float kFinishShowWait = 1.0f;
 constexpr float kAllDoneLikesWait = 1.5f;
 constexpr float kLikesWait = 0.1f;
 constexpr int kLikeShares = 10;
-const engine::Vector3 kBagSize(2.0f, 2.6f, 1.0f);
 constexpr int kBagXMin = 150, kBagXMax = 500, kBagZMin = 270, kBagZMax = 680;
 
 PlayerMgr* Player() { return PlayerMgr::Instance(); }
@@ -280,8 +280,9 @@ engine::GameObject* HomeSceneRoot::Bag(int index) {
     engine::GameObject* bag = resources ? resources->InstantiateUnder(kBagPath, parent) : nullptr;
     if (!bag) return nullptr;
     bag->transform()->SetLocalScale(engine::Vector3(kBagScale));
-    // The build's bag is moved by its clips; resting on the home ground needs a box of its own.
-    if (!bag->GetComponent<engine::Collider>()) bag->AddComponent<engine::BoxCollider>()->size = kBagSize;
+    // The build's bag is moved by its clips; resting on the home ground needs a box and a pouch of its own.
+    if (!bag->GetComponent<engine::Collider>()) bag->AddComponent<engine::BoxCollider>()->size = BagMesh::Size();
+    BagMesh::AddTo(*bag);
     auto* body = bag->GetComponent<engine::Rigidbody>();
     if (!body) body = bag->AddComponent<engine::Rigidbody>();
     body->useGravity = true;

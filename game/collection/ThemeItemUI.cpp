@@ -1,7 +1,6 @@
 #include "game/collection/ThemeItemUI.h"
 
 #include "engine/core/RectTransform.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "game/collection/ThemeLibraryUI.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameMain.h"
@@ -103,7 +103,7 @@ void ThemeItemUI::Init(const Theme_TableItem& theme) {
 
 void ThemeItemUI::LoadIcon() {
     if (!iconImg) return;
-    auto* sprite = engine::Resources::Load<engine::Sprite>(IconPath(*theme_));
+    auto* sprite = ResourceMgr::LoadShared<engine::Sprite>(IconPath(*theme_));
     if (!sprite) return;
     iconImg->sprite = sprite;
     iconImg->gameObject()->SetActive(true);

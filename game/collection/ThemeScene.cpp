@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
+#include "game/collection/CheckStage.h"
 #include "game/collection/SetRoot.h"
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeModelBaker.h"
@@ -72,6 +73,7 @@ engine::Camera* AddCamera(engine::Transform* rig) {
     camera->backgroundColor = engine::Color(0.55f, 0.74f, 0.92f, 1.0f);
     camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
     camera->cullingMask &= ~(1 << engine::LayerMask::Register("Npc"));
+    camera->cullingMask &= ~(1 << UI::CheckStage::Layer());
     view->gameObject()->AddComponent<engine::PhysicsRaycaster>();
     return camera;
 }
@@ -85,6 +87,8 @@ void AddShowModel(engine::Transform* root) {
     view->LookAt(kShowModelPosition + engine::Vector3(0.0f, 2.0f, 0.0f));
     show->camera = view->gameObject()->AddComponent<engine::Camera>();
     show->camera->cullingMask = 1 << engine::LayerMask::Register("Npc");
+    show->camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    show->camera->backgroundColor = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     view->gameObject()->SetActive(false);
 }
 

@@ -14,6 +14,7 @@
 #include "game/build/Building.h"
 #include "game/build/ModelInfo.h"
 #include "game/build/StageRoot.h"
+#include "game/collection/CheckModelUI.h"
 #include "game/collection/ModelEventClick.h"
 #include "game/collection/ModelOutline.h"
 #include "game/collection/ThemeCameraOpt.h"
@@ -378,7 +379,14 @@ void ThemeSceneRoot::ShowCheckThemeModelFinishUI(int setId, engine::Transform* c
     engine::Transform* reward = lent->Find("ThemeModelRewardBtn(Clone)");
     detail_ = {node, reward ? reward->gameObject() : nullptr};
     if (detail_.rewardButton) detail_.rewardButton->SetActive(false);
-    if (UIMgr* windows = UIMgr::Instance()) windows->Open("CheckModelUI", setId);
+    UIMgr* windows = UIMgr::Instance();
+    auto* check = windows ? dynamic_cast<CheckModelUI*>(windows->Open("CheckModelUI", setId)) : nullptr;
+    if (!check) return;
+    // The check screen turns the lent model and shows what the detail camera draws.
+    check->modelRoot = show->modelRoot;
+    check->target = show->rotRoot;
+    if (show->camera && check->targetImage)
+        show->camera->targetTexture = dynamic_cast<engine::RenderTexture*>(check->targetImage->texture.get());
 }
 
 void ThemeSceneRoot::RestoreCheckThemeModel() {

@@ -1,6 +1,5 @@
 #include "game/content/GameUpdateMgr.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/net/WebRequest.h"
@@ -10,6 +9,7 @@
 #include "game/content/PatchWindow.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/settings/BuildSettings.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/net/ServerUrls.h"
 
 #include <algorithm>
@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
 constexpr int kConfigTimeoutSeconds = 30;
-
-bool IsReachable() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
 
 std::string HostOf(const std::string& url, std::size_t schemeEnd) {
     const std::size_t start = schemeEnd + 3;
@@ -59,7 +55,7 @@ void GameUpdateMgr::Start() {
 engine::Routine GameUpdateMgr::WaitThenRequest() {
     engine::RoutineWait settle = engine::WaitForSeconds(0.5f);
     co_await settle;
-    if (IsReachable() || HotUpdateConfig::playMode != engine::PackagePlayMode::Host)
+    if (GameUtils::IsNetworkReachable() || HotUpdateConfig::playMode != engine::PackagePlayMode::Host)
         Request();
     else
         ShowNetworkError();
@@ -109,7 +105,7 @@ void GameUpdateMgr::ShowNetworkError() {
     engine::Ref<GameUpdateMgr> self = this;
     window->ShowNetWorkErrorInfo([self] {
         if (!self) return;
-        if (IsReachable() || HotUpdateConfig::playMode != engine::PackagePlayMode::Host)
+        if (GameUtils::IsNetworkReachable() || HotUpdateConfig::playMode != engine::PackagePlayMode::Host)
             self->Request();
         else
             self->Invoke("ShowNetworkError", 1.0f, [self] {

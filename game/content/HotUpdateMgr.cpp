@@ -1,6 +1,5 @@
 #include "game/content/HotUpdateMgr.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -15,9 +14,11 @@
 #include "game/content/PatchOperation.h"
 #include "game/content/PatchWindow.h"
 #include "game/content/ResPackageMgr.h"
+#include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
@@ -26,6 +27,7 @@
 #include "game/ui/UIMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Game {
 
@@ -33,10 +35,7 @@ namespace {
 
 constexpr float kPreloadPeriod = 60.0f;
 constexpr engine::PackageDownloader::Limits kQuietDownloadLimits{10, 3, 60.0f};
-
-bool IsReachable() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
+constexpr int kUnloadPasses = 10;
 
 // A package the library holds and has initialised.
 bool IsPrepared(const std::string& name) {
@@ -177,7 +176,7 @@ void HotUpdateMgr::Update() { CheckPreload(); }
 void HotUpdateMgr::CheckPreload() {
     if (!isCanUpdate) return;
     preloadTimer_ += engine::Time::deltaTime();
-    if (preloadTimer_ <= kPreloadPeriod || !IsReachable()) return;
+    if (preloadTimer_ <= kPreloadPeriod || !GameUtils::IsNetworkReachable()) return;
     PlayerMgr* player = PlayerMgr::Instance();
     const PlayerData* data = player ? player->GetPlayerData() : nullptr;
     if (!data || (chapterLimit_ != 0 && data->themeChapter >= chapterLimit_) || preloadBusy_) return;
@@ -198,7 +197,12 @@ void HotUpdateMgr::DownLoadAssetListByName(const std::vector<std::string>& locat
     IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
     if (locations.empty() || !library || !library->GetPackage(packageName)) return;
     if (!showWindow) {
-        StartCoroutine(DownloadAssetList(locations, packageName, std::move(onSuccess), std::move(onFailure)));
+        StartCoroutine(QuietDownload(locations, packageName,
+                                     [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool ok) {
+                                         engine::Debug::Log(ok ? "下载成功" : "下载失败");
+                                         const std::function<void()>& finish = ok ? onSuccess : onFailure;
+                                         if (finish) finish();
+                                     }));
         return;
     }
     UIMgr* windows = UIMgr::Instance();
@@ -209,15 +213,16 @@ void HotUpdateMgr::DownLoadAssetListByName(const std::vector<std::string>& locat
     }
 }
 
-engine::Routine HotUpdateMgr::DownloadAssetList(std::vector<std::string> locations, std::string packageName,
-                                                std::function<void()> onSuccess, std::function<void()> onFailure) {
-    IAssetPackage* package = IAssetPackageLibrary::Installed()->GetPackage(packageName);
+engine::Routine HotUpdateMgr::QuietDownload(std::vector<std::string> locations, std::string packageName,
+                                            std::function<void(bool)> onEnd) {
+    IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
+    IAssetPackage* package = library ? library->GetPackage(packageName) : nullptr;
     std::shared_ptr<engine::PackageDownloader> downloader =
         package ? package->CreateBundleDownloader(locations, kQuietDownloadLimits) : nullptr;
     if (!downloader || downloader->TotalDownloadCount() == 0) {
         engine::Debug::Log("Not found any download files !");
         // Nothing missing: the caller may go on.
-        if (downloader && onSuccess) onSuccess();
+        if (downloader && onEnd) onEnd(true);
         co_return;
     }
     if (!PatchOperation::HasRoomFor(downloader->TotalDownloadBytes())) {
@@ -225,13 +230,31 @@ engine::Routine HotUpdateMgr::DownloadAssetList(std::vector<std::string> locatio
             windows->Open("GameHintUI", LocalizationMgr::GetText("package_failed_Storage"));
         co_return;
     }
-    AttachDownloadLogs(*downloader, packageName);
+    AttachDownloadCallbacks(*downloader, packageName);
     downloader->BeginDownload();
     engine::RoutineWait ended = engine::WaitUntil([downloader] { return downloader->IsDone(); });
     co_await ended;
-    engine::Debug::Log(downloader->Succeeded() ? "下载成功" : "下载失败");
-    const std::function<void()>& finish = downloader->Succeeded() ? onSuccess : onFailure;
-    if (finish) finish();
+    if (onEnd) onEnd(downloader->Succeeded());
+}
+
+void HotUpdateMgr::AttachDownloadCallbacks(engine::PackageDownloader& downloader, const std::string& packageName) {
+    AttachDownloadLogs(downloader, packageName);
+    const engine::Ref<HotUpdateMgr> self(this);
+    downloader.onDownloadProgress = [self](int totalCount, int currentCount, std::int64_t totalBytes,
+                                           std::int64_t currentBytes) {
+        if (DownloadProgress progress = self ? std::exchange(self->progressSlot_, {}) : nullptr)
+            progress(totalCount, currentCount, totalBytes, currentBytes);
+    };
+    downloader.onDownloadError = [self, log = std::move(downloader.onDownloadError)](const std::string& file,
+                                                                                    const std::string& error) {
+        log(file, error);
+        if (DownloadError report = self ? std::exchange(self->errorSlot_, {}) : nullptr) report(error);
+    };
+    downloader.onDownloadOver = [self, packageName, log = std::move(downloader.onDownloadOver)](bool succeeded) {
+        log(succeeded);
+        if (DownloadFinish finish = self ? std::exchange(self->finishSlot_, {}) : nullptr)
+            finish(packageName, succeeded);
+    };
 }
 
 void HotUpdateMgr::AttachDownloadLogs(engine::PackageDownloader& downloader, const std::string& packageName) {
@@ -272,6 +295,79 @@ engine::Routine HotUpdateMgr::LoadPackageAsset(std::string packageName, std::str
     co_await loaded;
     callback(handle->AssetObject());
     handle->Release();
+}
+
+void HotUpdateMgr::UnloadUnUsedAssets() {
+    if (IAssetPackageLibrary* library = IAssetPackageLibrary::Installed())
+        for (IAssetPackage* package : library->Packages()) package->UnloadUnusedAssets(kUnloadPasses);
+}
+
+void HotUpdateMgr::UnLoadAsset(const std::string& packageName, const std::string& assetName) {
+    IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
+    if (IAssetPackage* package = library ? library->GetPackage(packageName) : nullptr)
+        package->TryUnloadUnusedAsset(assetName);
+}
+
+void HotUpdateMgr::LoadAsset(const std::string& assetName, const std::string& packageName, engine::Transform* parent,
+                             std::function<void(engine::Object*, bool)> callback) {
+    IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
+    IAssetPackage* package = library ? library->GetPackage(packageName) : nullptr;
+    if (!package || !package->IsNeedDownloadFromRemote(assetName)) {
+        engine::GameObject* instance = ResourceMgr::InstantiateShared(assetName, parent);
+        if (callback) callback(instance, false);
+        return;
+    }
+    DownLoadAssetByAssetName(
+        assetName, packageName, false,
+        [assetName, callback = std::move(callback)](const std::string& name, bool) {
+            IAssetPackageLibrary* installed = IAssetPackageLibrary::Installed();
+            IAssetPackage* downloaded = installed ? installed->GetPackage(name) : nullptr;
+            std::shared_ptr<AssetPackageHandle> handle =
+                downloaded ? downloaded->LoadAssetSync(assetName, typeid(engine::GameObject)) : nullptr;
+            if (callback) callback(handle ? handle->AssetObject() : nullptr, true);
+            if (handle) handle->Release();
+        },
+        nullptr, nullptr);
+}
+
+void HotUpdateMgr::DownLoadAssetByAssetName(const std::string& assetName, const std::string& packageName,
+                                            bool showWindow, DownloadFinish finish, DownloadError error,
+                                            DownloadProgress progress) {
+    finishSlot_ = std::move(finish);
+    errorSlot_ = std::move(error);
+    progressSlot_ = std::move(progress);
+    IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
+    if (showWindow || !library || !library->GetPackage(packageName)) return;
+    StartCoroutine(QuietDownload({assetName}, packageName, [self = engine::Ref<HotUpdateMgr>(this), packageName](bool ok) {
+        // After a real download the finish event has taken the slot already.
+        if (DownloadFinish stored = self ? std::exchange(self->finishSlot_, {}) : nullptr) stored(packageName, ok);
+    }));
+}
+
+void HotUpdateMgr::ShowNetworkErrorUntilReachable() {
+    if (!hotUpdateUI) return;
+    hotUpdateUI->ShowNetWorkErrorInfo([self = engine::Ref<HotUpdateMgr>(this)] {
+        if (self) self->OnNetworkRetry();
+    });
+}
+
+void HotUpdateMgr::OnNetworkRetry() {
+    if (GameUtils::IsNetworkReachable())
+        StartHotUpdate();
+    else
+        StartCoroutine(ShowNetworkErrorLater());
+}
+
+engine::Routine HotUpdateMgr::ShowNetworkErrorLater() {
+    co_await engine::WaitForSeconds(1.0);
+    ShowNetworkErrorUntilReachable();
+}
+
+void HotUpdateMgr::StartServicesUndeterminedLater() { StartCoroutine(StartServicesUndetermined()); }
+
+engine::Routine HotUpdateMgr::StartServicesUndetermined() {
+    co_await engine::WaitForSeconds(1.0);
+    SdkIntegrateManager::HandleTrackingNotDetermined();
 }
 
 } // namespace Game

@@ -15,6 +15,7 @@
 namespace engine {
 class Material;
 class Sprite;
+class Transform;
 } // namespace engine
 
 namespace Game {
@@ -28,6 +29,10 @@ class PatchWindow;
 // enters the home scene.
 class HotUpdateMgr : public engine::MonoBehaviour {
 public:
+    using DownloadFinish = std::function<void(const std::string& packageName, bool succeeded)>;
+    using DownloadError = std::function<void(const std::string& error)>;
+    using DownloadProgress = engine::PackageDownloader::Progress;
+
     // The hot-update switch and the play mode, taken from HotUpdateConfig when created.
     bool IsHotUpdateOpen = false;
     engine::PackagePlayMode PlayMode = engine::PackagePlayMode::Offline;
@@ -60,6 +65,26 @@ public:
     // Logs each file's start, each error and the end of a package download.
     static void AttachDownloadLogs(engine::PackageDownloader& downloader, const std::string& packageName);
 
+    // Starts the update flow again (a control of the boot scene may call it).
+    void RetryDownLoad() { StartHotUpdate(); }
+    // Destroys what nothing uses in every package the library holds.
+    void UnloadUnUsedAssets();
+    // Destroys the package's asset when nothing uses it.
+    void UnLoadAsset(const std::string& packageName, const std::string& assetName);
+    // Files still missing: downloads them, then loads the asset (callback: asset, true); else
+    // instantiates the asset's template under the parent (callback: instance, false).
+    void LoadAsset(const std::string& assetName, const std::string& packageName, engine::Transform* parent,
+                   std::function<void(engine::Object*, bool)> callback);
+    // Stores the three callbacks (one slot each) and downloads the asset's files quietly; the end is
+    // reported only through the stored callbacks. An unknown package or showWindow ends at once.
+    void DownLoadAssetByAssetName(const std::string& assetName, const std::string& packageName, bool showWindow,
+                                  DownloadFinish finish, DownloadError error, DownloadProgress progress);
+    // Shows the patch window's network error box; its retry starts the update once the internet is
+    // reachable, else shows the box again a second later.
+    void ShowNetworkErrorUntilReachable();
+    // A second later, starts the SDK services as if tracking consent were undetermined.
+    void StartServicesUndeterminedLater();
+
     const std::vector<PackageDownloadEntry>& DownloadList() const { return downloadList_; }
     int ListIndex() const { return listIndex_; }
 
@@ -71,8 +96,15 @@ protected:
 private:
     engine::Routine PatchEntry(std::string packageName, PackageLoadType loadType);
     engine::Routine LaunchWhenReady(bool buildBootList);
-    engine::Routine DownloadAssetList(std::vector<std::string> locations, std::string packageName,
-                                      std::function<void()> onSuccess, std::function<void()> onFailure);
+    // The quiet download of the locations' files; `onEnd` gets the outcome (nothing missing counts as
+    // success). A full disk shows the storage hint and ends without it.
+    engine::Routine QuietDownload(std::vector<std::string> locations, std::string packageName,
+                                  std::function<void(bool)> onEnd);
+    // The logs and the stored callback slots on a downloader of this component.
+    void AttachDownloadCallbacks(engine::PackageDownloader& downloader, const std::string& packageName);
+    void OnNetworkRetry();
+    engine::Routine ShowNetworkErrorLater();
+    engine::Routine StartServicesUndetermined();
     engine::Routine LoadPackageAsset(std::string packageName, std::string assetName, std::type_index type,
                                      std::function<void(engine::Object*)> callback);
     void EndInitEntry(bool last);
@@ -85,6 +117,9 @@ private:
     int chapterLimit_ = 0;
     float preloadTimer_ = 0.0f;
     bool preloadBusy_ = false;
+    DownloadFinish finishSlot_;
+    DownloadError errorSlot_;
+    DownloadProgress progressSlot_;
 };
 
 } // namespace Game

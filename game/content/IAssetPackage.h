@@ -37,6 +37,10 @@ public:
     // A downloader of the locations' files still missing; it starts with BeginDownload.
     virtual std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(
         const std::vector<std::string>& locations, engine::PackageDownloader::Limits limits) = 0;
+    // Destroys the loaded assets no handle holds, in `passes` rounds.
+    virtual void UnloadUnusedAssets(int passes) = 0;
+    // Destroys the location's loaded assets when no handle holds them.
+    virtual void TryUnloadUnusedAsset(const std::string& location) = 0;
 };
 
 } // namespace Game

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -13,6 +14,8 @@ public:
     virtual ~IAssetPackageLibrary() = default;
     // The package registered under the name, or none.
     virtual IAssetPackage* GetPackage(const std::string& name) = 0;
+    // Every package the library holds and has initialised.
+    virtual std::vector<IAssetPackage*> Packages() = 0;
 
     // Replaces the installed library (none uninstalls it).
     static void Install(std::shared_ptr<IAssetPackageLibrary> library) { installed_ = std::move(library); }

@@ -52,4 +52,13 @@ LibraryPackage::CreateBundleDownloader(const std::vector<std::string>& locations
     return package ? package->CreateBundleDownloader(locations, limits) : nullptr;
 }
 
+void LibraryPackage::UnloadUnusedAssets(int passes) {
+    engine::AssetPackage* package = Package();
+    for (int pass = 0; package && pass < passes; ++pass) package->UnloadUnusedAssets();
+}
+
+void LibraryPackage::TryUnloadUnusedAsset(const std::string& location) {
+    if (engine::AssetPackage* package = Package()) package->TryUnloadUnusedAsset(location);
+}
+
 } // namespace Game

@@ -25,6 +25,8 @@ public:
     // None when the package is not registered or not initialised.
     std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(const std::vector<std::string>& locations,
                                                                       engine::PackageDownloader::Limits limits) override;
+    void UnloadUnusedAssets(int passes) override;
+    void TryUnloadUnusedAsset(const std::string& location) override;
 
 private:
     std::string name_;

@@ -14,6 +14,7 @@ class PackageLibrary : public IAssetPackageLibrary {
 public:
     // The initialised package of the name, or none.
     IAssetPackage* GetPackage(const std::string& name) override;
+    std::vector<IAssetPackage*> Packages() override;
 
 private:
     std::map<std::string, std::unique_ptr<LibraryPackage>> packages_;

@@ -8,8 +8,6 @@
 #include "game/core/settings/BuildSettings.h"
 #include "game/net/LoginSampleConfig.h"
 
-#include <cmath>
-
 namespace Game {
 
 namespace {
@@ -53,9 +51,8 @@ engine::Routine Login::CheckLogin(std::string deviceId, std::string gameId, std:
 }
 
 std::string Login::GetTimeStamp() {
-    const double seconds = static_cast<double>(engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) /
-                           engine::TimeSpan::TicksPerSecond;
-    return std::to_string(static_cast<std::int64_t>(std::llround(seconds)));
+    // Rounded to the nearest second.
+    return std::to_string((engine::DateTime::UtcNow().ToUnixTimeMilliseconds() + 500) / 1000);
 }
 
 engine::Routine Login::CheckLoginRoutine() {

@@ -1,7 +1,7 @@
 #include "game/net/NetReachabilityMgr.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "game/core/utils/GameUtils.h"
 
 namespace Game {
 
@@ -10,9 +10,7 @@ void NetReachabilityMgr::Init(float interval) {
     lastReachable = IsReachable();
 }
 
-bool NetReachabilityMgr::IsReachable() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
+bool NetReachabilityMgr::IsReachable() { return GameUtils::IsNetworkReachable(); }
 
 void NetReachabilityMgr::Tick() {
     pollAccumulator += engine::Time::deltaTime();

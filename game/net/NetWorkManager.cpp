@@ -1,6 +1,5 @@
 #include "game/net/NetWorkManager.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequest.h"
@@ -10,6 +9,7 @@
 #include "engine/text/NumberParse.h"
 #include "engine/text/Rsa.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/core/utils/LogMask.h"
 #include "game/net/NetErrorBox.h"
 #include "game/net/NetMessageDataPool.h"
@@ -30,10 +30,6 @@ constexpr const char* kConnectingWindow = "NetConnectingUI";
 constexpr const char* kHintWindow = "NetHintUI";
 
 std::string NewGuidText() { return engine::Guid::NewGuid().ToString(); }
-
-bool DeviceReachable() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
 
 void OpenHint(const std::string& key, std::function<void()> onClick) {
     UIMgr* windows = UIMgr::Instance();
@@ -131,7 +127,7 @@ std::optional<std::string> NetWorkManager::SignData(const std::string& privateKe
 
 void NetWorkManager::Send(const std::shared_ptr<NetMessageData>& record) {
     if (!record) return;
-    if (!DeviceReachable() && record->checkNetwork) {
+    if (!GameUtils::IsNetworkReachable() && record->checkNetwork) {
         OpenHint("net_failed", record->onNoNetwork);
         return;
     }
@@ -152,9 +148,7 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
     request->SetRequestHeader("channel", "2");
     request->SetRequestHeader("svrversion", "1");
     request->SetRequestHeader("Content-type", "application/json; charset=utf-8");
-    const std::int64_t nowMs =
-        (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerMillisecond;
-    request->SetRequestHeader("timestamp", std::to_string(nowMs));
+    request->SetRequestHeader("timestamp", std::to_string(engine::DateTime::UtcNow().ToUnixTimeMilliseconds()));
     request->SetRequestHeader("uuid", record->uuid);
     // The login token proves the user id to the game server.
     request->SetRequestHeader("token", player ? player->playerInfo.playerToken : std::string());

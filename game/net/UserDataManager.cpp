@@ -7,10 +7,12 @@
 #include "engine/text/Format.h"
 #include "engine/text/Guid.h"
 #include "engine/text/NumberParse.h"
+#include "engine/text/TextSplit.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/WithModule.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/cipher/DesTextCipher.h"
 #include "game/core/records/JsonRecord.h"
@@ -68,22 +70,6 @@ bool HoldsText(const engine::Json& value, const std::string& text) {
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
-template <class Module, class Call>
-void WithModule(Call call) {
-    if (Module* module = Module::Instance()) call(*module);
-}
 
 } // namespace
 
@@ -201,7 +187,7 @@ void UserDataManager::SetDateTime(const std::string& key, const engine::DateTime
 std::optional<engine::DateTime> UserDataManager::GetDateTime(const std::string& key,
                                                              std::optional<engine::DateTime> defaultValue,
                                                              bool localOnly, int category) const {
-    const std::vector<std::string> parts = Split(GetString(key, "", localOnly, category), ',');
+    const std::vector<std::string> parts = engine::SplitToStrings(GetString(key, "", localOnly, category), ',');
     constexpr std::size_t kParts = 6;
     if (parts.size() != kParts) return defaultValue;
     int numbers[kParts] = {};

@@ -1,6 +1,7 @@
 #include "game/profile/ProfileWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/WindowTemplates.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarShopUI.h"
 #include "game/profile/InGameAvatarUI.h"
@@ -25,10 +26,7 @@ void ProfileWindows::RegisterTemplates() {
         {"InGameAvatarUI", &InGameAvatarUI::BuildTemplate},
         {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
 }
 
 } // namespace Game::UI

@@ -1,5 +1,6 @@
 #include "game/sdk/SdkIntegrateManager.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
@@ -37,7 +38,7 @@ void SdkIntegrateManager::ResetForNewRun() {
 }
 
 void SdkIntegrateManager::DebugLog(const std::string& message) {
-    if (openDebugLog) engine::Debug::Log(std::string(logTag) + "  " + message);
+    if (QUZELAdSetting::OPEN_DEBUG_LOG) engine::Debug::Log(std::string(logTag) + "  " + message);
 }
 
 void SdkIntegrateManager::Initialize() {
@@ -94,7 +95,7 @@ void SdkIntegrateManager::StartEachService(bool consent) {
         PlaceholderCalls::Record("AdsMgr.Init");
         ads->Init();
     }
-    if (!openAdTestView) InitAdsManager(consent);
+    if (!QUZELAdSetting::OPEN_AD_TEST_VIEW) InitAdsManager(consent);
     if (PayMgr* pay = PayMgr::Instance()) {
         pay->SetupPrices();
         pay->ConnectLocalStore();
@@ -124,8 +125,10 @@ void SdkIntegrateManager::ApplySocialSettings(bool consent) {
     Social().ActivateApp();
 }
 
+// The social SDK's screen over the game holds its time and sound until the game shows again.
 void SdkIntegrateManager::OnSocialVisibility(bool shown) {
     engine::Time::SetTimeScale(shown ? 1.0f : 0.0f);
+    engine::AudioSystem::SetPaused(!shown);
     if (!shown) {
         Social().LogAppEvent("app_background", std::nullopt, {});
     } else if (Social().IsInitialized()) {
@@ -169,7 +172,7 @@ void SdkIntegrateManager::HandleOnTrackingAuthorizationCompleted(TrackingAuthSta
 }
 
 bool SdkIntegrateManager::AreServicesReady() {
-    return Social().IsInitialized() && crashReportingChecked && (adsInitialized || openAdTestView);
+    return Social().IsInitialized() && crashReportingChecked && (adsInitialized || QUZELAdSetting::OPEN_AD_TEST_VIEW);
 }
 
 void SdkIntegrateManager::OnSocialLoginResult(const SocialLoginResult& result) {

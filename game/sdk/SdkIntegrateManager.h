@@ -32,9 +32,6 @@ public:
     static inline std::atomic<bool> crashReportingChecked = false;
     static inline bool servicesStarted = false;
     static inline bool consentAnswered = false;
-    // Debug switches of the ad settings, off by default.
-    static inline bool openDebugLog = false;
-    static inline bool openAdTestView = false;
 
     // Shows the consent dialog; its answer starts the services.
     static void Initialize();

@@ -2,15 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/text/Format.h"
 #include "game/content/ResourceMgr.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/shop/GiftPackCountdown.h"
 #include "game/shop/PackPurchase.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/ui/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
@@ -81,9 +80,7 @@ void GiftPackDailyUI::UpdateCountdown(const engine::DateTime& now) {
     const ServerTimeMgr* server = ServerTimeMgr::Instance();
     if (!leftTimeText || !server) return;
     leftTimeText->gameObject()->SetActive(true);
-    const engine::TimeSpan left = server->GetNextDayRefresh() - now;
-    leftTimeText->SetText(left.Ticks() > 0 ? engine::Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds())
-                                           : "00:00:00");
+    leftTimeText->SetText(GiftPackCountdown::Text(server->GetNextDayRefresh() - now));
 }
 
 void GiftPackDailyUI::OnBuyBtnClick() {
@@ -91,12 +88,9 @@ void GiftPackDailyUI::OnBuyBtnClick() {
     const GiftPack_TableItem* pack = currentPack;
     PackPurchase::Buy(kGiftPackPlace, pack->id, pack->productId, ProductId::DailyGift, [pack](const std::string&) {
         if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->DeliverGiftPack(pack->id, true, 0);
-        UIMgr* windows = UIMgr::Instance();
-        auto* reward = windows ? dynamic_cast<PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", pack->rewardList)) : nullptr;
-        if (reward)
-            reward->OnCloseAction = [] {
-                if (UIMgr* open = UIMgr::Instance()) open->Close(kWindow);
-            };
+        PackPurchase::OpenRewards(pack->rewardList, [] {
+            if (UIMgr* windows = UIMgr::Instance()) windows->Close(kWindow);
+        });
     });
 }
 

@@ -9,8 +9,6 @@
 #include "game/shop/PopupMode.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
@@ -19,11 +17,6 @@ namespace {
 
 constexpr int kGiftPackPlace = 2;
 constexpr int kItemCells = 3;
-
-PlayerGetRewardUI* OpenRewards(const std::vector<RewardItem>& rewards) {
-    UIMgr* windows = UIMgr::Instance();
-    return windows ? dynamic_cast<PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", rewards)) : nullptr;
-}
 
 } // namespace
 
@@ -115,7 +108,7 @@ void GiftPackVipUI::OnBuyBtnClick() {
                               self->RefreshItems();
                               if (self->buyBtnObj) self->buyBtnObj->SetActive(false);
                           }
-                          OpenRewards({{ItemType::GIFT_VIP, 1}});
+                          PackPurchase::OpenRewards({{ItemType::GIFT_VIP, 1}}, {});
                       });
 }
 
@@ -130,10 +123,9 @@ void GiftPackVipUI::ClaimItems() {
         // Marked as soon as granted, so a run that ends before the reward window closes cannot claim twice.
         gifts->SetVipItemGetFlag(1);
         engine::Ref<GiftPackVipUI> self(this);
-        if (PlayerGetRewardUI* reward = OpenRewards(row->rewardList))
-            reward->OnCloseAction = [self] {
-                if (self) self->RefreshItems();
-            };
+        PackPurchase::OpenRewards(row->rewardList, [self] {
+            if (self) self->RefreshItems();
+        });
     }
     RefreshItems();
 }

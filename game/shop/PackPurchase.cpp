@@ -4,6 +4,8 @@
 #include "game/shop/PayMgr.h"
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/PlayerGetRewardUI.h"
+#include "game/ui/UIMgr.h"
 
 namespace Game {
 
@@ -33,6 +35,12 @@ void PackPurchase::Buy(int state, int reportId, int purchaseItemId, ProductId pr
         if (onSuccess) onSuccess(message);
         ShopReports::PurchaseResult(state, reportId, productId, name, message);
     });
+}
+
+void PackPurchase::OpenRewards(const std::vector<RewardItem>& rewards, std::function<void()> onClose) {
+    UIMgr* windows = UIMgr::Instance();
+    auto* window = windows ? dynamic_cast<UI::PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", rewards)) : nullptr;
+    if (window) window->OnCloseAction = std::move(onClose);
 }
 
 } // namespace Game

@@ -2,8 +2,11 @@
 
 #include "game/shop/ProductId.h"
 
+#include "game/core/types/RewardItem.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Text;
@@ -25,6 +28,8 @@ public:
     // `reportId` the item id it names.
     static void Buy(int state, int reportId, int purchaseItemId, ProductId product,
                     std::function<void(const std::string& order)> onSuccess);
+    // Opens the reward window with the rewards; `onClose` runs when the player closes it.
+    static void OpenRewards(const std::vector<RewardItem>& rewards, std::function<void()> onClose);
 };
 
 } // namespace Game

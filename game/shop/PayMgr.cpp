@@ -29,6 +29,8 @@ constexpr int kSlot = 1;
 constexpr int kStatCategory = 9;
 constexpr int kNoAdsPlace = 4;
 constexpr int kNoAdsPurchase = 601;
+// The store area of the purchase module's own "iap_purchase" reports: the store, not a screen.
+constexpr int kStoreState = 0;
 
 // Store answers come on the store's thread; the game handles them on the main thread.
 void OnMainThread(std::function<void()> work) { QUZELThreadDispatcher::RunOnMainThread(std::move(work)); }
@@ -191,11 +193,16 @@ std::optional<PayMgr::Waiting> PayMgr::TakeWaiting(const std::string& productId)
     return std::nullopt;
 }
 
-ProductId PayMgr::ProductOf(const std::string& productId) const {
+const PurchaseItem_TableItem* PayMgr::RowOf(const std::string& productId) {
     if (TableMgr* tables = TableMgr::Instance())
         for (const auto* row : tables->purchaseItemTable.Items())
-            if (row->productStrEn == productId) return static_cast<ProductId>(row->productEnumId);
-    return ProductId::NONE;
+            if (row->productStrEn == productId) return row;
+    return nullptr;
+}
+
+ProductId PayMgr::ProductOf(const std::string& productId) const {
+    const PurchaseItem_TableItem* row = RowOf(productId);
+    return row ? static_cast<ProductId>(row->productEnumId) : ProductId::NONE;
 }
 
 void PayMgr::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
@@ -229,26 +236,23 @@ void PayMgr::CompletePurchase(const platform::StorePurchase& purchase, std::opti
         DeliverProduct(purchase.productId, ProductName(currentProduct), purchase.orderId);
     AddRevenue(purchase.productId);
     AddBuyCount(purchase.productId);
-    ReportCompleted(purchase.productId);
+    ReportCompleted(purchase.productId, purchase.orderId);
     currentProduct = ProductId::NONE;
 }
 
-void PayMgr::ReportCompleted(const std::string& productId) {
+void PayMgr::ReportCompleted(const std::string& productId, const std::string& order) {
     const UserDataManager* store = UserDataManager::Instance();
     const float total = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, kStatCategory) : 0.0f;
-    ShopReports::AttributionEvent("purchase_total", {{"total", MoneyText(total)}});
-    ShopReports::AttributionEvent("purchase_product", {{"product", ProductName(currentProduct)}});
+    const std::string name = ProductName(currentProduct);
+    const PurchaseItem_TableItem* row = RowOf(productId);
+    ShopReports::StorePurchase(kStoreState, row ? row->id : 0, productId, name, order);
+    ShopReports::PurchaseMilestones(total, name);
     const auto price = priceAmounts.find(productId);
-    if (price != priceAmounts.end())
-        ShopReports::AttributionEvent("x3_purchase", {{ProductName(currentProduct), MoneyText(price->second)}});
+    if (price != priceAmounts.end()) ShopReports::AttributionEvent("x3_purchase", {{name, MoneyText(price->second)}});
     const auto info = productInfos.find(productId);
     if (price != priceAmounts.end() && info != productInfos.end()) {
-        const std::string amount = MoneyText(price->second);
         ReportPurchaseEvent(info->second.productIdentifier, price->second, "USD");
-        ShopReports::AttributionEvent("af_purchase", {{"af_content_id", info->second.productIdentifier},
-                                                      {"af_price", amount},
-                                                      {"af_currency", "USD"},
-                                                      {"af_revenue", amount}});
+        ShopReports::PurchaseRevenue(info->second.productIdentifier, info->second.type, MoneyText(price->second));
     }
     ReportTotalRevenue();
 }

@@ -16,6 +16,8 @@
 
 namespace Game {
 
+class PurchaseItem_TableItem;
+
 // The purchase module: the product catalogue with its cached store prices, the one call
 // through which screens buy, the purchase counters and reports, and the routing of a
 // purchase that no screen waits for. Store answers arrive on the main thread; a purchase is
@@ -75,9 +77,11 @@ private:
 
     // The first screen waiting for this product, taken off the list.
     std::optional<Waiting> TakeWaiting(const std::string& productId);
+    // The PurchaseItem row of a store product id, none when the table lacks it.
+    static const PurchaseItem_TableItem* RowOf(const std::string& productId);
     ProductId ProductOf(const std::string& productId) const;
     void CompletePurchase(const platform::StorePurchase& purchase, std::optional<Waiting> waiting);
-    void ReportCompleted(const std::string& productId);
+    void ReportCompleted(const std::string& productId, const std::string& order);
     void LoadGrantedOrders();
     void RecordGranted(const std::string& orderId);
 

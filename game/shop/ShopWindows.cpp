@@ -1,10 +1,16 @@
 #include "game/shop/ShopWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/WindowTemplates.h"
 #include "game/shop/GiftPackDailyUI.h"
+#include "game/shop/GiftPackMasterPathUI.h"
+#include "game/shop/GiftPackThreeChoiceOneUI.h"
 #include "game/shop/GiftPackVipUI.h"
+#include "game/shop/LimitedSaleUI.h"
+#include "game/shop/NewYorkVibesPackUI.h"
 #include "game/shop/NoAdsUI.h"
 #include "game/shop/PowerPopUI.h"
+#include "game/shop/SetSaleUI.h"
 #include "game/shop/ShopUI.h"
 
 #include <string>
@@ -19,11 +25,13 @@ void ShopWindows::RegisterTemplates() {
         {"NoAdsUI", &NoAdsUI::BuildTemplate},
         {"VIPUI", &GiftPackVipUI::BuildTemplate},
         {"GiftPackDailyUI", &GiftPackDailyUI::BuildTemplate},
+        {"GiftPackMasterPathMCUI", &GiftPackMasterPathUI::BuildTemplate},
+        {"GiftPackThreeChoiceOneUI", &GiftPackThreeChoiceOneUI::BuildTemplate},
+        {"NewYorkVibesPackUI", &NewYorkVibesPackUI::BuildTemplate},
+        {"SetSaleUI", &SetSaleUI::BuildTemplate},
+        {"LimitedSaleUI", &LimitedSaleUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
 }
 
 } // namespace Game::UI

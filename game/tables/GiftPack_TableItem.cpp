@@ -1,5 +1,7 @@
 #include "game/tables/GiftPack_TableItem.h"
 
+#include "engine/text/TextSplit.h"
+
 #include <algorithm>
 
 namespace Game {
@@ -7,7 +9,7 @@ namespace Game {
 void GiftPack_TableItem::Init() {
     rewardList = ParseRewardList(rewardStr);
     if (rewardSetStr.empty()) return;
-    for (std::string_view part : SplitKeepingEmpty(rewardSetStr, '_'))
+    for (std::string_view part : engine::SplitKeepingEmpty(rewardSetStr, '_'))
         rewardSetList.emplace_back(ItemType::SET, ParseDecimalInt(part));
 }
 

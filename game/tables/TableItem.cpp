@@ -1,6 +1,7 @@
 #include "game/tables/TableItem.h"
 
 #include "engine/core/Debug.h"
+#include "engine/text/TextSplit.h"
 #include "game/core/TypeName.h"
 #include "game/tables/CellParser.h"
 #include "game/tables/TableError.h"
@@ -58,18 +59,14 @@ bool TableItem::FillData(std::vector<_DataItem>& datas) {
 std::optional<std::string> TableItem::OutPut(int column) { return std::nullopt; }
 
 std::vector<int> TableItem::SplitToInts(std::string_view text, int defaultValue) {
-    return numbersOf<int>(SplitKeepingEmpty(text, keyParser), CellParser::Int32, defaultValue);
+    return numbersOf<int>(engine::SplitKeepingEmpty(text, keyParser), CellParser::Int32, defaultValue);
 }
 
 std::vector<float> TableItem::SplitToFloats(std::string_view text, int defaultValue) {
-    return numbersOf<float>(SplitKeepingEmpty(text, keyParser), CellParser::Float, defaultValue);
+    return numbersOf<float>(engine::SplitKeepingEmpty(text, keyParser), CellParser::Float, defaultValue);
 }
 
-std::vector<std::string> TableItem::SplitToString(std::string_view text) {
-    std::vector<std::string> parts;
-    for (std::string_view part : SplitKeepingEmpty(text, keyParser)) parts.emplace_back(part);
-    return parts;
-}
+std::vector<std::string> TableItem::SplitToString(std::string_view text) { return engine::SplitToStrings(text, keyParser); }
 
 std::vector<int> TableItem::SpliteToInts(std::string_view text, const std::vector<std::string_view>& separators,
                                          int defaultValue) {
@@ -81,19 +78,8 @@ std::vector<float> TableItem::SpliteToFloats(std::string_view text, const std::v
     return numbersOf<float>(splitDroppingEmpty(text, separators), CellParser::Float, defaultValue);
 }
 
-std::vector<std::string_view> TableItem::SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
 RewardItem TableItem::RewardOfPair(std::string_view text) {
-    auto pieces = SplitKeepingEmpty(text, '_');
+    auto pieces = engine::SplitKeepingEmpty(text, '_');
     if (pieces.size() < 2) throw TableError("'" + std::string(text) + "' is not a type_count pair");
     return RewardItem(static_cast<ItemType>(ParseDecimalInt(pieces[0])), ParseDecimalInt(pieces[1]));
 }
@@ -107,8 +93,8 @@ int TableItem::ParseDecimalInt(std::string_view text) {
 
 std::vector<RewardItem> TableItem::ParseRewardList(std::string_view text) {
     std::vector<RewardItem> rewards;
-    for (std::string_view entry : SplitKeepingEmpty(text, keyParser)) {
-        auto pieces = SplitKeepingEmpty(entry, '_');
+    for (std::string_view entry : engine::SplitKeepingEmpty(text, keyParser)) {
+        auto pieces = engine::SplitKeepingEmpty(entry, '_');
         if (pieces.size() != 2) continue;
         rewards.emplace_back(static_cast<ItemType>(ParseDecimalInt(pieces[0])), ParseDecimalInt(pieces[1]));
     }

@@ -48,7 +48,6 @@ public:
     static int ParseDecimalInt(std::string_view text);
     // "type_count[_more]": one reward of the first two pieces; throws TableError when they are not numbers.
     static RewardItem RewardOfPair(std::string_view text);
-    static std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator);
 };
 
 } // namespace Game

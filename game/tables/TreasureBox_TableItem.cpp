@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/text/TextSplit.h"
 #include "game/core/utils/LogMask.h"
 #include "game/tables/CellParser.h"
 
@@ -33,8 +34,8 @@ const TreasureBoxRewardData* Pick(const std::vector<TreasureBoxRewardData>& entr
 
 std::optional<TreasureBox_TableItem::Parsed> TreasureBox_TableItem::Parse() const {
     Parsed parsed;
-    for (std::string_view piece : SplitKeepingEmpty(reward, '|')) {
-        const std::vector<std::string_view> fields = SplitKeepingEmpty(piece, '_');
+    for (std::string_view piece : engine::SplitKeepingEmpty(reward, '|')) {
+        const std::vector<std::string_view> fields = engine::SplitKeepingEmpty(piece, '_');
         if (fields.size() < 2 || fields.size() > 4) continue;
         std::string error;
         const std::optional<int> type = CellParser::Int32(fields[0], error);

@@ -11,13 +11,17 @@
 #include "game/build/BuildStageRoot.h"
 #include "game/build/Building.h"
 #include "game/activities/DailyAdSetMgr.h"
+#include "game/activities/SeasonBattlePassUI.h"
+#include "game/activities/SpinUI.h"
 #include "game/collection/SetLibraryUI.h"
+#include "game/collection/ThemeInfoUI.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/utils/CommonUtil.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
+#include "game/shop/PowerPopUI.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/GuideUI.h"
@@ -44,8 +48,6 @@ UIObject* Window(const char* name) {
     const auto entry = Windows() ? Windows()->FindEntry(name) : nullptr;
     return entry ? entry->instance() : nullptr;
 }
-
-bool IsOpen(const char* name) { return Window(name) != nullptr; }
 
 void Open(const char* name, const std::any& argument = {}) {
     if (Windows()) Windows()->Open(name, argument);
@@ -91,6 +93,29 @@ engine::Transform* MenuButton(int tab) {
     if (tab < 0) return menu->closeBtn ? menu->closeBtn->transform() : nullptr;
     const auto index = static_cast<std::size_t>(tab);
     return index < menu->menuItemList.size() && menu->menuItemList[index] ? menu->menuItemList[index]->transform() : nullptr;
+}
+
+template <class Window>
+Window* OpenWindow() {
+    return Windows() ? Windows()->FindWindow<Window>() : nullptr;
+}
+
+template <class Window>
+engine::Transform* WindowButton(engine::Ref<engine::ui::Button> Window::*button) {
+    Window* window = OpenWindow<Window>();
+    return window && window->*button ? (window->*button)->transform() : nullptr;
+}
+
+// The season pass screen by its window name (the standing pass screen shares its class).
+SeasonBattlePassUI* SeasonPassScreen() { return dynamic_cast<SeasonBattlePassUI*>(Window("SeasonBattlePassUI")); }
+
+// The free claim of the first level row the season pass list shows.
+engine::Transform* SeasonPassFirstClaim() {
+    SeasonBattlePassUI* screen = SeasonPassScreen();
+    engine::ui::LoopListViewItem* item =
+        screen && screen->mBPListView ? screen->mBPListView->GetShownItemByIndex(0) : nullptr;
+    auto* row = item ? item->GetComponent<SeasonBattlePassItemUI>() : nullptr;
+    return row && row->claimLowBtn ? row->claimLowBtn->transform() : nullptr;
 }
 
 engine::Transform* HintOkButton() {
@@ -171,7 +196,7 @@ bool GuideMgr::RunEntry(int guideId) {
     case 12:
         return ShowSceneObjectGuide("ThemeModelRewardBtn(Clone)/ModelBtn");
     case 13:
-        return ShowButtonGuide(SceneObject("RewardRoot/RewardImage"));
+        return ShowButtonGuide(WindowButton(&UI::ThemeInfoUI::rewardBtn));
     case 14:
     case 19: {
         engine::Transform* button = MainButton(guideId == 14 ? &UI::MainUI::taskBtn : &UI::MainUI::rankingBtn);
@@ -186,7 +211,7 @@ bool GuideMgr::RunEntry(int guideId) {
         return ShowButtonGuide(MenuButton(1));
     case 17:
         isBlocking = false;
-        return ShowButtonGuide(WindowChild("PowerPopUI", "PowerPopRoot/AddPower"));
+        return ShowButtonGuide(WindowButton(&UI::PowerPopUI::buyBtn));
     case 18:
         isBlocking = false;
         return ShowButtonGuide(SceneObject("BuildingUI/AutoBtn"));
@@ -199,11 +224,19 @@ bool GuideMgr::RunEntry(int guideId) {
             activities->OpenUI(guideId == 22 ? ActivityType::BattlePass : ActivityType::Spin, {});
         return CloseAtOnce();
     case 23:
-        if (!IsOpen("SeasonBattlePassUI")) return false;
+        if (!SeasonPassScreen()) return false;
         Windows()->SendEvent(GameEventId::BATTLEPASS_SKIPLEVEL);
         return CloseAtOnce();
+    case 24:
+        return ShowButtonGuide(SeasonPassFirstClaim());
+    case 25:
+        if (SeasonBattlePassUI* screen = SeasonPassScreen()) {
+            screen->OnHelpBtnClick();
+            return CloseAtOnce();
+        }
+        return false;
     case 27:
-        return ShowButtonGuide(WindowChild("SpinUI", "SpinRoot/SpinButton"));
+        return ShowButtonGuide(WindowButton<SpinUI>(&SpinUI::spinButton));
     case 28:
         if (!Main()) return false;
         Open("VIPUI", UI::ModuleEntrance::kEnterIcon);
@@ -226,7 +259,6 @@ bool GuideMgr::RunEntry(int guideId) {
     case 34:
         return ShowButtonGuide(HintOkButton());
     default:
-        // 24 and 25 need the season pass screen's rows and help, which it does not offer.
         return false;
     }
 }

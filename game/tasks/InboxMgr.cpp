@@ -18,6 +18,7 @@
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
+#include "game/save/PlayerDataKeys.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tasks/MessageReadState.h"
@@ -345,19 +346,48 @@ void InboxMgr::ClaimEntry(int code, const std::string& value, std::vector<Reward
     shown.emplace_back(type, *amount);
 }
 
+namespace {
+
+// A repaired record the player model already holds reads the repaired text into itself (its
+// holders keep their pointers); true when one did.
+template <class Record>
+bool ReloadHeld(RecordMap<Record>& records, const char* key, const std::string& storeKey, const std::string& text) {
+    for (auto& [id, record] : records) {
+        if (PlayerData::RecordKey(key, id) != storeKey) continue;
+        engine::Result<engine::Json> parsed = engine::ParseJson(text);
+        if (parsed && parsed.Value().is_object()) record->FromJson(parsed.Value());
+        return true;
+    }
+    return false;
+}
+
+// The stage, set and theme records are read once and then held; the others load with LoadAll.
+void ReloadHeldRecord(PlayerData& data, const std::string& storeKey, const std::string& text) {
+    using Keys = PlayerDataKeys;
+    ReloadHeld(data.stageDatas, Keys::stage_datas, storeKey, text) ||
+        ReloadHeld(data.setDatas, Keys::setDatas, storeKey, text) ||
+        ReloadHeld(data.themeDatas, Keys::themeDatas, storeKey, text) ||
+        ReloadHeld(data.activtyThemeDatas, Keys::themeDatas, storeKey, text);
+}
+
+} // namespace
+
 void InboxMgr::ApplyRepairData(int id) {
     if (id <= 0) return;
     const MessageData* message = FindMessage(id);
     const std::optional<MessageItem> item = message ? MessageItem::Parse(message->message) : std::nullopt;
     UserDataManager* store = UserDataManager::Instance();
     if (HasEntries(item) && store) {
+        PlayerData* data = PlayerDataAccess::Data();
         for (const auto& [key, value] : item->items) {
             const std::size_t split = key.find('_');
             const std::optional<int> category = split == std::string::npos ? std::nullopt : Decimal(key.substr(0, split));
-            if (category) store->SetString(key.substr(split + 1), value, false, *category);
+            if (!category) continue;
+            store->SetString(key.substr(split + 1), value, false, *category);
+            if (data) ReloadHeldRecord(*data, key.substr(split + 1), value);
         }
         // The live player model takes the repaired values, so that its next save keeps them.
-        if (PlayerData* data = PlayerDataAccess::Data()) data->LoadAll();
+        if (data) data->LoadAll();
     }
     SetMessageState(id, static_cast<int>(MessageReadState::HAD_GETREWARD));
 }

@@ -1,6 +1,7 @@
 #include "game/tasks/TaskWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/WindowTemplates.h"
 #include "game/tasks/AddedTaskItemTipUI.h"
 #include "game/tasks/AddedTaskItemUI.h"
 #include "game/tasks/CheckInUI.h"
@@ -39,10 +40,7 @@ void TaskWindows::RegisterTemplates() {
         {"InboxItemUI", &InBoxItemUI::BuildTemplate},
         {"InboxGetItemUI", &InBoxGetItemUI::BuildTemplate},
     };
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
 }
 
 } // namespace Game::UI

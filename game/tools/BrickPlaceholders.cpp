@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/content/ResourceMgr.h"
 #include "game/tables/TableMgr.h"
 
@@ -58,6 +59,15 @@ engine::Material* BrickPlaceholders::TableMaterial(int matId) {
         return nullptr;
     }
     return ResourceMgr::LoadShared<engine::Material>(row->prefab);
+}
+
+bool BrickPlaceholders::DressWithTableMaterial(BE::Building& brick, const Bricks& placeholder) {
+    engine::Material* material = TableMaterial(placeholder.matID);
+    auto* renderer = brick.GetComponentInChildren<engine::MeshRenderer>(true);
+    if (!material || !renderer) return false;
+    renderer->SetSharedMaterial(material);
+    if (placeholder.stickerMat) renderer->sharedMaterials.push_back(placeholder.stickerMat);
+    return true;
 }
 
 } // namespace Game

@@ -18,6 +18,9 @@ public:
     static BE::Building* BrickFor(Bricks& placeholder);
     // The material of a Materials row; none, logged "matID <id> not found", for a missing row.
     static engine::Material* TableMaterial(int matId);
+    // Gives the brick's first mesh renderer the placeholder's table material, then its sticker;
+    // false when the material id is not in the Materials table (logged) or the brick has no renderer.
+    static bool DressWithTableMaterial(BE::Building& brick, const Bricks& placeholder);
 };
 
 } // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/NumberParse.h"
+#include "engine/text/TextSplit.h"
 #include "game/build/Bricks.h"
 #include "game/build/BuildStage.h"
 #include "game/build/GroupRoot.h"
@@ -47,16 +48,6 @@ engine::GameObject* Place(const std::string& path, engine::Transform& parent, co
 }
 
 void Log(const std::string& line) { engine::Debug::Log(line); }
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> items;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        items.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return items;
-}
 
 int BrickCount(const engine::Transform& node) {
     return static_cast<int>(node.gameObject()->GetComponentsInChildren<BE::Building>(true).size());
@@ -307,7 +298,7 @@ void LoadXML::MakeStep(const pugi::xml_node& step, engine::Transform& stage, int
     engine::GameObject* made = Place(kStepTemplate, stage, "Step" + std::to_string(number));
     const std::string rotation = step.attribute("rotation").value();
     if (!rotation.empty()) {
-        const std::vector<std::string> items = SplitAtCommas(rotation);
+        const std::vector<std::string> items = engine::SplitToStrings(rotation, ',');
         if (items.size() < 3) throw ImportError("step rotation \"" + rotation + "\" has fewer than three numbers");
         engine::Vector3 angles(0.0f);
         for (int i = 0; i < 3; ++i) {

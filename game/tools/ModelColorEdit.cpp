@@ -20,13 +20,14 @@ void ModelColorEdit::Load() {
         brick->BricksID = placeholder->gameObject()->name;
         brick->matID = placeholder->matID;
         brick->stickerMat = placeholder->stickerMat;
+        // The brick carries everything the placeholder held, so none is left to be doubled on Drawing.
+        engine::Object::Destroy(placeholder->gameObject());
         engine::Material* material = BrickPlaceholders::TableMaterial(placeholder->matID);
         if (!material) continue;
         if (auto* renderer = brick->GetComponentInChildren<engine::MeshRenderer>(true)) {
             renderer->sharedMaterials.push_back(material);
             if (placeholder->stickerMat) renderer->sharedMaterials.push_back(placeholder->stickerMat);
         }
-        engine::Object::Destroy(placeholder->gameObject());
     }
 }
 

@@ -9,7 +9,7 @@ namespace Game {
 class ModelColorEdit : public engine::MonoBehaviour {
 public:
     // Replaces every placeholder below by its brick with the template's materials followed by the
-    // table material and the sticker; a placeholder whose material id is missing stays beside it.
+    // table material and the sticker (only the template's when the material id is missing, logged).
     void Load();
     // Turns every brick below back into a placeholder.
     void Drawing();

@@ -38,6 +38,12 @@ bool ToolModules::LoadTables() {
     return read;
 }
 
+void ToolModules::EnsureBooted() {
+    if (TableMgr::Instance()) return;
+    Boot();
+    LoadTables();
+}
+
 void ToolModules::Shutdown() {
     auto& registry = Registry();
     if (!registry) return;

@@ -10,6 +10,8 @@ public:
     static void Boot();
     // Reads every table and registers the brick and model templates; false when a read failed.
     static bool LoadTables();
+    // Boot and LoadTables when no table module exists yet.
+    static void EnsureBooted();
     // Clears the tool registry, if any.
     static void Shutdown();
 };

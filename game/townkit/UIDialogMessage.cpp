@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/text/TextSplit.h"
 #include "engine/ui/Input.h"
 
 #include <algorithm>
@@ -15,17 +16,6 @@ namespace {
 constexpr float kLeastMessageHeight = 120.0f;
 constexpr float kMessageMargin = 20.0f;
 constexpr float kMessageBelowTitle = 29.0f;
-
-std::vector<std::string> SplitLabels(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
-}
 
 float Height(const engine::Ref<engine::RectTransform>& rect) { return rect ? rect->rect().height : 0.0f; }
 
@@ -71,7 +61,7 @@ void UIDialogMessage::MakeButtons(const std::string& labels) {
     for (engine::Transform* child : children) {
         if (child != Button->transform()) engine::Object::DestroyImmediate(child->gameObject());
     }
-    const std::vector<std::string> parts = SplitLabels(labels);
+    const std::vector<std::string> parts = engine::SplitToStrings(labels, ',');
     buttonCount = static_cast<int>(parts.size());
     for (int i = 0; i < buttonCount; ++i) {
         engine::ui::Button* button =

@@ -1,6 +1,7 @@
 #include "game/ui/CommonWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/WindowTemplates.h"
 #include "game/ui/BlackborderUI.h"
 #include "game/ui/ExitUI.h"
 #include "game/ui/GameHintIconUI.h"
@@ -27,10 +28,7 @@ void CommonWindows::RegisterTemplates() {
         {"SwitchUI", &SwitchUI::BuildTemplate},
         {"BlackborderUI", &BlackborderUI::BuildTemplate},
     };
-    for (const auto& [name, build] : windows) {
-        std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(windows);
 }
 
 } // namespace Game::UI

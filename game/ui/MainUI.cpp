@@ -12,6 +12,7 @@
 #include "engine/tween/UITweens.h"
 #include "engine/ui/RichText.h"
 #include "game/activities/ActivityMgr.h"
+#include "game/activities/BattlePassMgr.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
@@ -268,6 +269,9 @@ void MainUI::CheckModules() {
     SetShown(modelTripButton, ActivityRunning(ActivityType::ModelTrip));
     SetShown(seasonBpButton, ActivityRunning(ActivityType::BattlePass));
     SetShown(seasonSpinButton, ActivityRunning(ActivityType::Spin));
+    const BattlePassMgr* standing = BattlePassMgr::Instance();
+    SetShown(bpButton, standing && standing->IsPassOpen());
+    SetShown(brickCarnivalButton, standing && standing->IsCarnivalOpen());
 }
 
 void MainUI::SetVipIconInfo() {

@@ -45,6 +45,8 @@ public:
         noPowerStartBtn, replayBtn, nextBtn, libraryBtn, storeBtn, rankingBtn, vipBtn, powerShopBtn, diamondShopBtn,
         noAdsBtn, modelTripButton, seasonBpButton, seasonSpinButton, sevenDayButton, dailyAdSetButton, testBtn,
         clearBtn, settingBtn, playerBtn, showBoxBtn;
+    // The standing pass and carnival entrances, shown while their period is open.
+    engine::Ref<engine::ui::Button> bpButton, brickCarnivalButton;
     std::vector<engine::Ref<engine::ui::Button>> levelBtns;
     engine::Ref<PlayerInfo> playerInfo;
     engine::Ref<PowerInfo> powerInfo;

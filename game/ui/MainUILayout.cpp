@@ -6,6 +6,8 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/save/PowerInfo.h"
 #include "game/save/UnLimitPowerInfo.h"
+#include "game/shop/DailyGiftEntrance.h"
+#include "game/shop/GiftPackEntrance.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/ModuleEntrance.h"
@@ -57,6 +59,17 @@ engine::ui::Button* EntranceButton(const std::string& name, engine::Transform* p
     if (countdown) entrance->LeftTimeText = WhiteLabel("LeftTime", button->transform(), {0, -86}, {200, 36}, 26);
     if (!tips.empty()) RedTipsUI::AddTo(*button->gameObject(), std::move(tips));
     return button;
+}
+
+// A gift pack button of the left column with its offer entrance and countdown.
+template <class Entrance>
+engine::GameObject* OfferButton(const std::string& name, engine::Transform* parent, const std::string& label,
+                                std::vector<RedTipType> tips) {
+    engine::ui::Button* button = MainUILayout::IconButton(name, parent, {0, 0}, 130, "ui_box", label);
+    auto* entrance = button->gameObject()->AddComponent<Entrance>();
+    entrance->LeftTimeText = WhiteLabel("LeftTime", button->transform(), {0, -86}, {200, 36}, 26);
+    if (!tips.empty()) RedTipsUI::AddTo(*button->gameObject(), std::move(tips));
+    return button->gameObject();
 }
 
 } // namespace
@@ -176,18 +189,17 @@ void MainUILayout::BuildFeatureButtons(MainUI& window, engine::Transform* button
         EntranceButton("SeasonBpBtn", at, "ui_BP", "Pass", EntranceType::SeasonBp, {RedTipType::SeasonBpReward}, true);
     window.seasonSpinButton = EntranceButton("SeasonSpinBtn", at, "ui_gold", "Spin", EntranceType::SeasonSpin,
                                              {RedTipType::SeasonSpinFree}, true);
+    window.bpButton = EntranceButton("BpBtn", at, "ui_BP", "Pass+", EntranceType::Bp, {});
+    window.brickCarnivalButton = EntranceButton("BrickCarnivalBtn", at, "ui_gold", "Carnival", EntranceType::BrickCarnival, {});
     window.modelTripButton =
         EntranceButton("ModelTripBtn", at, "ui_Modelbox", "Trip", EntranceType::ModelTrip, {}, true);
     window.sevenDayButton =
         EntranceButton("SevenDayBtn", at, "ui_box", "7 Days", EntranceType::SevenDay, {RedTipType::SevenDay});
     window.dailyAdSetButton = EntranceButton("DailyAdSetBtn", at, "ui_Modelbox", "Daily", EntranceType::DailyAdSet,
                                              {RedTipType::DailyAdSet}, true);
-    window.dailyGiftBtnObj =
-        EntranceButton("DailyGiftBtn", at, "ui_box", "Gift", EntranceType::DailyGift, {}, true)->gameObject();
+    window.dailyGiftBtnObj = OfferButton<DailyGiftEntrance>("DailyGiftBtn", at, "Gift", {});
     window.newGiftBtnObj = EntranceButton("NewGiftBtn", at, "ui_box", "New", EntranceType::NewGift, {})->gameObject();
-    window.masterPathBtnObj = EntranceButton("MasterPathBtn", at, "ui_box", "Path", EntranceType::MasterPath,
-                                             {RedTipType::MasterPathGift}, true)
-                                  ->gameObject();
+    window.masterPathBtnObj = OfferButton<GiftPackEntrance>("MasterPathBtn", at, "Path", {RedTipType::MasterPathGift});
     window.noAdsBtn = IconButton("NoAdsBtn", at, {0, 0}, 130, "UI_NoAdsIocn", "No Ads");
 }
 

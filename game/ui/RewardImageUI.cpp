@@ -1,6 +1,5 @@
 #include "game/ui/RewardImageUI.h"
 
-#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -98,7 +97,7 @@ void RewardImageUI::ShowAvatar(ItemType type, int id, bool isMask, bool isNative
 void RewardImageUI::LoadUIBoxTexture(engine::ui::Image* image, int modelId) {
     // Packages come with the content-update flow; built in, the picture is a resource.
     if (!image || HotUpdateConfig::hotUpdate) return;
-    image->sprite = engine::Resources::Load<engine::Sprite>(UI::SetBoxArt::UiBoxTexturePath(modelId));
+    image->sprite = ResourceMgr::LoadShared<engine::Sprite>(UI::SetBoxArt::UiBoxTexturePath(modelId));
 }
 
 void RewardImageUI::OnRewardBtnClick() {

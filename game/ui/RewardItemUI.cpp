@@ -6,6 +6,7 @@
 #include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/save/PlayerMgr.h"
+#include "game/shop/NewYorkVibesPackUI.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/UIMgr.h"
@@ -96,6 +97,8 @@ void RewardItemUI::OnArrive() {
             collect->RemoveItem(this);
         }
     }
+    if (auto* pack = windows ? windows->FindWindow<UI::NewYorkVibesPackUI>() : nullptr; pack && !pack->HasClose())
+        pack->ShowNextReward();
     ResourceMgr::DestroyTracked(gameObject());
     PlayUISound("add_gem");
 }

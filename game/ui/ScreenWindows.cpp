@@ -1,18 +1,8 @@
 #include "game/ui/ScreenWindows.h"
 
-#include "engine/core/Resources.h"
-#include "game/content/DownloadUI.h"
+#include "game/core/WindowTemplates.h"
 #include "game/core/widgets/LuckyUI.h"
-#include "game/net/AccountConfirmDeleteUI.h"
-#include "game/net/AccountDataChoiceUI.h"
-#include "game/net/AccountDeleteUI.h"
-#include "game/net/AccountPostUI.h"
-#include "game/net/AccountSwitchUI.h"
-#include "game/net/LoginUI.h"
 #include "game/profile/PlayerImageReward.h"
-#include "game/save/PlayerLvUpRewardUI.h"
-#include "game/save/PlayerLvUpUI.h"
-#include "game/save/PowerUnlimitedUI.h"
 #include "game/ui/BlurBackUI.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/CurrencyRoot.h"
@@ -52,28 +42,15 @@ void ScreenWindows::RegisterTemplates() {
         {"CurrencyRoot", &CurrencyRoot::BuildTemplate},
         {"CostItemUI", &CostItemUI::BuildTemplate},
         {"RewardImageUI", &RewardImageUI::BuildTemplate},
-        {"PlayerLvUpUI", &PlayerLvUpUI::BuildTemplate},
-        {"PlayerLvUpRewardUI", &PlayerLvUpRewardUI::BuildTemplate},
-        {"PowerUnlimitedUI", &PowerUnlimitedUI::BuildTemplate},
-        {"AccountSwitchUI", &AccountSwitchUI::BuildTemplate},
-        {"AccountConfirmDeleteUI", &AccountConfirmDeleteUI::BuildTemplate},
-        {"AccountDeleteUI", &AccountDeleteUI::BuildTemplate},
-        {"AccountPostUI", &AccountPostUI::BuildTemplate},
-        {"AccountDataChoiceUI", &AccountDataChoiceUI::BuildTemplate},
-        {"LoginUI", &LoginUI::BuildTemplate},
         {"BlurBackUI", &BlurBackUI::BuildTemplate},
         {"PlayerImageIcon", &PlayerImageReward::BuildTemplate},
         {"PlayerImageBanner", &PlayerImageReward::BuildTemplate},
         {"PlayerImageBackground", &PlayerImageReward::BuildTemplate},
         {"PlayerImageDrawing", &PlayerImageReward::BuildTemplate},
         {"PlayerImageBox", &PlayerImageReward::BuildTemplate},
-        {"DownloadUI", &DownloadUI::BuildTemplate},
     };
     UIWidgetTypes::Register();
-    for (const auto& [name, build] : templates) {
-        const std::string path = std::string("UI/") + name;
-        if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
-    }
+    RegisterWindowTemplates(templates);
 }
 
 } // namespace Game::UI

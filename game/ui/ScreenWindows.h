@@ -2,8 +2,8 @@
 
 namespace Game::UI {
 
-// Registers the templates of the reward windows and cells, the energy, level-up and
-// account screens under "UI/" + name.
+// Registers the templates of the main screen, the menu and settings, the reward windows and cells
+// (with the avatar frames they show) under "UI/" + name.
 class ScreenWindows {
 public:
     static void RegisterTemplates();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "platform/analytics/EventLog.h"
+#include "platform/analytics/LocalAttribution.h"
 #include "platform/consent/LocalConsentDialog.h"
 
 #include <array>
@@ -86,7 +87,8 @@ std::optional<std::int64_t>& LocalNativeClasses::freeBytes() {
 void LocalNativeClasses::Install(std::set<std::string>& classes,
                                  std::map<std::pair<std::string, std::string>, NativeBridge::Method>& methods) {
     for (const char* name : kPlainClasses) classes.insert(name);
-    for (const char* name : {playerClass, nativeUtilClass, consentClass, referrerClass, referrerApiClass})
+    for (const char* name :
+         {playerClass, nativeUtilClass, consentClass, referrerClass, referrerApiClass, attributionClass})
         classes.insert(name);
     methods[{playerClass, "currentActivity"}] = [](const NativeArguments&) -> NativeValue { return "activity"; };
     methods[{nativeUtilClass, "init"}] = [](const NativeArguments&) -> NativeValue {
@@ -102,6 +104,15 @@ void LocalNativeClasses::Install(std::set<std::string>& classes,
     methods[{consentClass, "showGDPRDialog"}] = [](const NativeArguments& arguments) -> NativeValue {
         LocalConsentDialog::Show(TextArgument(arguments, 1));
         return {};
+    };
+    // The native ad test screen opens over nothing here; its commands are posted by hand.
+    methods[{testUtilClass, "showAdTestUI"}] = [](const NativeArguments& arguments) -> NativeValue {
+        Log("call", "QuzelTestUtil.showAdTestUI", {{"receiver", TextArgument(arguments, 1)}});
+        return {};
+    };
+    methods[{attributionClass, "getInstance"}] = [](const NativeArguments&) -> NativeValue { return "attribution"; };
+    methods[{attributionClass, "getDeviceId"}] = [](const NativeArguments&) -> NativeValue {
+        return LocalAttribution::deviceId;
     };
     methods[{referrerClass, "saveInstallReferrer"}] = &SaveReferrer;
     methods[{referrerClass, "getInstallReferrer"}] = &ReadReferrer;

@@ -23,6 +23,9 @@ public:
     static constexpr const char* consentClass = "com.quzel.policy.gdpr.GDPRController";
     static constexpr const char* referrerClass = "com.kelmora.fenbrask.InstallReferrerHelper";
     static constexpr const char* referrerApiClass = "com.kelmora.referrer.InstallReferrerApiHelper";
+    static constexpr const char* testUtilClass = "com.quzel.QuzelTestUtil";
+    // The attribution SDK's class: its singleton and the device id it gives the install.
+    static constexpr const char* attributionClass = "com.brickyard.attribution.AttributionLib";
     static constexpr const char* referrerFileName = "install_referrer.txt";
 
     // What getOSVersion answers (settable by tests).

@@ -45,6 +45,15 @@ TEST_F(TimeAndFilesTest, DownloadsServeTheFilesFolderAndNothingOutsideIt) {
     }
 }
 
+TEST_F(TimeAndFilesTest, TheShippedAvatarVideosAreServedBesideTheFilesFolder) {
+    for (const char* video : {"Icon_1002", "Banner_1002"}) {
+        auto file = client->Get(settings.downloadPrefix + "/PC/1.0.11/CommonRes/Mp4/" + video + ".mp4");
+        ASSERT_TRUE(file) << video;
+        EXPECT_EQ(file->status, 200) << video;
+        EXPECT_EQ(file->body.substr(1, 3), "PNG") << video << " is a frame strip";
+    }
+}
+
 TEST_F(TimeAndFilesTest, AFailureRateOfOneAnswersEveryRequestWith503) {
     StopServer();
     options.failureRate = 1.0;

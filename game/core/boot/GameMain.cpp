@@ -23,9 +23,11 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/ModuleRegistry.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/WithModule.h"
 #include "game/core/quality/QualityLevelSelector.h"
 #include "game/core/words/SensitiveWordFilter.h"
 #include "game/net/NetReachabilityMgr.h"
+#include "game/net/NetWindows.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarShopModule.h"
@@ -34,6 +36,7 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
+#include "game/save/SaveWindows.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
@@ -62,12 +65,6 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 constexpr float kReachabilityPollSeconds = 1.0f;
-
-// Calls `call` on the module's instance when it exists.
-template <class Module, class Call>
-void WithModule(Call call) {
-    if (Module* module = Module::Instance()) call(*module);
-}
 
 template <class Module>
 void InitModule() {
@@ -175,6 +172,8 @@ bool GameMain::InitModules() {
         }
         BrickTemplates::RegisterAll(*tables);
     }
+    UI::NetWindows::RegisterTemplates();
+    UI::SaveWindows::RegisterTemplates();
     UI::BuildWindows::RegisterTemplates();
     UI::CollectionWindows::RegisterTemplates();
     UI::TaskWindows::RegisterTemplates();
@@ -222,6 +221,7 @@ void GameMain::InitData() {
     InitModule<TaskMgr>();
     InitModule<RankingMgr>();
     InitModule<SensitiveWordFilter>();
+    WithModule<BattlePassMgr>([](BattlePassMgr& pass) { pass.StartStanding(); });
     InitModule<RedTipsMgr>();
     InitModule<AdsConditionMgr>();
     InitModule<AdStrategyModule>();

@@ -14,6 +14,8 @@
 #include "game/collection/HomeScene.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
+#include "game/content/AssetBundleLoaderMgr.h"
+#include "game/content/ContentWindows.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/MultiFileDownloadManager.h"
@@ -93,6 +95,7 @@ void BuildBootScene(engine::Scene&) {
     boot->switchUI = InstantiateInactive<SwitchUI>("UI/SwitchUI", "SwitchUI", root->transform());
     UI::CollectionWindows::RegisterTemplates();
     UI::ShopWindows::RegisterTemplates();
+    ContentWindows::RegisterTemplates();
     boot->themeSwitchUI = InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);
@@ -103,6 +106,7 @@ void BuildBootScene(engine::Scene&) {
     hotUpdate->hotUpdateUI = updater->AddComponent<PatchWindow>();
     updater->AddComponent<GameUpdateMgr>()->updateMgr = hotUpdate;
     updater->AddComponent<MultiFileDownloadManager>();
+    updater->AddComponent<AssetBundleLoaderMgr>();
 }
 
 // The loading screen placed in the scene from its window template.

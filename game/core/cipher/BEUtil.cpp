@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Base64.h"
 #include "engine/text/Crypto.h"
+#include "engine/text/TextSplit.h"
 #include "game/core/settings/BuildSettings.h"
 
 #include <filesystem>
@@ -19,17 +20,6 @@ namespace BE {
 namespace {
 
 using StringResult = engine::Result<std::string>;
-
-std::vector<std::string> SplitKeepingEmpty(const std::string& path) {
-    std::vector<std::string> segments;
-    size_t start = 0;
-    for (;;) {
-        const size_t slash = path.find('/', start);
-        segments.push_back(path.substr(start, slash - start));
-        if (slash == std::string::npos) return segments;
-        start = slash + 1;
-    }
-}
 
 engine::GameObject* RequireObject(engine::GameObject* object, const std::string& segment) {
     if (!object) throw std::out_of_range("no object named \"" + segment + "\"");
@@ -81,7 +71,7 @@ StringResult BEUtil::Decrypt(std::string_view base64) {
 }
 
 engine::GameObject* BEUtil::GetObject(const std::string& path) {
-    const std::vector<std::string> segments = SplitKeepingEmpty(path);
+    const std::vector<std::string> segments = engine::SplitToStrings(path, '/');
     engine::GameObject* object = RequireObject(engine::GameObject::Find(segments.front()), segments.front());
     for (size_t i = 1; i < segments.size(); ++i) object = GetObject(object, segments[i]);
     return object;
@@ -89,7 +79,7 @@ engine::GameObject* BEUtil::GetObject(const std::string& path) {
 
 engine::GameObject* BEUtil::GetObject(engine::GameObject* object, const std::string& path) {
     if (path.empty()) return object;
-    for (const std::string& segment : SplitKeepingEmpty(path))
+    for (const std::string& segment : engine::SplitToStrings(path, '/'))
         object = RequireObject(DirectChild(object, segment), segment);
     return object;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormatter.h"
+#include "engine/text/TextSplit.h"
 #include "engine/text/Utf16.h"
 #include "game/core/utils/GameUtils.h"
 
@@ -17,17 +18,6 @@ namespace {
 constexpr std::int32_t kMaxGroup = 4 + 78;
 
 const std::string& NameOf(const engine::Transform* transform) { return transform->gameObject()->name; }
-
-std::vector<std::string> SplitDroppingEmpty(const std::string& path) {
-    std::vector<std::string> segments;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t slash = std::min(path.find('/', start), path.size());
-        if (slash > start) segments.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return segments;
-}
 
 std::string TextForm(const engine::Json& value) {
     return value.is_string() ? value.get<std::string>() : engine::WriteJson(value);
@@ -88,7 +78,8 @@ std::string CommonUtil::FormatShortNumber(std::int32_t x) { return FormatShortNu
 bool CommonUtil::ApproximatelyEqual(float a, float b) { return std::abs(a - b) <= 0.0001f; }
 
 engine::Transform* CommonUtil::FindChildByPath(engine::Transform* root, const std::string& path) {
-    const std::vector<std::string> segments = SplitDroppingEmpty(path);
+    const std::vector<std::string_view> parts = engine::SplitDroppingEmpty(path, '/');
+    const std::vector<std::string> segments(parts.begin(), parts.end());
     if (segments.size() < 2) return FindChildByName(root, path);
     return FindChildBySegments(root, segments, 0);
 }

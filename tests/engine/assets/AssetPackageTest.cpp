@@ -239,5 +239,25 @@ TEST_F(AssetPackageTest, AnAsyncLoadEndsInALaterFrameAndUnusedAssetsUnload) {
     EXPECT_FALSE(asset);
 }
 
+TEST_F(AssetPackageTest, OneLocationUnloadsOnlyWhenNothingHoldsIt) {
+    AssetPackage& package = Package();
+    ASSERT_TRUE(UpdateToServerVersion(package));
+    ASSERT_TRUE(DownloadAll(package));
+    auto held = package.LoadAssetSync("a", typeid(TextAsset));
+    auto other = package.LoadAssetSync("b", typeid(TextAsset));
+    Ref<Object> a = held->AssetObject();
+    Ref<Object> b = other->AssetObject();
+    ASSERT_TRUE(a && b);
+    other->Release();
+    package.TryUnloadUnusedAsset("a");
+    EXPECT_TRUE(a);
+    EXPECT_TRUE(b);
+    held->Release();
+    package.TryUnloadUnusedAsset("a");
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(AssetPackage::Names(), std::vector<std::string>{"Pack"});
+}
+
 } // namespace
 } // namespace engine

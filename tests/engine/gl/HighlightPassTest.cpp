@@ -47,5 +47,29 @@ TEST_F(HighlightPassTest, AHighlightedMeshLeftOutOfThePassShowsOnlyAWhiteRing) {
     EXPECT_TRUE(PixelNear(shot->GetPixel32(kScreen / 2, kScreen / 2), blue)) << "left out of the pass";
 }
 
+// Two touching squares below one effect: with outlineChildren they get one ring around both, with
+// no ring along the seam between them; without it the effect's own object has no mesh to ring.
+TEST_F(HighlightPassTest, OutlineChildrenRingsEveryMeshBelowAsOne) {
+    MakeCamera("Camera", true, Color(0, 0, 1, 1));
+    Material red("Standard");
+    red.color = Color::red();
+    GameObject* model = GameObject::Create("Model");
+    for (float x : {-0.25f, 0.25f}) {
+        MeshRenderer* half = MakeQuad("Half", {x, 0, 0}, {0.5f, 1}, &red);
+        half->transform()->SetParent(model->transform(), true);
+        half->renderingLayerMask = 0;
+    }
+    auto* highlight = model->AddComponent<HighlightEffect>();
+    highlight->highlighted = true;
+    highlight->outlineWidth = 2.0f;
+    for (bool children : {false, true}) {
+        SCOPED_TRACE(children);
+        highlight->outlineChildren = children;
+        auto shot = Frame();
+        EXPECT_NEAR(WhiteAcross(*shot), children ? 2 * 2 * kScreen / 100 : 0, 3);
+        EXPECT_FALSE(PixelNear(shot->GetPixel32(kScreen / 2, kScreen / 2), {255, 255, 255, 255}, 2)) << "no seam ring";
+    }
+}
+
 } // namespace
 } // namespace gltest

@@ -134,6 +134,34 @@ TEST_F(SceneTest, RenderTextureTargetReadsBackAndEncodes) {
     EXPECT_EQ(decoded.GetPixels32(), read.GetPixels32());
 }
 
+// A square turned 45 degrees: without samples its edge pixels are all or nothing, with 8 samples
+// per pixel they blend the square's green into the background.
+TEST_F(SceneTest, AntiAliasedRenderTextureBlendsEdgePixels) {
+    Material green("Unlit/Color");
+    green.color = Color::green();
+    MakeQuad("Diamond", {0, 0, 0}, {1, 1}, &green)->transform()->SetLocalEulerAngles({0, 0, 45});
+    Camera* camera = MakeCamera("Camera", true, Color(0, 0, 0, 1));
+    for (int samples : {1, 8}) {
+        SCOPED_TRACE(samples);
+        RenderTexture target(64, 64);
+        target.antiAliasing = samples;
+        camera->targetTexture = &target;
+        RenderSystem::backend().RenderCamera(*camera);
+        Texture2D read(64, 64);
+        RenderTexture::SetActive(&target);
+        read.ReadPixels(Rect(0, 0, 64, 64), 0, 0);
+        RenderTexture::SetActive(nullptr);
+        int blended = 0;
+        for (const Color32& pixel : read.GetPixels32()) blended += pixel.g > 8 && pixel.g < 247 ? 1 : 0;
+        EXPECT_TRUE(PixelNear(read.GetPixel32(32, 32), {0, 255, 0, 255}));
+        if (samples == 1)
+            EXPECT_EQ(blended, 0);
+        else
+            EXPECT_GT(blended, 60) << "the diamond's four edges, about 22 pixels each";
+        camera->targetTexture = nullptr;
+    }
+}
+
 // 2,000 lit bricks in four colours, half of them out of view: drawn with one instanced call
 // per mesh and colour group, the picture is the one drawn brick by brick.
 TEST_F(SceneTest, InstancedBricksDrawTheSamePictureAsOneDrawPerBrick) {

@@ -53,6 +53,21 @@ TEST_F(AudioSourceTest, OneShotPlaysForTheClipLengthOnRealTime) {
     EXPECT_TRUE(backend->voices().empty());
 }
 
+TEST_F(AudioSourceTest, APausedListenerHoldsEverySourceWhereItIsUntilResumed) {
+    source->clip = &clip;
+    source->Play();
+    engine.Step(2, 0.1f);
+    AudioSystem::SetPaused(true);
+    EXPECT_TRUE(backend->paused());
+    engine.Step(10, 0.1f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
+    AudioSystem::SetPaused(false);
+    EXPECT_FALSE(backend->paused());
+    engine.Step(3, 0.1f);
+    EXPECT_FALSE(source->isPlaying());
+}
+
 TEST_F(AudioSourceTest, DelayedPlayCountsAsPlayingAndLoopsKeepGoing) {
     source->clip = &clip;
     source->loop = true;

@@ -199,6 +199,8 @@ TEST(DateTime, UnixSeconds) {
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(-62135596800), DateTime::MinValue);
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(253402300799).ToUnixTimeSeconds(), 253402300799);
     EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc).ToUnixTimeSeconds(), -1);
+    EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc).ToUnixTimeMilliseconds(), -500);
+    EXPECT_EQ(Local(2024, 3, 31, 5, 30, 1).ToUnixTimeMilliseconds(), 1711843201000);
     EXPECT_THROW(DateTime::FromUnixTimeSeconds(253402300800), engine::ArgumentOutOfRangeError);
     EXPECT_THROW(DateTime::FromUnixTimeSeconds(-62135596801), engine::ArgumentOutOfRangeError);
 }

@@ -4,7 +4,7 @@
 #include "game/save/BattlePassData.h"
 #include "game/save/SpinData.h"
 #include "game/shop/GiftPackMgr.h"
-#include "tests/game/activities/ActivityFixture.h"
+#include "tests/game/activities/PassScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +13,13 @@ namespace {
 
 // The standing pass of 30 levels of 25 points and the carnival over SpinReward group 1 with
 // eight slots (slot 1 forced at the first spin with a first-time reward), five spins a round.
-class BattlePassMgrTest : public ActivityFixture {
+class BattlePassMgrTest : public PassScreenFixture {
 protected:
     BattlePassMgrTest() {
         ActivityWindows::RegisterTemplates();
-        SetRows(tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
-                "1\t5\tPass\t28\t33\t30\t25\t6\t50\tcoin\tBattlePassUI\tIcon_BP\tBattlePassPremuimUI\t\n");
-        std::string rows;
-        for (int level = 1; level <= 30; ++level) rows += std::to_string(level) + "\t1\t3_10\t2_5\n";
-        SetRows(tables->battlePassLevelTable, "BattlePassLevel", kPassLevelColumns, kPassLevelTypes, rows);
-        SetRows(tables->spinInfoTable, "SpinInfo", kSpinInfoColumns, kSpinInfoTypes,
-                "1\t6\t1\tCarnival\t7\t5\t80|90\t1\t1\tSpinUI\tIcon_Spin\tlogo\n");
         std::string slots = "1\t1\t3_5\t2_50\t1\t10\n";
         for (int id = 2; id <= 8; ++id) slots += std::to_string(id) + "\t1\t3_" + std::to_string(id) + "\t\t0\t10\n";
-        SetRows(tables->spinRewardTable, "SpinReward", kSpinRewardColumns, kSpinRewardTypes, slots);
+        SetStandingPassRows(slots);
         SetUtcClock(Utc(2026, 3, 2, 9));
         DrawAlways(0);
     }
@@ -91,6 +84,19 @@ TEST_F(BattlePassMgrTest, AnAttachedPassLevelsClaimsAndSkips) {
     EXPECT_EQ(player->GetDiamonds(), 0);
 }
 
+TEST_F(BattlePassMgrTest, ASkipLeavesEnoughPointsForTheLastLevelWhenALevelNeedsMoreThanTheStartPoints) {
+    Attach();
+    module.expLevel = 100;
+    pass.level = 10;
+    pass.getExp = 0;
+    player->SetCurrency(CurrencyType::DIAMOND, 1000, false);
+    ASSERT_TRUE(module.SkipAllLevels());
+    EXPECT_EQ(pass.getExp, 100);
+    for (; pass.getExp > 0; --pass.getExp) module.AddExp(1); // as the pass screen moves them
+    EXPECT_EQ(pass.level, 30);
+    EXPECT_TRUE(pass.isFinish);
+}
+
 TEST_F(BattlePassMgrTest, TheCarnivalGivesTheFreeSpinFirstAndItsForcedSlot) {
     Attach();
     EXPECT_TRUE(module.HasFreeSpin());
@@ -125,6 +131,19 @@ TEST_F(BattlePassMgrTest, TheCarnivalWindowSpinsTheModulesWheel) {
     EXPECT_EQ(wheel->priceTxt->text(), "80");
     ui.SendEvent(GameEventId::SPIN_RESET);
     EXPECT_FALSE(wheel->isSpinning);
+}
+
+TEST_F(BattlePassMgrTest, ClosingTheCarnivalOpenedByThePopUpsOffersTheVipPack) {
+    Attach();
+    for (const bool automatic : {false, true}) {
+        player->OpenModule(ModuleId::Vip);
+        ui.Open("BrickCarnivalUI", automatic);
+        auto* wheel = ui.FindWindow<BrickCarnivalUI>("BrickCarnivalUI");
+        ASSERT_NE(wheel, nullptr);
+        wheel->OnCloseBtnClick();
+        Frames(1);
+        EXPECT_EQ(Asked("VIPUI"), automatic) << automatic;
+    }
 }
 
 } // namespace

@@ -173,5 +173,23 @@ TEST_F(CardBoxMgrTest, CardPicksAndTheFinishedRatio) {
     EXPECT_EQ(guaranteed[0].cardBoxType, 3);
 }
 
+TEST_F(CardBoxMgrTest, CardBoxRowsWithoutCardsToCompleteOrWithAReversedRangeOfferNoPicks) {
+    SetRows(tables->cardBoxTable, "CardBox", "lv\tlevelup\trewardMin\trewardMax", "int\tint\tint\tint",
+            "1\t5\t1\t2\n2\t0\t1\t2\n3\t-4\t1\t2\n4\t9\t3\t2\n5\t9\t-1\t2\n6\t9\t2\t2\n");
+    engine::Random::InitState(7);
+    player->UnlockTheme(1);
+    player->UnlockTheme(2);
+    cardBoxes->Init();
+    EXPECT_EQ(CardBoxMgr::CheckBoxRows(), (std::vector<std::int32_t>{2, 3, 4, 5}));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "CardBox row 4 is not used: levelup 9, cards 3 to 2"));
+    cardBoxes->isGuarantee = false;
+    for (const auto& [level, offered] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {4, false}, {6, true}}) {
+        for (std::int32_t type = 1; type <= 20; ++type) player->GetOrCreateCardBoxData(type)->cardBoxLevel = level;
+        const auto picks = cardBoxes->BuildCardPicks({});
+        ASSERT_TRUE(picks.has_value());
+        EXPECT_EQ(!picks->empty(), offered) << "level " << level;
+    }
+}
+
 } // namespace
 } // namespace Game::Testing

@@ -7,7 +7,7 @@
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/ModuleEntrance.h"
-#include "tests/game/activities/ActivityFixture.h"
+#include "tests/game/activities/PassScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace Game::Testing {
 namespace {
 
 // Season 7 of 30 levels of 25 points, 50 diamonds a level to skip, opened from its entrance.
-class SeasonBattlePassUITest : public ActivityFixture {
+class SeasonBattlePassUITest : public PassScreenFixture {
 protected:
     SeasonBattlePassUITest() {
         ActivityWindows::RegisterTemplates();
@@ -87,27 +87,7 @@ TEST_F(SeasonBattlePassUITest, TheSkipScreenSkipsToTheLastLevelOrOffersDiamonds)
     FinishGuide(23);
     Record().getExp = 0;
     Record().level = 29;
-    SeasonBattlePassUI& screen = Open();
-    screen.OnSkipBtnClick();
-    auto* skip = ui.FindWindow<SeasonBattlePassSkipLevelUI>("BattlePassUI/BattlePassSkipLevelUI");
-    ASSERT_NE(skip, nullptr);
-    EXPECT_EQ(skip->costTxt->text(), "50");
-    player->SetCurrency(CurrencyType::DIAMOND, 24, false);
-    skip->OnOkBtnClick();
-    EXPECT_TRUE(IsOpen("GameTipsUI"));
-    Frames(95);
-    EXPECT_EQ(CountCalls("GiftPackMgr.ShowBestOffer(1,0)"), 1);
-    EXPECT_FALSE(IsOpen("BattlePassUI/BattlePassSkipLevelUI"));
-    EXPECT_EQ(player->GetDiamonds(), 24);
-
-    player->SetCurrency(CurrencyType::DIAMOND, 60, false);
-    screen.OnSkipBtnClick();
-    ui.FindWindow<SeasonBattlePassSkipLevelUI>("BattlePassUI/BattlePassSkipLevelUI")->OnOkBtnClick();
-    EXPECT_EQ(player->GetDiamonds(), 10);
-    RunUntil([&] { return !screen.addingExp && Record().getExp == 0; }, 10);
-    EXPECT_EQ(Record().level, 30);
-    EXPECT_TRUE(Record().isFinish);
-    EXPECT_FALSE(screen.skipBtn->gameObject()->activeSelf());
+    ExpectSkipToTheTop(Open(), "BattlePassUI/BattlePassSkipLevelUI", Record());
 }
 
 TEST_F(SeasonBattlePassUITest, ARowClaimsItsFreeRewardAndBuyingPremiumUnlocksThePremiumClaims) {

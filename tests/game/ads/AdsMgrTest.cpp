@@ -4,10 +4,17 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/AdStrategyModule.h"
 #include "game/net/StatKey.h"
+#include "platform/analytics/LocalAttribution.h"
+#include "platform/analytics/LocalProductAnalytics.h"
 #include "tests/game/AdsScript.h"
+#include "tests/game/sdk/SdkFixture.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <string>
 #include <utility>
@@ -240,6 +247,86 @@ TEST_F(AdsMgrTest, NativeRevenueNamesTheNativeNetwork) {
     Service().RaiseRevenue("unit", Revenue(0.002, "NATIVE"));
     EXPECT_EQ(Ads().nativeAdNetwork, "Net");
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_native_finish state=0 type=2 revenue=0.002 media=Net"), 1);
+}
+
+TEST(AdsMgrCompareTest, LargerIntegersComeFirst) {
+    std::vector<std::int32_t> values{3, -7, 12, 3, 0};
+    std::sort(values.begin(), values.end(),
+              [](std::int32_t a, std::int32_t b) { return AdsMgr::CompareLargerFirst(a, b) < 0; });
+    EXPECT_EQ(values, (std::vector<std::int32_t>{12, 3, 3, 0, -7}));
+    EXPECT_EQ(AdsMgr::CompareLargerFirst(4, 4), 0);
+}
+
+// The first record of a service's kind and name, typed as the service logged it.
+std::optional<platform::LoggedEvent> FirstRecord(const std::string& service, const std::string& kind,
+                                                 const std::string& name) {
+    for (const platform::LoggedEvent& record : platform::EventLog::Shared().Records(service, kind))
+        if (record.name == name) return record;
+    return std::nullopt;
+}
+
+// Each report of the ad module reaches its service with its property order and value types.
+TEST_F(AdsMgrTest, AdReportsKeepTheirPropertyOrderAndTypesInTheEventLog) {
+    const char* analytics = platform::LocalProductAnalytics::service;
+    const char* attribution = platform::LocalAttribution::service;
+    struct Case {
+        const char* label;
+        std::function<void()> act;
+        const char* service;
+        const char* kind;
+        const char* name;
+        const char* shape;
+    } cases[] = {
+        {"rewarded request", [&] { Ads().ShowRewardVideo(RewardAdScene::FreeKey, 0, 0, 0, Record()); }, analytics,
+         "event", "ad_reward", "type:int state:int media:text revenue:float count:int"},
+        {"interstitial start",
+         [&] {
+             Service().interstitialReady = true;
+             Ads().ShowInterstitial(InterstitialAdScene::FinishModel, RecordInterstitial(), Record());
+             Frames(1);
+         },
+         analytics, "event", "ad_interstitia_start", "state:int"},
+        {"interstitial chance", [] {}, attribution, "event", "af_inter_chance", ""},
+        {"interstitial shown", [] {}, attribution, "event", "af_inter_show", "af_inter_show:text"},
+        {"interstitial revenue", [&] { Service().RaiseRevenue("unit", Revenue(0.01, "INTER")); }, analytics, "event",
+         "ad_interstitia_finish", "state:int revenue:float media:text"},
+        {"impression", [] {}, analytics, "event", "ad_impression",
+         "ad_platform:text ad_source:text ad_unit_name:text ad_format:text value:double currency:text"},
+        {"impression to attribution", [] {}, attribution, "event", "Ad_Impression_Revenue",
+         "ad_platform:text ad_source:text ad_unit_name:text ad_format:text value:text currency:text"},
+        {"attribution revenue log", [] {}, attribution, "ad_revenue", "Net",
+         "mediationNetwork:text currency:text revenue:double country:text ad_unit:text ad_type:text placement:text"},
+        {"milestone", [] {}, analytics, "event", "Total_Ads_Revenue_001", "value:double currency:text"},
+        {"native revenue", [&] { Service().RaiseRevenue("unit", Revenue(0.002, "NATIVE")); }, analytics, "event",
+         "ad_native_finish", "state:int type:int revenue:float media:text"},
+        {"ad count",
+         [&] {
+             store->SetStatInt(StatKey::AdCount, 8, 9);
+             Service().rewardedReady = true;
+             Ads().ShowRewardVideo(RewardAdScene::FreePower, 0, 0, 0, Record());
+             Frames(1);
+         },
+         attribution, "event", "af_ad_9", "af_ad_9:text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.act();
+        const std::optional<platform::LoggedEvent> record = FirstRecord(c.service, c.kind, c.name);
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(Testing::Shape(*record), c.shape);
+    }
+}
+
+TEST_F(AdsMgrTest, ThePaidImpressionIsLoggedWithTheAttributionServiceInUsDollars) {
+    AdRevenueRecord record = Revenue(0.0021, "REWARDED", "JP");
+    record["currency"] = "EUR";
+    record["placement"] = "shop";
+    Service().RaiseRevenue("unit", record);
+    const std::optional<platform::LoggedEvent> logged =
+        FirstRecord(platform::LocalAttribution::service, "ad_revenue", "Net");
+    ASSERT_TRUE(logged.has_value());
+    EXPECT_EQ(logged->Line(), "attribution ad_revenue Net mediationNetwork=max_mediation currency=USD revenue=0.0021 "
+                              "country=JP ad_unit=unit ad_type=REWARDED placement=shop");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/AndroidBridge.h"
 #include "game/ads/PlatformAdImpl.h"
 #include "game/ads/QUZELAdManager.h"
+#include "game/sdk/CNChannelTools.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,15 @@ protected:
         for (const char* method : kMethods) engine::AndroidBridge::SetActivityMethod(method, nullptr);
     }
 
+    // The channel tools' report context: scene1, cid, completion, retry_show.
+    static std::vector<std::string> ReportContext() {
+        std::vector<std::string> context;
+        const platform::EventProperties record = CNChannelTools::Instance()->ReportRecord();
+        for (auto it = record.end() - 4; it != record.end(); ++it)
+            context.push_back(platform::EventValueText(it->second));
+        return context;
+    }
+
     static constexpr const char* kMethods[] = {"ChannelAdsInit", "AsyncLoadAd", "AsyncCanShowAd", "AsyncShowAd"};
     CNChannelAdImpl& cn = CNChannelAdImpl::Instance();
     std::vector<std::string> calls;
@@ -50,14 +60,22 @@ TEST_F(ChannelAdImplTest, BeforeInitializeNothingIsAvailable) {
 TEST_F(ChannelAdImplTest, ShowsCarryTheirReportContextAndQuestionsResetIt) {
     cn.Initialize(true, "", "", "");
     EXPECT_TRUE(cn.ShowInterstitialAd(7, 3, 1, 0));
-    EXPECT_EQ(cn.reportContext, (std::array<std::int64_t, 4>{7, 3, 1, 0}));
+    EXPECT_EQ(ReportContext(), (std::vector<std::string>{"7", "3", "1", "0"}));
     EXPECT_TRUE(cn.IsRewardedVideoReady());
-    EXPECT_EQ(cn.reportContext, (std::array<std::int64_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(ReportContext(), (std::vector<std::string>{"0", "0", "0", "0"}));
     cn.RequestRewardedVideoAd(0);
     EXPECT_EQ(calls, (std::vector<std::string>{"ChannelAdsInit(CNChannelAdImplObj)", "AsyncShowAd(1)",
                                                "AsyncCanShowAd(2)", "AsyncLoadAd(2)"}));
     EXPECT_FALSE(cn.ShowNativeAd());
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "ShowNativeAd is not implemented"));
+}
+
+TEST_F(ChannelAdImplTest, WithoutTheChannelToolsTheCallIsStillMade) {
+    cn.Initialize(true, "", "", "");
+    CNChannelTools::Instance()->setInfoValue(5, 2, 1, 0);
+    engine::Object::DestroyImmediate(CNChannelTools::Instance()->gameObject());
+    EXPECT_TRUE(cn.ShowRewardedVideoAd(9, 9, 9, 9));
+    EXPECT_EQ(calls.back(), "AsyncShowAd(2)");
 }
 
 TEST_F(ChannelAdImplTest, RewardMessagesRewardOnOneAndZeroOnly) {

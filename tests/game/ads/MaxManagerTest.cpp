@@ -5,13 +5,18 @@
 #include "game/ads/OverSeaAdImpl.h"
 #include "game/ads/QUZELAdManager.h"
 #include "game/ads/QUZELAdSetting.h"
+#include "game/ads/QUZELSDKTest.h"
+#include "game/ads/QuzelMaxTest.h"
+#include "platform/native/NativeMessages.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
+#include "tests/game/sdk/SdkFixture.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -76,10 +81,17 @@ TEST_F(MaxManagerTest, TheFirstRequestsComeThreeSecondsAfterTheSdkStarted) {
     EXPECT_TRUE(MaxManager::Instance().IsInterstitialReady());
     EXPECT_TRUE(MaxManager::Instance().IsRewardedVideoReady());
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_request state=1"), 1);
-    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent af_rv_request="), 1);
+    // The attribution service's plain events carry no values.
+    const auto attribution = platform::EventLog::Shared().Records(platform::LocalAttribution::service, "event");
+    const auto request = std::find_if(attribution.begin(), attribution.end(), [](const platform::LoggedEvent& record) {
+        return record.name == "af_rv_request";
+    });
+    ASSERT_NE(request, attribution.end());
+    EXPECT_TRUE(request->properties.empty());
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent af_rv_request"), 0);
 }
 
-TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesUntilTheNextRequest) {
+TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesThenBacksOffUntilTheNextRequest) {
     sdk->ScriptLoads("inter", NoFills(20));
     Start();
     Advance(3.1);
@@ -88,13 +100,17 @@ TEST_F(MaxManagerTest, AFailingInterstitialGetsThreeQuickRetriesUntilTheNextRequ
         EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1) << retry;
         EXPECT_EQ(MaxManager::Instance().InterstitialRetryCount(), retry);
     }
-    EXPECT_EQ(UntilNextLoad("inter", 30), -1);
-    EXPECT_EQ(MaxManager::Instance().InterstitialBackoffCount(), 4);
+    // The series is spent: 2^4 s after the fourth failure and 2^5 s after the fifth, nothing between.
+    for (double gap : {16.0, 32.0}) EXPECT_NEAR(UntilNextLoad("inter", 40), gap, 0.1) << gap;
+    EXPECT_EQ(MaxManager::Instance().InterstitialRetryCount(), 5);
+    Advance(1);
+    EXPECT_EQ(MaxManager::Instance().InterstitialBackoffCount(), 6);
     EXPECT_FALSE(MaxManager::Instance().ShowInterstitialAd(0, 0, 0, 0));
     // A new series started (the SDK thread may already have answered it, so its loading flag
-    // is not checked here).
-    EXPECT_EQ(sdk->LoadCount("inter"), 5);
-    EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1);
+    // is not checked here); the back-off pending from the old one is dropped.
+    EXPECT_EQ(sdk->LoadCount("inter"), 7);
+    for (int retry = 1; retry <= 3; ++retry) EXPECT_NEAR(UntilNextLoad("inter", 10), 3.0, 0.1) << retry;
+    EXPECT_NEAR(UntilNextLoad("inter", 80), 64.0, 0.1);
 }
 
 TEST_F(MaxManagerTest, AFailingRewardedVideoBacksOffWithoutLimit) {
@@ -283,6 +299,60 @@ TEST_F(MaxReportTest, TheAdEventRecordTellsWhetherTheFormatIsLoadingAndHowLongAg
     EXPECT_NE(reports.back().find("&mediation_type=1"), std::string::npos);
 }
 
+TEST_F(MaxManagerTest, TheAttributionDeviceIdComesFromTheAttributionSdksClass) {
+    EXPECT_EQ(MaxManager::AttributionDeviceId(), platform::LocalAttribution::deviceId);
+    platform::NativeBridge::RemoveClass(MaxManager::kAttributionClass);
+    EXPECT_EQ(MaxManager::AttributionDeviceId(), "");
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "class not found"));
+    platform::NativeBridge::Reset();
+}
+
+TEST_F(MaxManagerTest, TheWrappersScreenStartsTheSdkChainAndItsButtonsUseTheTestUnits) {
+    auto* screen = engine::GameObject::Create("QuzelMaxTest")->AddComponent<QuzelMaxTest>();
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "SdkIntegrateManager.Initialize() init start"));
+    Advance(3.1); // the consent answer starts the ad facade, which starts the wrapper
+    ASSERT_TRUE(sdk->IsInitialized());
+    screen->OnSdkInitialized({});
+    const std::string rewarded = QUZELAdSetting::testRewardedAdUnitId();
+    ASSERT_FALSE(rewarded.empty());
+    ASSERT_EQ(screen->panelButtons().size(), 6u);
+    screen->panelButtons()[2]->Press(); // "LoadRewardedAd"
+    Frame();
+    EXPECT_EQ(sdk->LoadCount(rewarded), 1);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "!!!!!LoadRewardedAd"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "!!!!!OnRewardedAdLoaded"));
+    EXPECT_TRUE(screen->Press("showRewardedAd"));
+    Frame();
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "!!!!!OnRewardedAdClosed True"));
+    EXPECT_FALSE(screen->Press("no such button"));
+}
+
+// With the test view on, the wrapper opens the native test screen, which drives it by commands.
+TEST_F(MaxManagerTest, TheNativeTestScreenOpensWithTheKeyAndItsCommandsDriveTheWrapper) {
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = true;
+    Start();
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = false;
+    ASSERT_NE(QUZELSDKTest::Instance(), nullptr);
+    EXPECT_EQ(QUZELSDKTest::SdkKey(), "sdk-key");
+    EXPECT_EQ(Testing::Logged("native", "call"), std::vector<std::string>{"QuzelTestUtil.showAdTestUI"});
+    Frame();
+    const auto post = [this](const char* command, const std::string& argument) {
+        platform::NativeMessages::Post(QUZELSDKTest::kObjectName, command, argument);
+        Frame();
+        Frame();
+    };
+    post("ShowInterstitialAd", ""); // nothing ready yet: nothing is shown, and no load is asked for
+    EXPECT_EQ(sdk->LoadCount("inter"), 0);
+    post("RequestInterstitialAd", "inter-test");
+    EXPECT_EQ(sdk->LoadCount("inter-test"), 1);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "CP:OnInterstitialAdLoaded"));
+    post("ShowInterstitialAd", "");
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "CP:OnInterstitialAdOpened"));
+    post("setAdTestId", "x");
+    EXPECT_FALSE(engine.log().Contains(engine::LogType::Log, "QUZELSDKTest setAdTestId"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "QUZELSDKTest ShowInterstitialAd"));
+}
+
 // The facade over the overseas implementation over the wrapper.
 class AdFacadeTest : public MaxManagerTest {};
 
@@ -311,6 +381,27 @@ TEST_F(AdFacadeTest, HandlersAttachedBeforeInitializeHearTheOverseasEvents) {
     EXPECT_EQ(rewards, std::vector<bool>{true});
     EXPECT_EQ(results, (std::vector<AdShowResult>{AdShowResult::Open, AdShowResult::Rewarded}));
     QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdRewarded.Remove(id);
+}
+
+TEST_F(AdFacadeTest, APaidImpressionWithoutACountryIsLoggedWithTheSdksCountry) {
+    AdsMgr ads;
+    ads.Init();
+    sdk->SetCountryCode("FR");
+    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, true, " ", "", "");
+    Frame();
+    Frame();
+    AdRevenueRecord record = AdRevenueRecord::object();
+    for (const char* key : {"currency", "adNetwork", "adFormat", "adUnitIdentifier", "placement", "countryCode"})
+        record[key] = "";
+    record["value"] = 0.001;
+    record["adNetwork"] = "Net";
+    record["adFormat"] = "INTER";
+    MaxManager::OnAdRevenuePaid.Raise("unit", record);
+    std::string country = "?";
+    for (const platform::LoggedEvent& logged : platform::EventLog::Shared().Records("attribution", "ad_revenue"))
+        for (const auto& [key, value] : logged.properties)
+            if (key == "country") country = platform::EventValueText(value);
+    EXPECT_EQ(country, "FR");
 }
 
 TEST_F(AdFacadeTest, AFailedInterstitialDisplayArrivesAsShowFailedAndAVideoLoadFailureKeepsItsCode) {

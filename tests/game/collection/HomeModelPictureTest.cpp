@@ -3,6 +3,7 @@
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/ScreenCapture.h"
+#include "game/collection/CheckBoxUI.h"
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/ui/OffscreenUI.h"
 
@@ -36,7 +37,63 @@ protected:
             }
         return counts;
     }
+    // Only the scene: the main screen's labels are white too, and the test's UI camera clears to black.
+    void HideScreens() {
+        Main()->gameObject()->SetActive(false);
+        GameMain::Instance()->uiCamera->gameObject()->SetActive(false);
+    }
+    static void Save(const engine::Texture2D& picture, const char* file) {
+        const auto png = picture.EncodeToPNG();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
 };
+
+// The bags of the parts left rest on the ground as orange pouches (home_bags.png).
+TEST_F(HomeModelPictureTest, RestingBagsAreDrawnAsPouches) {
+    Build(0, kOtherSet);
+    Data().SetCurSetID(kOtherSet);
+    Arrive();
+    Frames(5 * 60);
+    HideScreens();
+    Frames(1);
+    const auto withBags = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(withBags, nullptr);
+    Save(*withBags, "home_bags.png");
+    for (const auto& [index, bag] : Home().bagCache()) bag->SetActive(false);
+    Frames(1);
+    const auto without = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    int bagPixels = 0, orange = 0;
+    for (int y = 0; y < withBags->height(); ++y)
+        for (int x = 0; x < withBags->width(); ++x) {
+            const engine::Color32 pixel = withBags->GetPixel32(x, y);
+            if (gltest::PixelNear(pixel, without->GetPixel32(x, y), 6)) continue;
+            ++bagPixels;
+            if (pixel.r > pixel.b + 40) ++orange;
+        }
+    EXPECT_GT(bagPixels, 1500) << "three bags on the ground";
+    EXPECT_GT(orange, bagPixels * 8 / 10) << "in the bag colour";
+}
+
+// The box check screen's own camera draws the set box into the screen's picture (check_box.png).
+TEST_F(HomeModelPictureTest, TheBoxCheckScreenDrawsTheBoxIntoItsPicture) {
+    Arrive();
+    auto* check = dynamic_cast<UI::CheckBoxUI*>(ui.Open("CheckBoxUI", kSet));
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(check->stage);
+    Frames(2);
+    engine::RenderTexture* picture = check->stage->picture.get();
+    engine::Texture2D read(picture->width(), picture->height());
+    engine::RenderTexture::SetActive(picture);
+    read.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
+                    0, 0);
+    engine::RenderTexture::SetActive(nullptr);
+    Save(read, "check_box.png");
+    int drawn = 0;
+    for (const engine::Color32& pixel : read.GetPixels32()) drawn += pixel.a > 0;
+    EXPECT_GT(drawn, picture->width() * picture->height() / 10) << "the box fills its picture";
+    EXPECT_LT(drawn, picture->width() * picture->height()) << "around it the picture stays clear";
+}
 
 TEST_F(HomeModelPictureTest, BuiltBricksAreDrawnSolidAndTheRestAsAWhiteOutline) {
     Build(1, kOtherSet);

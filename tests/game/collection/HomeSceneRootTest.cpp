@@ -5,6 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/build/Bricks.h"
 #include "game/build/ModelInfo.h"
+#include "game/activities/ActivityWindows.h"
+#include "game/collection/BagMesh.h"
+#include "game/collection/CheckBoxUI.h"
+#include "game/collection/CheckSetUI.h"
+#include "engine/core/Resources.h"
+#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +86,10 @@ TEST_F(HomeSceneRootTest, BagsDropForThePartsLeftAndComeToRestOnTheGround) {
         EXPECT_GE(at.z, 2.7f);
         EXPECT_LT(at.z, 6.8f);
         EXPECT_LT(at.y, 2.0f) << "falling";
+        auto* pouch = bag->GetComponentInChildren<engine::MeshFilter>();
+        ASSERT_NE(pouch, nullptr) << "a bag is drawn";
+        EXPECT_EQ(pouch->sharedMesh.get(), BagMesh::Shared());
+        EXPECT_NE(pouch->GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
     }
     Frames(4 * 60);
     for (const auto& [index, bag] : Home().bagCache()) {
@@ -150,6 +160,26 @@ TEST_F(HomeSceneRootTest, OverlayCamerasLeaveTheStackByObjectName) {
     Home().AddToCameraStackList(a);
     Home().RemoveCamearStackList(b);
     EXPECT_EQ(Home().MainCamera->cameraStack.size(), before) << "removed by name, not by instance";
+}
+
+// Overlays leave the stack by name, so no two cameras that windows stage share a name, nor one of
+// the scene's own.
+TEST_F(HomeSceneRootTest, TheCamerasWindowsStageHaveNamesOfTheirOwn) {
+    Arrive();
+    ActivityWindows::RegisterTemplates();
+    std::vector<std::string> names = {Home().MainCamera->gameObject()->name,
+                                      Home().ShowModelCamera->gameObject()->name,
+                                      UI::CheckBoxUI::kCameraName, UI::CheckSetUI::kCameraName};
+    for (const char* window : {"UI/GetNewSetUI", "UI/GetHighQualitytUI", "UI/OpenBoxUI"}) {
+        const auto* original = engine::Resources::Load<engine::GameObject>(window);
+        ASSERT_NE(original, nullptr) << window;
+        const auto cameras = original->GetComponentsInChildren<engine::Camera>(true);
+        ASSERT_EQ(cameras.size(), 1u) << window;
+        names.push_back(cameras.front()->gameObject()->name);
+    }
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << ::testing::PrintToString(names);
 }
 
 TEST_F(HomeSceneRootTest, ASetWithoutItsRowsFallsBackToTheFirstSet) {

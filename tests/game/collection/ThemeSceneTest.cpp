@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "game/collection/CheckModelUI.h"
 #include "game/collection/ModelEventClick.h"
 #include "game/collection/ModelOutline.h"
 #include "game/collection/SetRoot.h"
@@ -179,6 +180,12 @@ TEST_F(ThemeSceneTest, TheDetailViewGivesTheModelBack) {
     auto* show = engine::FindObjectOfType<ThemeShowModel>(true);
     EXPECT_EQ(model->parent(), show->modelRoot.get());
     EXPECT_EQ(model->gameObject()->layer, engine::LayerMask::NameToLayer("Npc"));
+    auto* check = Windows().FindWindow<UI::CheckModelUI>("CheckModelUI");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->modelRoot.get(), show->modelRoot.get()) << "drags turn the lent model";
+    EXPECT_EQ(check->target.get(), show->rotRoot.get());
+    ASSERT_NE(check->targetImage->texture.get(), nullptr);
+    EXPECT_EQ(show->camera->targetTexture.get(), check->targetImage->texture.get()) << "drawn into the screen's picture";
 
     root->RestoreCheckThemeModel();
     EXPECT_EQ(model->parent(), node);

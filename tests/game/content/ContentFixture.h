@@ -77,6 +77,9 @@ public:
         return std::make_shared<FakeDownloader>(std::move(files), limits, downloadSucceeds);
     }
 
+    void UnloadUnusedAssets(int passes) override { unloadPasses += passes; }
+    void TryUnloadUnusedAsset(const std::string& location) override { unloaded.push_back(location); }
+
     // Adds a text asset at the location.
     void Put(const std::string& location) {
         assets_[location] = std::make_unique<engine::TextAsset>(location, "from " + name_);
@@ -88,6 +91,8 @@ public:
     std::vector<std::vector<std::string>> downloads;
     std::vector<float> downloadTimeouts;
     bool downloadSucceeds = true;
+    int unloadPasses = 0;
+    std::vector<std::string> unloaded;
 
 private:
     std::shared_ptr<AssetPackageHandle> Make(const std::string& location, int frames) {
@@ -105,6 +110,11 @@ public:
     IAssetPackage* GetPackage(const std::string& name) override {
         const auto found = packages.find(name);
         return found == packages.end() ? nullptr : found->second.get();
+    }
+    std::vector<IAssetPackage*> Packages() override {
+        std::vector<IAssetPackage*> all;
+        for (auto& entry : packages) all.push_back(entry.second.get());
+        return all;
     }
     FakePackage& Add(const std::string& name) { return *(packages[name] = std::make_unique<FakePackage>(name)); }
     std::map<std::string, std::unique_ptr<FakePackage>> packages;

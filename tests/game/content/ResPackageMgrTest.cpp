@@ -2,6 +2,7 @@
 #include "ContentFixture.h"
 
 #include "game/activities/CardBoxMgr.h"
+#include "game/content/AssetBundleLoaderMgr.h"
 #include "game/content/DownloadUI.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/IAssetPackageLibrary.h"
@@ -124,6 +125,14 @@ TEST_F(ResPackageMgrTest, TheBootSceneKeepsTheFileDownloaderBesideTheUpdateManag
     HotUpdateMgr* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
     ASSERT_NE(updater, nullptr);
     EXPECT_NE(updater->GetComponent<MultiFileDownloadManager>(), nullptr);
+}
+
+TEST_F(ResPackageMgrTest, TheBootSceneHoldsTheBundleLoaderWithTheShippedManifest) {
+    AssetBundleLoaderMgr* loader = AssetBundleLoaderMgr::Instance();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->gameObject(), engine::Object::FindObjectOfType<HotUpdateMgr>()->gameObject());
+    engine.Step(2);
+    EXPECT_TRUE(loader->HasManifest());
 }
 
 TEST_F(ResPackageMgrTest, QuietListDownloadCallsSuccessAlsoWhenNothingIsMissingAndNothingForAnUnknownPackage) {

@@ -1,4 +1,8 @@
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "game/content/MultiFileDownloadManager.h"
 #include "game/profile/IconVideoPlayer.h"
 #include "game/profile/PlayerImageUI.h"
@@ -29,6 +33,29 @@ protected:
     }
     static fs::path VideoFile(const std::string& video) {
         return fs::path(engine::Application::persistentDataPath()) / "MP4" / (video + ".mp4");
+    }
+
+    // A downloaded strip of `frames` square frames of 8 pixels.
+    static void WriteStrip(const std::string& video, int frames) {
+        engine::Texture2D strip(8 * frames, 8);
+        strip.Fill(engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+        const auto png = strip.EncodeToPNG();
+        fs::create_directories(VideoFile(video).parent_path());
+        std::ofstream(VideoFile(video), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    static IconVideoPlayer* Player(const std::string& name) {
+        engine::GameObject* found = engine::GameObject::Find(name);
+        return found ? found->GetComponent<IconVideoPlayer>() : nullptr;
+    }
+    // Whether the last frame drew the player's screen into its target with the player's own camera.
+    static bool DrawnIntoTarget(const IconVideoPlayer& player) {
+        const auto& backend = dynamic_cast<const engine::NullRenderBackend&>(engine::RenderSystem::backend());
+        for (const auto& pass : backend.lastPasses())
+            if (pass.camera.get() == player.view.get() && pass.target.get() == player.targetTexture.get())
+                for (const auto& item : pass.items)
+                    if (item.renderer == player.screen.get()) return true;
+        return false;
     }
 
     MultiFileDownloadManager* downloads = nullptr;
@@ -73,6 +100,69 @@ TEST_F(VideoIconTest, OnlyPlainBaseNamesAreDownloaded) {
     EXPECT_EQ(engine::GameObject::Find("VideoUIIcon_1002"), nullptr);
     EXPECT_EQ(downloads->Running(), 0);
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "is no plain file name; the video is skipped"));
+}
+
+TEST_F(VideoIconTest, ADownloadedFrameStripLoopsIntoTheTargetThroughThePlayersOwnCamera) {
+    WriteStrip("Icon_1003", 4);
+    Cell(Row(AvatarPartType::Icon, 1003, "Icon_1003"), AvatarPartType::Icon);
+    IconVideoPlayer* player = Player("VideoUIIcon_1003");
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->frameCount(), 4);
+    EXPECT_EQ(player->currentFrame(), 0) << "the first frame at once";
+    engine.Step(1, 0.13f);
+    EXPECT_EQ(player->currentFrame(), 1);
+    engine.Step(3, 0.125f);
+    EXPECT_EQ(player->currentFrame(), 0) << "looped";
+    EXPECT_TRUE(DrawnIntoTarget(*player));
+}
+
+TEST_F(VideoIconTest, AFileThatIsNoFrameStripLeavesTheTargetClear) {
+    fs::create_directories(VideoFile("Banner_2").parent_path());
+    std::ofstream(VideoFile("Banner_2"), std::ios::binary) << "ftypmp42, no image";
+    Cell(Row(AvatarPartType::Banner, 1001, "Banner_2"), AvatarPartType::Banner);
+    IconVideoPlayer* player = Player("VideoUIBanner_1001");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->targetTexture->width(), 400);
+    EXPECT_EQ(player->frameCount(), 0);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "holds no frames this player can show"));
+    engine.Step(1);
+    EXPECT_FALSE(DrawnIntoTarget(*player)) << "nothing on the screen";
+}
+
+TEST_F(VideoIconTest, APlayerOutlivesItsSceneAndServesTheCellsOfTheNext) {
+    WriteStrip("Icon_1001", 2);
+    Cell(Row(AvatarPartType::Icon, 1001, "Icon_1001"), AvatarPartType::Icon);
+    IconVideoPlayer* player = Player("VideoUIIcon_1001");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->plays, 1);
+    engine::SceneManager::LoadSceneAsync("HomeScene");
+    engine.Step(2);
+    ASSERT_EQ(Player("VideoUIIcon_1001"), player) << "kept across the scene load";
+    canvas = engine::GameObject::Create("NextCells")->transform();
+    PlayerImageUI* cell = Cell(*const_cast<PlayerImage_TableItem*>(PlayerImageUI::RowOf(AvatarPartType::Icon, 1001)),
+                               AvatarPartType::Icon);
+    EXPECT_EQ(cell->videoImage->texture.get(), player->targetTexture.get());
+    EXPECT_EQ(player->plays, 2) << "restarted for the new cell, not fetched again";
+}
+
+// The sample rows as shipped (a suite of their own: the others change rows) name videos that the
+// content serves: eight-frame strips of the target's aspect.
+class SampleVideoTest : public VideoIconTest {};
+
+TEST_F(SampleVideoTest, TheSampleIconAndBannerVideosPlayEightFrames) {
+    const fs::path served = fs::path(engine::Resources::contentDirectory()) / "server/files/PC/1.0.11/CommonRes/Mp4";
+    for (const AvatarPartType kind : {AvatarPartType::Icon, AvatarPartType::Banner}) {
+        const PlayerImage_TableItem* row = PlayerImageUI::RowOf(kind, 1002);
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->video.empty()) << "a sample row with a video";
+        fs::create_directories(VideoFile(row->video).parent_path());
+        fs::copy_file(served / (row->video + ".mp4"), VideoFile(row->video), fs::copy_options::overwrite_existing);
+        PlayerImageUI* cell = Cell(*row, kind);
+        auto* player = Player(IconVideoPlayer::NameOf(kind, 1002));
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->frameCount(), 8) << row->video;
+        EXPECT_EQ(cell->videoImage->texture.get(), player->targetTexture.get());
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "tests/game/core/boot/BootFixture.h"
 #include "tests/game/sdk/SdkFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
+#include "game/ads/QUZELAdSetting.h"
 #include "game/sdk/QuzelGDPRUtils.h"
 #include "game/sdk/SdkIntegrateManager.h"
 
@@ -55,6 +58,19 @@ TEST_F(SdkIntegrateManagerTest, BootStartsEveryServiceOnceAfterConsentAndReaches
     EXPECT_EQ(Count("QUZELAdManager.Initialize(Oversea_GP,True)"), 1);
 }
 
+TEST_F(SdkIntegrateManagerTest, TheSocialScreenOverTheGameHoldsTimeAndSoundUntilItHides) {
+    ASSERT_TRUE(BootToHome(5.0));
+    platform::LocalSocialSdk::Instance().SetShown(false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(engine::AudioSystem::paused());
+    const std::vector<std::string> appEvents = Logged("social", "app_event");
+    ASSERT_FALSE(appEvents.empty());
+    EXPECT_EQ(appEvents.back(), "app_background");
+    platform::LocalSocialSdk::Instance().SetShown(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(engine::AudioSystem::paused());
+}
+
 TEST_F(SdkIntegrateManagerTest, RefusedConsentKeepsTrackingAndIdentitySharingOff) {
     platform::LocalConsentDialog::answer() = "FALSE";
     ASSERT_TRUE(BootToHome(5.0));
@@ -64,6 +80,16 @@ TEST_F(SdkIntegrateManagerTest, RefusedConsentKeepsTrackingAndIdentitySharingOff
     EXPECT_TRUE(Logged("analytics", "attribution_sharing").empty());
     EXPECT_TRUE(platform::LocalAttribution::Instance().customerUserId().empty());
     EXPECT_EQ(Count("QUZELAdManager.Initialize(Oversea_GP,False)"), 1);
+}
+
+TEST_F(SdkIntegrateManagerTest, WithTheAdTestViewTheFacadeIsLeftToTheTestScreenAndStartUpGoesOn) {
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = true;
+    const bool home = BootToHome(5.0);
+    QUZELAdSetting::OPEN_AD_TEST_VIEW = false;
+    ASSERT_TRUE(home);
+    EXPECT_EQ(Count("AdsMgr.Init"), 1);
+    EXPECT_EQ(Count("QUZELAdManager.Initialize(Oversea_GP,True)"), 0);
+    EXPECT_FALSE(SdkIntegrateManager::adsInitialized);
 }
 
 TEST_F(SdkIntegrateManagerTest, StartUpGoesOnWithoutAConsentAnswerOrCrashReports) {

@@ -192,20 +192,7 @@ TEST_F(GiftPackMgrTest, TheDayChangeWaitsForAnOpenMasterPathScreen) {
 }
 
 TEST_F(GiftPackMgrTest, TheFinalFreeMasterPathPackIsDeliveredOnceUntilTheChainRestarts) {
-    Table<GiftPack_TableItem>::RowMap rows;
-    const std::tuple<int, const char*, int> packs[] = {{201, "2_10", 24}, {202, "2_7|3_5", -1}};
-    for (const auto& [id, reward, product] : packs) {
-        auto row = std::make_unique<GiftPack_TableItem>();
-        row->id = id;
-        row->rewardStr = reward;
-        row->giftType = static_cast<int>(GiftPackKind::MasterPath);
-        row->productId = product;
-        row->rewardSetStr = "1004";
-        row->Init();
-        rows.emplace_back(std::to_string(id), std::move(row));
-    }
-    Table<GiftPack_TableItem> table(std::move(rows));
-    gifts.InitPacks(table);
+    UseMasterPath({{201, "2_10", 24}, {202, "2_7|3_5", -1}}, "1004");
     const int diamonds = Diamonds();
     gifts.DeliverFinalFreeMasterPathPack(); // the chain stands at 201: nothing
     EXPECT_EQ(Diamonds(), diamonds);

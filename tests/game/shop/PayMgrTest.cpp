@@ -1,5 +1,8 @@
 #include "engine/core/PlayerPrefs.h"
+#include "tests/game/sdk/SdkFixture.h"
 #include "tests/game/shop/ShopFixture.h"
+
+#include <algorithm>
 
 namespace Game {
 namespace {
@@ -7,7 +10,20 @@ namespace {
 constexpr const char* kGems199 = "com.brickyard.gems.199";
 constexpr const char* kVip = "com.brickyard.vip";
 
-class PayMgrTest : public Testing::ShopFixture {};
+class PayMgrTest : public Testing::ShopFixture {
+protected:
+    // Whether the attribution service logged this event line ("attribution event NAME key=value ...").
+    static bool AttributionSent(const std::string& line) {
+        const auto records = platform::EventLog::Shared().Records("attribution", "event");
+        return std::any_of(records.begin(), records.end(), [&](const auto& record) { return record.Line() == line; });
+    }
+    static int IapReports(const std::string& prefix) {
+        const auto& calls = PlaceholderCalls::calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
+            return call.starts_with("AnalyticsMgr.ReportEvent iap_purchase " + prefix);
+        }));
+    }
+};
 
 TEST_F(PayMgrTest, PricesComeFromTheStoreListAndTheTableAndTheListIsCached) {
     EXPECT_EQ(pay->GetPriceText(kGems199), "$1.99");
@@ -56,8 +72,12 @@ TEST_F(PayMgrTest, ACompletedPurchaseAnswersTheScreenCountsAndReports) {
     EXPECT_EQ(store->GetStatInt(StatKey::IapPurchaseTimes, 0, false, 9), 1);
     EXPECT_NEAR(Revenue(), 1.99f, 1e-4);
     EXPECT_EQ(pay->currentProduct, ProductId::NONE);
-    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent Total_iap_revenue=num:1&revenue:1.99"), 1);
-    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent x3_purchase=DiamondStore_199:1.99"), 1);
+    EXPECT_TRUE(AttributionSent("attribution event Total_iap_revenue num=1 revenue=1.99"));
+    EXPECT_TRUE(AttributionSent("attribution event x3_purchase DiamondStore_199=1.99"));
+    EXPECT_TRUE(AttributionSent("attribution event af_purchase af_content_id=com.brickyard.gems.199 af_price=1.99 "
+                                "af_currency=USD af_revenue=1.99"));
+    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent iap_purchase_199=1"), 1); // the product's event
+    EXPECT_EQ(IapReports("type=3 state=0 purchase=2 "), 1);                   // PurchaseItem row 2
 }
 
 TEST_F(PayMgrTest, FailedForgedAndUnknownPurchasesGrantNothing) {
@@ -69,7 +89,8 @@ TEST_F(PayMgrTest, FailedForgedAndUnknownPurchasesGrantNothing) {
     EXPECT_FALSE(Buy("com.brickyard.unknown", ProductId::NONE).first);
     EXPECT_EQ(pay->GetBuyCount(kGems199), 0);
     EXPECT_FLOAT_EQ(Revenue(), 0.0f);
-    EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent Total_iap_revenue=num:0&revenue:0"), 0);
+    EXPECT_FALSE(AttributionSent("attribution event Total_iap_revenue num=0 revenue=0"));
+    EXPECT_EQ(IapReports("type=3"), 0);
 }
 
 TEST_F(PayMgrTest, ARestoredPurchaseIsDeliveredByItsProduct) {

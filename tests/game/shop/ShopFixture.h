@@ -5,6 +5,8 @@
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PayMgr.h"
 #include "game/shop/ShopWindows.h"
+#include "game/tables/GiftPack_TableItem.h"
+#include "game/tables/Table.h"
 #include "game/ui/CommonWindows.h"
 #include "platform/store/LocalReceiptVerifier.h"
 #include "platform/store/LocalStore.h"
@@ -12,6 +14,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace Game::Testing {
 
@@ -53,11 +57,29 @@ protected:
         Settle();
         return answer;
     }
+    // The gift module's packs become this master-path chain of (id, rewards, PurchaseItem id), each
+    // pack holding the sets `setIds`; the table lives as long as the test.
+    void UseMasterPath(const std::vector<std::tuple<int, const char*, int>>& packs, const char* setIds = "") {
+        Table<GiftPack_TableItem>::RowMap rows;
+        for (const auto& [id, reward, product] : packs) {
+            auto row = std::make_unique<GiftPack_TableItem>();
+            row->id = id;
+            row->rewardStr = reward;
+            row->giftType = static_cast<int>(GiftPackKind::MasterPath);
+            row->productId = product;
+            row->rewardSetStr = setIds;
+            row->Init();
+            rows.emplace_back(std::to_string(id), std::move(row));
+        }
+        packTable_ = std::make_unique<Table<GiftPack_TableItem>>(std::move(rows));
+        gifts.InitPacks(*packTable_);
+    }
     int Diamonds() const { return player->GetDiamonds(); }
     float Revenue() const { return store->GetStatFloat(StatKey::IapPurchaseNum, false, 9); }
 
     std::unique_ptr<PayMgr> pay = std::make_unique<PayMgr>();
     platform::LocalStore* store_ = nullptr;
+    std::unique_ptr<Table<GiftPack_TableItem>> packTable_;
 };
 
 } // namespace Game::Testing

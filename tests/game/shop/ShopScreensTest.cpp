@@ -1,6 +1,9 @@
 #include "game/core/types/ModuleId.h"
 #include "game/save/PowerMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "engine/core/Application.h"
+#include "game/ads/AdsMgr.h"
+#include "game/ui/NetHintUI.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/GiftPackVipUI.h"
 #include "game/shop/NoAdsUI.h"
@@ -191,6 +194,50 @@ TEST_F(ShopScreensTest, TheVipScreenCountsDaysHandsOutItemsOnceAndClosesWhenVipE
     gifts.Tick();
     Frames(1);
     EXPECT_FALSE(IsOpen("VIPUI"));
+}
+
+} // namespace
+} // namespace Game::UI
+
+namespace Game::UI {
+namespace {
+
+TEST_F(ShopScreensTest, AFailedEnergyVideoShowsItsHintAndGivesNoEnergy) {
+    power->SetPower(10);
+    struct Case {
+        bool online;
+        std::string hint;
+    } cases[] = {
+        {false, LocalizationMgr::GetText("net_failed")},
+        {true, LocalizationMgr::GetTextFormat("AD_loading_failed_toast", std::to_string(AdsMgr::kNotReadyCode))},
+    };
+    for (const Case& c : cases) {
+        engine::Application::SetInternetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                              : engine::NetworkReachability::NotReachable);
+        adScript.service->rewardedReady = false;
+        OpenPowerPop()->OnAdPowerBtnClick();
+        Frames(2);
+        auto* hint = ui.FindWindow<NetHintUI>();
+        ASSERT_NE(hint, nullptr) << c.hint;
+        EXPECT_EQ(hint->tipsTxt->text(), c.hint);
+        EXPECT_EQ(Power(), 10);
+        ui.CloseAll();
+        Frames(1);
+    }
+}
+
+TEST_F(ShopScreensTest, TryOpenVipUIOpensTheVipScreenOnlyWithTheModuleAndUnclaimedItems) {
+    gifts.TryOpenVipUI();
+    EXPECT_FALSE(IsOpen("VIPUI")); // the VIP module is closed
+    player->OpenModule(ModuleId::Vip);
+    gifts.SetVipItemGetFlag(1);
+    gifts.TryOpenVipUI();
+    EXPECT_FALSE(IsOpen("VIPUI")); // today's items are taken
+    gifts.SetVipItemGetFlag(0);
+    gifts.TryOpenVipUI();
+    auto* vip = ui.FindWindow<GiftPackVipUI>();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->openMode, PopupOpenMode::EnterIcon);
 }
 
 } // namespace

@@ -138,7 +138,9 @@ TEST_F(ShippedTables, RewardsPointAtExistingRows) {
     for (auto* row : tables->giftPackTable.Items()) {
         add(row->rewardList);
         add(row->rewardSetList);
-        if (row->productId != -1) EXPECT_NE(tables->purchaseItemTable.GetItemByID(row->productId), nullptr); // -1: free
+        if (row->productId != -1) { // -1: free
+            EXPECT_NE(tables->purchaseItemTable.GetItemByID(row->productId), nullptr);
+        }
     }
     for (auto* row : tables->diamondStoreTable.Items()) {
         add(row->rewardList);

@@ -50,7 +50,9 @@ TEST(TreasureBox, RollsOnePickPerGroupAfterTheFixedEntries) {
             const std::vector<RewardItem>& rewards = box.GetBoxRandomReward();
             ASSERT_EQ(rewards.size(), c.kinds.size());
             for (std::size_t i = 0; i < rewards.size(); ++i) EXPECT_EQ(rewards[i].itemType, c.kinds[i]);
-            if (!rewards.empty()) EXPECT_TRUE(c.counts.count(rewards.back().count)) << rewards.back().count;
+            if (!rewards.empty()) {
+                EXPECT_TRUE(c.counts.count(rewards.back().count)) << rewards.back().count;
+            }
         }
         EXPECT_EQ(Lines(box), c.shown);
     }

@@ -2,10 +2,24 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Input.h"
+#include "game/activities/ActivityWindows.h"
+#include "game/activities/SeasonBattlePassUI.h"
+#include "game/activities/SpinUI.h"
+#include "game/collection/CollectionWindows.h"
+#include "game/collection/ThemeScene.h"
+#include "game/collection/ThemeSceneRoot.h"
+#include "game/content/ResourceMgr.h"
+#include "game/collection/ThemeInfoUI.h"
+#include "game/save/BattlePassData.h"
+#include "game/shop/PowerPopUI.h"
+#include "game/shop/ShopWindows.h"
+#include "game/tasks/DialogueUI.h"
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/TaskWindows.h"
 #include "game/ui/MenuUI.h"
 #include "tests/game/ui/HomeFixture.h"
+
+#include <functional>
 
 namespace Game::Testing {
 namespace {
@@ -150,6 +164,100 @@ TEST_F(GuideMgrTest, AHandHintGoesAtTheNextTouchAndSavesNothing) {
     EXPECT_EQ(guide.handHintId, 0);
     Touch(); // a blocking guide stays
     EXPECT_EQ(guide.CurrentGuideId, 10);
+}
+
+TEST_F(GuideMgrTest, TheThemeRewardEnergyRefillAndSpinGuidesWaitForTheirButtonsOnTheRealWindows) {
+    ActivityWindows::RegisterTemplates();
+    UI::ShopWindows::RegisterTemplates();
+    UI::CollectionWindows::RegisterTemplates();
+    struct Case {
+        int guide;
+        const char* window;
+        std::function<engine::ui::Button*()> button;
+        bool blocking;
+    };
+    const Case cases[] = {
+        {13, "ThemeInfoUI", [&] { return ui.FindWindow<UI::ThemeInfoUI>()->rewardBtn.get(); }, true},
+        {17, "PowerPopUI", [&] { return ui.FindWindow<UI::PowerPopUI>()->buyBtn.get(); }, false},
+        {27, "SpinUI", [&] { return ui.FindWindow<SpinUI>()->spinButton.get(); }, true},
+    };
+    for (const Case& step : cases) {
+        ASSERT_NE(ui.Open(step.window), nullptr) << step.window;
+        guide.ShowGuide(step.guide);
+        ASSERT_TRUE(guide.IsGuideShowing()) << step.guide;
+        EXPECT_EQ(guide.target.get(), step.button()->transform()) << step.guide;
+        EXPECT_EQ(guide.isBlocking, step.blocking) << step.guide;
+        step.button()->onClick.Invoke();
+        EXPECT_EQ(guide.CurrentGuideId, 0) << step.guide;
+        EXPECT_TRUE(Finished(step.guide)) << step.guide;
+        ui.Close(step.window);
+        Frames(1);
+    }
+}
+
+TEST_F(GuideMgrTest, TheThemeSceneGuideWaitsOnASetsRewardButtonAndThenTellsItsStory) {
+    ThemeScene::RegisterTemplates();
+    engine::GameObject* holder = engine::GameObject::Create("Button");
+    engine::GameObject* reward = ResourceMgr::Instance()->InstantiateUnder(UI::ThemeSceneRoot::kRewardButton, holder->transform());
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(reward->name, "ThemeModelRewardBtn(Clone)");
+    guide.ShowGuide(12);
+    ASSERT_TRUE(guide.IsGuideShowing());
+    EXPECT_EQ(guide.guideView->transform()->parent(), reward->transform()->Find("ModelBtn"));
+    reward->transform()->Find("ModelBtn")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(Finished(12));
+    EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(8)"), 1);
+}
+
+TEST_F(GuideMgrTest, TheSeasonPassGuidesStartItsPointsPointAtTheFirstClaimAndOpenItsHelp) {
+    ActivityWindows::RegisterTemplates();
+    BattlePassData& pass = *Data().activityData.battlePassData;
+    pass.id = 2; // the shipped season row
+    pass.level = 1;
+    pass.getExp = 5;
+    auto* screen = dynamic_cast<SeasonBattlePassUI*>(ui.Open("SeasonBattlePassUI"));
+    ASSERT_NE(screen, nullptr);
+    Frames(2);
+    EXPECT_FALSE(screen->addingExp); // a first visit's points wait for guide 23
+    guide.ShowGuide(23);
+    EXPECT_TRUE(screen->addingExp);
+    EXPECT_TRUE(Finished(23)); // closed by the screen as its points start
+    EXPECT_EQ(guide.CurrentGuideId, 0);
+    RunUntil([&] { return !screen->addingExp; }, 5);
+    EXPECT_EQ(pass.getExp, 0);
+
+    guide.ShowGuide(24);
+    ASSERT_TRUE(guide.IsGuideShowing());
+    auto* row = screen->mBPListView->GetShownItemByIndex(0)->GetComponent<SeasonBattlePassItemUI>();
+    EXPECT_EQ(guide.target.get(), row->claimLowBtn->transform());
+    row->claimLowBtn->onClick.Invoke();
+    EXPECT_TRUE(Finished(24));
+    guide.ShowGuide(25);
+    EXPECT_TRUE(Finished(25));
+    EXPECT_EQ(guide.CurrentGuideId, 0);
+}
+
+TEST_F(GuideMgrTest, AFirstSeasonPassVisitTellsItsStoryThenFillsThePointsAndPointsAtTheFirstClaim) {
+    ActivityWindows::RegisterTemplates();
+    SetPartFinish(3); // the shipped season starts at three finished parts
+    activities.Init();
+    activities.RefreshActivityStates();
+    activities.OpenUI(ActivityType::BattlePass, {});
+    auto* screen = ui.FindWindow<SeasonBattlePassUI>("SeasonBattlePassUI");
+    ASSERT_NE(screen, nullptr);
+    const BattlePassData& pass = *Data().activityData.battlePassData;
+    EXPECT_EQ(pass.getExp, 25);
+    ASSERT_GE(RunUntil([&] { return IsOpen("DialogueUI"); }, 3), 0.0);
+    auto* story = ui.FindWindow<UI::DialogueUI>("DialogueUI");
+    for (int click = 0; click < 10 && !story->HasClose(); ++click) {
+        story->OnClick();
+        Frames(1);
+    }
+    EXPECT_TRUE(Finished(23));
+    ASSERT_GE(RunUntil([&] { return !screen->addingExp; }, 10), 0.0);
+    EXPECT_EQ(pass.getExp, 0);
+    EXPECT_EQ(guide.CurrentGuideId, 24);
+    EXPECT_TRUE(guide.IsGuideShowing());
 }
 
 TEST_F(GuideMgrTest, EarlyPlayerLevelsEndAtSix) {

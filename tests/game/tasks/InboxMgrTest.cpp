@@ -1,6 +1,7 @@
 #include "tests/game/tasks/InboxFixture.h"
 
 #include "game/core/LocalizationMgr.h"
+#include "game/save/SetData.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/ui/PlayerGetRewardUI.h"
 
@@ -113,6 +114,22 @@ TEST_F(InboxMgrTest, ARepairIsWrittenIntoTheStoreAndSurvivesTheNextSave) {
     player->Tick();
     EXPECT_EQ(store->GetInt("checkInGetDay", 0, false, 1), 3);
     EXPECT_FALSE(IsOpen("PlayerGetRewardUI"));
+}
+
+TEST_F(InboxMgrTest, ARepairOfASetRecordHeldInMemoryTakesEffectThereAndSurvivesItsNextSave) {
+    auto set = std::make_unique<SetData>();
+    set->setID = 1001;
+    set->stageID = 1;
+    SetData* held = set.get();
+    Data().setDatas.Set(1001, std::move(set));
+    const std::string repaired = engine::WriteJson(engine::Json(R"({"setID":1001,"stageID":4,"isFinish":true})"));
+    Listed(Message(3, 4, R"({"6_setDatas_1001":)" + repaired + "}"));
+    inbox.OnStatusReply(Status("3", 2), true);
+    ASSERT_EQ(Data().setDatas.Find(1001)->second.get(), held); // holders keep their record
+    EXPECT_EQ(held->stageID, 4);
+    EXPECT_TRUE(held->isFinish);
+    Data().SaveSetData(1001);
+    EXPECT_EQ(store->GetString("setDatas_1001", "", false, 6), R"({"setID":1001,"stageID":4,"isFinish":true})");
 }
 
 TEST_F(InboxMgrTest, RepliesThatAreNotConfirmationsChangeNothing) {

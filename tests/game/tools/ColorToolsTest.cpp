@@ -75,9 +75,9 @@ TEST_F(ColorToolsTest, ColourEditRoundTripKeepsThePlaceholders) {
 
     const auto bricks = editor->GetComponentsInChildren<BE::Building>(true);
     ASSERT_EQ(bricks.size(), 3u);
-    const auto left = editor->GetComponentsInChildren<Bricks>(true);
-    ASSERT_EQ(left.size(), 1u); // its material id is missing, so the placeholder stays
-    EXPECT_EQ(left[0]->matID, 4242);
+    // Even the brick whose material id is missing replaces its placeholder: it carries the id itself.
+    EXPECT_TRUE(editor->GetComponentsInChildren<Bricks>(true).empty());
+    EXPECT_EQ(bricks[2]->matID, 4242);
     const auto& blue = bricks[0]->GetComponentInChildren<engine::MeshRenderer>(true)->sharedMaterials;
     ASSERT_EQ(blue.size(), 2u); // the template's material, then the table's
     EXPECT_EQ(blue[1]->name, "Color_23");
@@ -93,7 +93,7 @@ TEST_F(ColorToolsTest, ColourEditRoundTripKeepsThePlaceholders) {
         EXPECT_NEAR(placeholder->transform()->localPosition().z, -1.0f, 1e-6f);
         EXPECT_EQ(placeholder->stickerMat.get(), placeholder->gameObject()->name == "3068bp01" ? Sticker() : nullptr);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"3005:4242", "3001:23", "3068bp01:1", "3005:4242"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"3001:23", "3068bp01:1", "3005:4242"})) << "no doubled placeholder";
 }
 
 } // namespace

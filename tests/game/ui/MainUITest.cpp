@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "game/activities/BattlePassMgr.h"
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/LocalizationMgr.h"
@@ -111,6 +112,16 @@ TEST_F(MainUITest, CheckModulesShowsEachButtonWithItsModule) {
     EXPECT_TRUE(main.seasonBpButton->gameObject()->activeSelf());
     EXPECT_TRUE(main.seasonSpinButton->gameObject()->activeSelf());
     EXPECT_FALSE(main.modelTripButton->gameObject()->activeSelf());
+
+    // The standing pass and carnival show while their periods are open.
+    EXPECT_FALSE(main.bpButton->gameObject()->activeSelf());
+    BattlePassMgr standing;
+    standing.StartStanding();
+    main.CheckModules();
+    EXPECT_TRUE(main.bpButton->gameObject()->activeSelf());
+    EXPECT_TRUE(main.brickCarnivalButton->gameObject()->activeSelf());
+    main.bpButton->onClick.Invoke();
+    EXPECT_TRUE(Asked("BattlePassUI"));
 }
 
 TEST_F(MainUITest, StartSpendsTheCostFliesFiveIconsAndEntersTheBuild) {

@@ -4,17 +4,23 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "game/content/ContentWindows.h"
+#include "game/net/NetWindows.h"
+#include "game/save/SaveWindows.h"
 #include "tests/game/save/SaveFixture.h"
 
 #include <functional>
 
 namespace Game::Testing {
 
-// The player fixture with a new player and frames in which the
-// window manager ticks first, as the boot component runs it.
+// The player fixture with a new player, the lower floors' windows registered as the boot does,
+// and frames in which the window manager ticks first, as the boot component runs it.
 class ScreenFixture : public SaveFixture {
 protected:
     ScreenFixture() {
+        UI::NetWindows::RegisterTemplates();
+        UI::SaveWindows::RegisterTemplates();
+        ContentWindows::RegisterTemplates();
         engine::Screen::SetResolution(1080, 1920, false);
         NewPlayer();
     }

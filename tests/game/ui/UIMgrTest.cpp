@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../LoaderModules.h"
@@ -8,6 +10,9 @@
 #include "engine/core/Screen.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/EventSystem.h"
+#include "game/content/ContentWindows.h"
+#include "game/net/NetWindows.h"
+#include "game/save/SaveWindows.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -212,13 +217,20 @@ TEST_F(UIMgrTest, DestroyErrorsAreLoggedAndSwallowed) {
 namespace Game {
 namespace {
 
-TEST(UIMgrTemplates, TheWindowManagerRegistersTheCommonAndTheRewardScreens) {
+TEST(UIMgrTemplates, TheWindowManagerAndEachLowerFloorRegisterTheirOwnScreens) {
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
     UIMgr manager;
-    for (const char* path :
-         {"UI/GameTipsUI", "UI/PlayerLvUpUI", "UI/RewardCollectUI", "UI/AccountDeleteUI", "UI/LoginUI"})
-        EXPECT_TRUE(engine::Resources::HasTemplate(path)) << path;
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> floors = {
+        {[] {}, {"UI/GameTipsUI", "UI/RewardCollectUI", "UI/SettingUI"}},
+        {&UI::NetWindows::RegisterTemplates, {"UI/AccountDeleteUI", "UI/LoginUI"}},
+        {&UI::SaveWindows::RegisterTemplates, {"UI/PlayerLvUpUI", "UI/PowerUnlimitedUI"}},
+        {&ContentWindows::RegisterTemplates, {"UI/DownloadUI"}},
+    };
+    for (const auto& [registration, paths] : floors) {
+        registration();
+        for (const std::string& path : paths) EXPECT_TRUE(engine::Resources::HasTemplate(path)) << path;
+    }
 }
 
 } // namespace

@@ -128,8 +128,8 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
                       "InboxMgr.Init", "AvatarShopModule.Init", "CheckInModule.Init", "DailyAdSetMgr.Init"}));
     }
     EXPECT_EQ(reachability.pollInterval, 1.0f);
-    // player, activities, gift packs, energy, tasks, ranking, check-in, daily ad sets
-    EXPECT_EQ(serverTime.refreshListeners.Count(), 8u);
+    // player, activities, gift packs, energy, tasks, ranking, standing pass, check-in, daily ad sets
+    EXPECT_EQ(serverTime.refreshListeners.Count(), 9u);
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "game init end"));
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "SdkIntegrateManager.Initialize() init start"));
     EXPECT_TRUE(GameMain::singleton()->isInitialised);

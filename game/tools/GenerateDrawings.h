@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "game/build/Building.h"
+#include "game/build/BuildStage.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game {
+
+class CheckBox;
+class DrawingUI;
+class DrawingsBox;
+class ModelSet;
+
+// Step drawing tool: turns a model template's placeholders into bricks with contact boxes,
+// groups the bricks into small buildable steps under the first part, picks each step's view
+// yaw by probing which bricks the camera sees, and turns the bricks back into placeholders.
+class GenerateDrawings : public engine::MonoBehaviour {
+public:
+    static constexpr float kNearDistance = 4.0f; // farthest a step's next brick may lie from the last one
+
+    engine::Ref<DrawingUI> drawingUI;
+    engine::Ref<engine::Transform> modelRoot;
+    engine::Ref<engine::Transform> cameraRoot;
+    engine::Ref<engine::Transform> camera;
+    engine::Ref<CheckBox> checkBox;
+    std::vector<engine::Ref<engine::BoxCollider>> sideList; // index 4: reference point of distance orders
+    int stepTypeCount = 4;
+    int stepBrickCount = 10;
+    std::vector<engine::Ref<BE::Building>> remainingBricks;
+    std::vector<engine::Ref<BE::Building>> baseBricks;
+    std::vector<engine::Ref<BE::BuildStage>> generatedSteps;
+    std::vector<engine::Ref<BE::Building>> currentStepBricks;
+    std::vector<engine::Ref<BE::Building>> candidateBricks;
+    std::vector<engine::Ref<BE::Building>> groupedBricks;
+
+    // Sets up the tool modules when none exist, then makes a brick with contact boxes beside every
+    // placeholder of every part (logged and skipped: unknown design; no contact boxes: unknown material).
+    void Load();
+    // Groups the second visible step's bricks on top of the first; an error and nothing grouped
+    // with fewer than two visible steps.
+    void Generate();
+    // Regroups the bricks of the hidden steps on top of the shown ones, destroying the hidden
+    // steps (one still holding placeholders without bricks stays), then refreshes the drawing screen.
+    void ResetGenerate();
+    // Shows every step, drops the empty ones, keeps each brick's sticker on its placeholder and
+    // destroys the bricks.
+    void Drawing();
+    // True while a grouping or yaw search runs.
+    bool generating() const { return generating_; }
+    // True when the last run ended on an error.
+    bool failed() const { return failed_; }
+
+protected:
+    void Start() override;
+
+private:
+    struct YawTry {
+        int blocked = 0;
+        float yaw = 0.0f;
+    };
+
+    engine::Routine GroupAndRefresh();
+    engine::Routine Grouping();
+    engine::Routine YawSearch();
+    engine::Routine ProbeStep(const BE::BuildStage& step, YawTry& attempt);
+    bool Fail(const std::string& message);
+    void DressBrick(BE::Building& brick, Bricks& placeholder);
+    void StartGrouping(bool refreshScreen);
+    BE::Building* NextBrick();
+    BE::Building* FromBase();
+    BE::Building* FromCandidates(bool checkSupport) const;
+    bool IsSupported(const BE::Building& brick) const;
+    bool IsRemaining(const BE::Building* brick) const;
+    bool IsCandidate(const BE::Building* brick) const;
+    bool Examine(BE::Building& brick);
+    void Join(BE::Building& brick);
+    void CloseStep();
+    engine::Collider* CoverOf(const BE::Building& brick) const;
+    int ProbeBrick(const BE::Building& brick, const BE::BuildStage& step);
+    void SortForNextPick();
+    void SortBoxLists();
+    std::vector<BE::BuildStage*> Steps(bool includeHidden) const;
+    engine::Transform* FirstStageRoot() const;
+    ModelSet* FirstModelSet() const;
+    engine::Vector3 ReferencePoint() const;
+    float ReferenceDistance(const BE::Building& brick) const;
+    void TurnModelTo(float yaw);
+
+    engine::Ref<BE::Building> lastGrouped_;
+    int stepNumber_ = 1;
+    engine::Ref<engine::Transform> targetStage_;
+    std::vector<std::pair<std::string, int>> stepKinds_;
+    engine::Ref<engine::Collider> stepCover_;
+    bool coverSet_ = false;
+    int stepLevel_ = 0;
+    float yaw_ = 0.0f;
+    bool generating_ = false;
+    bool failed_ = false;
+};
+
+} // namespace Game
