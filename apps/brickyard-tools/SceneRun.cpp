@@ -22,13 +22,6 @@ struct Options {
     std::optional<int> seed;
 };
 
-std::optional<int> ParseCount(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-    return value;
-}
-
 std::optional<Options> Parse(std::vector<char*>& argv, engine::gl::AppDisplay& display) {
     Options options;
     const int argc = static_cast<int>(argv.size());
@@ -59,6 +52,13 @@ std::optional<Options> Parse(std::vector<char*>& argv, engine::gl::AppDisplay& d
 }
 
 } // namespace
+
+std::optional<int> ParseCount(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
 
 int RunSceneCommand(const std::string& name, const std::vector<std::string>& args,
                     const std::function<std::function<std::string()>()>& build) {

@@ -1,5 +1,6 @@
 #include "TownKitCommand.h"
 
+#include "SceneRun.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "game/townkit/BEWorkerManager.h"
 #include "game/townkit/TownKitScene.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -37,13 +37,6 @@ const char* kUsage =
     "  --data DIR   persistent data folder of the kit's level file /Config.dat\n"
     "  --encipher   keep the level file enciphered\n"
     "  --seed N     seed the random draws so a run repeats exactly\n";
-
-std::optional<int> ParseCount(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-    return value;
-}
 
 std::optional<Options> Parse(std::vector<char*>& argv, engine::gl::AppDisplay& display) {
     Options options;

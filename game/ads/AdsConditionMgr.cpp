@@ -1,6 +1,7 @@
 #include "game/ads/AdsConditionMgr.h"
 
 #include "engine/core/Debug.h"
+#include "engine/text/TextSplit.h"
 #include "game/ads/AdChoiceUI.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
@@ -21,17 +22,6 @@ namespace {
 
 constexpr int kAccountCategory = 1;
 constexpr int kStatCategory = 9;
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
 
 std::int32_t Stat(StatKey key) {
     const UserDataManager* store = UserDataManager::Instance();
@@ -69,7 +59,7 @@ std::string RewardCell(const RewardAD_TableItem& row, RewardAdScene scene) {
 }
 
 bool ListsScene(const std::string& scenes, InterstitialAdScene scene) {
-    for (const std::string& part : Split(scenes, '_')) {
+    for (const std::string& part : engine::SplitToStrings(scenes, '_')) {
         int value = 0;
         if (engine::TryParseInt(part, value) && value == static_cast<int>(scene)) return true;
     }
@@ -101,7 +91,7 @@ bool AdsConditionMgr::GetIsShowInterstitial(InterstitialAdScene scene) {
 }
 
 bool AdsConditionMgr::InProtectedDays(const InterstitialAD_TableItem& row) const {
-    const std::vector<std::string> days = Split(row.protectDay, '_');
+    const std::vector<std::string> days = engine::SplitToStrings(row.protectDay, '_');
     int first = 0;
     int last = 0;
     if (days.size() != 2 || !engine::TryParseInt(days[0], first) || !engine::TryParseInt(days[1], last)) {
@@ -117,7 +107,7 @@ bool AdsConditionMgr::IsShowRewardAd(RewardAdScene scene) const {
     if (!row) return true;
     const std::string cell = RewardCell(*row, scene);
     if (cell.empty() || cell == "0") return true;
-    std::vector<std::string> flags = Split(cell, '|');
+    std::vector<std::string> flags = engine::SplitToStrings(cell, '|');
     flags.resize(3, "0"); // missing flags restrict nobody
     return !((flags[0] == "1" && GetIsBuyUser()) || (flags[1] == "1" && IsBuyBp()) ||
              (flags[2] == "1" && GetIsBuyRemoveAd()));

@@ -21,6 +21,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/ui/NetHintUI.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/UIScreenBlur.h"
 
 #include <memory>
 
@@ -60,7 +61,7 @@ engine::RenderTexture* BuildingUI::ModelTexture() {
         return true;
     }();
     (void)registered;
-    return engine::Resources::Load<engine::RenderTexture>(kModelTexture);
+    return ResourceMgr::LoadShared<engine::RenderTexture>(kModelTexture);
 }
 
 bool BuildingUI::HasDevelopmentButtons() {
@@ -323,7 +324,10 @@ void BuildingUI::OnExitClick() { UIMgr::Instance()->Open("ExitUI"); }
 
 void BuildingUI::OnSettingBtnClick() { UIMgr::Instance()->Open("SettingUI"); }
 
-void BuildingUI::OnAvatarBtnClick() { UIMgr::Instance()->Open("InGameAvatarUI"); }
+void BuildingUI::OnAvatarBtnClick() {
+    UIObject* window = UIMgr::Instance()->Open("InGameAvatarUI");
+    if (window && window->uIScreenBlur) window->uIScreenBlur->isBlur = true;
+}
 
 void BuildingUI::OnFinishClick() {
     if (!HasDevelopmentButtons()) return;

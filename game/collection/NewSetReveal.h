@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/collection/NewSetPopupArgs.h"
+#include "game/core/types/NewSetPopupArgs.h"
 #include "game/ui/UIObject.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "game/content/ResourceMgr.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ IconVideoPlayer* IconVideoPlayer::FindOrCreate(AvatarPartType kind, int id) {
     if (engine::GameObject* found = engine::GameObject::Find(name))
         if (auto* player = found->GetComponent<IconVideoPlayer>()) return player;
     if (!engine::Resources::HasTemplate(kTemplate)) engine::Resources::RegisterTemplate(kTemplate, &BuildTemplate);
-    const auto* original = engine::Resources::Load<engine::GameObject>(kTemplate);
+    const auto* original = ResourceMgr::LoadShared<engine::GameObject>(kTemplate);
     engine::GameObject* made = original ? engine::Object::Instantiate(original) : nullptr;
     if (!made) return nullptr;
     made->name = name;

@@ -9,6 +9,7 @@
 #include "game/profile/AvatarReports.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/UIScreenBlur.h"
 #include "game/ui/WindowBuilder.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ void InGameAvatarUI::Choose(int page, int id) {
 
 void InGameAvatarUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 60, true);
+    UIScreenBlur::AddTo(root);
     auto* window = root.AddComponent<InGameAvatarUI>();
     window->animator = root.AddComponent<engine::Animator>();
     engine::Transform* panel =

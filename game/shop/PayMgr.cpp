@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Json.h"
 #include "game/activities/ActivityMgr.h"
+#include "game/activities/BattlePassMgr.h"
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/net/StatKey.h"
@@ -266,8 +267,7 @@ void PayMgr::DeliverProduct(const std::string& productId, const std::string& pro
         ShopReports::PurchaseResult(kNoAdsPlace, kNoAdsPurchase, productId, "RemoveAd", order);
         return;
     case ProductId::BP:
-        // The battle pass module has no premium purchase yet.
-        engine::Debug::LogWarning("PayMgr: no battle pass module for " + productId);
+        if (BattlePassMgr* pass = BattlePassMgr::Instance()) pass->OnPremiumBought(productId, order, false);
         return;
     case ProductId::SeasonBP:
         if (ActivityMgr* activities = ActivityMgr::Instance())

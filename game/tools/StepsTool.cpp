@@ -3,11 +3,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
 #include "engine/core/TemplateFile.h"
 #include "engine/core/Transform.h"
 #include "game/build/GroupRoot.h"
 #include "game/build/StageRoot.h"
+#include "game/content/ResourceMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tools/DrawingToolScene.h"
 
@@ -44,7 +44,7 @@ std::string StepsTool::TemplatePath(const std::string& model) {
 
 engine::GameObject* StepsTool::PlaceModel(const std::string& model) {
     const std::string path = TemplatePath(model);
-    const engine::GameObject* source = engine::Resources::Load<engine::GameObject>(path);
+    const engine::GameObject* source = ResourceMgr::LoadShared<engine::GameObject>(path);
     if (!source) {
         engine::Debug::LogError("no model template " + path);
         return nullptr;

@@ -5,6 +5,7 @@
 #include "game/build/BuildingUI.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/profile/InGameAvatarUI.h"
+#include "game/ui/UIScreenBlur.h"
 #include "game/profile/ProfileWindows.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ TEST_F(InGameAvatarUITest, TheHudsButtonOpensItAndAChoiceIsStoredAndPutOnTheHud)
     UI::InGameAvatarUI* window = OpenFromHud();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->buildingUI.get(), hud);
+    ASSERT_NE(window->uIScreenBlur.get(), nullptr);
+    EXPECT_TRUE(window->uIScreenBlur->isBlur); // the HUD opens it over a frozen, blurred screen
     window->OnTypeBtnClick(3);
     window->OnTypeBtnClick(0); // the lists are built once
     EXPECT_EQ(Cells(*window, 3), 2);

@@ -1,4 +1,6 @@
 #include "engine/core/PlayerPrefs.h"
+#include "game/activities/BattlePassMgr.h"
+#include "game/save/BattlePassData.h"
 #include "tests/game/sdk/SdkFixture.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -127,6 +129,15 @@ TEST_F(PayMgrTest, ProductsWithoutAWaitingScreenAreRoutedByName) {
     for (const char* name : {"NONE", "Nothing", ""}) pay->DeliverProduct("x", name, "o3");
     pay->DeliverProduct("com.brickyard.gems.9999", "DiamondStore_9999", "o4");
     EXPECT_EQ(Diamonds(), diamonds + 14000);
+}
+
+TEST_F(PayMgrTest, AStandingPassPurchaseUnlocksItsPremiumTrack) {
+    BattlePassMgr passes;
+    BattlePassData pass;
+    pay->DeliverProduct("com.brickyard.bp", "BP", "o5"); // no record yet: nothing to unlock
+    passes.passData = &pass;
+    pay->DeliverProduct("com.brickyard.bp", "BP", "o6");
+    EXPECT_TRUE(pass.isBuy);
 }
 
 TEST_F(PayMgrTest, TotalCountCoversOnlyListedProducts) {
