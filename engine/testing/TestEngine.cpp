@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/text/Clock.h"
@@ -19,6 +20,7 @@ namespace {
 
 // 2026-01-01 00:00:00 UTC.
 constexpr std::int64_t kDefaultClockTicks = 639'028'224'000'000'000LL;
+constexpr int kRandomSeed = 20261230;
 constexpr double kTicksPerSecond = 10'000'000.0;
 
 std::string MakeTemporaryFolder() {
@@ -41,6 +43,8 @@ TestEngine::TestEngine() : dataPath_(MakeTemporaryFolder()) {
     Application::SetPersistentDataPath(dataPath_);
     Resources::SetContentDirectory(BRICKYARD_CONTENT_DIR);
     Clock::SetFixed(kDefaultClockTicks);
+    // Every test draws the same sequence: layouts that depend on the draws repeat exactly.
+    Random::InitState(kRandomSeed);
 }
 
 TestEngine::~TestEngine() {

@@ -64,9 +64,7 @@ TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
     for (int guard = 0; guard < 40 && playing(); ++guard) {
         ASSERT_FALSE(stage->pendingTargets.empty());
         BE::Building* ghost = stage->pendingTargets.front().get();
-        BE::Building* brick = LooseBrickFor(*stage, *ghost);
-        ASSERT_NE(brick, nullptr) << "no loose " << ghost->BricksID;
-        ASSERT_TRUE(DragOnto(*stage, *brick, *ghost)) << "a brick did not land";
+        ASSERT_TRUE(DragLooseBrickOnto(*stage, *ghost)) << "no loose " << ghost->BricksID << " landed";
         // The landing and, after a step, the book, the next step and its drop.
         StepUntil([&] { return !playing(); }, 2.0);
         ASSERT_TRUE(StepUntil([&] { return !playing() || (stage->isCanAuto && !stage->isShowPack); }, 10.0));

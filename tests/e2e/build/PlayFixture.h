@@ -15,6 +15,7 @@
 #include "game/ui/UIMgr.h"
 
 #include <functional>
+#include <vector>
 
 namespace Game::Testing {
 
@@ -51,24 +52,40 @@ protected:
             engine.Step();
         }
     }
-    BE::Building* LooseBrickFor(const BE::BuildStageRoot& stage, const BE::Building& ghost) {
+    // Presses in turn on the loose bricks of the ghost's kind until one is grabbed (tray bricks can lie
+    // over each other), drags so the ray 50 px above the pointer meets the ghost, holds until it lands
+    // and releases; false when no brick is grabbed or the grabbed one does not land.
+    bool DragLooseBrickOnto(BE::BuildStageRoot& stage, BE::Building& ghost) {
+        std::vector<engine::Ref<BE::Building>> candidates;
         for (const auto& loose : stage.looseBricks)
             if (loose && !loose->Landed && !loose->buildingTarget && loose->gameObject()->activeInHierarchy() &&
                 loose->SameKind(ghost))
-                return loose.get();
-        return nullptr;
+                candidates.push_back(loose);
+        for (const engine::Ref<BE::Building>& brick : candidates) {
+            if (!brick || brick->Landed) continue;
+            const engine::Vector2 from = ScreenPoint(brick->mc->bounds().center);
+            engine::Input::PointerDown(-1, from);
+            engine.Step();
+            if (stage.sceneTown && stage.sceneTown->buildingSelected.get() == brick.get())
+                return DragHeldOnto(brick, ghost, from);
+            engine::Input::PointerUp(-1, from);
+            engine.Step();
+        }
+        return false;
     }
-    // Presses on the brick, drags so the ray 50 px above the pointer meets the ghost, holds until it lands.
-    bool DragOnto(BE::BuildStageRoot& stage, BE::Building& brick, BE::Building& ghost) {
-        const engine::Vector2 from = ScreenPoint(brick.mc->bounds().center);
+    // Moves the pressed pointer from `from` until the ray 50 px above it meets the ghost, then holds
+    // until the brick lands and releases.
+    bool DragHeldOnto(const engine::Ref<BE::Building>& held, BE::Building& ghost, engine::Vector2 from) {
         const engine::Vector2 to =
             ScreenPoint(ghost.modelPoint->transform()->position()) - engine::Vector2(0.0f, BE::SceneTown::kRayLift);
-        Drag(from, to, 20);
-        engine::Ref<BE::Building> held = &brick;
+        constexpr int kDragFrames = 20;
+        for (int frame = 1; frame <= kDragFrames; ++frame) {
+            engine::Input::PointerMove(-1, from + (to - from) * (static_cast<float>(frame) / kDragFrames));
+            engine.Step();
+        }
         const bool landed = StepUntil([&] { return !held || held->Landed; }, 3.0);
         engine::Input::PointerUp(-1, to);
         engine.Step();
-        (void)stage;
         return landed;
     }
 

@@ -75,9 +75,7 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedFromTheWelcomeThroughTheFirstPart) {
     for (int guard = 0; guard < 40 && playing(); ++guard) {
         ASSERT_FALSE(stage->pendingTargets.empty());
         BE::Building* ghost = stage->pendingTargets.front().get();
-        BE::Building* brick = LooseBrickFor(*stage, *ghost);
-        ASSERT_NE(brick, nullptr);
-        ASSERT_TRUE(DragOnto(*stage, *brick, *ghost)) << "a brick did not land under the guide";
+        ASSERT_TRUE(DragLooseBrickOnto(*stage, *ghost)) << "a brick did not land under the guide";
         EXPECT_TRUE(Finished(2));
         EXPECT_FALSE(Guide().IsGuideShowing());
         StepUntil([&] { return !playing(); }, 2.0);
