@@ -102,15 +102,21 @@ private:
 } // namespace
 
 int RunSorting(const std::vector<std::string>& args) {
-    return RunSceneCommand("sorting", args, [] {
+    SceneCommand command;
+    command.name = "sorting";
+    command.build = [] {
         auto play = std::make_shared<SortingPlay>();
         return [play]() -> std::string { return play->Report(); };
-    });
+    };
+    return RunSceneCommand(command, args);
 }
 
 int RunMiniBuild(const std::vector<std::string>& args) {
-    return RunSceneCommand("minibuild", args, [] {
+    SceneCommand command;
+    command.name = "minibuild";
+    command.build = [] {
         engine::Ref<Game::BuildRoot> root = Game::MiniBuildScene::Create();
         return [root]() -> std::string { return root ? MiniBuildReport(root.get()) : "no build root"; };
-    });
+    };
+    return RunSceneCommand(command, args);
 }

@@ -22,12 +22,13 @@ struct Options {
     std::optional<int> seed;
 };
 
-std::optional<Options> Parse(std::vector<char*>& argv, engine::gl::AppDisplay& display) {
+std::optional<Options> Parse(const SceneCommand& command, std::vector<char*>& argv, engine::gl::AppDisplay& display) {
     Options options;
     const int argc = static_cast<int>(argv.size());
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[static_cast<std::size_t>(i)];
-        const int taken = display.ParseOption(argc, argv.data(), i);
+        int taken = display.ParseOption(argc, argv.data(), i);
+        if (taken == 0 && command.parseOption) taken = command.parseOption(argc, argv.data(), i);
         if (taken < 0) return std::nullopt;
         if (taken > 0) {
             i += taken - 1;
@@ -51,6 +52,15 @@ std::optional<Options> Parse(std::vector<char*>& argv, engine::gl::AppDisplay& d
     return options;
 }
 
+void PrintUsage(const SceneCommand& command, std::FILE* out) {
+    std::fprintf(out,
+                 "Usage: brickyard-tools %s [--frames N] [--seed N]%s [--window] [--size WxH] [--fullscreen] "
+                 "[--screenshot FILE]\n  --frames N   frames to run (default %d); in a window it runs until "
+                 "closed unless given\n  --seed N     seed the random draws so a run repeats exactly\n%s",
+                 command.name.c_str(), command.optionSynopsis.c_str(), kDefaultFrames, command.optionHelp.c_str());
+    std::fputs(engine::gl::AppDisplay::Usage(), out);
+}
+
 } // namespace
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -60,24 +70,18 @@ std::optional<int> ParseCount(std::string_view text) {
     return value;
 }
 
-int RunSceneCommand(const std::string& name, const std::vector<std::string>& args,
-                    const std::function<std::function<std::string()>()>& build) {
-    std::vector<std::string> storage{name};
+int RunSceneCommand(const SceneCommand& command, const std::vector<std::string>& args) {
+    std::vector<std::string> storage{command.name};
     storage.insert(storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : storage) argv.push_back(arg.data());
     engine::gl::AppDisplay display;
-    const std::optional<Options> options = Parse(argv, display);
+    const std::optional<Options> options = Parse(command, argv, display);
     if (!options || options->help) {
-        std::FILE* out = options ? stdout : stderr;
-        std::fprintf(out,
-                     "Usage: brickyard-tools %s [--frames N] [--seed N] [--window] [--size WxH] [--fullscreen] "
-                     "[--screenshot FILE]\n  --frames N   frames to run (default %d); in a window it runs until "
-                     "closed unless given\n  --seed N     seed the random draws so a run repeats exactly\n",
-                     name.c_str(), kDefaultFrames);
-        std::fputs(engine::gl::AppDisplay::Usage(), out);
+        PrintUsage(command, options ? stdout : stderr);
         return options ? 0 : 2;
     }
+    if (command.prepare) command.prepare();
     std::string displayError;
     if (!display.Start(&displayError)) {
         std::fprintf(stderr, "brickyard-tools: no OpenGL for the screenshot: %s\n", displayError.c_str());
@@ -85,7 +89,7 @@ int RunSceneCommand(const std::string& name, const std::vector<std::string>& arg
     }
     if (options->seed) engine::Random::InitState(*options->seed);
     engine::Application::SetIsPlaying(true);
-    std::function<std::string()> report = build();
+    std::function<std::string()> report = command.build();
     const bool untilClosed = display.runsUntilClosed() && !options->framesGiven;
     int frames = 0;
     bool written = true;
@@ -94,9 +98,10 @@ int RunSceneCommand(const std::string& name, const std::vector<std::string>& arg
         ++frames;
         if (!display.EndFrame(!untilClosed && frames == options->frames)) written = false;
     }
-    std::printf("%s: ran %d frames; %s\n", name.c_str(), frames, report ? report().c_str() : "");
+    std::printf("%s: ran %d frames; %s\n", command.name.c_str(), frames, report ? report().c_str() : "");
     engine::Engine::NotifyQuit();
     report = nullptr; // what the scene's set-up keeps goes before the engine
+    if (command.finish) command.finish();
     engine::Engine::Reset();
     engine::Application::SetIsPlaying(false);
     return written ? 0 : 1;
