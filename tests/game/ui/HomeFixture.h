@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/ads/AdsConditionMgr.h"
+#include "game/build/ModelTemplateTypes.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/shop/GiftPackMgr.h"
@@ -31,6 +32,7 @@ protected:
         // Other suites of this program put a stand-in under the main screen's name.
         engine::Resources::RegisterTemplate("UI/MainUI", &UI::MainUILayout::Build);
         GameScenes::RegisterAll();
+        ModelTemplateTypes::Register(); // the boot registers them: home models load with their parts
         // A player who has answered the ad-choice dialog: it comes neither in the chain nor at start.
         store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, 1);
         store->SetInt(AdsConditionMgr::kAdChoiceKey, 1, false, 1);
@@ -42,6 +44,7 @@ protected:
         scenes.SetLogic(std::make_unique<MainLogicScene>(stage, std::move(args), fromPatch));
         auto* logic = static_cast<MainLogicScene*>(scenes.CurrentLogic());
         logic->OnSceneLoaded();
+        WaitForHomeModel();
         if (auto* story = ui.FindWindow<UIObject>("DialogueUI")) { // a story shown on arrival is read past
             story->Close();
             Frames(6); // the home model stands again
@@ -49,6 +52,13 @@ protected:
         return *logic;
     }
     UI::MainUI* Main() const { return ui.FindWindow<UI::MainUI>(); }
+    // Runs frames until the home model has arrived and the start or next button shows again.
+    void WaitForHomeModel() {
+        RunUntil([this] {
+            const UI::MainUI* main = Main();
+            return !main || Shown(main->startRoot.get()) || Shown(main->nextRoot.get());
+        }, 5.0);
+    }
     // Whether a window of that name was opened, or asked for when it does not exist yet.
     bool Asked(const std::string& window) {
         return IsOpen(window) || engine.log().Contains(engine::LogType::Warning, "[UI/" + window + "]");
