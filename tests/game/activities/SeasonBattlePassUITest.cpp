@@ -169,5 +169,31 @@ TEST_F(SeasonBattlePassUITest, CloseShutsTheSeasonPassWindowAndReportsTheGuideCl
     }
 }
 
+TEST_F(SeasonBattlePassUITest, ThePremiumButtonOpensTheSeasonsOfferAndAGuidesEndLetsTheListScrollAgain) {
+    SeasonBattlePassUI& screen = Open();
+    ASSERT_GE(RunUntil([&] { return screen.guidePending; }, 3), 0.0);
+    EXPECT_FALSE(screen.mBPListView->scrollEnabled());
+    ui.SendEvent(GameEventId::GUIDE_END);
+    EXPECT_TRUE(screen.mBPListView->scrollEnabled());
+    screen.OnPremuimBtnClick();
+    EXPECT_TRUE(IsOpen("SeasonBattlePassPremuimUI"));
+}
+
+TEST_F(SeasonBattlePassUITest, WithoutASeasonRowThePanelStaysAsItsTemplateAndStillCloses) {
+    Record().id = 0; // an ended season
+    auto* panel = dynamic_cast<BattlePassRootUI*>(ui.Open("SeasonBattlePassUI"));
+    ASSERT_NE(panel, nullptr);
+    Frames(100);
+    EXPECT_EQ(panel->passInfo, nullptr);
+    EXPECT_TRUE(panel->levelRows.empty());
+    EXPECT_EQ(Stat(StatKey::OpenBpUI), 0);
+    EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(16)"), 0);
+    ui.SendEvent(GameEventId::BATTLEPASS_SKIPLEVEL);
+    Frames(100);
+    EXPECT_EQ(Record().getExp, 25);
+    panel->OnCloseBtnClick();
+    EXPECT_FALSE(IsOpen("SeasonBattlePassUI"));
+}
+
 } // namespace
 } // namespace Game::Testing
