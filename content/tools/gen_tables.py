@@ -186,12 +186,18 @@ write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sou
 # ---- Activities -------------------------------------------------------------------
 write("BattlePassInfo", cols("id:i:season, themeId:i, name:s, castDays:i, token:i, maxLevel:i, expLevel:i, productId:i, "
                              "levelBaseCost:i, coin:s, ui:s:window name, buttonIcon:s, premuimUI:s, adCollectLevel:s:ints by |"),
-      [(1, 5, "Summer Pass", 28, 33, 30, 25, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
+      # Season 2 (the BattlePass schedule entry, product 36) comes first, so the pass theme's model screen finds
+      # the season pass window; row 1 is the standing pass.
+      [(2, 5, "Season Pass", 28, 33, 30, 25, 36, 20, "33", "SeasonBattlePassUI", "Icon_BP", "SeasonBattlePassPremuimUI",
+        "5|10|15|20"),
+       (1, 5, "Summer Pass", 28, 33, 30, 25, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
+# Both passes share one reward ladder; a season's level keys are season * 100 + level (the standing group 1 keeps 1..30).
 bp_levels = []
-for lv in range(1, 31):
-    low = "3_%d" % (50 + 10 * lv) if lv % 5 else "5_5001" if lv == 10 else "2_%d" % (5 + lv)
-    high = "2_%d|3_%d" % (5 + lv // 2, 100 + 20 * lv) if lv != 20 else "5_5002"
-    bp_levels.append((lv, 1, low, high))
+for group, base in ((1, 0), (2, 200)):
+    for lv in range(1, 31):
+        low = "3_%d" % (50 + 10 * lv) if lv % 5 else "5_5001" if lv == 10 else "2_%d" % (5 + lv)
+        high = "2_%d|3_%d" % (5 + lv // 2, 100 + 20 * lv) if lv != 20 else "5_5002"
+        bp_levels.append((base + lv, group, low, high))
 write("BattlePassLevel", cols("lv:i:level, group:i:season, rewardLow:s:type_count|..., rewardHigh:s:type_count|..."), bp_levels)
 write("SpinInfo", cols("id:i, themeId:i, group:s:SpinReward groups by |, name:s, castDays:i, maxCount:i, cost:s:by |, "
                        "freeType:i, freeCount:i, ui:s, buttonIcon:s, rewardIcon:s:by |"),
@@ -208,7 +214,7 @@ write("DailyActivity", cols("id:i, activityID:i, castDays:i, type:i, maxCount:i,
       [(1, 1, 1, 1, 10, "2|5|10", "3_100|2_10|7_1")])
 write("ActivityTime", cols("id:i, type:i:1 battle pass 2 spin 3 model trip 4 daily, activityID:i, startTime:s:ISO 8601, "
                            "endTime:s:ISO 8601, version:i:lowest version code, startPart:i:finished parts"),
-      [(1, 1, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 3), (2, 2, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 5),
+      [(1, 1, 2, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 3), (2, 2, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 5),
        (3, 3, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 8), (4, 4, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 2)])
 write("DailyFreeSet", cols("id:i, Reward:s:type_count|..., AdNum:s:ints by |"), [(1, "3_100|2_10|5_1002", "1|3|5")])
 

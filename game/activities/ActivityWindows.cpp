@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/activities/BattlePassPremuimUI.h"
+#include "game/activities/BattlePassRootUI.h"
 #include "game/activities/BattlePassSkipLevelUI.h"
 #include "game/activities/BattlePassUI.h"
 #include "game/activities/BrickCarnivalRateItemUI.h"
@@ -14,7 +15,6 @@
 #include "game/activities/PuzzleUI.h"
 #include "game/activities/SeasonBattlePassPremuimUI.h"
 #include "game/activities/SeasonBattlePassSkipLevelUI.h"
-#include "game/activities/SeasonBattlePassUI.h"
 #include "game/activities/SpinRateUI.h"
 #include "game/activities/SpinUI.h"
 #include "game/activities/TreasureChestShowUI.h"
@@ -37,7 +37,7 @@ void ActivityWindows::RegisterTemplates() {
         {"SpinUI/SpinRateItemUI", &BrickCarnivalRateItemUI::BuildTemplate},
         {"BrickCarnivalRateUI", &BrickCarnivalRateUI::BuildTemplate},
         {"BrickCarnivalUI", &BrickCarnivalUI::BuildTemplate},
-        {"SeasonBattlePassUI", &SeasonBattlePassUI::BuildTemplate},
+        {BattlePassRootUI::kWindow, &BattlePassRootUI::BuildTemplate},
         {"SeasonBattlePassPremuimUI", &SeasonBattlePassPremuimUI::BuildTemplate},
         {"BattlePassUI/BattlePassSkipLevelUI", &SeasonBattlePassSkipLevelUI::BuildTemplate},
         {"BattlePassUI", &BattlePassUI::BuildTemplate},

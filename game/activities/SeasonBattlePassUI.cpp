@@ -45,11 +45,19 @@ void SeasonBattlePassUI::Awake() {
     UI::HintDialog::Wire(premuimBtn, this, &SeasonBattlePassUI::OnPremuimBtnClick);
 }
 
-bool SeasonBattlePassUI::BindPass() {
+void SeasonBattlePassUI::BindSeasonData() {
     passData = SeasonBattlePassActivity::SeasonRecord();
     seasonPass = SeasonBattlePassActivity::Current();
     passInfo = SeasonBattlePassActivity::SeasonRow(passData);
-    if (!passInfo) return false;
+}
+
+bool SeasonBattlePassUI::BindPass() {
+    BindSeasonData();
+    return BindSeasonRow();
+}
+
+bool SeasonBattlePassUI::BindSeasonRow() {
+    if (!passInfo || !passData) return false;
     group_ = passData->id;
     topLevel_ = passInfo->maxLevel;
     expLevel_ = std::max(passInfo->expLevel, 1);
@@ -62,7 +70,9 @@ void SeasonBattlePassUI::ScheduleFirstVisit() {
     Invoke("SeasonPassGuide", kGuideDelay, [this] { ShowDelayedGuide(); });
 }
 
-void SeasonBattlePassUI::OnCreate(const std::any&) {
+void SeasonBattlePassUI::OnCreate(const std::any&) { OpenPass(); }
+
+void SeasonBattlePassUI::OpenPass() {
     bound_ = BindPass() && passData;
     if (!bound_) return;
     UpdateBPReward();
@@ -107,7 +117,7 @@ engine::ui::LoopListViewItem* SeasonBattlePassUI::ProvideRow(engine::ui::LoopLis
         engine::Debug::Log("itemData is null " + std::to_string(index));
         return nullptr;
     }
-    engine::ui::LoopListViewItem* item = view.NewListViewItem(SeasonBattlePassItemUI::kTemplate);
+    engine::ui::LoopListViewItem* item = view.NewListViewItem(RowTemplate());
     if (!item) return nullptr;
     item->gameObject()->SetActive(true);
     if (auto* row = item->GetComponent<SeasonBattlePassItemUI>()) row->Init(levelRows[static_cast<std::size_t>(index)]);
@@ -261,7 +271,7 @@ void SeasonBattlePassUI::OnEvent(GameEventId id, const std::any& arg) {
 void SeasonBattlePassUI::OnCloseBtnClick() {
     if (ActivityScreens::GetStat(StatKey::PartFinish) == 3)
         if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_guide_click", {{"type", "4"}});
-    Close();
+    CloseScreen();
 }
 
 void SeasonBattlePassUI::OnHelpBtnClick() {
@@ -279,11 +289,6 @@ void SeasonBattlePassUI::OnSkipBtnClick() {
 void SeasonBattlePassUI::OnPremuimBtnClick() {
     const std::string premium = PremiumWindow();
     if (UIMgr* windows = UIMgr::Instance(); windows && !premium.empty()) windows->Open(premium);
-}
-
-void SeasonBattlePassUI::BuildTemplate(engine::GameObject& root) {
-    UI::WindowBuilder::MakeWindowRoot(root, 110, true);
-    BuildFrame(root, *root.AddComponent<SeasonBattlePassUI>(), &SeasonBattlePassItemUI::BuildItem);
 }
 
 void SeasonBattlePassUI::BuildFrame(engine::GameObject& root, SeasonBattlePassUI& frame,
@@ -305,7 +310,7 @@ void SeasonBattlePassUI::BuildFrame(engine::GameObject& root, SeasonBattlePassUI
     window->addExpObj = WindowBuilder::Label("AddExp", at, {0, 680}, {300, 60}, 36, "+")->gameObject();
     window->addExpObj->SetActive(false);
     engine::ui::LoopListView* list = ListViewBuilder::List("BPList", at, {0, 50}, {950, 1200});
-    buildRow(*ListViewBuilder::ItemTemplate(*list, SeasonBattlePassItemUI::kTemplate, kRowHeight));
+    buildRow(*ListViewBuilder::ItemTemplate(*list, window->RowTemplate(), kRowHeight));
     window->mBPListView = list;
     auto* fixed = WindowBuilder::Rect("DefaultBPItem", at, {0, -650}, {950, kRowHeight});
     buildRow(*fixed->gameObject());

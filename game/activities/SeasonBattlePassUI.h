@@ -49,6 +49,7 @@ public:
     SeasonBattlePassActivity* seasonPass = nullptr;
     BattlePassInfo_TableItem* passInfo = nullptr;
 
+    // Binds the season pass and opens it (argument ignored).
     void OnCreate(const std::any& param) override;
     void OnUpdate() override;
     void OnEvent(GameEventId id, const std::any& arg) override;
@@ -63,12 +64,20 @@ public:
     void OnSkipBtnClick();
     void OnPremuimBtnClick();
 
-    static void BuildTemplate(engine::GameObject& root);
-
 protected:
     void Awake() override;
+    // Binds the pass, then fills the list and header, starts the points and the first-visit guide and reports the visit.
+    void OpenPass();
     // Binds the pass record, its level group, top level and experience per level; false without a pass.
     virtual bool BindPass();
+    // Takes the player's season record, the running season activity and the record's season row.
+    void BindSeasonData();
+    // The level group, top level and experience per level of the bound season row; false without one.
+    bool BindSeasonRow();
+    // The item template of the list's rows.
+    virtual const char* RowTemplate() const { return SeasonBattlePassItemUI::kTemplate; }
+    // Closes the window the pass is shown in.
+    virtual void CloseScreen() { Close(); }
     // Whether the opening's points wait for the first-visit guide.
     virtual bool PointsWaitForGuide() const;
     // Schedules the first-visit dialogue.

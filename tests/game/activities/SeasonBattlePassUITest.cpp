@@ -1,7 +1,10 @@
 #include "game/activities/SeasonBattlePassUI.h"
 #include "game/activities/ActivityWindows.h"
+#include "game/activities/BattlePassRootUI.h"
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/activities/SeasonBattlePassSkipLevelUI.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/net/ServerTimeMgr.h"
 #include "game/save/BattlePassData.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/GuideMgr.h"
@@ -28,12 +31,18 @@ protected:
         Schedule(ActivityType::BattlePass, 7, "2026-03-01T00:00:00", "2026-03-29T00:00:00");
     }
     BattlePassData& Record() { return *Data().activityData.battlePassData; }
-    SeasonBattlePassUI& Open() {
+    // The season pass window as its main-screen entrance opens it, before its first frame.
+    BattlePassRootUI& Enter() {
         engine::GameObject* door = engine::GameObject::Create("SeasonBpBtn");
         auto* entrance = door->AddComponent<UI::ModuleEntrance>();
         entrance->entranceType = EntranceType::SeasonBp;
         entrance->OnModuleEntranceClick();
-        return *ui.FindWindow<SeasonBattlePassUI>("SeasonBattlePassUI");
+        return *ui.FindWindow<BattlePassRootUI>("SeasonBattlePassUI");
+    }
+    SeasonBattlePassUI& Open() {
+        SeasonBattlePassUI& screen = Enter();
+        Frames(1); // the window's pass panel opens on its first frame
+        return screen;
     }
     void FinishGuide(int guide) { Data().finishGuides.push_back(guide); }
     bool Saved() const {
@@ -108,6 +117,82 @@ TEST_F(SeasonBattlePassUITest, ARowClaimsItsFreeRewardAndBuyingPremiumUnlocksThe
     RunUntil([&] { return row->redPointHighObj->activeSelf(); }, 5);
     EXPECT_TRUE(row->claimHighBtn->gameObject()->activeSelf());
     EXPECT_FALSE(screen.premuimBtn->gameObject()->activeSelf());
+}
+
+TEST_F(SeasonBattlePassUITest, TheWindowsPanelTakesItsSeasonAtCreationAndOpensOnItsFirstFrame) {
+    FinishGuide(23);
+    Record().getExp = 0;
+    BattlePassRootUI* panel = &Enter();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->passData, &Record());
+    ASSERT_NE(panel->passInfo, nullptr);
+    EXPECT_EQ(panel->passInfo->id, 7);
+    EXPECT_NE(panel->seasonPass, nullptr);
+    EXPECT_TRUE(panel->levelRows.empty());
+    EXPECT_EQ(Stat(StatKey::OpenBpUI), 0);
+    Frames(1);
+    EXPECT_EQ(panel->levelRows.size(), 29u);
+    EXPECT_EQ(Stat(StatKey::OpenBpUI), 1);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_open_ui_BP P_number=1 player_level=1 BP_level=0"), 1);
+    engine::ui::LoopListViewItem* first = panel->mBPListView->GetShownItemByItemIndex(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->name, "BattlePassItemUI1");
+    EXPECT_EQ(first->GetComponent<SeasonBattlePassItemUI>()->Level(), 1);
+    Frames(5);
+    EXPECT_EQ(Stat(StatKey::OpenBpUI), 1); // opened once
+}
+
+TEST_F(SeasonBattlePassUITest, TheCountdownFollowsTheServerClockEachSecond) {
+    FinishGuide(23);
+    SeasonBattlePassUI& screen = Open();
+    const engine::DateTime end = Utc(2026, 3, 29);
+    const auto remaining = [&] { return GameUtils::FormatTimeSpan(end - ServerTimeMgr::Instance()->UtcNow()); };
+    EXPECT_EQ(screen.timeTxt->text(), remaining());
+    const std::string before = screen.timeTxt->text();
+    engine.AdvanceClockSeconds(2 * 3600 + 5 * 60);
+    Frames(30);
+    EXPECT_EQ(screen.timeTxt->text(), before); // the next refresh is at the full second
+    Frames(31);
+    EXPECT_NE(screen.timeTxt->text(), before);
+    EXPECT_EQ(screen.timeTxt->text(), remaining());
+}
+
+TEST_F(SeasonBattlePassUITest, CloseShutsTheSeasonPassWindowAndReportsTheGuideClickAtThreeParts) {
+    FinishGuide(23);
+    for (const int parts : {3, 2}) {
+        SetFinishedParts(parts);
+        SeasonBattlePassUI& screen = Open();
+        screen.OnCloseBtnClick();
+        Frames(1);
+        EXPECT_FALSE(IsOpen("SeasonBattlePassUI")) << parts;
+        EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_guide_click type=4"), 1) << parts; // only at three
+    }
+}
+
+TEST_F(SeasonBattlePassUITest, ThePremiumButtonOpensTheSeasonsOfferAndAGuidesEndLetsTheListScrollAgain) {
+    SeasonBattlePassUI& screen = Open();
+    ASSERT_GE(RunUntil([&] { return screen.guidePending; }, 3), 0.0);
+    EXPECT_FALSE(screen.mBPListView->scrollEnabled());
+    ui.SendEvent(GameEventId::GUIDE_END);
+    EXPECT_TRUE(screen.mBPListView->scrollEnabled());
+    screen.OnPremuimBtnClick();
+    EXPECT_TRUE(IsOpen("SeasonBattlePassPremuimUI"));
+}
+
+TEST_F(SeasonBattlePassUITest, WithoutASeasonRowThePanelStaysAsItsTemplateAndStillCloses) {
+    Record().id = 0; // an ended season
+    auto* panel = dynamic_cast<BattlePassRootUI*>(ui.Open("SeasonBattlePassUI"));
+    ASSERT_NE(panel, nullptr);
+    Frames(100);
+    EXPECT_EQ(panel->passInfo, nullptr);
+    EXPECT_TRUE(panel->levelRows.empty());
+    EXPECT_EQ(Stat(StatKey::OpenBpUI), 0);
+    EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(16)"), 0);
+    ui.SendEvent(GameEventId::BATTLEPASS_SKIPLEVEL);
+    Frames(100);
+    EXPECT_EQ(Record().getExp, 25);
+    panel->OnCloseBtnClick();
+    EXPECT_FALSE(IsOpen("SeasonBattlePassUI"));
 }
 
 } // namespace
