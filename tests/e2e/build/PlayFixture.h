@@ -1,10 +1,10 @@
 #pragma once
 
 #include "tests/e2e/StoryTaps.h"
+#include "tests/game/build/BrickDrag.h"
 #include "tests/game/core/boot/BootFixture.h"
 
 #include "engine/core/Screen.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -40,10 +40,7 @@ protected:
     static Logic* Current() {
         return dynamic_cast<Logic*>(SceneLoadMgr::Instance()->CurrentLogic());
     }
-    static engine::Vector2 ScreenPoint(const engine::Vector3& world) {
-        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
+    static engine::Vector2 ScreenPoint(const engine::Vector3& world) { return BrickDrag::ScreenPoint(world); }
     void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
         engine::Input::PointerDown(-1, from);
         engine.Step();
@@ -52,41 +49,11 @@ protected:
             engine.Step();
         }
     }
-    // Presses in turn on the loose bricks of the ghost's kind until one is grabbed (tray bricks can lie
-    // over each other), drags so the ray 50 px above the pointer meets the ghost, holds until it lands
-    // and releases; false when no brick is grabbed or the grabbed one does not land.
+    // Drags a loose brick of the ghost's kind onto it with the pointer; false when none landed.
     bool DragLooseBrickOnto(BE::BuildStageRoot& stage, BE::Building& ghost) {
-        std::vector<engine::Ref<BE::Building>> candidates;
-        for (const auto& loose : stage.looseBricks)
-            if (loose && !loose->Landed && !loose->buildingTarget && loose->gameObject()->activeInHierarchy() &&
-                loose->SameKind(ghost))
-                candidates.push_back(loose);
-        for (const engine::Ref<BE::Building>& brick : candidates) {
-            if (!brick || brick->Landed) continue;
-            const engine::Vector2 from = ScreenPoint(brick->mc->bounds().center);
-            engine::Input::PointerDown(-1, from);
-            engine.Step();
-            if (stage.sceneTown && stage.sceneTown->buildingSelected.get() == brick.get())
-                return DragHeldOnto(brick, ghost, from);
-            engine::Input::PointerUp(-1, from);
-            engine.Step();
-        }
-        return false;
-    }
-    // Moves the pressed pointer from `from` until the ray 50 px above it meets the ghost, then holds
-    // until the brick lands and releases.
-    bool DragHeldOnto(const engine::Ref<BE::Building>& held, BE::Building& ghost, engine::Vector2 from) {
-        const engine::Vector2 to =
-            ScreenPoint(ghost.modelPoint->transform()->position()) - engine::Vector2(0.0f, BE::SceneTown::kRayLift);
-        constexpr int kDragFrames = 20;
-        for (int frame = 1; frame <= kDragFrames; ++frame) {
-            engine::Input::PointerMove(-1, from + (to - from) * (static_cast<float>(frame) / kDragFrames));
-            engine.Step();
-        }
-        const bool landed = StepUntil([&] { return !held || held->Landed; }, 3.0);
-        engine::Input::PointerUp(-1, to);
-        engine.Step();
-        return landed;
+        const BrickDrag drag([this] { engine.Step(); },
+                             [this](const BrickDrag::Condition& done, double seconds) { return StepUntil(done, seconds); });
+        return drag.LooseBrickOnto(stage, ghost) != nullptr;
     }
 
     int shownPart = -1;

@@ -11,6 +11,7 @@
 #include "game/build/SceneTown.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/SceneLoadMgr.h"
+#include "tests/game/build/BrickDrag.h"
 #include "tests/game/save/SaveFixture.h"
 
 namespace Game::Testing {
@@ -69,10 +70,7 @@ protected:
         brick->rb->isKinematic = true;
         return brick;
     }
-    static engine::Vector2 ScreenPoint(const engine::Vector3& world) {
-        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
+    static engine::Vector2 ScreenPoint(const engine::Vector3& world) { return BrickDrag::ScreenPoint(world); }
 
     SceneLoadMgr scenes;
     BE::BuildStageRoot* stage = nullptr;
