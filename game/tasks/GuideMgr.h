@@ -63,15 +63,18 @@ public:
     engine::Ref<engine::Transform> targetParent;
     int handHintId = -1;
 
-    // Table guide state.
+    // Table guide state: whether one runs, its current row (none between guides) and that row's DELAY.
     bool isTableGuide = false;
     const Guide_TableItem* currentTableStep = nullptr;
     float currentStepDelay = 0.0f;
     int waitingTableGuideId = 0;
+    // Called with the row id as a step starts and as it finishes.
     engine::ui::UIEvent<int> onTableStepStart;
     engine::ui::UIEvent<int> onTableStepFinish;
+    // The end of the table guide opens "ResourceUI" again.
     bool reopenResourceUI = false;
     int lastFinishedStepId = 0;
+    // The input the current step switched off.
     engine::ui::EventSystem* disabledInput = nullptr;
     std::vector<GuideActionStep> actionSteps;
 
