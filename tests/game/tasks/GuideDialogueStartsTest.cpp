@@ -2,6 +2,7 @@
 #include "engine/ui/Input.h"
 #include "game/activities/SpinUI.h"
 #include "game/collection/ThemeInfoUI.h"
+#include "game/net/UserDataManager.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/PowerPopUI.h"
 #include "game/tasks/DialogueUI.h"
@@ -85,10 +86,25 @@ TEST_F(GuideDialogueStartsTest, TheSpinScreensStoryPointsAtItsSpinButton) {
     EXPECT_TRUE(Player().IsGuideFinished(27));
 }
 
+TEST_F(GuideDialogueStartsTest, UnlockedThemesLeadToTheThemeButtonAndItsLibrary) {
+    UserDataManager::Instance()->SetStatInt(StatKey::PartFinish, 4, 9);
+    Player().OpenModule(ModuleId::Theme);
+    SceneLoadMgr::Instance()->EnterHomeScene(0, nullptr, false);
+    EXPECT_EQ(WaitAndReadStory(10), 6);
+    auto* main = Windows().FindWindow<UI::MainUI>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(guide->CurrentGuideId, 10);
+    ASSERT_TRUE(GuideOn(main->themeBtn.get()));
+    main->themeBtn->onClick.Invoke();
+    EXPECT_TRUE(Player().IsGuideFinished(10));
+    engine.StepSeconds(1.0);
+    EXPECT_TRUE(Windows().FindWindow<UIObject>("ThemeLibraryUI"));
+}
+
 TEST_F(GuideDialogueStartsTest, AThemesFirstVisitPointsAtAFinishedSetsRewardAndThenAtTheSeriesReward) {
     Own(1001, 0, true);
     Own(1002, 0, false);
-    Player().FinishGuide(10); // the theme button's guide brought the player here
+    Player().FinishGuide(10); // the theme button's guide led here
     UI::ThemeSceneRoot* root = EnterTheme(ThemeSceneMode::Normal);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(WaitAndReadStory(1), 7);
