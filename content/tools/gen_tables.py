@@ -170,13 +170,21 @@ write("SevenDayReward", cols("id:i, name:s, Reward:s:one type_count per day"),
       [(1, "checkin", "3_100|2_10|6_30|3_200|2_20|4_2|7_3")])
 # The new player's story: the welcome leads to the start button (guide 1), the build scene's
 # intro to the drag (guide 2), the first finished part to the next button (guide 3); the season
-# pass's first visit to its point fill (guide 23).
+# pass's first visit to its point fill (guide 23). Unlocked themes lead to the theme button (guide
+# 10); a theme's first visit then leads to a finished set's reward (guide 12), whose story leads to
+# the series reward (guide 13); the energy window's story to its refill (guide 17), the spin
+# screen's to its spin button (guide 27).
 dialogue = []
 for did, (line, group, en, guide) in enumerate([(1, 1, "Welcome to Brickyard!", 0),
                                                 (3, 1, "Finish every part to complete the set.", 1),
                                                 (2, 2, "Drag each brick onto its ghost.", 2),
                                                 (4, 3, "A new chapter awaits!", 3),
-                                                (16, 16, "Your pass points are waiting. Watch them fill the bar!", 23)],
+                                                (16, 16, "Your pass points are waiting. Watch them fill the bar!", 23),
+                                                (7, 7, "Welcome to your theme! Finished sets keep a reward for you.", 12),
+                                                (8, 8, "Finish every set of the theme to win its series reward!", 13),
+                                                (9, 9, "Out of energy? Refill it right here!", 17),
+                                                (17, 17, "Spin the wheel to win prizes!", 27),
+                                                (6, 6, "Themes unlocked! Have a look at all the sets you can collect.", 10)],
                                                1):
     key = "dialogue_%d" % line
     text(language, key, en)

@@ -17,11 +17,13 @@
 #include "game/collection/ThemeInfoUI.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/PlaceholderCalls.h"
+#include "game/core/boot/GameMain.h"
 #include "game/core/utils/CommonUtil.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/PowerPopUI.h"
+#include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/GuideUI.h"
@@ -127,6 +129,11 @@ void TopUpPower() {
     PlayerMgr* player = PlayerMgr::Instance();
     if (player && player->GetCurrency(CurrencyType::POWER) < kPowerTopUp)
         player->SetCurrency(CurrencyType::POWER, kPowerTopUp, true);
+}
+
+Guide_TableItem* GuideRow(int id) {
+    TableMgr* tables = TableMgr::Instance();
+    return tables ? tables->guideTable.GetItemByID(id) : nullptr;
 }
 
 // The grid around an entrance button stops placing it while it is lifted.
@@ -441,6 +448,58 @@ void GuideMgr::ShowHandHint(int hintId) {
         break;
     }
     ShowHandOnButton(button);
+}
+
+bool GuideMgr::TrySetWaitingTableGuide(int id) {
+    const Guide_TableItem* row = GuideRow(id);
+    if (!row || !Window(row->UI.c_str())) return false;
+    waitingTableGuideId = id;
+    return true;
+}
+
+bool GuideMgr::StartTableStep(const Guide_TableItem* row) {
+    if (!isTableGuide || !row) return false;
+    currentTableStep = row;
+    currentStepDelay = row->DELAY;
+    engine::Debug::Log("StartAction " + std::to_string(row->ID));
+    onTableStepStart.Invoke(row->ID);
+    disabledInput = &engine::ui::EventSystem::current();
+    disabledInput->enabled = false;
+    engine::Debug::Log("GuideMgrMask:Disable");
+    return true;
+}
+
+void GuideMgr::FinishTableStep() {
+    const Guide_TableItem* step = currentTableStep;
+    if (!step) return;
+    onTableStepFinish.Invoke(step->ID);
+    lastFinishedStepId = step->ID;
+    if (step->SAVE != 0)
+        if (PlayerMgr* player = PlayerMgr::Instance()) player->FinishGuide(step->SAVE);
+    if (step->NEXT != 0) {
+        if (StartTableStep(GuideRow(step->NEXT))) return;
+        // A broken chain must not leave the input switched off.
+        engine::Debug::Log("Guide StartAction Fail!! " + std::to_string(step->NEXT));
+    }
+    EndTableGuide();
+}
+
+void GuideMgr::EndTableGuide() {
+    if (Windows()) {
+        Windows()->Close("GuideUI");
+        if (reopenResourceUI) Open("ResourceUI");
+    }
+    actionSteps.clear();
+    isTableGuide = false;
+    currentTableStep = nullptr;
+    currentStepDelay = 0.0f;
+    waitingTableGuideId = 0;
+    reopenResourceUI = false;
+    GameMain::Instance()->SetIsPause(false);
+    engine::ui::EventSystem& input = disabledInput ? *disabledInput : engine::ui::EventSystem::current();
+    input.enabled = true;
+    disabledInput = nullptr;
+    engine::Debug::Log("GuideMgrMask:Enable");
 }
 
 } // namespace Game

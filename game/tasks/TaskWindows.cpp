@@ -1,6 +1,7 @@
 #include "game/tasks/TaskWindows.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/SavedComponents.h"
 #include "game/core/WindowTemplates.h"
 #include "game/tasks/AddedTaskItemTipUI.h"
 #include "game/tasks/AddedTaskItemUI.h"
@@ -11,6 +12,7 @@
 #include "game/tasks/InBoxGetItemUI.h"
 #include "game/tasks/InBoxItemUI.h"
 #include "game/tasks/InBoxUI.h"
+#include "game/tasks/OptionalGuideHelper.h"
 #include "game/tasks/RatingUI.h"
 #include "game/tasks/TaskItemUI.h"
 #include "game/tasks/TaskMainUI.h"
@@ -41,6 +43,7 @@ void TaskWindows::RegisterTemplates() {
         {"InboxGetItemUI", &InBoxGetItemUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
+    engine::SavedComponents::Register<OptionalGuideHelper>("OptionalGuideHelper", [](engine::SavedFieldList<OptionalGuideHelper>&) {});
 }
 
 } // namespace Game::UI

@@ -1,6 +1,7 @@
 #include "game/tasks/GuideMgr.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/TemplateFile.h"
 #include "engine/ui/Input.h"
 #include "game/activities/ActivityWindows.h"
 #include "game/activities/SeasonBattlePassUI.h"
@@ -15,6 +16,7 @@
 #include "game/shop/ShopWindows.h"
 #include "game/tasks/DialogueUI.h"
 #include "game/tasks/GuideBtnUI.h"
+#include "game/tasks/OptionalGuideHelper.h"
 #include "game/tasks/TaskWindows.h"
 #include "game/ui/MenuUI.h"
 #include "tests/game/ui/HomeFixture.h"
@@ -45,6 +47,8 @@ protected:
         EnterHome(1);
         ui.Close("DialogueUI"); // the story of the first part
         Frames(1);
+        // Where the home model loads (after a booted suite), the start button waits for it.
+        RunUntil([&] { return Home().startRoot->activeInHierarchy(); }, 5);
         probe = dynamic_cast<GuideEndProbe*>(ui.Open("GuideEndProbe"));
     }
     UI::MainUI& Home() { return *Main(); }
@@ -258,6 +262,15 @@ TEST_F(GuideMgrTest, AFirstSeasonPassVisitTellsItsStoryThenFillsThePointsAndPoin
     EXPECT_EQ(pass.getExp, 0);
     EXPECT_EQ(guide.CurrentGuideId, 24);
     EXPECT_TRUE(guide.IsGuideShowing());
+}
+
+TEST_F(GuideMgrTest, ATemplateFileKeepsTheOptionalGuideHelper) {
+    engine::GameObject* marked = engine::GameObject::Create("Marked");
+    marked->AddComponent<OptionalGuideHelper>();
+    const engine::Json form = engine::TemplateFile::ToJson(*marked);
+    engine::Result<engine::GameObject*> built = engine::TemplateFile::FromJson(form);
+    ASSERT_TRUE(built) << built.Error();
+    EXPECT_NE(built.Value()->GetComponent<OptionalGuideHelper>(), nullptr);
 }
 
 TEST_F(GuideMgrTest, EarlyPlayerLevelsEndAtSix) {
