@@ -20,8 +20,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-
 const char* NameOf(ActivityType type) {
     switch (type) {
     case ActivityType::None:
@@ -52,7 +50,7 @@ void ParseTime(const std::string& text, engine::DateTime& time) {
 
 std::int32_t FinishedParts() {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) : 0;
 }
 
 std::unique_ptr<ActivityBase> MakeActivity(ActivityType type) {

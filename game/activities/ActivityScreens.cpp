@@ -26,24 +26,20 @@ void ActivityScreens::MarkDirty(SyncDataKind kind) {
     if (PlayerMgr* player = PlayerMgr::Instance()) player->MarkDirty(kind);
 }
 
-namespace {
-constexpr int kStatCategory = 9;
-}
-
 std::int32_t ActivityScreens::AddStat(StatKey key) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return 0;
-    store->AddStatInt(key, 1, false, kStatCategory);
+    store->AddStatInt(key, 1, false, StoreCategory::Statistics);
     return GetStat(key);
 }
 
 std::int32_t ActivityScreens::GetStat(StatKey key) {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 void ActivityScreens::SetStat(StatKey key, std::int32_t value) {
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetStatInt(key, value, kStatCategory);
+    if (UserDataManager* store = UserDataManager::Instance()) store->SetStatInt(key, value, StoreCategory::Statistics);
 }
 
 void ActivityScreens::PlaySound(const std::string& clip) {

@@ -62,20 +62,22 @@ std::vector<std::int32_t> DailyAdSetMgr::SplitIds(const std::string& text) {
 
 std::string DailyAdSetMgr::GetText(const std::string& key) const {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetString(key, "", false, kCategory) : "";
+    return store ? store->GetString(key, "", false, StoreCategory::CheckInAndMovedKeys) : "";
 }
 
 std::int32_t DailyAdSetMgr::GetNumber(const std::string& key) const {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetInt(key, 0, false, kCategory) : 0;
+    return store ? store->GetInt(key, 0, false, StoreCategory::CheckInAndMovedKeys) : 0;
 }
 
 void DailyAdSetMgr::SetText(const std::string& key, const std::string& value) const {
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetString(key, value, false, kCategory);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->SetString(key, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 void DailyAdSetMgr::SetNumber(const std::string& key, std::int32_t value) const {
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetInt(key, value, false, kCategory);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->SetInt(key, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 const DailyAdSet_TableItem* DailyAdSetMgr::Row(std::int32_t id) {

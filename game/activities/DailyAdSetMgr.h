@@ -16,7 +16,6 @@ class DailyAdSet_TableItem;
 // to the next row not yet obtained.
 class DailyAdSetMgr : public Singleton<DailyAdSetMgr> {
 public:
-    static constexpr int kCategory = 1;
     static constexpr int kKeyVersion = 1;
     static constexpr int kSlotCount = 3;
     static constexpr const char* kWindowName = "DailyAdSetUI";

@@ -14,11 +14,8 @@ namespace Game {
 
 namespace {
 
-// The activity records' category of the user data store.
-constexpr int kCategory = 6;
-
 std::optional<engine::Json> ReadObject(const UserDataManager& store, const char* key) {
-    const std::string text = store.GetString(key, "", false, kCategory);
+    const std::string text = store.GetString(key, "", false, StoreCategory::SetsAndActivities);
     if (text.empty()) return std::nullopt;
     engine::Result<engine::Json> parsed = engine::ParseJson(text);
     if (parsed && parsed.Value().is_object()) return parsed.Value();
@@ -46,10 +43,12 @@ void StandingPassStore::Save(const BattlePassData* pass, const SpinData* carniva
     if (pass) {
         engine::Json json = pass->ToJson();
         JsonRecord::Seconds{}.Write(json, BattlePassDataKeys::endTime, pass->endTime);
-        store->SetString(ActivityDataKeys::battlePassData, engine::WriteJson(json), false, kCategory);
+        store->SetString(ActivityDataKeys::battlePassData, engine::WriteJson(json), false,
+                         StoreCategory::SetsAndActivities);
     }
     if (carnival)
-        store->SetString(ActivityDataKeys::wheelDrawData, engine::WriteJson(carnival->ToJson()), false, kCategory);
+        store->SetString(ActivityDataKeys::wheelDrawData, engine::WriteJson(carnival->ToJson()), false,
+                         StoreCategory::SetsAndActivities);
 }
 
 } // namespace Game

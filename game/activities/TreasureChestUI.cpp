@@ -30,7 +30,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kShopDiamondTab = 1;
 constexpr int kChestGuide = 7;
 constexpr int kSetSaleGuide = 16;
@@ -53,8 +52,8 @@ int Currency(CurrencyType kind) {
 int AddStat(StatKey key) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return 0;
-    store->AddStatInt(key, 1, false, kStatCategory);
-    return store->GetStatInt(key, 0, false, kStatCategory);
+    store->AddStatInt(key, 1, false, StoreCategory::Statistics);
+    return store->GetStatInt(key, 0, false, StoreCategory::Statistics);
 }
 
 void OpenTips(const std::string& key) {

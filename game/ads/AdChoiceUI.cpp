@@ -36,8 +36,8 @@ void AdChoiceUI::Awake() {
 void AdChoiceUI::OnCreate(const std::any&) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
-    store->AddStatInt(StatKey::OpenAdChoiceUI, 1, false, 9);
-    ReportChoice(1, store->GetStatInt(StatKey::OpenAdChoiceUI, 0, false, 9));
+    store->AddStatInt(StatKey::OpenAdChoiceUI, 1, false, StoreCategory::Statistics);
+    ReportChoice(1, store->GetStatInt(StatKey::OpenAdChoiceUI, 0, false, StoreCategory::Statistics));
 }
 
 void AdChoiceUI::OnAdBtnClick() {

@@ -10,15 +10,13 @@ namespace Game {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-
 std::int32_t ReadCount(StatKey key) {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 void WriteCount(StatKey key, std::int32_t value) {
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetStatInt(key, value, kStatCategory);
+    if (UserDataManager* store = UserDataManager::Instance()) store->SetStatInt(key, value, StoreCategory::Statistics);
 }
 
 } // namespace
@@ -26,7 +24,7 @@ void WriteCount(StatKey key, std::int32_t value) {
 void AdStrategyModule::Init() {
     PlaceholderCalls::Record("AdStrategyModule.Init");
     const UserDataManager* store = UserDataManager::Instance();
-    isInAlternativePhase = store && store->GetStatBool(StatKey::IsInAlternativePhase, false, kStatCategory);
+    isInAlternativePhase = store && store->GetStatBool(StatKey::IsInAlternativePhase, false, StoreCategory::Statistics);
 }
 
 void AdStrategyModule::SetStrategyParams(std::int32_t enable, std::int32_t threshold, const std::string& kind,
@@ -84,7 +82,7 @@ std::string AdStrategyModule::Describe() const {
 void AdStrategyModule::SetAlternativePhase(bool on) {
     isInAlternativePhase = on;
     if (UserDataManager* store = UserDataManager::Instance())
-        store->SetStatBool(StatKey::IsInAlternativePhase, on, kStatCategory);
+        store->SetStatBool(StatKey::IsInAlternativePhase, on, StoreCategory::Statistics);
 }
 
 } // namespace Game

@@ -20,12 +20,9 @@ namespace Game {
 
 namespace {
 
-constexpr int kAccountCategory = 1;
-constexpr int kStatCategory = 9;
-
 std::int32_t Stat(StatKey key) {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 // Row choice: the install's media source first (platform 1 only), then its campaign or "0".
@@ -135,21 +132,22 @@ bool AdsConditionMgr::TryShowAdChoiceUI() {
 
 std::int32_t AdsConditionMgr::GetActiveShowAdChoiceFlag() const {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetInt(kActiveShowAdChoiceKey, 0, false, kAccountCategory) : 0;
+    return store ? store->GetInt(kActiveShowAdChoiceKey, 0, false, StoreCategory::CheckInAndMovedKeys) : 0;
 }
 
 void AdsConditionMgr::SetActiveShowAdChoiceFlag(std::int32_t value) {
     if (UserDataManager* store = UserDataManager::Instance())
-        store->SetInt(kActiveShowAdChoiceKey, value, false, kAccountCategory);
+        store->SetInt(kActiveShowAdChoiceKey, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 std::int32_t AdsConditionMgr::GetAdChoiceKey() const {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetInt(kAdChoiceKey, 0, false, kAccountCategory) : 0;
+    return store ? store->GetInt(kAdChoiceKey, 0, false, StoreCategory::CheckInAndMovedKeys) : 0;
 }
 
 void AdsConditionMgr::SetAdChoiceKey(std::int32_t value) {
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetInt(kAdChoiceKey, value, false, kAccountCategory);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->SetInt(kAdChoiceKey, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 void AdsConditionMgr::MoveAdChoiceKeys() {
@@ -157,7 +155,8 @@ void AdsConditionMgr::MoveAdChoiceKeys() {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
     for (const char* key : {kActiveShowAdChoiceKey, kAdChoiceKey})
-        store->SetInt(key, store->GetInt(key, 0, true, kAccountCategory), false, kAccountCategory);
+        store->SetInt(key, store->GetInt(key, 0, true, StoreCategory::CheckInAndMovedKeys), false,
+                      StoreCategory::CheckInAndMovedKeys);
 }
 
 bool AdsConditionMgr::GetIsBuyRemoveAd() const {

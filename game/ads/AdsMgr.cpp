@@ -20,7 +20,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr const char* kLoadingUI = "LoadingUI";
 
 QUZELAdManager& Facade() { return QUZELAdManager::Instance(); }
@@ -179,7 +178,7 @@ bool AdsMgr::ShowRewardVideo(RewardAdScene scene, int context1, int context2, in
     lastRevenueInfo = engine::Json::object();
     if (rewardCallback) rewardCallback(AdShowResult::Open, 0);
     if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(StatKey::AllADRewardCount, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::AllADRewardCount, 1, false, StoreCategory::Statistics);
     rewardScene = scene;
     return true;
 }
@@ -294,9 +293,9 @@ void AdsMgr::OnRewardedDecision(bool shouldReward) {
     }
     ReportAdShow("af_rv_show");
     if (UserDataManager* store = UserDataManager::Instance()) {
-        store->AddStatInt(StatKey::AdCount, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::AdCount, 1, false, StoreCategory::Statistics);
         if (AttributionMgr* attribution = AttributionMgr::Instance())
-            attribution->ReportAdCount(store->GetStatInt(StatKey::AdCount, 0, false, kStatCategory));
+            attribution->ReportAdCount(store->GetStatInt(StatKey::AdCount, 0, false, StoreCategory::Statistics));
     }
     if (callback) callback(AdShowResult::Rewarded, 0);
 }
@@ -390,12 +389,12 @@ void AdsMgr::SendAdImpression(const engine::Json& record) {
 void AdsMgr::AccumulateRevenue(const char* key, double amount, double threshold, const char* eventName) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
-    float sum = store->GetFloat(key, 0, true, 0) + static_cast<float>(amount);
+    float sum = store->GetFloat(key, 0, true, StoreCategory::Currencies) + static_cast<float>(amount);
     if (sum >= threshold) {
         ReportToBoth(eventName, {{"value", static_cast<double>(sum) / 1000}, {"currency", std::string("USD")}});
         sum = 0;
     }
-    store->SetFloat(key, sum, true, 0);
+    store->SetFloat(key, sum, true, StoreCategory::Currencies);
 }
 
 } // namespace Game

@@ -42,7 +42,6 @@ namespace {
 constexpr float kSmallDropHeight = 6.0f;
 constexpr float kBigDropHeight = 3.0f;
 constexpr float kSmallTorque = 1000.0f;
-constexpr int kStatCategory = 9;
 constexpr int kIntroGuide = 2;
 constexpr int kIntroDialogue = 2;
 constexpr int kTipsGuide = 18;
@@ -50,7 +49,7 @@ constexpr int kTipsDialogue = 13;
 
 int Stat(Game::StatKey key) {
     Game::UserDataManager* store = Game::UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(key, 0, false, Game::StoreCategory::Statistics) : 0;
 }
 
 Game::PlayerMgr* Player() { return Game::PlayerMgr::Instance(); }

@@ -14,8 +14,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-
 const Model_TableItem* ModelRowOf(const std::any& param) {
     if (const auto* row = std::any_cast<const Model_TableItem*>(&param)) return *row;
     if (const auto* row = std::any_cast<Model_TableItem*>(&param)) return *row;
@@ -57,7 +55,7 @@ engine::Routine ModelPartFinishUI::AdRoutine() {
         Leave(); // without an ad module nothing would ever answer
     }
     if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(StatKey::DayPartFinish, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::DayPartFinish, 1, false, StoreCategory::Statistics);
 }
 
 void ModelPartFinishUI::OnInterstitialResult(AdShowResult result) {

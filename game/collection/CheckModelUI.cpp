@@ -18,7 +18,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr const char* kSpin = "IdleSpin";
 
 int IdOf(const std::any& param) {
@@ -44,7 +43,8 @@ void CheckModelUI::OnCreate(const std::any& param) {
     FillTexts();
     Invoke(kSpin, kSpinDelay, [this] { StartIdleSpin(); });
     UserDataManager* store = UserDataManager::Instance();
-    if (HandObj) HandObj->SetActive(store && store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) == 1);
+    if (HandObj)
+        HandObj->SetActive(store && store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) == 1);
 }
 
 void CheckModelUI::FillTexts() {

@@ -19,8 +19,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (object) object->SetActive(visible);
 }
@@ -44,7 +42,7 @@ void ModelRewardUI::Awake() {
 void ModelRewardUI::OnCreate(const std::any&) {
     StartCoroutine(RevealRoutine());
     UserDataManager* store = UserDataManager::Instance();
-    SetShown(HandObj, store && store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) == 1);
+    SetShown(HandObj, store && store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) == 1);
 }
 
 void ModelRewardUI::SetExitEnabled(bool enabled) {

@@ -27,12 +27,11 @@ constexpr const char* kOpenState = "SetLibraryUIOpen";
 constexpr const char* kCloseState = "SetLibraryUIClose";
 constexpr const char* kCloseEvent = "CloseUI";
 constexpr float kAnimationLength = 0.25f;
-constexpr int kStatCategory = 9;
 constexpr float kPageScaleOff = 0.8f;
 
 int PartFinish() {
     UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) : 0;
 }
 
 float FinishRate(const StageData& stage, const Model_TableItem& model) {

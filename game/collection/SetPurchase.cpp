@@ -13,8 +13,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-
 void Report(const std::string& name, int type, const char* key, int value) {
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
         analytics->ReportEvent(name, {{"type", std::to_string(type)}, {key, std::to_string(value)}});
@@ -40,9 +38,9 @@ void SetPurchase::Buy(const std::function<void()>& grant, const std::function<vo
         windows->Open("FillingCoinUI", PriceInfo(price - coins, CurrencyType::COIN, storeKind)));
     if (!exchange) return;
     UserDataManager* store = UserDataManager::Instance();
-    if (store) store->AddStatInt(exchangeStat, 1, false, kStatCategory);
+    if (store) store->AddStatInt(exchangeStat, 1, false, StoreCategory::Statistics);
     Report("brick_open_ui_gold", exchangeOpenType, "P_number",
-           store ? store->GetStatInt(exchangeStat, 0, false, kStatCategory) : 0);
+           store ? store->GetStatInt(exchangeStat, 0, false, StoreCategory::Statistics) : 0);
     const int type = consumeType;
     exchange->OnClick = [grant, type, coins] {
         Report("brick_consume_gold", type, "number", coins);

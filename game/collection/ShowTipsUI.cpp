@@ -16,7 +16,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr const char* kCelebrate = "Celebrate";
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool visible) {
@@ -25,7 +24,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool visible) {
 
 bool FirstPartEver() {
     UserDataManager* store = UserDataManager::Instance();
-    return store && store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) == 1;
+    return store && store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) == 1;
 }
 
 } // namespace

@@ -31,7 +31,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kGuideAfterTheme = 13;
 constexpr int kGuideBeforeTheme = 10;
 constexpr int kMaxAttributedClaims = 5;
@@ -51,11 +50,12 @@ void PlayState(const engine::Ref<engine::GameObject>& group, const std::string& 
 
 int Stat(StatKey key) {
     UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 int AddStat(StatKey key) {
-    if (UserDataManager* store = UserDataManager::Instance()) store->AddStatInt(key, 1, false, kStatCategory);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->AddStatInt(key, 1, false, StoreCategory::Statistics);
     return Stat(key);
 }
 

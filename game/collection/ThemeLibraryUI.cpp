@@ -22,7 +22,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kThemeGuide = 11;
 constexpr float kCellWidth = 340.0f;
 constexpr int kTemplateCells = 4;
@@ -152,19 +151,19 @@ void ThemeLibraryUI::Awake() {
 
 void ThemeLibraryUI::RememberVisit(int chapter, int cellIndex) {
     if (UserDataManager* store = Store()) {
-        store->SetInt(kLastChapterKey, chapter, true, 0);
-        store->SetInt(kLastViewIndexKey, cellIndex, true, 0);
+        store->SetInt(kLastChapterKey, chapter, true, StoreCategory::Currencies);
+        store->SetInt(kLastViewIndexKey, cellIndex, true, StoreCategory::Currencies);
     }
 }
 
 void ThemeLibraryUI::OnCreate(const std::any&) {
     UserDataManager* store = Store();
-    const int lastChapter = store ? store->GetInt(kLastChapterKey, -1, true, 0) : -1;
+    const int lastChapter = store ? store->GetInt(kLastChapterKey, -1, true, StoreCategory::Currencies) : -1;
     if (lastChapter < 0) {
         shownChapter_ = ThemeChapter();
     } else {
         shownChapter_ = lastChapter;
-        rememberedIndex_ = store->GetInt(kLastViewIndexKey, 0, true, 0);
+        rememberedIndex_ = store->GetInt(kLastViewIndexKey, 0, true, StoreCategory::Currencies);
         RememberVisit(-1, 0);
     }
     for (const auto& tab : indexItems)
@@ -336,8 +335,8 @@ void ThemeLibraryUI::FillCells() {
 
 void ThemeLibraryUI::Report(StatKey key, int type, int chapter) {
     UserDataManager* store = Store();
-    if (store) store->AddStatInt(key, 1, false, kStatCategory);
-    const int opened = store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+    if (store) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
+    const int opened = store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
         analytics->ReportEvent("brick_open_ui_collection", {{"type", std::to_string(type)},
                                                             {"chapter", std::to_string(chapter)},

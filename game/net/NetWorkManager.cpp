@@ -88,11 +88,11 @@ std::string NetWorkManager::GetGuid(bool retry) {
     UserDataManager* store = UserDataManager::Instance();
     if (!retry) {
         const std::string uuid = NewGuidText();
-        if (store) store->SetString(kGuidKey, uuid, true, 0);
+        if (store) store->SetString(kGuidKey, uuid, true, StoreCategory::Currencies);
         engine::Debug::Log("GetGuid 新请求，新生成 guid:" + uuid);
         return uuid;
     }
-    const std::string stored = store ? store->GetString(kGuidKey, "", true, 0) : std::string();
+    const std::string stored = store ? store->GetString(kGuidKey, "", true, StoreCategory::Currencies) : std::string();
     if (!stored.empty()) {
         engine::Debug::Log("GetGuid 来自重试，使用上次 guid:" + stored);
         return stored;

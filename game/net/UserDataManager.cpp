@@ -4,10 +4,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
-#include "engine/text/Format.h"
 #include "engine/text/Guid.h"
 #include "engine/text/NumberParse.h"
-#include "engine/text/TextSplit.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/core/IEnumeratorHelper.h"
@@ -33,10 +31,8 @@
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/ui/UIMgr.h"
-#include "platform/account/AccountLibrary.h"
 
 #include <filesystem>
-#include <vector>
 
 namespace Game {
 
@@ -55,229 +51,16 @@ constexpr int kUploadAlreadyDone = 63;
 // A player model stored on the device holds its current set.
 constexpr const char* kCurrentSetKey = "curSetID";
 
-std::string TrueFalse(bool value) { return value ? "True" : "False"; }
-
-std::string FloatText(float value) { return engine::Format("{0}", value); }
-
-// The text form of a value of the account map.
-std::string ValueText(const engine::Json& value) {
-    return value.is_string() ? value.get<std::string>() : engine::WriteJson(value);
-}
-
-// Whether a value of the account map reads as text, without copying a stored text.
-bool HoldsText(const engine::Json& value, const std::string& text) {
-    return value.is_string() ? value.get_ref<const std::string&>() == text : engine::WriteJson(value) == text;
-}
-
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 } // namespace
 
-std::string UserDataManager::AccountKey(const std::string& key, int category) {
-    return std::to_string(category) + "_" + key;
-}
-
-engine::Json UserDataManager::ToJsonObject(const AccountMap& map) {
-    engine::Json object = engine::Json::object();
-    for (const auto& [key, value] : map) object[key] = value;
-    return object;
-}
-
 std::string UserDataManager::DeviceUniqueIdentifier() { return DeviceLink::DeviceId(); }
-
-// ---- set and get paths
-
-void UserDataManager::SetString(const std::string& key, const std::optional<std::string>& value, bool localOnly,
-                                int category) {
-    const std::string text = value.value_or(std::string());
-    if (localOnly) {
-        engine::PlayerPrefs::SetString(key, text);
-    } else if (isInitialFill) {
-        if (userData) userData->Set(AccountKey(key, category), text);
-    } else if (isSynced) {
-        const std::string accountKey = AccountKey(key, category);
-        if (userData) {
-            const auto stored = userData->Find(accountKey);
-            if (stored == userData->end())
-                userData->Set(accountKey, text);
-            else if (HoldsText(stored->second, text))
-                return;
-            else
-                stored->second = text;
-        }
-        Mirror(accountKey, text);
-    } else {
-        engine::PlayerPrefs::SetString(key, text);
-    }
-    PlayerDataAccess::MarkDirty(SyncDataKind::None);
-}
-
-std::string UserDataManager::GetString(const std::string& key, const std::string& defaultValue, bool localOnly,
-                                       int category) const {
-    if (localOnly || !isSynced)
-        return engine::PlayerPrefs::HasKey(key) ? engine::PlayerPrefs::GetString(key, defaultValue) : defaultValue;
-    if (!userData) return defaultValue;
-    const auto stored = userData->Find(AccountKey(key, category));
-    return stored != userData->end() ? ValueText(stored->second) : defaultValue;
-}
-
-// ---- typed values
-
-void UserDataManager::SetInt(const std::string& key, std::int32_t value, bool localOnly, int category) {
-    SetString(key, std::to_string(value), localOnly, category);
-}
-
-std::int32_t UserDataManager::GetInt(const std::string& key, std::int32_t defaultValue, bool localOnly,
-                                     int category) const {
-    const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
-    if (text.empty()) return defaultValue;
-    std::int32_t value = 0;
-    engine::TryParseInt(text, value);
-    return value;
-}
-
-void UserDataManager::AddInt(const std::string& key, std::int32_t amount, bool localOnly, int category) {
-    const auto sum =
-        static_cast<std::uint32_t>(GetInt(key, 0, localOnly, category)) + static_cast<std::uint32_t>(amount);
-    SetString(key, std::to_string(static_cast<std::int32_t>(sum)), localOnly, category);
-}
-
-void UserDataManager::SetLong(const std::string& key, std::int64_t value, bool localOnly, int category) {
-    SetString(key, std::to_string(value), localOnly, category);
-}
-
-std::int64_t UserDataManager::GetLong(const std::string& key, std::int64_t defaultValue, bool localOnly,
-                                      int category) const {
-    const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
-    if (text.empty()) return defaultValue;
-    std::int64_t value = 0;
-    engine::TryParseLong(text, value);
-    return value;
-}
-
-void UserDataManager::SetFloat(const std::string& key, float value, bool localOnly, int category) {
-    SetString(key, FloatText(value), localOnly, category);
-}
-
-float UserDataManager::GetFloat(const std::string& key, float defaultValue, bool localOnly, int category) const {
-    const std::string text = GetString(key, FloatText(defaultValue), localOnly, category);
-    if (text.empty()) return defaultValue;
-    float value = 0.0f;
-    engine::TryParseFloat(text, value);
-    return value;
-}
-
-void UserDataManager::SetBool(const std::string& key, bool value, bool localOnly, int category) {
-    SetString(key, TrueFalse(value), localOnly, category);
-}
-
-bool UserDataManager::GetBool(const std::string& key, bool defaultValue, bool localOnly, int category) const {
-    bool value = false;
-    return engine::TryParseBool(GetString(key, TrueFalse(defaultValue), localOnly, category), value) ? value
-                                                                                                     : defaultValue;
-}
-
-void UserDataManager::SetDateTime(const std::string& key, const engine::DateTime& value, bool localOnly, int category) {
-    SetString(key,
-              engine::Format("{0},{1},{2},{3},{4},{5}", value.Year(), value.Month(), value.Day(), value.Hour(),
-                             value.Minute(), value.Second()),
-              localOnly, category);
-}
-
-std::optional<engine::DateTime> UserDataManager::GetDateTime(const std::string& key,
-                                                             std::optional<engine::DateTime> defaultValue,
-                                                             bool localOnly, int category) const {
-    const std::vector<std::string> parts = engine::SplitToStrings(GetString(key, "", localOnly, category), ',');
-    constexpr std::size_t kParts = 6;
-    if (parts.size() != kParts) return defaultValue;
-    int numbers[kParts] = {};
-    for (std::size_t i = 0; i < kParts; ++i)
-        if (!engine::TryParseInt(parts[i], numbers[i])) return defaultValue;
-    try {
-        return engine::DateTime(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
-    } catch (const std::exception&) {
-        return defaultValue;
-    }
-}
-
-// ---- statistics counters
-
-void UserDataManager::SetStatInt(StatKey key, std::int32_t value, int category) {
-    MarkStat(key);
-    SetString(StatKeyName(key), std::to_string(value), false, category);
-}
-
-void UserDataManager::AddStatInt(StatKey key, std::int32_t amount, bool localOnly, int category) {
-    MarkStat(key);
-    AddInt(StatKeyName(key), amount, localOnly, category);
-}
-
-void UserDataManager::SetStatBool(StatKey key, bool value, int category) {
-    MarkStat(key);
-    SetBool(StatKeyName(key), value, false, category);
-}
-
-void UserDataManager::SetStatString(StatKey key, const std::string& value, int category) {
-    MarkStat(key);
-    SetString(StatKeyName(key), value, false, category);
-}
-
-void UserDataManager::SetStatFloat(StatKey key, float value, int category) {
-    MarkStat(key);
-    SetFloat(StatKeyName(key), value, false, category);
-}
-
-std::int32_t UserDataManager::GetStatInt(StatKey key, std::int32_t defaultValue, bool localOnly, int category) const {
-    return GetInt(StatKeyName(key), defaultValue, localOnly, category);
-}
-
-bool UserDataManager::GetStatBool(StatKey key, bool localOnly, int category) const {
-    return GetBool(StatKeyName(key), false, localOnly, category);
-}
-
-std::string UserDataManager::GetStatString(StatKey key, bool localOnly, int category) const {
-    return GetString(StatKeyName(key), "", localOnly, category);
-}
-
-float UserDataManager::GetStatFloat(StatKey key, bool localOnly, int category) const {
-    return GetFloat(StatKeyName(key), 0.0f, localOnly, category);
-}
 
 // ---- account operations
 
-void UserDataManager::Mirror(const std::string& accountKey, const std::string& text) {
-    if (!MirrorReached(accountKey, text)) {
-        unsavedMirrors.insert(accountKey);
-        ShowSaveFailed();
-        return;
-    }
-    unsavedMirrors.erase(accountKey);
-    while (!unsavedMirrors.empty() && userData) {
-        const std::string key = *unsavedMirrors.begin();
-        const auto stored = userData->Find(key);
-        if (stored != userData->end() && !MirrorReached(key, ValueText(stored->second))) return;
-        unsavedMirrors.erase(key);
-    }
-}
-
-bool UserDataManager::MirrorReached(const std::string& accountKey, const std::string& text) {
-    const std::optional<GameDataResponse> reply =
-        KeepAccountUtils::Instance()->DoOfflineOperationByKey(accountKey, text);
-    return !reply || reply->code != platform::kAccountFailed;
-}
-
-void UserDataManager::ShowSaveFailed() {
-    if (saveFailureShown) return;
-    saveFailureShown = true;
-    engine::Debug::LogError("UserDataManager: progress cannot be saved now; kept in memory and written again later");
-    if (UIMgr* windows = UIMgr::Instance())
-        windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_failed_tips"));
-}
-
 void UserDataManager::Init() {
-    if (!userData) userData.emplace();
-    engine::PlayerPrefs::WriteFailed.Remove(this, &UserDataManager::ShowSaveFailed);
-    engine::PlayerPrefs::WriteFailed.Add(this, &UserDataManager::ShowSaveFailed);
+    UserDataStore::Init();
     KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::loginDataAct.Add(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::conflictDataAct.Remove(this, &UserDataManager::OnConflictData);
@@ -289,7 +72,6 @@ void UserDataManager::Init() {
 }
 
 UserDataManager::~UserDataManager() {
-    engine::PlayerPrefs::WriteFailed.Remove(this, &UserDataManager::ShowSaveFailed);
     KeepAccountUtils::loginDataAct.Remove(this, &UserDataManager::OnLoginData);
     KeepAccountUtils::conflictDataAct.Remove(this, &UserDataManager::OnConflictData);
     KeepAccountUtils::BindAct.Remove(this, &UserDataManager::OnBindStatus);
@@ -297,11 +79,11 @@ UserDataManager::~UserDataManager() {
 }
 
 AccountLoginType UserDataManager::GetLastLoginType() const {
-    return static_cast<AccountLoginType>(GetInt(kLastLoginTypeKey, 0, true, 0));
+    return static_cast<AccountLoginType>(GetInt(kLastLoginTypeKey, 0, true, StoreCategory::Currencies));
 }
 
 void UserDataManager::SetLastLoginType(AccountLoginType kind) {
-    SetString(kLastLoginTypeKey, std::to_string(static_cast<int>(kind)), true, 0);
+    SetString(kLastLoginTypeKey, std::to_string(static_cast<int>(kind)), true, StoreCategory::Currencies);
 }
 
 bool UserDataManager::IsUserDataInitialized() const {
@@ -442,7 +224,7 @@ void UserDataManager::RetryLogin() { DeviceLogin(); }
 
 void UserDataManager::InitUserData() {
     const bool initialised = IsUserDataInitialized();
-    engine::Debug::Log("InitUserData initFlag = " + TrueFalse(initialised));
+    engine::Debug::Log("InitUserData initFlag = " + BoolText(initialised));
     if (initialised) return;
     PlayerData* player = PlayerDataAccess::Data();
     if (player == nullptr) return;

@@ -1,70 +1,33 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "engine/text/DateTime.h"
 #include "engine/text/Event.h"
 #include "engine/text/Json.h"
-#include "engine/text/OrderedMap.h"
 #include "game/core/Singleton.h"
 #include "game/net/AccountLoginType.h"
 #include "game/net/GameDataResponse.h"
 #include "game/net/GetSocialUserData.h"
-#include "game/net/StatKey.h"
+#include "game/net/UserDataStore.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <optional>
-#include <set>
 #include <string>
 
 namespace Game {
 
-// The per-user key/value store every saved value passes through: on the device before
-// login, in the account map mirrored to the account library after it. Also carries the
-// login flow, the first-run upload and the social account query.
-class UserDataManager : public Singleton<UserDataManager> {
+// The user data store as a feature module, with the login flow that switches it to the account,
+// the first-run fill and upload, account deletion and the social account query.
+class UserDataManager : public Singleton<UserDataManager>, public UserDataStore {
 public:
     using ReplyHandler = std::function<void(const std::string&, bool)>;
-    // Account key -> stored value, in the order the keys were first stored, with an index for
-    // lookups.
-    using AccountMap = engine::OrderedMap<std::string, engine::Json>;
 
     static inline engine::Event<bool> UserDataReady;
 
     UserDataManager() = default;
     ~UserDataManager() override;
 
-    // Text-key operations.
-    void SetString(const std::string& key, const std::optional<std::string>& value, bool localOnly, int category);
-    std::string GetString(const std::string& key, const std::string& defaultValue, bool localOnly, int category) const;
-    void SetInt(const std::string& key, std::int32_t value, bool localOnly, int category);
-    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue, bool localOnly, int category) const;
-    void AddInt(const std::string& key, std::int32_t amount, bool localOnly, int category);
-    void SetLong(const std::string& key, std::int64_t value, bool localOnly, int category);
-    std::int64_t GetLong(const std::string& key, std::int64_t defaultValue, bool localOnly, int category) const;
-    void SetFloat(const std::string& key, float value, bool localOnly, int category);
-    float GetFloat(const std::string& key, float defaultValue, bool localOnly, int category) const;
-    void SetBool(const std::string& key, bool value, bool localOnly, int category);
-    bool GetBool(const std::string& key, bool defaultValue, bool localOnly, int category) const;
-    void SetDateTime(const std::string& key, const engine::DateTime& value, bool localOnly, int category);
-    std::optional<engine::DateTime> GetDateTime(const std::string& key, std::optional<engine::DateTime> defaultValue,
-                                                bool localOnly, int category) const;
-
-    // Statistics counters, stored under their value names.
-    void SetStatInt(StatKey key, std::int32_t value, int category);
-    void AddStatInt(StatKey key, std::int32_t amount, bool localOnly, int category);
-    void SetStatBool(StatKey key, bool value, int category);
-    void SetStatString(StatKey key, const std::string& value, int category);
-    void SetStatFloat(StatKey key, float value, int category);
-    std::int32_t GetStatInt(StatKey key, std::int32_t defaultValue, bool localOnly, int category) const;
-    bool GetStatBool(StatKey key, bool localOnly, int category) const;
-    std::string GetStatString(StatKey key, bool localOnly, int category) const;
-    float GetStatFloat(StatKey key, bool localOnly, int category) const;
-    const std::map<StatKey, bool>& GetChangedStatKeys() const { return changedStatKeys; }
-    void ClearChangedKeys() { changedStatKeys.clear(); }
-
     // Account operations.
+    // Initialises the store and listens to the account library bridge.
     void Init();
     AccountLoginType GetLastLoginType() const;
     void SetLastLoginType(AccountLoginType kind);
@@ -109,20 +72,12 @@ public:
     void OnSocialUserDataFailed(const std::string& error, bool flag);
     void ShowUserDataChoice(const GetSocialUserData& data);
 
-    // The account key of a value: "{category}_{key}".
-    static std::string AccountKey(const std::string& key, int category);
-    // The account map as one JSON object, members in map order.
-    static engine::Json ToJsonObject(const AccountMap& map);
     // The device's unique identifier (kept in the preferences of this install).
     static std::string DeviceUniqueIdentifier();
 
-    std::optional<AccountMap> userData;
     bool isFirstRun = false;
     // Set once the account login data has arrived and been read, valid or not.
     bool isAccountDataReceived = false;
-    std::map<StatKey, bool> changedStatKeys;
-    bool isSynced = false;
-    bool isInitialFill = false;
     bool isLoginErrorShown = false;
     AccountLoginType pendingLoginType = AccountLoginType::None;
     std::string socialId;
@@ -130,16 +85,8 @@ public:
     bool checkSocialData = false;
     // A player model (imported or recovered) waits to be written into the account at the login.
     bool fillAccount = false;
-    // Account keys whose last mirror did not reach the account library; mirrored again later.
-    std::set<std::string> unsavedMirrors;
-    bool saveFailureShown = false;
 
 private:
-    // Mirrors a pair; a pair the library could not store is kept for the next mirror.
-    void Mirror(const std::string& accountKey, const std::string& text);
-    static bool MirrorReached(const std::string& accountKey, const std::string& text);
-    // Tells the player once per run that progress cannot be saved now.
-    void ShowSaveFailed();
     // The whole player model, the counters and the modules' keys into the store.
     void CopyPlayerIntoStore();
     // An account that already has data keeps it: the imported model is dropped.
@@ -148,7 +95,6 @@ private:
     void RecoverLostAccount();
     // The earlier save file, else the values the preferences hold; false when neither has a player.
     static bool RecoverPlayer();
-    void MarkStat(StatKey key) { changedStatKeys[key] = true; }
     void ShowLoginError();
     static engine::Routine UploadRoutine(std::string url, std::string userId, std::string userToken,
                                          std::string msgContent, ReplyHandler succesHandler, ReplyHandler errorHandler);

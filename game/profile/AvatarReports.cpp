@@ -5,12 +5,6 @@
 
 namespace Game {
 
-namespace {
-
-constexpr int kStatCategory = 9;
-
-} // namespace
-
 void AvatarReports::AvatarAction(int type, int avatar) {
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportAvatarAction(type, avatar);
 }
@@ -23,8 +17,8 @@ void AvatarReports::CountOpening(StatKey key, const std::string& event, const st
                                  const std::string& state) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
-    store->AddStatInt(key, 1, false, kStatCategory);
-    const int count = store->GetStatInt(key, 0, false, kStatCategory);
+    store->AddStatInt(key, 1, false, StoreCategory::Statistics);
+    const int count = store->GetStatInt(key, 0, false, StoreCategory::Statistics);
     AnalyticsMgr* analytics = AnalyticsMgr::Instance();
     if (!analytics) return;
     AnalyticsMgr::Properties properties;

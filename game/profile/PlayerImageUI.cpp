@@ -119,9 +119,9 @@ void PlayerImageUI::OnClick() {
     if (PlayerMgr* player = PlayerMgr::Instance()) player->SetAvatarItemUsed(type, id);
     if (const int code = ReportCode(type)) AvatarReports::AvatarAction(code, id);
     UserDataManager* store = UserDataManager::Instance();
-    if (store && store->GetInt(kChangeAvatarKey, 0, true, 0) == 0) {
+    if (store && store->GetInt(kChangeAvatarKey, 0, true, StoreCategory::Currencies) == 0) {
         if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEvent("brick_avatar_1", "1");
-        store->SetInt(kChangeAvatarKey, 1, true, 0);
+        store->SetInt(kChangeAvatarKey, 1, true, StoreCategory::Currencies);
     }
     if (OnClickAction) OnClickAction(id);
 }

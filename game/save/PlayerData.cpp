@@ -59,31 +59,31 @@ constexpr std::array<CurrencyType, 15> kJsonCurrencies = {
 
 UserDataManager* Store() { return UserDataManager::Instance(); }
 
-void PutInt(const char* key, std::int32_t value, int category) {
+void PutInt(const char* key, std::int32_t value, StoreCategory category) {
     if (UserDataManager* store = Store()) store->SetInt(key, value, false, category);
 }
 
-void PutDate(const char* key, const engine::DateTime& value, int category) {
+void PutDate(const char* key, const engine::DateTime& value, StoreCategory category) {
     if (UserDataManager* store = Store()) store->SetDateTime(key, value, false, category);
 }
 
-void PutText(const std::string& key, const std::string& value, int category) {
+void PutText(const std::string& key, const std::string& value, StoreCategory category) {
     if (UserDataManager* store = Store()) store->SetString(key, value, false, category);
 }
 
-std::int32_t ReadInt(const char* key, int category) {
+std::int32_t ReadInt(const char* key, StoreCategory category) {
     UserDataManager* store = Store();
     return store ? store->GetInt(key, 0, false, category) : 0;
 }
 
-void ReadDate(const char* key, int category, engine::DateTime& field) {
+void ReadDate(const char* key, StoreCategory category, engine::DateTime& field) {
     UserDataManager* store = Store();
     if (!store) return;
     if (std::optional<engine::DateTime> stored = store->GetDateTime(key, std::nullopt, false, category))
         field = *stored;
 }
 
-std::string ReadText(const std::string& key, int category) {
+std::string ReadText(const std::string& key, StoreCategory category) {
     UserDataManager* store = Store();
     return store ? store->GetString(key, "", false, category) : std::string();
 }
@@ -104,7 +104,7 @@ bool ReadStoredJson(const std::string& text, const std::string& errorPrefix, Rea
     return false;
 }
 
-void LoadList(const char* key, int category, const char* errorPrefix, std::vector<std::int32_t>& list) {
+void LoadList(const char* key, StoreCategory category, const char* errorPrefix, std::vector<std::int32_t>& list) {
     const std::string text = ReadText(key, category);
     if (text.empty()) return;
     ReadStoredJson(text, errorPrefix, [&list](const engine::Json& json) {
@@ -113,7 +113,7 @@ void LoadList(const char* key, int category, const char* errorPrefix, std::vecto
     });
 }
 
-void LoadInto(const char* key, int category, const char* errorPrefix, ModelDataBase& record) {
+void LoadInto(const char* key, StoreCategory category, const char* errorPrefix, ModelDataBase& record) {
     const std::string text = ReadText(key, category);
     if (text.empty()) return;
     ReadStoredJson(text, errorPrefix, [&record](const engine::Json& json) { return record.FromJson(json); });
@@ -186,100 +186,101 @@ std::int32_t PlayerData::GetCurrency(CurrencyType kind) const {
 
 void PlayerData::SetCurrency(CurrencyType kind, std::int32_t value) {
     currencys[kind] = value;
-    if (const char* key = CurrencyKey(kind)) PutInt(key, value, 0);
+    if (const char* key = CurrencyKey(kind)) PutInt(key, value, StoreCategory::Currencies);
 }
 
 void PlayerData::SetCurrencyRegTime(CurrencyType kind, const engine::DateTime& time) {
     currencyRegtimes[kind] = time;
-    if (kind == CurrencyType::POWER) PutDate(Keys::currencyregtimes_power, time, 0);
+    if (kind == CurrencyType::POWER) PutDate(Keys::currencyregtimes_power, time, StoreCategory::Currencies);
 }
 
 void PlayerData::SetCurSetID(std::int32_t id) {
     curSetID = id;
-    PutInt(Keys::curSetID, id, 2);
+    PutInt(Keys::curSetID, id, StoreCategory::Progress);
 }
 
 void PlayerData::SetThemeChapter(std::int32_t chapter) {
     themeChapter = chapter;
-    PutInt(Keys::themeChapter, chapter, 2);
+    PutInt(Keys::themeChapter, chapter, StoreCategory::Progress);
 }
 
 void PlayerData::SetThemeFinishSetCount(std::int32_t count) {
     themeFinishSetCount = count;
-    PutInt(Keys::themeFinishSetCount, count, 2);
+    PutInt(Keys::themeFinishSetCount, count, StoreCategory::Progress);
 }
 
 void PlayerData::SetThemeUnlockSetCount(std::int32_t count) {
     themeUnlockSetCount = count;
-    PutInt(Keys::maxUnlockStageID, count, 2);
+    PutInt(Keys::maxUnlockStageID, count, StoreCategory::Progress);
 }
 
 void PlayerData::SetCreateTime(const engine::DateTime& time) {
     createTime = time;
-    PutDate(Keys::createTime, time, 4);
+    PutDate(Keys::createTime, time, StoreCategory::AccountDates);
 }
 
 void PlayerData::SetLoginTime(const engine::DateTime& time) {
     loginTime = time;
-    PutDate(Keys::loginTime, time, 4);
+    PutDate(Keys::loginTime, time, StoreCategory::AccountDates);
 }
 
 void PlayerData::SetUnlimitPowerEndTime(const engine::DateTime& time) {
     unLimitPowerEndTime = time;
-    PutDate(Keys::unlimitPowerEndTime, time, 3);
+    PutDate(Keys::unlimitPowerEndTime, time, StoreCategory::EnergyFlags);
 }
 
 void PlayerData::SetNewPlayerUnlimitPowerFlag(std::int32_t flag) {
     getNewPlayerUnLimitPowerFlag = flag;
-    PutInt(Keys::newPlayerUnlimitPowerFlag, flag, 3);
+    PutInt(Keys::newPlayerUnlimitPowerFlag, flag, StoreCategory::EnergyFlags);
 }
 
 void PlayerData::SetDayAdChestBoxCount(std::int32_t count) {
     perDayAdChestBoxCount = count;
-    PutInt(Keys::dayAdChestBoxCount, count, 3);
+    PutInt(Keys::dayAdChestBoxCount, count, StoreCategory::EnergyFlags);
 }
 
 void PlayerData::SetBuyRemoveAdFlag(std::int32_t flag) {
     buyRemoveAdFlag = flag;
-    PutInt(Keys::buyRemoveAdFlag, flag, 4);
+    PutInt(Keys::buyRemoveAdFlag, flag, StoreCategory::AccountDates);
 }
 
 void PlayerData::SetCheckInLastGetDate(const engine::DateTime& date) {
     checkInLastGetDate = date;
-    PutDate(Keys::checkInLastGetDate, date, 1);
+    PutDate(Keys::checkInLastGetDate, date, StoreCategory::CheckInAndMovedKeys);
 }
 
 void PlayerData::SetCheckInGetDay(std::int32_t day) {
     checkInGetDay = day;
-    PutInt(Keys::checkInGetDay, day, 1);
+    PutInt(Keys::checkInGetDay, day, StoreCategory::CheckInAndMovedKeys);
 }
 
 void PlayerData::SetCheckInShowDay(std::int32_t day) {
     checkInShowDay = day;
-    PutInt(Keys::checkInShowDay, day, 1);
+    PutInt(Keys::checkInShowDay, day, StoreCategory::CheckInAndMovedKeys);
 }
 
 // ---- Single records ----
 
-void PlayerData::SaveRecord(const char* key, std::int32_t id, const ModelDataBase& record, int category) {
+void PlayerData::SaveRecord(const char* key, std::int32_t id, const ModelDataBase& record, StoreCategory category) {
     PutText(RecordKey(key, id), engine::WriteJson(record.ToJson()), category);
 }
 
 void PlayerData::SaveStageData(std::int32_t modelId) {
     const auto found = stageDatas.Find(modelId);
-    if (found != stageDatas.end()) SaveRecord(Keys::stage_datas, modelId, *found->second, 5);
+    if (found != stageDatas.end())
+        SaveRecord(Keys::stage_datas, modelId, *found->second, StoreCategory::ProfileAndRecords);
 }
 
 void PlayerData::SaveSetData(std::int32_t setId) {
     const auto found = setDatas.Find(setId);
-    if (found != setDatas.end()) SaveRecord(Keys::setDatas, setId, *found->second, 6);
+    if (found != setDatas.end()) SaveRecord(Keys::setDatas, setId, *found->second, StoreCategory::SetsAndActivities);
 }
 
 void PlayerData::SaveThemeData(std::int32_t themeId) {
     RecordMap<ThemeStateData>* themes = ThemeDictionary(themeId);
     if (!themes) return;
     const auto found = themes->Find(themeId);
-    if (found != themes->end()) SaveRecord(Keys::themeDatas, themeId, *found->second, 7);
+    if (found != themes->end()) SaveRecord(Keys::themeDatas, themeId, *found->second, StoreCategory::ThemeRecords);
 }
 
 RecordMap<ThemeStateData>* PlayerData::ThemeDictionary(std::int32_t themeId) {
@@ -289,7 +290,7 @@ RecordMap<ThemeStateData>* PlayerData::ThemeDictionary(std::int32_t themeId) {
 }
 
 template <class Record>
-Record* PlayerData::LoadRecord(RecordMap<Record>& records, const char* key, std::int32_t id, int category,
+Record* PlayerData::LoadRecord(RecordMap<Record>& records, const char* key, std::int32_t id, StoreCategory category,
                                std::int32_t Record::*keyField, const char* errorPrefix) {
     const auto cached = records.Find(id);
     if (cached != records.end()) return cached->second.get();
@@ -308,43 +309,51 @@ Record* PlayerData::LoadRecord(RecordMap<Record>& records, const char* key, std:
 }
 
 StageData* PlayerData::GetOrLoadStageData(std::int32_t modelId) {
-    return LoadRecord(stageDatas, Keys::stage_datas, modelId, 5, &StageData::modelID, "LoadStageData error:");
+    return LoadRecord(stageDatas, Keys::stage_datas, modelId, StoreCategory::ProfileAndRecords, &StageData::modelID,
+                      "LoadStageData error:");
 }
 
 SetData* PlayerData::GetOrLoadSetData(std::int32_t setId) {
-    return LoadRecord(setDatas, Keys::setDatas, setId, 6, &SetData::setID, "LoadSetData error:");
+    return LoadRecord(setDatas, Keys::setDatas, setId, StoreCategory::SetsAndActivities, &SetData::setID,
+                      "LoadSetData error:");
 }
 
 ThemeStateData* PlayerData::GetOrLoadThemeData(std::int32_t themeId) {
     RecordMap<ThemeStateData>* themes = ThemeDictionary(themeId);
     if (!themes) return nullptr;
-    return LoadRecord(*themes, Keys::themeDatas, themeId, 7, &ThemeStateData::themeID, "LoadThemeData error:");
+    return LoadRecord(*themes, Keys::themeDatas, themeId, StoreCategory::ThemeRecords, &ThemeStateData::themeID,
+                      "LoadThemeData error:");
 }
 
 // ---- Parts ----
 
-void PlayerData::SaveList(const char* key, const std::vector<std::int32_t>& list, int category) {
+void PlayerData::SaveList(const char* key, const std::vector<std::int32_t>& list, StoreCategory category) {
     if (!list.empty()) PutText(key, engine::WriteJson(engine::Json(list)), category);
 }
 
 void PlayerData::SaveThemes() {
-    for (const auto& [id, theme] : themeDatas) SaveRecord(Keys::themeDatas, id, *theme, 7);
-    for (const auto& [id, theme] : activtyThemeDatas) SaveRecord(Keys::themeDatas, id, *theme, 7);
+    for (const auto& [id, theme] : themeDatas) SaveRecord(Keys::themeDatas, id, *theme, StoreCategory::ThemeRecords);
+    for (const auto& [id, theme] : activtyThemeDatas)
+        SaveRecord(Keys::themeDatas, id, *theme, StoreCategory::ThemeRecords);
 }
 
 void PlayerData::SaveActivityPart(SyncDataKind kind) {
     switch (kind) {
     case SyncDataKind::ModelTripData:
-        PutText(ActivityDataKeys::modelTripData, JsonRecord::Write(*activityData.modelTripData), 6);
+        PutText(ActivityDataKeys::modelTripData, JsonRecord::Write(*activityData.modelTripData),
+                StoreCategory::SetsAndActivities);
         break;
     case SyncDataKind::DailyActivityData:
-        PutText(ActivityDataKeys::DailyActivityData, JsonRecord::Write(*activityData.dailyActivityData), 6);
+        PutText(ActivityDataKeys::DailyActivityData, JsonRecord::Write(*activityData.dailyActivityData),
+                StoreCategory::SetsAndActivities);
         break;
     case SyncDataKind::BattlePassData:
-        PutText(ActivityDataKeys::battlePassActivityData, JsonRecord::Write(*activityData.battlePassData), 6);
+        PutText(ActivityDataKeys::battlePassActivityData, JsonRecord::Write(*activityData.battlePassData),
+                StoreCategory::SetsAndActivities);
         break;
     case SyncDataKind::SpinData:
-        PutText(ActivityDataKeys::spinActivityData, JsonRecord::Write(*activityData.spinData), 6);
+        PutText(ActivityDataKeys::spinActivityData, JsonRecord::Write(*activityData.spinData),
+                StoreCategory::SetsAndActivities);
         break;
     default:
         break;
@@ -354,28 +363,30 @@ void PlayerData::SaveActivityPart(SyncDataKind kind) {
 void PlayerData::SavePart(SyncDataKind kind) {
     switch (kind) {
     case SyncDataKind::PlayerInfo:
-        PutText(Keys::playerInfo, JsonRecord::Write(playerInfo), 5);
+        PutText(Keys::playerInfo, JsonRecord::Write(playerInfo), StoreCategory::ProfileAndRecords);
         break;
     case SyncDataKind::ServerTime:
-        if (serverTimeData) PutText(Keys::serverTimeData, engine::WriteJson(serverTimeData->ToJson()), 1);
+        if (serverTimeData)
+            PutText(Keys::serverTimeData, engine::WriteJson(serverTimeData->ToJson()),
+                    StoreCategory::CheckInAndMovedKeys);
         break;
     case SyncDataKind::FinishGuide:
-        SaveList(Keys::finishGuides, finishGuides, 8);
+        SaveList(Keys::finishGuides, finishGuides, StoreCategory::GuidesAndModules);
         break;
     case SyncDataKind::OpenModule:
-        SaveList(Keys::openModules, openModules, 8);
+        SaveList(Keys::openModules, openModules, StoreCategory::GuidesAndModules);
         break;
     case SyncDataKind::OpenSet:
-        SaveList(Keys::openSets, openSets, 6);
+        SaveList(Keys::openSets, openSets, StoreCategory::SetsAndActivities);
         break;
     case SyncDataKind::ThemeData:
         SaveThemes();
         break;
     case SyncDataKind::Task:
-        PutText(Keys::campTaskData, JsonRecord::Write(taskData), 5);
+        PutText(Keys::campTaskData, JsonRecord::Write(taskData), StoreCategory::ProfileAndRecords);
         break;
     case SyncDataKind::WeekTask:
-        PutText(Keys::weekTaskData, JsonRecord::Write(weekTaskData), 5);
+        PutText(Keys::weekTaskData, JsonRecord::Write(weekTaskData), StoreCategory::ProfileAndRecords);
         break;
     case SyncDataKind::ModelTripData:
     case SyncDataKind::DailyActivityData:
@@ -392,32 +403,33 @@ void PlayerData::SavePart(SyncDataKind kind) {
 }
 
 void PlayerData::SaveAll() {
-    PutDate(Keys::createTime, createTime, 4);
-    PutDate(Keys::loginTime, loginTime, 4);
-    PutDate(Keys::unlimitPowerEndTime, unLimitPowerEndTime, 3);
-    PutDate(Keys::checkInLastGetDate, checkInLastGetDate, 1);
-    PutDate(Keys::currencyregtimes_power, currencyRegtimes[CurrencyType::POWER], 0);
+    PutDate(Keys::createTime, createTime, StoreCategory::AccountDates);
+    PutDate(Keys::loginTime, loginTime, StoreCategory::AccountDates);
+    PutDate(Keys::unlimitPowerEndTime, unLimitPowerEndTime, StoreCategory::EnergyFlags);
+    PutDate(Keys::checkInLastGetDate, checkInLastGetDate, StoreCategory::CheckInAndMovedKeys);
+    PutDate(Keys::currencyregtimes_power, currencyRegtimes[CurrencyType::POWER], StoreCategory::Currencies);
 
-    PutInt(Keys::curSetID, curSetID, 2);
-    PutInt(Keys::maxUnlockStageID, themeUnlockSetCount, 2);
-    PutInt(Keys::themeFinishSetCount, themeFinishSetCount, 2);
-    PutInt(Keys::themeChapter, themeChapter, 2);
-    PutInt(Keys::newPlayerUnlimitPowerFlag, getNewPlayerUnLimitPowerFlag, 3);
-    PutInt(Keys::dayAdChestBoxCount, perDayAdChestBoxCount, 3);
-    PutInt(Keys::buyRemoveAdFlag, buyRemoveAdFlag, 4);
-    PutInt(Keys::checkInGetDay, checkInGetDay, 1);
-    PutInt(Keys::checkInShowDay, checkInShowDay, 1);
+    PutInt(Keys::curSetID, curSetID, StoreCategory::Progress);
+    PutInt(Keys::maxUnlockStageID, themeUnlockSetCount, StoreCategory::Progress);
+    PutInt(Keys::themeFinishSetCount, themeFinishSetCount, StoreCategory::Progress);
+    PutInt(Keys::themeChapter, themeChapter, StoreCategory::Progress);
+    PutInt(Keys::newPlayerUnlimitPowerFlag, getNewPlayerUnLimitPowerFlag, StoreCategory::EnergyFlags);
+    PutInt(Keys::dayAdChestBoxCount, perDayAdChestBoxCount, StoreCategory::EnergyFlags);
+    PutInt(Keys::buyRemoveAdFlag, buyRemoveAdFlag, StoreCategory::AccountDates);
+    PutInt(Keys::checkInGetDay, checkInGetDay, StoreCategory::CheckInAndMovedKeys);
+    PutInt(Keys::checkInShowDay, checkInShowDay, StoreCategory::CheckInAndMovedKeys);
 
-    for (CurrencyType kind : kStoredCurrencies) PutInt(CurrencyKey(kind), GetCurrency(kind), 0);
+    for (CurrencyType kind : kStoredCurrencies) PutInt(CurrencyKey(kind), GetCurrency(kind), StoreCategory::Currencies);
 
     SavePart(SyncDataKind::PlayerInfo);
     SavePart(SyncDataKind::ServerTime);
-    for (const auto& [id, stage] : stageDatas) SaveRecord(Keys::stage_datas, id, *stage, 5);
+    for (const auto& [id, stage] : stageDatas)
+        SaveRecord(Keys::stage_datas, id, *stage, StoreCategory::ProfileAndRecords);
     SavePart(SyncDataKind::Task);
     SavePart(SyncDataKind::WeekTask);
     SavePart(SyncDataKind::OpenModule);
     SavePart(SyncDataKind::OpenSet);
-    for (const auto& [id, set] : setDatas) SaveRecord(Keys::setDatas, id, *set, 6);
+    for (const auto& [id, set] : setDatas) SaveRecord(Keys::setDatas, id, *set, StoreCategory::SetsAndActivities);
     SavePart(SyncDataKind::ThemeData);
     SavePart(SyncDataKind::FinishGuide);
     SavePart(SyncDataKind::DailyActivityData);
@@ -429,37 +441,41 @@ void PlayerData::SaveAll() {
 // ---- Loading ----
 
 void PlayerData::LoadDates() {
-    ReadDate(Keys::createTime, 4, createTime);
-    ReadDate(Keys::loginTime, 4, loginTime);
-    ReadDate(Keys::unlimitPowerEndTime, 3, unLimitPowerEndTime);
-    ReadDate(Keys::checkInLastGetDate, 1, checkInLastGetDate);
-    ReadDate(Keys::currencyregtimes_power, 0, currencyRegtimes[CurrencyType::POWER]);
+    ReadDate(Keys::createTime, StoreCategory::AccountDates, createTime);
+    ReadDate(Keys::loginTime, StoreCategory::AccountDates, loginTime);
+    ReadDate(Keys::unlimitPowerEndTime, StoreCategory::EnergyFlags, unLimitPowerEndTime);
+    ReadDate(Keys::checkInLastGetDate, StoreCategory::CheckInAndMovedKeys, checkInLastGetDate);
+    ReadDate(Keys::currencyregtimes_power, StoreCategory::Currencies, currencyRegtimes[CurrencyType::POWER]);
 }
 
 void PlayerData::LoadCurrencies() {
-    for (CurrencyType kind : kStoredCurrencies) currencys[kind] = ReadInt(CurrencyKey(kind), 0);
+    for (CurrencyType kind : kStoredCurrencies) currencys[kind] = ReadInt(CurrencyKey(kind), StoreCategory::Currencies);
 }
 
 void PlayerData::LoadIntegers() {
-    curSetID = ReadInt(Keys::curSetID, 2);
-    themeUnlockSetCount = ReadInt(Keys::maxUnlockStageID, 2);
-    themeFinishSetCount = ReadInt(Keys::themeFinishSetCount, 2);
-    themeChapter = ReadInt(Keys::themeChapter, 2);
-    getNewPlayerUnLimitPowerFlag = ReadInt(Keys::newPlayerUnlimitPowerFlag, 3);
-    perDayAdChestBoxCount = ReadInt(Keys::dayAdChestBoxCount, 3);
-    buyRemoveAdFlag = ReadInt(Keys::buyRemoveAdFlag, 4);
-    checkInGetDay = ReadInt(Keys::checkInGetDay, 1);
-    checkInShowDay = ReadInt(Keys::checkInShowDay, 1);
+    curSetID = ReadInt(Keys::curSetID, StoreCategory::Progress);
+    themeUnlockSetCount = ReadInt(Keys::maxUnlockStageID, StoreCategory::Progress);
+    themeFinishSetCount = ReadInt(Keys::themeFinishSetCount, StoreCategory::Progress);
+    themeChapter = ReadInt(Keys::themeChapter, StoreCategory::Progress);
+    getNewPlayerUnLimitPowerFlag = ReadInt(Keys::newPlayerUnlimitPowerFlag, StoreCategory::EnergyFlags);
+    perDayAdChestBoxCount = ReadInt(Keys::dayAdChestBoxCount, StoreCategory::EnergyFlags);
+    buyRemoveAdFlag = ReadInt(Keys::buyRemoveAdFlag, StoreCategory::AccountDates);
+    checkInGetDay = ReadInt(Keys::checkInGetDay, StoreCategory::CheckInAndMovedKeys);
+    checkInShowDay = ReadInt(Keys::checkInShowDay, StoreCategory::CheckInAndMovedKeys);
 }
 
 void PlayerData::LoadRecords() {
-    LoadInto(Keys::playerInfo, 5, "LoadPlayerInfo error:", playerInfo);
-    LoadInto(ActivityDataKeys::modelTripData, 6, "LoadModelTripData error:", *activityData.modelTripData);
-    LoadInto(ActivityDataKeys::DailyActivityData, 6, "LoadDailyActivityData error:", *activityData.dailyActivityData);
-    LoadInto(ActivityDataKeys::battlePassActivityData, 6, "LoadBattlePassData error:", *activityData.battlePassData);
-    LoadInto(ActivityDataKeys::spinActivityData, 6, "LoadSpinData error:", *activityData.spinData);
-    LoadList(Keys::finishGuides, 8, "LoadFinishGuides error:", finishGuides);
-    const std::string serverTimeText = ReadText(Keys::serverTimeData, 1);
+    LoadInto(Keys::playerInfo, StoreCategory::ProfileAndRecords, "LoadPlayerInfo error:", playerInfo);
+    LoadInto(ActivityDataKeys::modelTripData, StoreCategory::SetsAndActivities,
+             "LoadModelTripData error:", *activityData.modelTripData);
+    LoadInto(ActivityDataKeys::DailyActivityData, StoreCategory::SetsAndActivities,
+             "LoadDailyActivityData error:", *activityData.dailyActivityData);
+    LoadInto(ActivityDataKeys::battlePassActivityData, StoreCategory::SetsAndActivities,
+             "LoadBattlePassData error:", *activityData.battlePassData);
+    LoadInto(ActivityDataKeys::spinActivityData, StoreCategory::SetsAndActivities,
+             "LoadSpinData error:", *activityData.spinData);
+    LoadList(Keys::finishGuides, StoreCategory::GuidesAndModules, "LoadFinishGuides error:", finishGuides);
+    const std::string serverTimeText = ReadText(Keys::serverTimeData, StoreCategory::CheckInAndMovedKeys);
     if (!serverTimeText.empty()) {
         auto loaded = std::make_unique<ServerTimeData>();
         if (ReadStoredJson(serverTimeText, "LoadServerTimeData error:", [&loaded](const engine::Json& json) {
@@ -468,10 +484,10 @@ void PlayerData::LoadRecords() {
             }))
             serverTimeData = std::move(loaded);
     }
-    LoadInto(Keys::campTaskData, 5, "LoadTaskData error:", taskData);
-    LoadInto(Keys::weekTaskData, 5, "LoadWeekTaskData error:", weekTaskData);
-    LoadList(Keys::openModules, 8, "LoadOpenModules error:", openModules);
-    LoadList(Keys::openSets, 6, "LoadOpenSets error:", openSets);
+    LoadInto(Keys::campTaskData, StoreCategory::ProfileAndRecords, "LoadTaskData error:", taskData);
+    LoadInto(Keys::weekTaskData, StoreCategory::ProfileAndRecords, "LoadWeekTaskData error:", weekTaskData);
+    LoadList(Keys::openModules, StoreCategory::GuidesAndModules, "LoadOpenModules error:", openModules);
+    LoadList(Keys::openSets, StoreCategory::SetsAndActivities, "LoadOpenSets error:", openSets);
 }
 
 void PlayerData::LoadThemes() {
@@ -501,13 +517,17 @@ void PlayerData::ResaveStatCounters() {
     for (int value = kStatKeyFirst; value < static_cast<int>(StatKey::StartPowerPart); ++value) {
         const StatKey key = static_cast<StatKey>(value);
         if (key == StatKey::IapPurchaseNum)
-            store->SetStatFloat(key, store->GetStatFloat(key, true, 9), 9);
+            store->SetStatFloat(key, store->GetStatFloat(key, true, StoreCategory::Statistics),
+                                StoreCategory::Statistics);
         else if (IsTextStat(key))
-            store->SetStatString(key, store->GetStatString(key, true, 9), 9);
+            store->SetStatString(key, store->GetStatString(key, true, StoreCategory::Statistics),
+                                 StoreCategory::Statistics);
         else if (key == StatKey::IsInAlternativePhase)
-            store->SetStatBool(key, store->GetStatBool(key, true, 9), 9);
+            store->SetStatBool(key, store->GetStatBool(key, true, StoreCategory::Statistics),
+                               StoreCategory::Statistics);
         else
-            store->SetStatInt(key, store->GetStatInt(key, 0, true, 9), 9);
+            store->SetStatInt(key, store->GetStatInt(key, 0, true, StoreCategory::Statistics),
+                              StoreCategory::Statistics);
     }
 }
 
@@ -518,12 +538,14 @@ void PlayerData::SaveStageRecord(std::int32_t modelId, std::int32_t maxWaves, st
     record.modelID = modelId;
     record.maxWaves = maxWaves;
     record.finishWaves = finishWaves;
-    if (UserDataManager* store = Store()) store->SetString(Keys::stageRecordData, JsonRecord::Write(record), true, 0);
+    if (UserDataManager* store = Store())
+        store->SetString(Keys::stageRecordData, JsonRecord::Write(record), true, StoreCategory::Currencies);
 }
 
 std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelId) {
     UserDataManager* store = Store();
-    const std::string text = store ? store->GetString(Keys::stageRecordData, "", true, 0) : std::string();
+    const std::string text =
+        store ? store->GetString(Keys::stageRecordData, "", true, StoreCategory::Currencies) : std::string();
     if (text.empty()) return nullptr;
     auto record = std::make_unique<StageRecordData>();
     if (!ReadStoredJson(text,

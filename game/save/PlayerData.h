@@ -7,6 +7,7 @@
 #include "game/core/types/CurrencyType.h"
 #include "game/core/types/SyncDataKind.h"
 #include "game/net/ServerTimeData.h"
+#include "game/net/StoreCategory.h"
 #include "game/save/ActivitySaveData.h"
 #include "game/save/CardBoxData.h"
 #include "game/save/CardBoxRewardData.h"
@@ -122,8 +123,8 @@ public:
     std::int32_t checkInShowDay = 0;
 
 private:
-    void SaveRecord(const char* key, std::int32_t id, const ModelDataBase& record, int category);
-    void SaveList(const char* key, const std::vector<std::int32_t>& list, int category);
+    void SaveRecord(const char* key, std::int32_t id, const ModelDataBase& record, StoreCategory category);
+    void SaveList(const char* key, const std::vector<std::int32_t>& list, StoreCategory category);
     void SaveThemes();
     void SaveActivityPart(SyncDataKind kind);
     void LoadDates();
@@ -132,7 +133,7 @@ private:
     void LoadRecords();
     void LoadThemes();
     template <class Record>
-    Record* LoadRecord(RecordMap<Record>& records, const char* key, std::int32_t id, int category,
+    Record* LoadRecord(RecordMap<Record>& records, const char* key, std::int32_t id, StoreCategory category,
                        std::int32_t Record::*keyField, const char* errorPrefix);
 };
 

@@ -154,16 +154,16 @@ engine::DateTime PlayerMgr::Now() {
 PlayerData* PlayerMgr::GetPlayerData() const { return LocalSave::Instance().GetPlayerData(); }
 
 void PlayerMgr::AddStat(StatKey key) {
-    if (UserDataManager* store = Store()) store->AddStatInt(key, 1, false, 9);
+    if (UserDataManager* store = Store()) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
 }
 
 void PlayerMgr::SetStat(StatKey key, std::int32_t value) {
-    if (UserDataManager* store = Store()) store->SetStatInt(key, value, 9);
+    if (UserDataManager* store = Store()) store->SetStatInt(key, value, StoreCategory::Statistics);
 }
 
 std::int32_t PlayerMgr::GetStat(StatKey key) const {
     UserDataManager* store = Store();
-    return store ? store->GetStatInt(key, 0, false, 9) : 0;
+    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 void PlayerMgr::Init() {
@@ -199,12 +199,18 @@ void PlayerMgr::InitDefaultPlayerData() {
     OpenSet(kSecondSet);
     if (!data->openSets.empty()) data->SetCurSetID(data->openSets.front());
     UserDataManager* store = Store();
-    if (store && store->GetStatString(StatKey::CreateVersion, false, 9).empty())
-        store->SetStatString(StatKey::CreateVersion, engine::Application::version(), 9);
+    if (store && store->GetStatString(StatKey::CreateVersion, false, StoreCategory::Statistics).empty())
+        store->SetStatString(StatKey::CreateVersion, engine::Application::version(), StoreCategory::Statistics);
     SetCurrency(CurrencyType::POWER, Tables() ? Tables()->valueTable.init_player_power : 0, true);
     if (GameUpdateMgr::StartPowerPart > 0) SetStat(StatKey::StartPowerPart, GameUpdateMgr::StartPowerPart);
     MarkDirty(SyncDataKind::All);
 }
+
+PlayerMgr::PlayerMgr() { UserDataStore::ValueStored.Add(this, &PlayerMgr::OnStoreValue); }
+
+PlayerMgr::~PlayerMgr() { UserDataStore::ValueStored.Remove(this, &PlayerMgr::OnStoreValue); }
+
+void PlayerMgr::OnStoreValue(const std::string&, StoreCategory) { MarkDirty(SyncDataKind::None); }
 
 void PlayerMgr::MarkDirty(SyncDataKind kind) {
     isDirty = true;
@@ -264,14 +270,14 @@ void PlayerMgr::ReportVersion() {
     UserDataManager* store = Store();
     if (!store) return;
     const std::string& version = engine::Application::version();
-    const std::string stored = store->GetStatString(StatKey::CurrentVersion, false, 9);
+    const std::string stored = store->GetStatString(StatKey::CurrentVersion, false, StoreCategory::Statistics);
     if (stored.empty()) {
-        store->SetStatString(StatKey::CurrentVersion, version, 9);
+        store->SetStatString(StatKey::CurrentVersion, version, StoreCategory::Statistics);
         return;
     }
     if (stored == version) return;
-    store->AddStatInt(StatKey::VersionUpdate, 1, false, 9);
-    store->SetStatString(StatKey::CurrentVersion, version, 9);
+    store->AddStatInt(StatKey::VersionUpdate, 1, false, StoreCategory::Statistics);
+    store->SetStatString(StatKey::CurrentVersion, version, StoreCategory::Statistics);
     Report("version_update", {{"version", version}, {"number", std::to_string(GetStat(StatKey::VersionUpdate))}});
     Attribute("af_update", version);
 }
@@ -1345,7 +1351,7 @@ void PlayerMgr::SetPlayerName(const std::string& name) {
     MarkDirty(SyncDataKind::PlayerInfo);
     UploadPlayerInfo(false, true, false, nullptr);
     SendWindowEvent(GameEventId::PLAYER_NAME);
-    if (UserDataManager* store = Store()) store->SetStatString(StatKey::PlayerName, name, 9);
+    if (UserDataManager* store = Store()) store->SetStatString(StatKey::PlayerName, name, StoreCategory::Statistics);
 }
 
 void PlayerMgr::OnChangePlayerInfoResponse(const std::string& reply, bool) {

@@ -11,6 +11,7 @@
 #include "game/core/types/SyncDataKind.h"
 #include "game/net/RefreshPeriod.h"
 #include "game/net/StatKey.h"
+#include "game/net/StoreCategory.h"
 #include "game/save/AvatarPartType.h"
 #include "game/save/CardPickEntry.h"
 #include "game/save/FinishSessionState.h"
@@ -31,6 +32,10 @@ class PlayerMgr : public Singleton<PlayerMgr> {
 public:
     // The current time of game logic: the server clock, or the device clock without one.
     static engine::DateTime Now();
+
+    // Listens to the user data store: each stored value marks the player dirty.
+    PlayerMgr();
+    ~PlayerMgr() override;
 
     // ---- Core ----
     PlayerData* GetPlayerData() const;
@@ -157,6 +162,7 @@ public:
     bool energyShortPending = false;
 
 private:
+    void OnStoreValue(const std::string& key, StoreCategory category);
     void AddStat(StatKey key);
     void SetStat(StatKey key, std::int32_t value);
     std::int32_t GetStat(StatKey key) const;

@@ -22,12 +22,12 @@ constexpr const char* kSavedUnlimitedKey = "PowerSaveTimeKey";
 
 UserDataManager* Store() { return UserDataManager::Instance(); }
 
-std::int32_t ReadInt(const char* key, int category) {
+std::int32_t ReadInt(const char* key, StoreCategory category) {
     UserDataManager* store = Store();
     return store ? store->GetInt(key, 0, false, category) : 0;
 }
 
-void WriteInt(const char* key, std::int32_t value, int category) {
+void WriteInt(const char* key, std::int32_t value, StoreCategory category) {
     if (UserDataManager* store = Store()) store->SetInt(key, value, false, category);
 }
 
@@ -106,13 +106,15 @@ void PowerMgr::AddPower(std::int32_t amount, bool allowOverflow) {
 bool PowerMgr::CanGetFreePower() const {
     UserDataManager* store = Store();
     if (!store) return false;
-    const std::optional<engine::DateTime> taken = store->GetDateTime(kFreeGetTimeKey, std::nullopt, false, 1);
-    if (!taken) return store->GetStatInt(StatKey::DayBuyPowerNum, 0, false, 9) <= 0;
+    const std::optional<engine::DateTime> taken =
+        store->GetDateTime(kFreeGetTimeKey, std::nullopt, false, StoreCategory::CheckInAndMovedKeys);
+    if (!taken) return store->GetStatInt(StatKey::DayBuyPowerNum, 0, false, StoreCategory::Statistics) <= 0;
     return (PlayerMgr::Now() - *taken).Days() > 1;
 }
 
 void PowerMgr::MarkFreePowerTaken() {
-    if (UserDataManager* store = Store()) store->SetDateTime(kFreeGetTimeKey, PlayerMgr::Now(), false, 1);
+    if (UserDataManager* store = Store())
+        store->SetDateTime(kFreeGetTimeKey, PlayerMgr::Now(), false, StoreCategory::CheckInAndMovedKeys);
 }
 
 std::int32_t PowerMgr::GetNextBuyPrice() const {
@@ -125,28 +127,29 @@ std::int32_t PowerMgr::GetNextBuyPrice() const {
 }
 
 void PowerMgr::AddDayBuyCount() {
-    if (UserDataManager* store = Store()) store->AddInt(kDayBuyCountKey, 1, false, 1);
+    if (UserDataManager* store = Store()) store->AddInt(kDayBuyCountKey, 1, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 void PowerMgr::AddDayAdCount() {
-    if (UserDataManager* store = Store()) store->AddInt(kDayAdCountKey, 1, false, 1);
+    if (UserDataManager* store = Store()) store->AddInt(kDayAdCountKey, 1, false, StoreCategory::CheckInAndMovedKeys);
 }
 
-std::int32_t PowerMgr::GetDayAdCount() const { return ReadInt(kDayAdCountKey, 1); }
+std::int32_t PowerMgr::GetDayAdCount() const { return ReadInt(kDayAdCountKey, StoreCategory::CheckInAndMovedKeys); }
 
-std::int32_t PowerMgr::GetDayBuyCount() const { return ReadInt(kDayBuyCountKey, 1); }
+std::int32_t PowerMgr::GetDayBuyCount() const { return ReadInt(kDayBuyCountKey, StoreCategory::CheckInAndMovedKeys); }
 
 void PowerMgr::SaveUnlimitedTime(std::int32_t minutes) {
-    WriteInt(kSavedUnlimitedKey, ReadInt(kSavedUnlimitedKey, 0) + minutes, 0);
+    WriteInt(kSavedUnlimitedKey, ReadInt(kSavedUnlimitedKey, StoreCategory::Currencies) + minutes,
+             StoreCategory::Currencies);
 }
 
 void PowerMgr::ApplySavedUnlimitedTime() {
     PlayerMgr* player = PlayerMgr::Instance();
     if (!player || !player->IsModuleOpen(ModuleId::Power)) return;
-    const std::int32_t minutes = ReadInt(kSavedUnlimitedKey, 0);
+    const std::int32_t minutes = ReadInt(kSavedUnlimitedKey, StoreCategory::Currencies);
     if (minutes <= 0) return;
     player->AddReward(ItemType::UNLIMIT_POWER, minutes, RewardSource::Undefine, false);
-    WriteInt(kSavedUnlimitedKey, 0, 0);
+    WriteInt(kSavedUnlimitedKey, 0, StoreCategory::Currencies);
 }
 
 void PowerMgr::OnDayChange(RefreshPeriod kind) {
@@ -154,8 +157,8 @@ void PowerMgr::OnDayChange(RefreshPeriod kind) {
 }
 
 void PowerMgr::ResetDailyCounts() {
-    WriteInt(kDayBuyCountKey, 0, 1);
-    WriteInt(kDayAdCountKey, 0, 1);
+    WriteInt(kDayBuyCountKey, 0, StoreCategory::CheckInAndMovedKeys);
+    WriteInt(kDayAdCountKey, 0, StoreCategory::CheckInAndMovedKeys);
     dailyResetListeners.Raise();
 }
 
@@ -163,9 +166,11 @@ void PowerMgr::ResaveDailyKeys() {
     UserDataManager* store = Store();
     if (!store) return;
     for (const char* key : {kDayBuyCountKey, kDayAdCountKey})
-        store->SetInt(key, store->GetInt(key, 0, true, 0), false, 1);
-    if (std::optional<engine::DateTime> taken = store->GetDateTime(kFreeGetTimeKey, std::nullopt, true, 0))
-        store->SetDateTime(kFreeGetTimeKey, *taken, false, 1);
+        store->SetInt(key, store->GetInt(key, 0, true, StoreCategory::Currencies), false,
+                      StoreCategory::CheckInAndMovedKeys);
+    if (std::optional<engine::DateTime> taken =
+            store->GetDateTime(kFreeGetTimeKey, std::nullopt, true, StoreCategory::Currencies))
+        store->SetDateTime(kFreeGetTimeKey, *taken, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 } // namespace Game

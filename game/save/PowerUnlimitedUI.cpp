@@ -10,8 +10,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-
 std::string PlayerLevelText() {
     PlayerMgr* player = PlayerMgr::Instance();
     const PlayerData* data = player ? player->GetPlayerData() : nullptr;
@@ -28,9 +26,10 @@ void PowerUnlimitedUI::Awake() { HintDialog::Wire(getBtn, this, &PowerUnlimitedU
 
 void PowerUnlimitedUI::OnCreate(const std::any&) {
     UserDataManager* store = UserDataManager::Instance();
-    const int count = store ? store->GetStatInt(StatKey::PowerUnlimitedUICount, 1, false, kStatCategory) : 1;
+    const int count =
+        store ? store->GetStatInt(StatKey::PowerUnlimitedUICount, 1, false, StoreCategory::Statistics) : 1;
     Report("brick_open_ui_infiniteEnergy", {{"P_number", std::to_string(count)}, {"player_level", PlayerLevelText()}});
-    if (store) store->AddStatInt(StatKey::PowerUnlimitedUICount, 1, false, kStatCategory);
+    if (store) store->AddStatInt(StatKey::PowerUnlimitedUICount, 1, false, StoreCategory::Statistics);
 }
 
 void PowerUnlimitedUI::OnGetBtnClick() {

@@ -30,8 +30,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-constexpr int kStoreCategory = 0;
 constexpr int kAutoTrackFlags = 1 | 2 | 16 | 32; // app start, end, crash, install
 constexpr const char* kSdkObjectName = "ProductAnalyticsSdk";
 
@@ -76,7 +74,7 @@ UserDataManager* Store() { return UserDataManager::Instance(); }
 
 std::int32_t Stat(StatKey key) {
     const UserDataManager* store = Store();
-    return store ? store->GetStatInt(key, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 const PlayerData* Player() {
@@ -185,13 +183,13 @@ platform::EventValue AnalyticsMgr::StatisticValue(StatKey key) {
     if (!store) return std::int32_t{0};
     switch (key) {
     case StatKey::IapPurchaseNum:
-        return store->GetStatFloat(key, false, kStatCategory);
+        return store->GetStatFloat(key, false, StoreCategory::Statistics);
     case StatKey::PlayerName:
     case StatKey::CreateVersion:
     case StatKey::CurrentVersion:
-        return store->GetStatString(key, false, kStatCategory);
+        return store->GetStatString(key, false, StoreCategory::Statistics);
     default:
-        return store->GetStatInt(key, 0, false, kStatCategory);
+        return store->GetStatInt(key, 0, false, StoreCategory::Statistics);
     }
 }
 
@@ -272,7 +270,7 @@ std::string AnalyticsMgr::PurchaseCounterKey(std::int32_t state, std::int32_t pu
 
 std::int32_t AnalyticsMgr::PurchaseCount(std::int32_t state, std::int32_t purchase) const {
     const UserDataManager* store = Store();
-    return store ? store->GetInt(PurchaseCounterKey(state, purchase), 0, false, kStoreCategory) : 0;
+    return store ? store->GetInt(PurchaseCounterKey(state, purchase), 0, false, StoreCategory::Currencies) : 0;
 }
 
 void AnalyticsMgr::SendPurchase(std::int32_t type, std::int32_t state, std::int32_t purchase,
@@ -294,7 +292,8 @@ void AnalyticsMgr::ReportPurchaseClick(std::int32_t state, std::int32_t purchase
 
 void AnalyticsMgr::ReportPurchaseResult(std::int32_t state, std::int32_t purchase, const std::string& productId,
                                         const std::string& productName, const std::string& order) {
-    if (UserDataManager* store = Store()) store->AddInt(PurchaseCounterKey(state, purchase), 1, false, kStoreCategory);
+    if (UserDataManager* store = Store())
+        store->AddInt(PurchaseCounterKey(state, purchase), 1, false, StoreCategory::Currencies);
     SendPurchase(2, state, purchase, productId, productName, order, true);
 }
 

@@ -26,8 +26,6 @@ struct AttributionMgr::MilestoneList {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-constexpr int kFlagCategory = 0;
 constexpr std::int64_t kDay1Hours = 24;
 constexpr std::int64_t kDay2Hours = 48;
 constexpr std::int64_t kDay3Hours = 72;
@@ -121,7 +119,7 @@ std::int32_t AttributionMgr::DayNumber() {
 
 bool AttributionMgr::MilestoneSent(const std::string& name) {
     const UserDataManager* store = UserDataManager::Instance();
-    return store && store->GetInt(name, 0, true, kFlagCategory) == 1;
+    return store && store->GetInt(name, 0, true, StoreCategory::Currencies) == 1;
 }
 
 void AttributionMgr::ReportEvent(const std::string& name, const Value& value) {
@@ -172,7 +170,7 @@ void AttributionMgr::SendMilestones(const MilestoneList& list, double value) {
         const std::string name = Name(list.pattern, threshold);
         if (MilestoneSent(name)) continue;
         ReportEvent(name, std::string("1"));
-        if (store) store->SetInt(name, 1, true, kFlagCategory);
+        if (store) store->SetInt(name, 1, true, StoreCategory::Currencies);
     }
 }
 
@@ -194,7 +192,7 @@ void AttributionMgr::ReportStageFinished(std::int32_t finishedParts) {
 
 void AttributionMgr::ReportLevel() {
     const UserDataManager* store = UserDataManager::Instance();
-    const std::int32_t sets = store ? store->GetStatInt(StatKey::SetEnd, 0, false, kStatCategory) : 0;
+    const std::int32_t sets = store ? store->GetStatInt(StatKey::SetEnd, 0, false, StoreCategory::Statistics) : 0;
     ReportEventParams("af_level", {{"day", DayNumber()}, {"model", sets}});
 }
 

@@ -17,7 +17,6 @@ namespace Game::UI {
 namespace {
 
 constexpr int kDiamondStoreTab = 1;
-constexpr int kStatCategory = 9;
 
 const char* RateKey(CurrencyType currency) {
     switch (currency) {
@@ -98,7 +97,7 @@ void FillingCoinUI::OnOkBtnClick() {
                             {"number", std::to_string(diamonds)}});
     player->SetCurrency(price_->currencyType, 0, true);
     if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(StatKey::DiamondExchangeCoin, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::DiamondExchangeCoin, 1, false, StoreCategory::Statistics);
     UIMgr* windows = UIMgr::Instance();
     const bool themeModel = windows && windows->FindWindow<CheckThemeModelUI>();
     ShopReports::DiamondExchange(1, themeModel ? 1 : 2, price_->amount, diamonds);

@@ -24,7 +24,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kSlot = 1;
 constexpr int kVipDays = 30;
 constexpr int kNewYorkHours = 24;
 constexpr int kTestMinutes = 3;
@@ -67,20 +66,20 @@ GiftPackMgr::~GiftPackMgr() {
 
 int GiftPackMgr::GetFlag(const char* key, int fallback) const {
     const UserDataManager* store = Store();
-    return store ? store->GetInt(key, fallback, false, kSlot) : fallback;
+    return store ? store->GetInt(key, fallback, false, StoreCategory::CheckInAndMovedKeys) : fallback;
 }
 
 void GiftPackMgr::SetFlag(const char* key, int value) {
-    if (UserDataManager* store = Store()) store->SetInt(key, value, false, kSlot);
+    if (UserDataManager* store = Store()) store->SetInt(key, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 std::optional<engine::DateTime> GiftPackMgr::GetDate(const char* key) const {
     const UserDataManager* store = Store();
-    return store ? store->GetDateTime(key, std::nullopt, false, kSlot) : std::nullopt;
+    return store ? store->GetDateTime(key, std::nullopt, false, StoreCategory::CheckInAndMovedKeys) : std::nullopt;
 }
 
 void GiftPackMgr::SetDate(const char* key, const engine::DateTime& value) {
-    if (UserDataManager* store = Store()) store->SetDateTime(key, value, false, kSlot);
+    if (UserDataManager* store = Store()) store->SetDateTime(key, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 // --- Lifecycle ---
@@ -110,10 +109,14 @@ void GiftPackMgr::ResaveKeys() {
         {kBuyNewYorkGiftFlag, 0}, {kBuyMasterPathId, 0}, {kMasterPathBuyFlag, 0}, {kMasterPathShowSetIndex, 0},
         {kDailyBuyFlag, 0},       {kDailyBgIndex, -1},   {kVipBuyFlag, 0},        {kVipItemGetFlag, 0},
         {kVipDayRedPoint, 0},     {kVipPopFlag, 0},      {kMasterPopFlag, 0},     {kNewYorkPopFlag, 0}};
-    for (const auto& [key, fallback] : flags) store->SetInt(key, store->GetInt(key, fallback, true, 0), false, kSlot);
+    for (const auto& [key, fallback] : flags)
+        store->SetInt(key, store->GetInt(key, fallback, true, StoreCategory::Currencies), false,
+                      StoreCategory::CheckInAndMovedKeys);
     for (const char* key : {kNewYorkEndTime, kVipEndTime})
-        if (auto date = store->GetDateTime(key, std::nullopt, true, 0)) store->SetDateTime(key, *date, false, kSlot);
-    store->SetString(kBuySetData, store->GetString(kBuySetData, "", true, 0), false, kSlot);
+        if (auto date = store->GetDateTime(key, std::nullopt, true, StoreCategory::Currencies))
+            store->SetDateTime(key, *date, false, StoreCategory::CheckInAndMovedKeys);
+    store->SetString(kBuySetData, store->GetString(kBuySetData, "", true, StoreCategory::Currencies), false,
+                     StoreCategory::CheckInAndMovedKeys);
 }
 
 void GiftPackMgr::Tick() {
@@ -313,14 +316,15 @@ void GiftPackMgr::AddBoughtSet(int setId) {
 void GiftPackMgr::SaveBoughtSets() {
     std::string text;
     for (int id : boughtSets_) text += (text.empty() ? "" : "_") + std::to_string(id);
-    if (UserDataManager* store = Store()) store->SetString(kBuySetData, text, false, kSlot);
+    if (UserDataManager* store = Store())
+        store->SetString(kBuySetData, text, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 void GiftPackMgr::LoadBoughtSets() {
     boughtSets_.clear();
     const UserDataManager* store = Store();
     if (!store) return;
-    for (int id : SplitIds(store->GetString(kBuySetData, "", false, kSlot)))
+    for (int id : SplitIds(store->GetString(kBuySetData, "", false, StoreCategory::CheckInAndMovedKeys)))
         if (!IsSetBought(id)) boughtSets_.push_back(id);
 }
 

@@ -17,8 +17,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kSlot = 1;
-
 bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -53,7 +51,9 @@ void LimitedSaleMgr::Init() {
     refreshed = false;
     LoadCandidates();
     const UserDataManager* store = UserDataManager::Instance();
-    if (const auto end = store ? store->GetDateTime(kRefreshEndKey, std::nullopt, false, kSlot) : std::nullopt)
+    if (const auto end =
+            store ? store->GetDateTime(kRefreshEndKey, std::nullopt, false, StoreCategory::CheckInAndMovedKeys)
+                  : std::nullopt)
         refreshEndTime = *end;
     FillFirstShowList();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
@@ -76,7 +76,7 @@ bool LimitedSaleMgr::HasFullList() const { return static_cast<int>(Candidates().
 std::vector<std::int32_t> LimitedSaleMgr::GetShowSets() const {
     std::vector<std::int32_t> sets;
     const UserDataManager* store = UserDataManager::Instance();
-    std::stringstream text(store ? store->GetString(kShowSetKey, "", false, kSlot) : "");
+    std::stringstream text(store ? store->GetString(kShowSetKey, "", false, StoreCategory::CheckInAndMovedKeys) : "");
     std::string piece;
     while (std::getline(text, piece, '_')) {
         try {
@@ -91,13 +91,14 @@ std::vector<std::int32_t> LimitedSaleMgr::GetShowSets() const {
 void LimitedSaleMgr::SaveShowSets(const std::vector<std::int32_t>& sets) {
     std::string text;
     for (std::int32_t id : sets) text += (text.empty() ? "" : "_") + std::to_string(id);
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetString(kShowSetKey, text, false, kSlot);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->SetString(kShowSetKey, text, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 void LimitedSaleMgr::StartPeriod(const engine::DateTime& now) {
     refreshEndTime = now.AddHours(kRefreshHours);
     if (UserDataManager* store = UserDataManager::Instance())
-        store->SetDateTime(kRefreshEndKey, refreshEndTime, false, kSlot);
+        store->SetDateTime(kRefreshEndKey, refreshEndTime, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 // Nothing else writes the first list: without it the renewal and its red tip would never run.

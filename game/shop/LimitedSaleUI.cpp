@@ -18,7 +18,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kRowWidth = 2;
 constexpr const char* kItem = "LimitedSaleItem";
 
@@ -53,9 +52,10 @@ void LimitedSaleUI::OnCreate(const std::any&) {
     if (RedTipsMgr* tips = RedTipsMgr::Instance()) tips->Refresh();
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
-    store->AddStatInt(StatKey::OpenSetGoldUI, 1, false, kStatCategory);
-    ShopReports::Event("brick_open_ui_set_gold",
-                       {{"P_number", std::to_string(store->GetStatInt(StatKey::OpenSetGoldUI, 0, false, kStatCategory))}});
+    store->AddStatInt(StatKey::OpenSetGoldUI, 1, false, StoreCategory::Statistics);
+    ShopReports::Event(
+        "brick_open_ui_set_gold",
+        {{"P_number", std::to_string(store->GetStatInt(StatKey::OpenSetGoldUI, 0, false, StoreCategory::Statistics))}});
 }
 
 void LimitedSaleUI::LoadSaleSets() {

@@ -21,7 +21,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kNoAdsPlace = 4;
 
 engine::Routine AppearSounds() {
@@ -61,10 +60,11 @@ void NoAdsUI::Awake() {
 
 void NoAdsUI::OnCreate(const std::any&) {
     if (UserDataManager* store = UserDataManager::Instance()) {
-        store->AddStatInt(StatKey::OpenNoAdsUI, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::OpenNoAdsUI, 1, false, StoreCategory::Statistics);
         ShopReports::Event("ad_chose_show",
                            {{"type", "2"},
-                            {"P_number", std::to_string(store->GetStatInt(StatKey::OpenNoAdsUI, 0, false, kStatCategory))}});
+                            {"P_number", std::to_string(store->GetStatInt(StatKey::OpenNoAdsUI, 0, false,
+                                                                          StoreCategory::Statistics))}});
     }
     StartCoroutine(AppearSounds());
     const GiftPackMgr* gifts = GiftPackMgr::Instance();

@@ -26,8 +26,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kSlot = 1;
-constexpr int kStatCategory = 9;
 constexpr int kNoAdsPlace = 4;
 constexpr int kNoAdsPurchase = 601;
 // The store area of the purchase module's own "iap_purchase" reports: the store, not a screen.
@@ -136,7 +134,7 @@ void PayMgr::SetProductInfo(const StoreProductInfo& info) { productInfos[info.pr
 
 int PayMgr::GetBuyCount(const std::string& productId) const {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetInt(productId, 0, false, kSlot) : 0;
+    return store ? store->GetInt(productId, 0, false, StoreCategory::CheckInAndMovedKeys) : 0;
 }
 
 int PayMgr::GetTotalBuyCount() const {
@@ -147,17 +145,17 @@ int PayMgr::GetTotalBuyCount() const {
 void PayMgr::AddBuyCount(const std::string& productId) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
-    store->SetInt(productId, GetBuyCount(productId) + 1, false, kSlot);
-    store->AddStatInt(StatKey::IapPurchaseTimes, 1, false, kStatCategory);
+    store->SetInt(productId, GetBuyCount(productId) + 1, false, StoreCategory::CheckInAndMovedKeys);
+    store->AddStatInt(StatKey::IapPurchaseTimes, 1, false, StoreCategory::Statistics);
 }
 
 void PayMgr::AddRevenue(const std::string& productId) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
     const auto found = priceAmounts.find(productId);
-    const float total = store->GetStatFloat(StatKey::IapPurchaseNum, false, kStatCategory) +
+    const float total = store->GetStatFloat(StatKey::IapPurchaseNum, false, StoreCategory::Statistics) +
                         (found == priceAmounts.end() ? 0.0f : found->second);
-    store->SetStatFloat(StatKey::IapPurchaseNum, total, kStatCategory);
+    store->SetStatFloat(StatKey::IapPurchaseNum, total, StoreCategory::Statistics);
 }
 
 void PayMgr::ReportPurchaseEvent(const std::string& productId, double value, const std::string& currency) {
@@ -166,7 +164,7 @@ void PayMgr::ReportPurchaseEvent(const std::string& productId, double value, con
 
 void PayMgr::ReportTotalRevenue() {
     const UserDataManager* store = UserDataManager::Instance();
-    const float revenue = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, kStatCategory) : 0.0f;
+    const float revenue = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, StoreCategory::Statistics) : 0.0f;
     ShopReports::AttributionEvent("Total_iap_revenue",
                                   {{"num", std::to_string(GetTotalBuyCount())}, {"revenue", MoneyText(revenue)}});
 }
@@ -243,7 +241,7 @@ void PayMgr::CompletePurchase(const platform::StorePurchase& purchase, std::opti
 
 void PayMgr::ReportCompleted(const std::string& productId, const std::string& order) {
     const UserDataManager* store = UserDataManager::Instance();
-    const float total = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, kStatCategory) : 0.0f;
+    const float total = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, StoreCategory::Statistics) : 0.0f;
     const std::string name = ProductName(currentProduct);
     const PurchaseItem_TableItem* row = RowOf(productId);
     ShopReports::StorePurchase(kStoreState, row ? row->id : 0, productId, name, order);
@@ -286,7 +284,8 @@ void PayMgr::LoadGrantedOrders() {
     const UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
     grantedLoaded_ = true;
-    const auto parsed = engine::ParseJson(store->GetString(kGrantedOrdersKey, "[]", false, kSlot));
+    const auto parsed =
+        engine::ParseJson(store->GetString(kGrantedOrdersKey, "[]", false, StoreCategory::CheckInAndMovedKeys));
     if (!parsed || !parsed.Value().is_array()) return;
     for (const engine::Json& id : parsed.Value())
         if (id.is_string()) grantedOrders_.insert(engine::AsString(id));
@@ -298,7 +297,7 @@ void PayMgr::RecordGranted(const std::string& orderId) {
     if (!store) return;
     engine::Json list = engine::Json::array();
     for (const std::string& id : grantedOrders_) list.push_back(id);
-    store->SetString(kGrantedOrdersKey, engine::WriteJson(list), false, kSlot);
+    store->SetString(kGrantedOrdersKey, engine::WriteJson(list), false, StoreCategory::CheckInAndMovedKeys);
 }
 
 } // namespace Game

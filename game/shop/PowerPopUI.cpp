@@ -21,14 +21,14 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kPowerGuide = 17;
 constexpr int kPowerStory = 9;
 // The rewarded placement of free energy.
 constexpr auto kFreePowerScene = static_cast<RewardAdScene>(1);
 
 void AddStat(StatKey key) {
-    if (UserDataManager* store = UserDataManager::Instance()) store->AddStatInt(key, 1, false, kStatCategory);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->AddStatInt(key, 1, false, StoreCategory::Statistics);
 }
 
 void OpenRewards(int energy) {
@@ -84,7 +84,7 @@ void PowerPopUI::OnCreate(const std::any&) {
         if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(kPowerStory);
     AddStat(StatKey::OpenPowerPopUI);
     const UserDataManager* store = UserDataManager::Instance();
-    const int opened = store ? store->GetStatInt(StatKey::OpenPowerPopUI, 0, false, kStatCategory) : 0;
+    const int opened = store ? store->GetStatInt(StatKey::OpenPowerPopUI, 0, false, StoreCategory::Statistics) : 0;
     ShopReports::Event("brick_open_ui_energy", {{"count", "1"}, {"type", "1"}, {"P_number", std::to_string(opened)}});
 }
 

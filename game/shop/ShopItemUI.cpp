@@ -21,7 +21,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kPowerRow = 2;
 constexpr int kShopPlace = 1;
 constexpr int kPowerAmount = 90;
@@ -39,7 +38,8 @@ ProductId DiamondProductOf(int purchaseItemId) {
 }
 
 void AddStat(StatKey key) {
-    if (UserDataManager* store = UserDataManager::Instance()) store->AddStatInt(key, 1, false, kStatCategory);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->AddStatInt(key, 1, false, StoreCategory::Statistics);
 }
 
 } // namespace

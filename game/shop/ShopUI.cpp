@@ -19,7 +19,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kDiamondRow = 1;
 constexpr int kPowerRow = 2;
 const engine::Color kPage(0.93f, 0.95f, 1.0f, 1.0f);
@@ -121,7 +120,8 @@ void ShopUI::OnCreate(const std::any& param) {
 void ShopUI::SetShopUiShowInfo(ShopTab tab) {
     currentTab = tab;
     UserDataManager* store = UserDataManager::Instance();
-    if (tab == ShopTab::Diamond && store) store->AddStatInt(StatKey::ManualOpenDiamondShopCount, 1, false, kStatCategory);
+    if (tab == ShopTab::Diamond && store)
+        store->AddStatInt(StatKey::ManualOpenDiamondShopCount, 1, false, StoreCategory::Statistics);
     ShowPage();
     RefreshTabs();
     ShopSound::Play("open_UI");
@@ -132,13 +132,15 @@ void ShopUI::ShowPage() {
     if (powerObj) powerObj->SetActive(currentTab == ShopTab::Power);
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
-    auto stat = [store](StatKey key) { return std::to_string(store->GetStatInt(key, 0, false, kStatCategory)); };
+    auto stat = [store](StatKey key) {
+        return std::to_string(store->GetStatInt(key, 0, false, StoreCategory::Statistics));
+    };
     if (currentTab == ShopTab::Diamond) {
-        store->AddStatInt(StatKey::TotalOpenDiamondShopCount, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::TotalOpenDiamondShopCount, 1, false, StoreCategory::Statistics);
         ShopReports::Event("brick_open_ui_diamond", {{"number", stat(StatKey::ManualOpenDiamondShopCount)},
                                                       {"P_number", stat(StatKey::TotalOpenDiamondShopCount)}});
     } else if (currentTab == ShopTab::Power) {
-        store->AddStatInt(StatKey::OpenPowerShopUI, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::OpenPowerShopUI, 1, false, StoreCategory::Statistics);
         ShopReports::Event("brick_open_ui_energy",
                            {{"count", "1"}, {"type", "2"}, {"P_number", stat(StatKey::OpenPowerShopUI)}});
     }

@@ -15,7 +15,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kStoreCategory = 1;
 constexpr int kMovedAnimDays = 6;
 
 PlayerMgr* Player() { return PlayerMgr::Instance(); }
@@ -38,9 +37,9 @@ void CheckInModule::Init() {
     TableMgr* tables = TableMgr::Instance();
     rewardRow = tables ? tables->sevenDayRewardTable.GetItemByID(1) : nullptr;
     PlayerData* data = Data();
-    if (!data || !Store() || Store()->GetInt(kSyncOldKey, 0, false, kStoreCategory) != 0) return;
+    if (!data || !Store() || Store()->GetInt(kSyncOldKey, 0, false, StoreCategory::CheckInAndMovedKeys) != 0) return;
     data->SetCheckInShowDay(data->checkInGetDay);
-    Store()->SetInt(kSyncOldKey, 1, false, kStoreCategory);
+    Store()->SetInt(kSyncOldKey, 1, false, StoreCategory::CheckInAndMovedKeys);
     Player()->MarkDirty(SyncDataKind::None);
 }
 
@@ -93,7 +92,9 @@ void CheckInModule::MoveLocalKeys() {
     if (!store) return;
     std::vector<std::string> keys{kSyncOldKey};
     for (int day = 0; day < kMovedAnimDays; ++day) keys.push_back(AnimKey(day));
-    for (const std::string& key : keys) store->SetInt(key, store->GetInt(key, 0, true, 0), false, kStoreCategory);
+    for (const std::string& key : keys)
+        store->SetInt(key, store->GetInt(key, 0, true, StoreCategory::Currencies), false,
+                      StoreCategory::CheckInAndMovedKeys);
 }
 
 bool CheckInModule::IsUnlocked() const { return Player() && Player()->IsModuleOpen(ModuleId::CheckIn); }
@@ -118,11 +119,11 @@ const std::vector<RewardItem>* CheckInModule::GetRewardList() const {
 std::string CheckInModule::AnimKey(int day) { return std::string(kAnimKey) + "_1_" + std::to_string(day); }
 
 bool CheckInModule::IsRewardAnimPlayed(int day) const {
-    return Store() && Store()->GetInt(AnimKey(day), 0, false, kStoreCategory) != 0;
+    return Store() && Store()->GetInt(AnimKey(day), 0, false, StoreCategory::CheckInAndMovedKeys) != 0;
 }
 
 void CheckInModule::SetRewardAnimPlayed(int day) {
-    if (Store()) Store()->SetInt(AnimKey(day), 1, false, kStoreCategory);
+    if (Store()) Store()->SetInt(AnimKey(day), 1, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 std::string CheckInModule::GetFinalRewardModelName() const {

@@ -39,7 +39,6 @@ constexpr int kRead = 1;
 constexpr int kClaim = 2;
 constexpr int kRepairType = 4;
 constexpr int kRewardType = 3;
-constexpr int kStateCategory = 0;
 
 std::optional<int> Decimal(std::string_view text) {
     int value = 0;
@@ -207,7 +206,7 @@ MessageData* InboxMgr::FindMessage(int id) {
 
 int InboxMgr::SavedState(int id) const {
     const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetInt(StateKey(UserId(), id), 0, false, kStateCategory) : 0;
+    return store ? store->GetInt(StateKey(UserId(), id), 0, false, StoreCategory::Currencies) : 0;
 }
 
 int InboxMgr::GetMessageState(int id) const {
@@ -220,7 +219,8 @@ int InboxMgr::GetMessageState(int id) const {
 }
 
 void InboxMgr::SetMessageState(int id, int state) {
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetInt(StateKey(UserId(), id), state, false, kStateCategory);
+    if (UserDataManager* store = UserDataManager::Instance())
+        store->SetInt(StateKey(UserId(), id), state, false, StoreCategory::Currencies);
 }
 
 bool InboxMgr::IsRewardDone(int id) {
@@ -383,7 +383,7 @@ void InboxMgr::ApplyRepairData(int id) {
             const std::size_t split = key.find('_');
             const std::optional<int> category = split == std::string::npos ? std::nullopt : Decimal(key.substr(0, split));
             if (!category) continue;
-            store->SetString(key.substr(split + 1), value, false, *category);
+            store->SetString(key.substr(split + 1), value, false, static_cast<StoreCategory>(*category));
             if (data) ReloadHeldRecord(*data, key.substr(split + 1), value);
         }
         // The live player model takes the repaired values, so that its next save keeps them.

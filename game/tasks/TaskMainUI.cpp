@@ -75,9 +75,10 @@ void TaskMainUI::OnCreate(const std::any&) {
     if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("open_UI");
     Invoke("CheckGuide", 0.5f, [this] { CheckGuide(); });
     if (UserDataManager* store = UserDataManager::Instance()) {
-        store->AddStatInt(StatKey::OpenTaskUI, 1, false, 9);
+        store->AddStatInt(StatKey::OpenTaskUI, 1, false, StoreCategory::Statistics);
         if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
-            analytics->ReportEvent("brick_open_ui_task", store->GetStatInt(StatKey::OpenTaskUI, 0, false, 9));
+            analytics->ReportEvent("brick_open_ui_task",
+                                   store->GetStatInt(StatKey::OpenTaskUI, 0, false, StoreCategory::Statistics));
     }
 }
 

@@ -24,8 +24,6 @@ namespace Game {
 
 namespace {
 
-constexpr int kStatCategory = 9;
-
 UIObject* Open(const std::string& name, const std::any& param = {}) {
     return UIMgr::Instance() ? UIMgr::Instance()->Open(name, param) : nullptr;
 }
@@ -112,7 +110,7 @@ bool MainLogicScene::TryRestoreStage() {
 
 bool MainLogicScene::TryStoryOrGuide() {
     UserDataManager* store = UserDataManager::Instance();
-    const int parts = store ? store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) : 0;
+    const int parts = store ? store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) : 0;
     const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
     if (parts == 0) {
         ShowStory(1); // the chain goes on

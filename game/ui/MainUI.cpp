@@ -49,7 +49,6 @@ namespace Game::UI {
 
 namespace {
 
-constexpr int kStatCategory = 9;
 constexpr int kLateHintPartCount = 3;
 
 enum HandHint {
@@ -70,7 +69,7 @@ std::int32_t PartCost() { return PowerMgr::Instance() ? PowerMgr::Instance()->Ge
 
 std::int32_t PartFinishCount() {
     UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(StatKey::PartFinish, 0, false, kStatCategory) : 0;
+    return store ? store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) : 0;
 }
 
 bool ModuleOpen(ModuleId id) { return Player() && Player()->IsModuleOpen(id); }
@@ -501,7 +500,7 @@ void MainUI::OnCollectBtnClick() {
 void MainUI::OnAddDiamondBtnClick() {
     ReportClick(13);
     if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(StatKey::ManualOpenDiamondShopCount, 1, false, kStatCategory);
+        store->AddStatInt(StatKey::ManualOpenDiamondShopCount, 1, false, StoreCategory::Statistics);
     Open("ShopUI", static_cast<int>(kDiamondTab));
 }
 

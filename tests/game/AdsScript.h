@@ -120,15 +120,15 @@ struct AdsScript {
     }
     // The ad-choice dialog was due and enough parts are finished, so interstitials follow the rules.
     static void AllowInterstitials(UserDataManager& store) {
-        store.SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, 1);
-        store.SetStatInt(StatKey::PartFinish, 10, 9);
-        store.SetStatInt(StatKey::DayPartFinish, 10, 9);
+        store.SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, StoreCategory::CheckInAndMovedKeys);
+        store.SetStatInt(StatKey::PartFinish, 10, StoreCategory::Statistics);
+        store.SetStatInt(StatKey::DayPartFinish, 10, StoreCategory::Statistics);
     }
 
     // A buyer from the sample source whose row hides the level-up, daily-activity and check-in videos.
     static void HideRewardedButtons(UserDataManager& store) {
         engine::PlayerPrefs::SetString("af_media_source", "organic");
-        store.SetStatInt(StatKey::IapPurchaseNum, 1, 9);
+        store.SetStatInt(StatKey::IapPurchaseNum, 1, StoreCategory::Statistics);
     }
 
     std::unique_ptr<AdsMgr> ads = std::make_unique<AdsMgr>();

@@ -60,7 +60,7 @@ TEST_F(ClientServerTest, ALoginMadeOnTheDeviceMovesToTheServersIdWithItsData) {
     LogIn(store);
     EXPECT_NE(Profile().playerUserID, *localId);
     EXPECT_EQ(Profile().playerUserID, *devServer->store().FindAccount(1, deviceId));
-    EXPECT_EQ(store.GetString("COIN", "", false, 0), "77");
+    EXPECT_EQ(store.GetString("COIN", "", false, StoreCategory::Currencies), "77");
 }
 
 } // namespace

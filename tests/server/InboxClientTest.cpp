@@ -64,7 +64,9 @@ protected:
         engine.Step(2);
         return ended;
     }
-    int Saved(int id) { return store.GetInt(InboxMgr::StateKey(Profile().playerUserID, id), 0, false, 0); }
+    int Saved(int id) {
+        return store.GetInt(InboxMgr::StateKey(Profile().playerUserID, id), 0, false, StoreCategory::Currencies);
+    }
 
     UserDataManager store;
     TaskMgr tasks;
@@ -137,7 +139,7 @@ TEST_F(InboxClientTest, ARepairMessageIsAppliedWithItsConfirmButton) {
     EXPECT_FALSE(Shown(window->lineImgObj));
     Press(window->okBtnObj);
     ASSERT_TRUE(Until([&] { return ui.FindEntry("GameTipsUI") != nullptr; }));
-    EXPECT_EQ(store.GetString("checkInGetDay", "", false, 1), "3");
+    EXPECT_EQ(store.GetString("checkInGetDay", "", false, StoreCategory::CheckInAndMovedKeys), "3");
     EXPECT_EQ(LocalSave::Instance().GetPlayerData()->checkInGetDay, 3);
     EXPECT_FALSE(Shown(window->okBtnObj));
     EXPECT_TRUE(Shown(window->deleteOneBtnObj));

@@ -30,12 +30,12 @@ protected:
         return engine::DateTime(year, month, day, hour, minute, second, engine::DateTimeKind::Utc);
     }
     void SetUtcClock(const engine::DateTime& utc) { engine.SetClock(utc.Ticks()); }
-    void SetFinishedParts(int parts) { store->SetStatInt(StatKey::PartFinish, parts, 9); }
+    void SetFinishedParts(int parts) { store->SetStatInt(StatKey::PartFinish, parts, StoreCategory::Statistics); }
     // Whether a window of that name was opened, or asked for when this program has no template for it.
     bool Asked(const std::string& window) {
         return IsOpen(window) || engine.log().Contains(engine::LogType::Warning, "[UI/" + window + "]");
     }
-    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, 9); }
+    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, StoreCategory::Statistics); }
     // Schedules one entry of the kind with the activity id and runs the state pass.
     void Schedule(ActivityType kind, int activityId, const std::string& start, const std::string& end) {
         SetRows(tables->activityTimeTable, "ActivityTime", kActivityTimeColumns, kActivityTimeTypes,

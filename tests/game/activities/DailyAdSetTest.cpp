@@ -21,8 +21,12 @@ protected:
                 "1\t2_10|3_50|5_2001\t1|3|2\n2\t2_10|3_50|5_2002\t1|3|2\n3\t2_10|3_50|5_2003\t1|3|2\n");
         player->OpenModule(ModuleId::DailyAdSet);
     }
-    int Number(const std::string& key) const { return store->GetInt(key, 0, false, 1); }
-    std::string Text(const std::string& key) const { return store->GetString(key, "", false, 1); }
+    int Number(const std::string& key) const {
+        return store->GetInt(key, 0, false, StoreCategory::CheckInAndMovedKeys);
+    }
+    std::string Text(const std::string& key) const {
+        return store->GetString(key, "", false, StoreCategory::CheckInAndMovedKeys);
+    }
     void NewDay() { adSets.OnRefresh(RefreshPeriod::OneUTCDay); }
     DailyAdSetUI& Window(int mode = 2) { return *static_cast<DailyAdSetUI*>(ui.Open("DailyAdSetUI", mode)); }
     DailyAdSetItem& Slot(int slot) { return *Window().ItemList.at(static_cast<std::size_t>(slot)); }
@@ -49,7 +53,7 @@ TEST_F(DailyAdSetTest, TheFirstStartTakesEveryRowAndTheFirstIsToday) {
 
 TEST_F(DailyAdSetTest, DaysCycleThroughTheRowsNotYetObtained) {
     adSets.Init();
-    store->SetInt("DataIndex_1", 2, false, 1);
+    store->SetInt("DataIndex_1", 2, false, StoreCategory::CheckInAndMovedKeys);
     adSets.AddWatchedAd(0);
     adSets.AdvanceRewardIndex();
     NewDay();

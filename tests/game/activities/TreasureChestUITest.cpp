@@ -38,7 +38,7 @@ protected:
         }
     }
     int Currency(CurrencyType kind) const { return player->GetCurrency(kind); }
-    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, 9); }
+    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, StoreCategory::Statistics); }
 
     Testing::AdsScript adScript;
     GiftPackMgr gifts;

@@ -18,7 +18,7 @@ protected:
         strategy.OnAdShown(kind, true);
         return kind;
     }
-    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, 9); }
+    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, StoreCategory::Statistics); }
 
     AdStrategyModule strategy;
 };
@@ -28,7 +28,7 @@ TEST_F(AdStrategyModuleTest, WithTheDefaultsThreeInterstitialsAlternateWithTwoNa
                                     "interstitial", "interstitial", "interstitial", "native"};
     for (const std::string& kind : expected) EXPECT_EQ(Request(), kind);
     EXPECT_TRUE(strategy.isInAlternativePhase);
-    EXPECT_TRUE(store->GetStatBool(StatKey::IsInAlternativePhase, false, 9));
+    EXPECT_TRUE(store->GetStatBool(StatKey::IsInAlternativePhase, false, StoreCategory::Statistics));
 }
 
 TEST_F(AdStrategyModuleTest, ThePhaseSurvivesARestart) {

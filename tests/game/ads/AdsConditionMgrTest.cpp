@@ -23,8 +23,8 @@ protected:
         engine::PlayerPrefs::SetString("af_campaign", campaign);
     }
     void Parts(int total, int today) {
-        store->SetStatInt(StatKey::PartFinish, total, 9);
-        store->SetStatInt(StatKey::DayPartFinish, today, 9);
+        store->SetStatInt(StatKey::PartFinish, total, StoreCategory::Statistics);
+        store->SetStatInt(StatKey::DayPartFinish, today, StoreCategory::Statistics);
     }
     // The install is `day` days old (day 1 = the creation day).
     void Day(int day) {
@@ -87,7 +87,7 @@ TEST_F(AdsConditionMgrTest, ABrokenProtectedRangeIsLoggedAndProtectsNothing) {
 TEST_F(AdsConditionMgrTest, RestrictedVideoButtonsHideByTheKindOfBuyer) {
     Install("organic", "0"); // DailyActivity 1|0|1, LevelUpBonus 1|0|0, SeriesComplete 0|0|1, SevenDayReward 1|0|0
     EXPECT_TRUE(rules.IsShowRewardAd(RewardAdScene::LevelUpBonus));
-    store->SetStatInt(StatKey::IapPurchaseNum, 1, 9);
+    store->SetStatInt(StatKey::IapPurchaseNum, 1, StoreCategory::Statistics);
     EXPECT_FALSE(rules.IsShowRewardAd(RewardAdScene::LevelUpBonus));
     EXPECT_FALSE(rules.IsShowRewardAd(RewardAdScene::SevenDayReward));
     EXPECT_TRUE(rules.IsShowRewardAd(RewardAdScene::SeriesComplete)); // only no-ads buyers
@@ -105,7 +105,7 @@ TEST_F(AdsConditionMgrTest, TheDialogBecomesDueOnceAndComesBackUntilAdsAreAccept
     EXPECT_TRUE(rules.GetIsShowAdChoiceUI());
     EXPECT_EQ(rules.GetActiveShowAdChoiceFlag(), 1);
     ASSERT_TRUE(IsOpen("AdChoiceUI"));
-    EXPECT_EQ(store->GetStatInt(StatKey::OpenAdChoiceUI, 0, false, 9), 1);
+    EXPECT_EQ(store->GetStatInt(StatKey::OpenAdChoiceUI, 0, false, StoreCategory::Statistics), 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_chose_show type=1 P_number=1"), 1);
     EXPECT_FALSE(rules.GetIsShowAdChoiceUI()); // due already
     ui.Close("AdChoiceUI");
@@ -129,8 +129,8 @@ TEST_F(AdsConditionMgrTest, RemovingAdsOpensTheOfferOverTheDialog) {
 }
 
 TEST_F(AdsConditionMgrTest, TheKeysMoveFromTheDeviceIntoTheAccountStore) {
-    store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, true, 1);
-    store->SetInt(AdsConditionMgr::kAdChoiceKey, 1, true, 1);
+    store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, true, StoreCategory::CheckInAndMovedKeys);
+    store->SetInt(AdsConditionMgr::kAdChoiceKey, 1, true, StoreCategory::CheckInAndMovedKeys);
     rules.MoveAdChoiceKeys();
     EXPECT_EQ(rules.GetActiveShowAdChoiceFlag(), 1);
     EXPECT_EQ(rules.GetAdChoiceKey(), 1);

@@ -37,7 +37,7 @@ protected:
     AdsMgr::InterstitialCallback RecordInterstitial() {
         return [this](AdShowResult result) { interstitial.push_back(result); };
     }
-    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, 9); }
+    int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, StoreCategory::Statistics); }
     static void Offline() {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     }
@@ -118,7 +118,7 @@ TEST_F(AdsMgrTest, AnInterstitialWithoutNetworkReportsOnlyNoNetwork) {
 }
 
 TEST_F(AdsMgrTest, RefusedByTheRulesIsInSafeGuard) {
-    store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 0, false, 1);
+    store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 0, false, StoreCategory::CheckInAndMovedKeys);
     Service().interstitialReady = true;
     Ads().ShowInterstitial(InterstitialAdScene::EnterBattle, RecordInterstitial(), Record());
     EXPECT_EQ(interstitial, std::vector<AdShowResult>{AdShowResult::InSafeGuard});
@@ -220,7 +220,7 @@ TEST_F(AdsMgrTest, TenthsOfADollarReachEachMilestoneByItsThreshold) {
             if (call.starts_with(std::string("AnalyticsMgr.ReportEvent ") + event + " ")) ++sent;
         EXPECT_EQ(sent, times) << event;
     }
-    EXPECT_FLOAT_EQ(store->GetFloat(AdsMgr::revenue001SumKey, -1, true, 0), 0.0f);
+    EXPECT_FLOAT_EQ(store->GetFloat(AdsMgr::revenue001SumKey, -1, true, StoreCategory::Currencies), 0.0f);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_impression ad_platform=AppLovin ad_source=Net ad_unit_name=unit "
                          "ad_format=INTER value=0.01 currency=USD"),
               10);
@@ -229,7 +229,7 @@ TEST_F(AdsMgrTest, TenthsOfADollarReachEachMilestoneByItsThreshold) {
 TEST_F(AdsMgrTest, SumsBelowTheirThresholdsWaitInTheDevicePreferences) {
     for (int i = 0; i < 3; ++i) Service().RaiseRevenue("unit", Revenue(0.004, "REWARDED"));
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent Total_Ads_Revenue_001 value=0.012 currency=USD"), 1);
-    EXPECT_NEAR(store->GetFloat(AdsMgr::revenue002SumKey, -1, true, 0), 12.0f, 1e-4);
+    EXPECT_NEAR(store->GetFloat(AdsMgr::revenue002SumKey, -1, true, StoreCategory::Currencies), 12.0f, 1e-4);
     EXPECT_NEAR(Ads().GetRevenueForFormat(AdFormat::Video), 0.004, 1e-12);
     EXPECT_EQ(Ads().GetRevenueForFormat(AdFormat::Interstitial), 0);
 }
@@ -240,7 +240,7 @@ TEST_F(AdsMgrTest, ARecordWithoutValueOrFormatIsKeptAndReportsNothing) {
     Service().RaiseRevenue("unit", record);
     EXPECT_EQ(Ads().lastRevenueInfo, record);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent ad_impression"), 0);
-    EXPECT_FLOAT_EQ(store->GetFloat(AdsMgr::revenue001SumKey, -1, true, 0), -1.0f);
+    EXPECT_FLOAT_EQ(store->GetFloat(AdsMgr::revenue001SumKey, -1, true, StoreCategory::Currencies), -1.0f);
 }
 
 TEST_F(AdsMgrTest, NativeRevenueNamesTheNativeNetwork) {
@@ -301,7 +301,7 @@ TEST_F(AdsMgrTest, AdReportsKeepTheirPropertyOrderAndTypesInTheEventLog) {
          "ad_native_finish", "state:int type:int revenue:float media:text"},
         {"ad count",
          [&] {
-             store->SetStatInt(StatKey::AdCount, 8, 9);
+             store->SetStatInt(StatKey::AdCount, 8, StoreCategory::Statistics);
              Service().rewardedReady = true;
              Ads().ShowRewardVideo(RewardAdScene::FreePower, 0, 0, 0, Record());
              Frames(1);

@@ -118,9 +118,11 @@ TEST_F(BuildWindowsTest, PartFinishShowsThePartJustFinishedOfTheModelsParts) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->titleTxt->text(), "1/2");
     EXPECT_EQ(window->finishedPart(), 1);
-    const int before = UserDataManager::Instance()->GetStatInt(StatKey::DayPartFinish, 0, false, 9);
+    const int before =
+        UserDataManager::Instance()->GetStatInt(StatKey::DayPartFinish, 0, false, StoreCategory::Statistics);
     engine.StepSeconds(1.2);
-    EXPECT_EQ(UserDataManager::Instance()->GetStatInt(StatKey::DayPartFinish, 0, false, 9), before + 1);
+    EXPECT_EQ(UserDataManager::Instance()->GetStatInt(StatKey::DayPartFinish, 0, false, StoreCategory::Statistics),
+              before + 1);
     EXPECT_TRUE(IsOpen("ModelPartFinishUI")); // waits for a final result
 }
 
@@ -152,7 +154,7 @@ TEST_F(BuildWindowsTest, PartFinishLeavesOnceForEachFinalAdResult) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(RunUntil([] { return AtHome(); }, 10.0));
         Stage(kModel).stageID = 2;
-        store.SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 0, false, 1);
+        store.SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 0, false, StoreCategory::CheckInAndMovedKeys);
         if (c.setup != Setup::RulesRefuse) Testing::AdsScript::AllowInterstitials(store);
         engine::Application::SetInternetReachability(c.setup == Setup::Offline
                                                          ? engine::NetworkReachability::NotReachable

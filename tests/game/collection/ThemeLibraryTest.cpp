@@ -173,8 +173,8 @@ TEST_F(ThemeLibraryTest, ACellEntersItsThemeAndTheLibraryRemembersIt) {
     StepUntilScene("ThemeScene1");
     EXPECT_EQ(ActiveScene(), "ThemeScene1");
     EXPECT_EQ(Windows().FindWindow<Library>(), nullptr);
-    EXPECT_EQ(UserDataManager::Instance()->GetInt(Library::kLastChapterKey, -1, true, 0), 1);
-    EXPECT_EQ(UserDataManager::Instance()->GetInt(Library::kLastViewIndexKey, -1, true, 0), 0);
+    EXPECT_EQ(UserDataManager::Instance()->GetInt(Library::kLastChapterKey, -1, true, StoreCategory::Currencies), 1);
+    EXPECT_EQ(UserDataManager::Instance()->GetInt(Library::kLastViewIndexKey, -1, true, StoreCategory::Currencies), 0);
 }
 
 } // namespace

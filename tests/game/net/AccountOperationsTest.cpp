@@ -47,7 +47,7 @@ TEST_F(AccountOperationsTest, PolicyAndLoginKindPreferences) {
 
 TEST_F(AccountOperationsTest, DeletingTheAccountRemovesTheDataFolderAndThePreferences) {
     LogIn(store);
-    store.SetInt("coins", 3, true, 0);
+    store.SetInt("coins", 3, true, StoreCategory::Currencies);
     const std::filesystem::path folder = engine::Application::persistentDataPath();
     std::ofstream(folder / "extra.txt") << "x";
     store.DeleteAccount();

@@ -70,8 +70,8 @@ TEST_F(LoginFlowTest, AccountDataWithMembersLoadsTheMapWithoutAFirstRun) {
     store.OnLoginData(LoginResult(R"({"0_coins":"5","9_PartStart":"3"})"));
     EXPECT_TRUE(store.isSynced);
     EXPECT_FALSE(store.isFirstRun);
-    EXPECT_EQ(store.GetInt("coins", 0, false, 0), 5);
-    EXPECT_EQ(store.GetStatInt(StatKey::PartStart, 0, false, 9), 3);
+    EXPECT_EQ(store.GetInt("coins", 0, false, StoreCategory::Currencies), 5);
+    EXPECT_EQ(store.GetStatInt(StatKey::PartStart, 0, false, StoreCategory::Statistics), 3);
     EXPECT_EQ(Profile().playerUserID, 41);
 }
 

@@ -225,7 +225,7 @@ TEST_F(NetWorkManagerTest, TheConnectingIndicatorClosesAfterEveryRequest) {
 TEST_F(NetWorkManagerTest, RequestIdsAreStoredOnlyForNewRequests) {
     const std::string first = client->GetGuid(true); // nothing stored yet: new each time
     EXPECT_NE(client->GetGuid(true), first);
-    EXPECT_EQ(store.GetString(NetWorkManager::kGuidKey, "", true, 0), "");
+    EXPECT_EQ(store.GetString(NetWorkManager::kGuidKey, "", true, StoreCategory::Currencies), "");
     const std::string fresh = client->GetGuid(false);
     EXPECT_EQ(fresh.size(), 36u);
     EXPECT_EQ(client->GetGuid(true), fresh);

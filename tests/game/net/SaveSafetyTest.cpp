@@ -25,7 +25,7 @@ protected:
         UseNewLibrary();
         store = std::make_unique<UserDataManager>();
     }
-    std::int32_t Coins() { return store->GetInt("currency_coin", -1, false, 0); }
+    std::int32_t Coins() { return store->GetInt("currency_coin", -1, false, StoreCategory::Currencies); }
     bool HintOpen() { return ui.FindEntry("GameHintOneBtnUI") != nullptr; }
     fs::path File(const char* name) const { return fs::path(engine.dataPath()) / name; }
 
@@ -36,7 +36,7 @@ TEST_F(SaveSafetyTest, DamagedOrEmptyPreferencesKeepTheDevicesAccount) {
     for (std::uintmax_t size : {100u, 0u}) {
         SCOPED_TRACE(size);
         LogIn(*store);
-        store->SetInt("currency_coin", 40, false, 0);
+        store->SetInt("currency_coin", 40, false, StoreCategory::Currencies);
         const std::int32_t userId = Profile().playerUserID;
         ASSERT_NE(userId, 0);
 
@@ -62,7 +62,7 @@ TEST_F(SaveSafetyTest, LostDeviceFileIsWrittenAgainFromThePreferences) {
 
 TEST_F(SaveSafetyTest, DamagedAccountStoreIsSetAsideRecoveredFromTheSaveFileAndThePlayerIsTold) {
     LogIn(*store);
-    store->SetInt("currency_coin", 40, false, 0);
+    store->SetInt("currency_coin", 40, false, StoreCategory::Currencies);
     PlayerData& earlier = *LocalSave::Instance().GetPlayerData();
     earlier.currencys[CurrencyType::COIN] = 25;
     earlier.curSetID = 1002;
@@ -76,7 +76,7 @@ TEST_F(SaveSafetyTest, DamagedAccountStoreIsSetAsideRecoveredFromTheSaveFileAndT
     EXPECT_TRUE(fs::exists(File("account.sqlite.damaged-1")));
     EXPECT_FALSE(store->isFirstRun);
     EXPECT_EQ(Coins(), 25);
-    EXPECT_EQ(store->GetInt("curSetID", 0, false, 2), 1002);
+    EXPECT_EQ(store->GetInt("curSetID", 0, false, StoreCategory::Progress), 1002);
     EXPECT_TRUE(HintOpen());
 
     Restart(); // the recovered player was stored in the new account
@@ -108,7 +108,7 @@ TEST_F(SaveSafetyTest, ImportedSaveIsStoredAtTheLoginWithoutTheServerAndNeverOve
     ASSERT_TRUE(StepUntil([&] { return store->isSynced; }));
     EXPECT_FALSE(store->isFirstRun);
     EXPECT_EQ(Coins(), 25);
-    store->SetInt("currency_coin", 60, false, 0);                     // progress on top of the import
+    store->SetInt("currency_coin", 60, false, StoreCategory::Currencies); // progress on top of the import
     ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; })); // the upload has failed meanwhile
 
     Restart();
@@ -123,33 +123,33 @@ TEST_F(SaveSafetyTest, ImportedSaveIsStoredAtTheLoginWithoutTheServerAndNeverOve
 TEST_F(SaveSafetyTest, AccountWriteThatFailsIsWrittenAgainLaterAndThePlayerIsToldOnce) {
     LogIn(*store);
     library->script().Fail("doOfflineOperationByKey", platform::kAccountFailed, "disk full", 2);
-    store->SetInt("currency_coin", 40, false, 0);
-    store->SetInt("currency_key", 3, false, 0);
+    store->SetInt("currency_coin", 40, false, StoreCategory::Currencies);
+    store->SetInt("currency_key", 3, false, StoreCategory::Currencies);
     EXPECT_TRUE(HintOpen());
     EXPECT_EQ(store->unsavedMirrors.size(), 2u);
     ui.Close("GameHintOneBtnUI");
     engine.Step(2);
-    store->SetInt("currency_diamond", 1, false, 0);
+    store->SetInt("currency_diamond", 1, false, StoreCategory::Currencies);
     EXPECT_TRUE(store->unsavedMirrors.empty());
     EXPECT_FALSE(HintOpen());
 
     Restart();
     LogIn(*store);
     EXPECT_EQ(Coins(), 40);
-    EXPECT_EQ(store->GetInt("currency_key", 0, false, 0), 3);
+    EXPECT_EQ(store->GetInt("currency_key", 0, false, StoreCategory::Currencies), 3);
 }
 
 TEST_F(SaveSafetyTest, PreferenceWriteThatFailsTellsThePlayerOnce) {
     store->Init();
     engine::testing::SqliteFaults faults;
     engine::PlayerPrefs::Reset();
-    store->SetInt("currency_coin", 1, false, 0);
+    store->SetInt("currency_coin", 1, false, StoreCategory::Currencies);
     faults.FailWrites(SQLITE_FULL);
-    store->SetInt("currency_coin", 2, false, 0);
-    store->SetInt("currency_coin", 3, false, 0);
+    store->SetInt("currency_coin", 2, false, StoreCategory::Currencies);
+    store->SetInt("currency_coin", 3, false, StoreCategory::Currencies);
     EXPECT_TRUE(HintOpen());
     EXPECT_TRUE(store->saveFailureShown);
-    EXPECT_EQ(store->GetInt("currency_coin", 0, false, 0), 3);
+    EXPECT_EQ(store->GetInt("currency_coin", 0, false, StoreCategory::Currencies), 3);
     faults.FailWrites(SQLITE_OK);
     engine::PlayerPrefs::Reset();
 }

@@ -115,7 +115,7 @@ TEST_F(ProfileScreensTest, TheFirstTapOnAnyItemSendsTheAvatarEventOncePerDevice)
     profile->choice.pages[0].cells[1]->OnClick();
     profile->choice.pages[0].cells[2]->OnClick();
     EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent brick_avatar_1=1"), 1);
-    EXPECT_EQ(store->GetInt(PlayerImageUI::kChangeAvatarKey, 0, true, 0), 1);
+    EXPECT_EQ(store->GetInt(PlayerImageUI::kChangeAvatarKey, 0, true, StoreCategory::Currencies), 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportAvatarAction(2,1002)"), 1);
     EXPECT_EQ(Data().playerInfo.playerIcon, 1002); // the tapped cell's choice went to the window
 

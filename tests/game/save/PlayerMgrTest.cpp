@@ -20,7 +20,7 @@ protected:
         const int parts = tables->modelTable.GetItemByID(setId)->stage();
         for (int part = 1; part <= parts; ++part) player->FinishPart(part, expPerPart);
     }
-    int Stat(StatKey key) { return store->GetStatInt(key, 0, false, 9); }
+    int Stat(StatKey key) { return store->GetStatInt(key, 0, false, StoreCategory::Statistics); }
     std::vector<std::int32_t> OpenModules() { return Data().openModules; }
 };
 
@@ -46,7 +46,7 @@ TEST_F(PlayerMgrTest, NewPlayerStartsWithDefaultsAndStoresEverythingAtTheFirstTi
         EXPECT_EQ(*Data().playerInfo.ItemInUse(kind), 9999);
     }
     EXPECT_EQ(Stat(StatKey::IconNum), 1);
-    EXPECT_EQ(store->GetStatString(StatKey::CreateVersion, false, 9), "1.2.0");
+    EXPECT_EQ(store->GetStatString(StatKey::CreateVersion, false, StoreCategory::Statistics), "1.2.0");
     EXPECT_EQ(player->dirtyParts.back(), SyncDataKind::All);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("playerInfo"));
     player->Tick();
@@ -81,14 +81,14 @@ TEST_F(PlayerMgrTest, QueuedPartsAreStoredOnceAtTheNextTick) {
 
 TEST_F(PlayerMgrTest, StoreWritesOfTheFrameSurviveTheQueuedSaveOfAllParts) {
     NewPlayer();
-    store->SetInt("PowerCurDayBuyCount", 2, false, 1);
-    store->AddStatInt(StatKey::PartFinish, 4, false, 9);
+    store->SetInt("PowerCurDayBuyCount", 2, false, StoreCategory::CheckInAndMovedKeys);
+    store->AddStatInt(StatKey::PartFinish, 4, false, StoreCategory::Statistics);
     player->SetCurrency(CurrencyType::COIN, 50, false);
     player->MarkDirty(SyncDataKind::All);
     player->Tick();
     Restart();
     player->Init();
-    EXPECT_EQ(store->GetInt("PowerCurDayBuyCount", 0, false, 1), 2);
+    EXPECT_EQ(store->GetInt("PowerCurDayBuyCount", 0, false, StoreCategory::CheckInAndMovedKeys), 2);
     EXPECT_EQ(Stat(StatKey::PartFinish), 4);
     EXPECT_EQ(player->GetCurrency(CurrencyType::COIN), 50);
 }
@@ -294,8 +294,8 @@ TEST_F(PlayerMgrTest, ModulesOpenByFinishedPartsAndLevel) {
     };
     for (const Case& c : cases) {
         Data().openModules.clear();
-        store->SetStatInt(StatKey::PartFinish, c.parts, 9);
-        store->SetStatInt(StatKey::StartPowerPart, c.startPowerPart, 9);
+        store->SetStatInt(StatKey::PartFinish, c.parts, StoreCategory::Statistics);
+        store->SetStatInt(StatKey::StartPowerPart, c.startPowerPart, StoreCategory::Statistics);
         Data().playerInfo.playerLevel = c.level;
         player->UnlockModulesByProgress();
         std::vector<std::int32_t> expected;
@@ -418,12 +418,12 @@ TEST_F(PlayerMgrTest, UnlimitedMinutesWaitForThePowerModuleAndExtendAnActivePeri
     NewPlayer();
     player->AddUnlimitedPowerMinutes(30);
     EXPECT_EQ(Data().unLimitPowerEndTime, engine::DateTime::MinValue);
-    EXPECT_EQ(store->GetInt("PowerSaveTimeKey", 0, false, 0), 30);
+    EXPECT_EQ(store->GetInt("PowerSaveTimeKey", 0, false, StoreCategory::Currencies), 30);
     player->OpenModule(ModuleId::Power);
     power->ApplySavedUnlimitedTime();
     const engine::DateTime now = PlayerMgr::Now();
     EXPECT_EQ(Data().unLimitPowerEndTime, now.AddMinutes(30));
-    EXPECT_EQ(store->GetInt("PowerSaveTimeKey", 0, false, 0), 0);
+    EXPECT_EQ(store->GetInt("PowerSaveTimeKey", 0, false, StoreCategory::Currencies), 0);
     engine.AdvanceClockSeconds(20 * 60);
     player->AddUnlimitedPowerMinutes(30);
     EXPECT_EQ(Data().unLimitPowerEndTime, now.AddMinutes(60));
@@ -452,7 +452,7 @@ TEST_F(PlayerMgrTest, RefreshesResetTheirCounters) {
 TEST_F(PlayerMgrTest, LaunchReportsANewDayAndAVersionChangeOnce) {
     NewPlayer();
     player->OnGameLaunch();
-    EXPECT_EQ(store->GetStatString(StatKey::CurrentVersion, false, 9), "1.2.0");
+    EXPECT_EQ(store->GetStatString(StatKey::CurrentVersion, false, StoreCategory::Statistics), "1.2.0");
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent item_number type=1 number=0"), 1);
     EXPECT_EQ(Stat(StatKey::PlayDays), 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_FirstLancher uid=0"), 1);
@@ -464,7 +464,7 @@ TEST_F(PlayerMgrTest, LaunchReportsANewDayAndAVersionChangeOnce) {
     player->OnGameLaunch();
     player->OnGameLaunch();
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent version_update version=1.3.0 number=1"), 1);
-    EXPECT_EQ(store->GetStatString(StatKey::VersionUpdate, false, 9), "1");
+    EXPECT_EQ(store->GetStatString(StatKey::VersionUpdate, false, StoreCategory::Statistics), "1");
 }
 
 TEST_F(PlayerMgrTest, TheWholePlayerSurvivesAProcessRestart) {

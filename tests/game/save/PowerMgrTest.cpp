@@ -137,7 +137,7 @@ TEST_F(PowerMgrTest, PriceFollowsPurchasesAndTheFreeRefillWaitsTwoDays) {
     EXPECT_EQ(power->GetDayBuyCount(), 0);
 
     EXPECT_TRUE(power->CanGetFreePower());
-    store->SetStatInt(StatKey::DayBuyPowerNum, 1, 9);
+    store->SetStatInt(StatKey::DayBuyPowerNum, 1, StoreCategory::Statistics);
     EXPECT_FALSE(power->CanGetFreePower());
     power->MarkFreePowerTaken();
     engine.AdvanceClockSeconds(47 * 3600.0);

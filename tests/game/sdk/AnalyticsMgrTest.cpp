@@ -74,7 +74,7 @@ TEST_F(AnalyticsMgrTest, EventCatalogueKeepsNamesPropertyOrderAndTypes) {
 TEST_F(AnalyticsMgrTest, TypedEventsTakeTheirValuesFromTablesAndCounters) {
     analytics.ReportSet(2, 1003);
     EXPECT_EQ(LastEvent().Line(), "analytics event brick_set type=2 state=0 series=2 chapter=1 model=1003 player_level=1");
-    store->SetStatInt(StatKey::DiamondExchangeKey, 4, 9);
+    store->SetStatInt(StatKey::DiamondExchangeKey, 4, StoreCategory::Statistics);
     analytics.ReportDiamondExchange(4, 6, 1, 20);
     EXPECT_EQ(LastEvent().Line(), "analytics event brick_diamond_exchange type=4 state=6 number=1 cost=20 count=4");
     analytics.ReportDiamondExchange(2, 6, 1, 20);
@@ -104,8 +104,8 @@ TEST_F(AnalyticsMgrTest, SilentCasesSendNothing) {
 TEST_F(AnalyticsMgrTest, ChangedStatisticsArePushedBeforeTheNextEventOnly) {
     analytics.Init();
     store->ClearChangedKeys();
-    store->SetStatInt(StatKey::PlayerLevel, 3, 9);
-    store->SetStatInt(StatKey::SpinCount, 2, 9);
+    store->SetStatInt(StatKey::PlayerLevel, 3, StoreCategory::Statistics);
+    store->SetStatInt(StatKey::SpinCount, 2, StoreCategory::Statistics);
     analytics.ReportEvent("", {});
     EXPECT_FALSE(store->GetChangedStatKeys().empty()) << "an unsent event keeps the changed keys";
 

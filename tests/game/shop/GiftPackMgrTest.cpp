@@ -42,9 +42,10 @@ TEST_F(GiftPackMgrTest, ExtendVipStartsFromTheLaterOfTheStoredEndAndToday) {
         {std::nullopt, -3, std::nullopt},
     };
     for (const Case& c : cases) {
-        store->SetString(GiftPackMgr::kVipEndTime, "", false, 1);
-        store->SetInt(GiftPackMgr::kVipBuyFlag, 0, false, 1);
-        if (c.stored) store->SetDateTime(GiftPackMgr::kVipEndTime, *c.stored, false, 1);
+        store->SetString(GiftPackMgr::kVipEndTime, "", false, StoreCategory::CheckInAndMovedKeys);
+        store->SetInt(GiftPackMgr::kVipBuyFlag, 0, false, StoreCategory::CheckInAndMovedKeys);
+        if (c.stored)
+            store->SetDateTime(GiftPackMgr::kVipEndTime, *c.stored, false, StoreCategory::CheckInAndMovedKeys);
         gifts.ExtendVip(c.days);
         EXPECT_EQ(VipEnd(), c.expected) << c.days;
         EXPECT_EQ(gifts.GetVipBuyFlag(), c.days > 0 ? 1 : 0) << c.days;
@@ -120,18 +121,18 @@ TEST_F(GiftPackMgrTest, ASetPackGrantsOnlyTheChosenSet) {
     gifts.DeliverGiftPack(204, true, 2003);
     EXPECT_EQ(Diamonds(), diamonds);
     EXPECT_TRUE(OwnsSet(2003));
-    EXPECT_EQ(store->GetString(GiftPackMgr::kBuySetData, "", false, 1), "2003");
+    EXPECT_EQ(store->GetString(GiftPackMgr::kBuySetData, "", false, StoreCategory::CheckInAndMovedKeys), "2003");
     gifts.DeliverPurchase(ProductId::Gift_MasterPath_999); // no screen: the shown set, 1004 at index 0
     EXPECT_EQ(gifts.boughtSets(), (std::vector<int>{2003, 1004}));
     EXPECT_TRUE(OwnsSet(1004));
 }
 
 TEST_F(GiftPackMgrTest, BoughtSetsLoadAndSaveJoinedByUnderscores) {
-    store->SetString(GiftPackMgr::kBuySetData, "12_15_x_12", false, 1);
+    store->SetString(GiftPackMgr::kBuySetData, "12_15_x_12", false, StoreCategory::CheckInAndMovedKeys);
     gifts.Init();
     EXPECT_EQ(gifts.boughtSets(), (std::vector<int>{12, 15}));
     gifts.AddBoughtSet(20);
-    EXPECT_EQ(store->GetString(GiftPackMgr::kBuySetData, "", false, 1), "12_15_20");
+    EXPECT_EQ(store->GetString(GiftPackMgr::kBuySetData, "", false, StoreCategory::CheckInAndMovedKeys), "12_15_20");
 }
 
 TEST_F(GiftPackMgrTest, TheMasterPathChainRunsInTableOrderAndEnds) {
@@ -170,7 +171,7 @@ TEST_F(GiftPackMgrTest, TheDayChangeWaitsForAnOpenMasterPathScreen) {
     gifts.SetBoughtMasterPathPackId(202);
     gifts.SetDailyBuyFlag(1);
     gifts.SetDailyPackBgIndex(2);
-    store->SetInt(GiftPackMgr::kMasterPopFlag, 1, false, 1);
+    store->SetInt(GiftPackMgr::kMasterPopFlag, 1, false, StoreCategory::CheckInAndMovedKeys);
     if (!engine::Resources::HasTemplate("UI/GiftPackMasterPathMCUI"))
         engine::Resources::RegisterTemplate("UI/GiftPackMasterPathMCUI", [](engine::GameObject& root) {
             UI::WindowBuilder::MakeWindowRoot(root, 100, false);
@@ -181,7 +182,7 @@ TEST_F(GiftPackMgrTest, TheDayChangeWaitsForAnOpenMasterPathScreen) {
     gifts.OnDayRefresh(RefreshPeriod::OneDay);
     EXPECT_EQ(gifts.GetDailyBuyFlag(), 0);
     EXPECT_EQ(gifts.GetDailyPackBgIndex(), -1);
-    EXPECT_EQ(store->GetInt(GiftPackMgr::kMasterPopFlag, 1, false, 1), 0);
+    EXPECT_EQ(store->GetInt(GiftPackMgr::kMasterPopFlag, 1, false, StoreCategory::CheckInAndMovedKeys), 0);
     EXPECT_EQ(gifts.GetBoughtMasterPathPackId(), 202);
     EXPECT_TRUE(gifts.masterPathResetPending);
     ui.Close("GiftPackMasterPathMCUI");

@@ -118,7 +118,7 @@ TEST_F(GiftPackScreensTest, TheLastPaidPackGrantsTheShownSetEndsTheChainAndClose
     screen->GiftPackItemList[3]->OnBuyBtnClick();
     Settle();
     EXPECT_TRUE(OwnsSet(2003));
-    EXPECT_EQ(store->GetString(GiftPackMgr::kBuySetData, "", false, 1), "2003");
+    EXPECT_EQ(store->GetString(GiftPackMgr::kBuySetData, "", false, StoreCategory::CheckInAndMovedKeys), "2003");
     EXPECT_EQ(gifts.GetMasterPathBuyFlag(), 1);
     EXPECT_EQ(gifts.GetShowSetIndex(), 0);
     EXPECT_EQ(pay->GetBuyCount("com.brickyard.pack.master999"), 1);

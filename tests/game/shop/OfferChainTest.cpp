@@ -27,12 +27,13 @@ TEST_F(OfferChainTest, NothingQualifiesSoOneCallWalksEveryStage) {
 }
 
 TEST_F(OfferChainTest, ASeenButUnboughtNewPlayerPackHidesTheMasterPathFromTheFirstStage) {
-    store->SetInt(GiftPackMgr::kNewYorkPopFlag, 1, false, 1);
-    store->SetDateTime(GiftPackMgr::kNewYorkEndTime, Local(2000, 1, 1), false, 1); // period over
+    store->SetInt(GiftPackMgr::kNewYorkPopFlag, 1, false, StoreCategory::CheckInAndMovedKeys);
+    store->SetDateTime(GiftPackMgr::kNewYorkEndTime, Local(2000, 1, 1), false,
+                       StoreCategory::CheckInAndMovedKeys); // period over
     ASSERT_TRUE(gifts.IsMasterPathAvailable());
     gifts.PopNextAutoUI();
     EXPECT_FALSE(Asks("GiftPackMasterPathMCUI"));
-    EXPECT_EQ(store->GetInt(GiftPackMgr::kMasterPopFlag, 0, false, 1), 0);
+    EXPECT_EQ(store->GetInt(GiftPackMgr::kMasterPopFlag, 0, false, StoreCategory::CheckInAndMovedKeys), 0);
 }
 
 TEST_F(OfferChainTest, ActiveVipOpensTheVipScreenOnceAndTheLastStageSkipsIt) {
@@ -43,7 +44,7 @@ TEST_F(OfferChainTest, ActiveVipOpensTheVipScreenOnceAndTheLastStageSkipsIt) {
     gifts.PopNextAutoUI();
     EXPECT_TRUE(IsOpen("VIPUI"));
     EXPECT_EQ(gifts.autoPopupStage, AutoPopupStage::VipGift); // the stage just tried
-    EXPECT_EQ(store->GetInt(GiftPackMgr::kVipPopFlag, 0, false, 1), 1);
+    EXPECT_EQ(store->GetInt(GiftPackMgr::kVipPopFlag, 0, false, StoreCategory::CheckInAndMovedKeys), 1);
     ui.Close("VIPUI"); // opened with Start: its destruction goes on along the chain
     Frames(1);
     EXPECT_EQ(gifts.autoPopupStage, static_cast<AutoPopupStage>(7));

@@ -71,7 +71,7 @@ TEST_F(PayMgrTest, ACompletedPurchaseAnswersTheScreenCountsAndReports) {
     EXPECT_TRUE(pay->WasGranted(order));
     EXPECT_EQ(pay->GetBuyCount(kGems199), 1);
     EXPECT_EQ(pay->GetTotalBuyCount(), 1);
-    EXPECT_EQ(store->GetStatInt(StatKey::IapPurchaseTimes, 0, false, 9), 1);
+    EXPECT_EQ(store->GetStatInt(StatKey::IapPurchaseTimes, 0, false, StoreCategory::Statistics), 1);
     EXPECT_NEAR(Revenue(), 1.99f, 1e-4);
     EXPECT_EQ(pay->currentProduct, ProductId::NONE);
     EXPECT_TRUE(AttributionSent("attribution event Total_iap_revenue num=1 revenue=1.99"));
@@ -141,7 +141,7 @@ TEST_F(PayMgrTest, AStandingPassPurchaseUnlocksItsPremiumTrack) {
 }
 
 TEST_F(PayMgrTest, TotalCountCoversOnlyListedProducts) {
-    store->SetInt("com.brickyard.never.listed", 4, false, 1);
+    store->SetInt("com.brickyard.never.listed", 4, false, StoreCategory::CheckInAndMovedKeys);
     pay->AddBuyCount(kVip);
     EXPECT_EQ(pay->GetTotalBuyCount(), 1);
     pay->AddRevenue("com.brickyard.never.listed");

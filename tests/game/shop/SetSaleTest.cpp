@@ -24,7 +24,9 @@ protected:
         SetLocalClock(Local(2024, 3, 10, 15, 0));
         engine::Random::InitState(7);
     }
-    void SaveShown(const std::string& text) { store->SetString(LimitedSaleMgr::kShowSetKey, text, false, 1); }
+    void SaveShown(const std::string& text) {
+        store->SetString(LimitedSaleMgr::kShowSetKey, text, false, StoreCategory::CheckInAndMovedKeys);
+    }
     std::vector<std::int32_t> Shown() const { return sale.GetShowSets(); }
     static std::set<std::int32_t> AsSet(const std::vector<std::int32_t>& ids, std::size_t from, std::size_t to) {
         return {ids.begin() + static_cast<std::ptrdiff_t>(from), ids.begin() + static_cast<std::ptrdiff_t>(to)};
@@ -45,7 +47,9 @@ TEST_F(SetSaleTest, ARenewalShowsTheUnshownCandidatesFirstThenUnownedShownSets) 
     EXPECT_EQ(others.size(), 3u);
     for (std::int32_t id : others) EXPECT_TRUE(id >= 9101 && id <= 9104) << id; // never the owned set
     EXPECT_TRUE(sale.refreshed);
-    EXPECT_EQ(store->GetDateTime(LimitedSaleMgr::kRefreshEndKey, std::nullopt, false, 1), Local(2024, 3, 10, 18, 0));
+    EXPECT_EQ(
+        store->GetDateTime(LimitedSaleMgr::kRefreshEndKey, std::nullopt, false, StoreCategory::CheckInAndMovedKeys),
+        Local(2024, 3, 10, 18, 0));
     SaveShown("9101");
     sale.OnSecond(Local(2024, 3, 10, 19, 0)); // the window has not shown the renewal yet
     EXPECT_EQ(Shown(), (std::vector<std::int32_t>{9101}));
@@ -68,11 +72,14 @@ TEST_F(SetSaleTest, ARenewalWithNothingToShowKeepsTheListTheEndAndTheTipOff) {
     Obtainable({}); // none left to obtain
     const std::string owned = std::to_string(OwnedSet());
     SaveShown(owned);
-    store->SetDateTime(LimitedSaleMgr::kRefreshEndKey, Local(2024, 3, 10, 14, 0), false, 1);
+    store->SetDateTime(LimitedSaleMgr::kRefreshEndKey, Local(2024, 3, 10, 14, 0), false,
+                       StoreCategory::CheckInAndMovedKeys);
     sale.refreshEndTime = Local(2024, 3, 10, 14, 0);
     sale.OnSecond(Local(2024, 3, 10, 15, 0));
-    EXPECT_EQ(store->GetString(LimitedSaleMgr::kShowSetKey, "", false, 1), owned);
-    EXPECT_EQ(store->GetDateTime(LimitedSaleMgr::kRefreshEndKey, std::nullopt, false, 1), Local(2024, 3, 10, 14, 0));
+    EXPECT_EQ(store->GetString(LimitedSaleMgr::kShowSetKey, "", false, StoreCategory::CheckInAndMovedKeys), owned);
+    EXPECT_EQ(
+        store->GetDateTime(LimitedSaleMgr::kRefreshEndKey, std::nullopt, false, StoreCategory::CheckInAndMovedKeys),
+        Local(2024, 3, 10, 14, 0));
     EXPECT_FALSE(sale.refreshed);
 }
 
@@ -81,7 +88,9 @@ TEST_F(SetSaleTest, InitFillsAFirstListAndStartsAPeriodSoTheRenewalRuns) {
     sale.Init();
     EXPECT_EQ(AsSet(Shown(), 0, 3), (std::set<std::int32_t>{1001, 1002, 1003}));
     EXPECT_EQ(sale.refreshEndTime, Local(2024, 3, 10, 18, 0));
-    EXPECT_EQ(store->GetDateTime(LimitedSaleMgr::kRefreshEndKey, std::nullopt, false, 1), Local(2024, 3, 10, 18, 0));
+    EXPECT_EQ(
+        store->GetDateTime(LimitedSaleMgr::kRefreshEndKey, std::nullopt, false, StoreCategory::CheckInAndMovedKeys),
+        Local(2024, 3, 10, 18, 0));
     sale.Init(); // a second start keeps the list and the period
     EXPECT_EQ(sale.refreshEndTime, Local(2024, 3, 10, 18, 0));
     EXPECT_EQ(Shown().size(), 3u);

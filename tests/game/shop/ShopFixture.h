@@ -75,7 +75,7 @@ protected:
         gifts.InitPacks(*packTable_);
     }
     int Diamonds() const { return player->GetDiamonds(); }
-    float Revenue() const { return store->GetStatFloat(StatKey::IapPurchaseNum, false, 9); }
+    float Revenue() const { return store->GetStatFloat(StatKey::IapPurchaseNum, false, StoreCategory::Statistics); }
 
     std::unique_ptr<PayMgr> pay = std::make_unique<PayMgr>();
     platform::LocalStore* store_ = nullptr;

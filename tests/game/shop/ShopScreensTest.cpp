@@ -178,7 +178,8 @@ namespace {
 TEST_F(ShopScreensTest, TheVipScreenCountsDaysHandsOutItemsOnceAndClosesWhenVipEnds) {
     engine.SetTimeZone("UTC");
     SetLocalClock(Local(2024, 3, 10, 19, 0));
-    store->SetDateTime(GiftPackMgr::kVipEndTime, Local(2024, 3, 12), false, 1); // 1 day 5 hours left
+    store->SetDateTime(GiftPackMgr::kVipEndTime, Local(2024, 3, 12), false,
+                       StoreCategory::CheckInAndMovedKeys); // 1 day 5 hours left
     auto* vip = dynamic_cast<GiftPackVipUI*>(ui.Open("VIPUI", 1));
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->leftTimeText->text(), "2");

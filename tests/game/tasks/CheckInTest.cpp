@@ -33,10 +33,10 @@ protected:
 TEST_F(CheckInTest, AnOlderSavesClaimedDaysBecomeItsOpenDaysOnce) {
     Data().checkInGetDay = 3;
     Data().checkInShowDay = 0;
-    store->SetInt(CheckInModule::kSyncOldKey, 0, false, 1);
+    store->SetInt(CheckInModule::kSyncOldKey, 0, false, StoreCategory::CheckInAndMovedKeys);
     checkIn.Init();
     EXPECT_EQ(checkIn.GetOpenDay(), 3);
-    EXPECT_EQ(store->GetInt(CheckInModule::kSyncOldKey, 0, false, 1), 1);
+    EXPECT_EQ(store->GetInt(CheckInModule::kSyncOldKey, 0, false, StoreCategory::CheckInAndMovedKeys), 1);
     Data().checkInGetDay = 5;
     checkIn.Init();
     EXPECT_EQ(checkIn.GetOpenDay(), 3);

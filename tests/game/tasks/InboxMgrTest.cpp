@@ -66,7 +66,7 @@ TEST_F(InboxMgrTest, AClaimGrantsTheEntriesAndShowsOnlyTheCountedOnes) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->rewardList, (std::vector<RewardItem>{{ItemType::COIN, 100}}));
     EXPECT_EQ(State(1), static_cast<int>(State::HAD_GETREWARD));
-    EXPECT_EQ(store->GetInt(InboxMgr::StateKey(UserId(), 1), 0, false, 0), 2);
+    EXPECT_EQ(store->GetInt(InboxMgr::StateKey(UserId(), 1), 0, false, StoreCategory::Currencies), 2);
 }
 
 TEST_F(InboxMgrTest, ClaimingSeveralMessagesShowsTheirRewardsOnceAfterAll) {
@@ -98,8 +98,8 @@ TEST_F(InboxMgrTest, ADeleteReplyRemovesEveryIdAndSavesTheFirstAsDeleted) {
     Listed(Message(4, 1, "{}") + "," + Message(7, 1, "{}") + "," + Message(9, 1, "{}"));
     inbox.OnStatusReply(Status("4,7", 3), true);
     EXPECT_EQ(Ids(), std::vector<int>{9});
-    EXPECT_EQ(store->GetInt(InboxMgr::StateKey(UserId(), 4), 0, false, 0), 3);
-    EXPECT_EQ(store->GetInt(InboxMgr::StateKey(UserId(), 7), 0, false, 0), 0);
+    EXPECT_EQ(store->GetInt(InboxMgr::StateKey(UserId(), 4), 0, false, StoreCategory::Currencies), 3);
+    EXPECT_EQ(store->GetInt(InboxMgr::StateKey(UserId(), 7), 0, false, StoreCategory::Currencies), 0);
     // A removed message reads its saved state.
     EXPECT_EQ(State(4), static_cast<int>(State::HAD_DELETE));
 }
@@ -107,12 +107,12 @@ TEST_F(InboxMgrTest, ADeleteReplyRemovesEveryIdAndSavesTheFirstAsDeleted) {
 TEST_F(InboxMgrTest, ARepairIsWrittenIntoTheStoreAndSurvivesTheNextSave) {
     Listed(Message(3, 4, R"({"1_checkInGetDay":"3","nounderscore":"1"})"));
     inbox.OnStatusReply(Status("3", 2), true);
-    EXPECT_EQ(store->GetString("checkInGetDay", "", false, 1), "3");
+    EXPECT_EQ(store->GetString("checkInGetDay", "", false, StoreCategory::CheckInAndMovedKeys), "3");
     EXPECT_EQ(Data().checkInGetDay, 3);
     EXPECT_EQ(State(3), static_cast<int>(State::HAD_GETREWARD));
     player->MarkDirty(SyncDataKind::All);
     player->Tick();
-    EXPECT_EQ(store->GetInt("checkInGetDay", 0, false, 1), 3);
+    EXPECT_EQ(store->GetInt("checkInGetDay", 0, false, StoreCategory::CheckInAndMovedKeys), 3);
     EXPECT_FALSE(IsOpen("PlayerGetRewardUI"));
 }
 
@@ -129,7 +129,8 @@ TEST_F(InboxMgrTest, ARepairOfASetRecordHeldInMemoryTakesEffectThereAndSurvivesI
     EXPECT_EQ(held->stageID, 4);
     EXPECT_TRUE(held->isFinish);
     Data().SaveSetData(1001);
-    EXPECT_EQ(store->GetString("setDatas_1001", "", false, 6), R"({"setID":1001,"stageID":4,"isFinish":true})");
+    EXPECT_EQ(store->GetString("setDatas_1001", "", false, StoreCategory::SetsAndActivities),
+              R"({"setID":1001,"stageID":4,"isFinish":true})");
 }
 
 TEST_F(InboxMgrTest, RepliesThatAreNotConfirmationsChangeNothing) {

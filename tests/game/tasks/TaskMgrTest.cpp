@@ -198,7 +198,7 @@ TEST_F(TaskMgrTest, TheTaskRecordsAreSavedAndReadBack) {
     tasks.ClaimTaskReward(2);
     const int target = tasks.GetTask(2)->conditionValue;
     player->Tick();
-    const std::string saved = store->GetString("campTaskData", "", false, 5);
+    const std::string saved = store->GetString("campTaskData", "", false, StoreCategory::ProfileAndRecords);
     EXPECT_NE(saved.find("\"completeTasks\":[2]"), std::string::npos);
     Restart();
     player->Init();

@@ -34,8 +34,8 @@ protected:
         GameScenes::RegisterAll();
         ModelTemplateTypes::Register(); // the boot registers them: home models load with their parts
         // A player who has answered the ad-choice dialog: it comes neither in the chain nor at start.
-        store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, 1);
-        store->SetInt(AdsConditionMgr::kAdChoiceKey, 1, false, 1);
+        store->SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, StoreCategory::CheckInAndMovedKeys);
+        store->SetInt(AdsConditionMgr::kAdChoiceKey, 1, false, StoreCategory::CheckInAndMovedKeys);
         engine::SceneManager::LoadSceneAsync("HomeScene");
         engine.Step(1);
         gifts.autoPopupCount = 3; // the offer chain has opened its screens for this run
@@ -64,7 +64,7 @@ protected:
         return IsOpen(window) || engine.log().Contains(engine::LogType::Warning, "[UI/" + window + "]");
     }
     static bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
-    void SetPartFinish(int parts) { store->SetStatInt(StatKey::PartFinish, parts, 9); }
+    void SetPartFinish(int parts) { store->SetStatInt(StatKey::PartFinish, parts, StoreCategory::Statistics); }
     int BuildsEntered() const {
         int count = 0;
         for (const auto& call : PlaceholderCalls::calls())

@@ -105,7 +105,7 @@ TEST_F(MainUITest, CheckModulesShowsEachButtonWithItsModule) {
     EXPECT_TRUE(Shown(main.playerRoot.get()));
 
     // The shipped schedule runs the season pass from 3 finished parts, the spin from 5, the trip from 8.
-    store->SetStatInt(StatKey::PartFinish, 5, 9);
+    store->SetStatInt(StatKey::PartFinish, 5, StoreCategory::Statistics);
     activities.Init();
     activities.RefreshActivityStates();
     main.CheckModules();
@@ -171,7 +171,7 @@ TEST_P(StartAdTest, TheStartGoesOnOnceForEachAdResult) {
         // The install's row replaces interstitials by rewarded videos, and that phase is on.
         engine::PlayerPrefs::SetString("af_media_source", "organic");
         engine::PlayerPrefs::SetString("af_campaign", "summer");
-        store->SetStatBool(StatKey::IsInAlternativePhase, true, 9);
+        store->SetStatBool(StatKey::IsInAlternativePhase, true, StoreCategory::Statistics);
         adScript.strategy.Init();
         service.rewardedReady = true;
     }
@@ -231,7 +231,8 @@ TEST_F(MainUITest, ShortEnergyOpensTheEnergyOfferInstead) {
 }
 
 TEST_F(MainUITest, AnOpenAdChoiceStopsTheStart) {
-    store->SetInt(AdsConditionMgr::kAdChoiceKey, 0, false, 1); // due, and ads not accepted yet
+    store->SetInt(AdsConditionMgr::kAdChoiceKey, 0, false,
+                  StoreCategory::CheckInAndMovedKeys); // due, and ads not accepted yet
     Home();
     ASSERT_TRUE(ClickStart());
     Frames(200);
@@ -299,7 +300,7 @@ TEST_F(MainUITest, ButtonsOpenTheirScreensAndReportTheirClicks) {
         Frames(1);
     }
     ASSERT_TRUE(Click("MainUI(Clone)/DiamondRoot/AddDiamond"));
-    EXPECT_EQ(store->GetStatInt(StatKey::ManualOpenDiamondShopCount, 0, false, 9), 1);
+    EXPECT_EQ(store->GetStatInt(StatKey::ManualOpenDiamondShopCount, 0, false, StoreCategory::Statistics), 1);
     for (const char* type : {"6", "8", "9", "13"})
         EXPECT_EQ(CountCalls(std::string("AnalyticsMgr.ReportEvent brick_click type=") + type + " state=1"), 1) << type;
 }

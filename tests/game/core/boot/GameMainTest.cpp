@@ -201,7 +201,7 @@ TEST_F(GameMainTest, TheLaunchStepRunsOnTheOldSaveImportPath) {
     file["__version"] = "101";
     ASSERT_TRUE(GameUtils::SaveJsonFile(&file, LocalSave::GetSavePath(), true));
     Boot(true);
-    const auto stored = [](const std::string& key, int category) {
+    const auto stored = [](const std::string& key, StoreCategory category) {
         return UserDataManager::Instance()->GetString(key, "", false, category);
     };
     engine.Step(2); // the account data arrive and the launch step runs
@@ -209,9 +209,9 @@ TEST_F(GameMainTest, TheLaunchStepRunsOnTheOldSaveImportPath) {
     PlayerMgr& player = *PlayerMgr::Instance();
     EXPECT_EQ(player.GetCurrency(CurrencyType::COIN), 321); // the import is the player
     EXPECT_EQ(player.GetPlayerData()->playerInfo.playerName, "Old Hand");
-    EXPECT_EQ(stored("PlayDays", 9), "1");
-    EXPECT_FALSE(stored("CurrentVersion", 9).empty());
-    const std::string loginTime = stored("loginTime", 4);
+    EXPECT_EQ(stored("PlayDays", StoreCategory::Statistics), "1");
+    EXPECT_FALSE(stored("CurrentVersion", StoreCategory::Statistics).empty());
+    const std::string loginTime = stored("loginTime", StoreCategory::AccountDates);
     EXPECT_FALSE(loginTime.empty());
     EXPECT_NE(loginTime, "1,1,1,0,0,0");
     EXPECT_NE(player.GetThemeData(5), nullptr); // the battle pass theme
