@@ -87,7 +87,7 @@ TEST_F(GuideDialogueStartsTest, TheSpinScreensStoryPointsAtItsSpinButton) {
 }
 
 TEST_F(GuideDialogueStartsTest, UnlockedThemesLeadToTheThemeButtonAndItsLibrary) {
-    UserDataManager::Instance()->SetStatInt(StatKey::PartFinish, 4, 9);
+    UserDataManager::Instance()->SetStatInt(StatKey::PartFinish, 4, StoreCategory::Statistics);
     Player().OpenModule(ModuleId::Theme);
     SceneLoadMgr::Instance()->EnterHomeScene(0, nullptr, false);
     EXPECT_EQ(WaitAndReadStory(10), 6);
