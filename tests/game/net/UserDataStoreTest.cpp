@@ -44,12 +44,12 @@ TEST_F(UserDataStoreTest, SyncedModeUsesCategoryKeysAndMirrorsEachChangeOnce) {
         });
     };
     const auto before = mirrored();
-    player.isDirty = false;
+    player.Tick();
     store.SetStatInt(StatKey::PartStart, 4, 9);
-    EXPECT_TRUE(player.isDirty);
-    player.isDirty = false;
+    EXPECT_TRUE(player.IsDirty());
+    player.Tick();
     store.SetStatInt(StatKey::PartStart, 4, 9);
-    EXPECT_FALSE(player.isDirty);
+    EXPECT_FALSE(player.IsDirty());
     EXPECT_EQ(store.GetString("9_PartStart", "none", false, 0), "none");
     EXPECT_EQ(store.GetStatInt(StatKey::PartStart, 0, false, 9), 4);
     EXPECT_EQ((*store.userData)["9_PartStart"], "4");
@@ -80,10 +80,10 @@ TEST_F(UserDataStoreTest, AccountMapKeepsTheLoadedOrderAndComparesNonTextValuesB
 TEST_F(UserDataStoreTest, LocalModeWritesEveryRepeatAndMarksDirtyEachTime) {
     store.Init();
     store.SetString("name", "a", false, 0);
-    player.isDirty = false;
+    player.Tick();
     store.SetString("name", "a", false, 0);
-    EXPECT_TRUE(player.isDirty);
-    EXPECT_TRUE(player.dirtyParts.empty());
+    EXPECT_TRUE(player.IsDirty());
+    EXPECT_TRUE(player.GetDirtyParts().empty());
 }
 
 TEST_F(UserDataStoreTest, LocalOnlyValuesStayOnTheDeviceInSyncedMode) {

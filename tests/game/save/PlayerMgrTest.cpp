@@ -28,7 +28,7 @@ TEST_F(PlayerMgrTest, NewPlayerStartsWithDefaultsAndStoresEverythingAtTheFirstTi
     store->isFirstRun = true;
     player->Init();
     const PlayerInfoData& info = Data().playerInfo;
-    EXPECT_TRUE(player->isNewPlayer);
+    EXPECT_TRUE(player->GetIsNewPlayer());
     EXPECT_EQ(info.playerName, "Trunveler");
     EXPECT_EQ(info.playerLevel, 1);
     EXPECT_EQ(info.playerGuestID, UserDataManager::DeviceUniqueIdentifier());
@@ -47,21 +47,21 @@ TEST_F(PlayerMgrTest, NewPlayerStartsWithDefaultsAndStoresEverythingAtTheFirstTi
     }
     EXPECT_EQ(Stat(StatKey::IconNum), 1);
     EXPECT_EQ(store->GetStatString(StatKey::CreateVersion, false, 9), "1.2.0");
-    EXPECT_EQ(player->dirtyParts.back(), SyncDataKind::All);
+    EXPECT_EQ(player->GetDirtyParts().back(), SyncDataKind::All);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("playerInfo"));
     player->Tick();
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("playerInfo"));
     EXPECT_EQ(engine::PlayerPrefs::GetString("openSets"), "[1003,1002]");
     EXPECT_EQ(engine::PlayerPrefs::GetString("currency_power"), "90");
     EXPECT_EQ(engine::PlayerPrefs::GetString("setDatas_1003"), "{\"setID\":1003,\"is_unlock\":true}");
-    EXPECT_FALSE(player->isDirty);
+    EXPECT_FALSE(player->IsDirty());
 }
 
 TEST_F(PlayerMgrTest, QueuedPartsAreStoredOnceAtTheNextTick) {
     NewPlayer();
     for (int i = 0; i < 3; ++i) player->MarkDirty(SyncDataKind::OpenSet);
     player->MarkDirty(SyncDataKind::PlayerInfo);
-    EXPECT_EQ(player->dirtyParts, (std::vector<SyncDataKind>{SyncDataKind::OpenSet, SyncDataKind::PlayerInfo}));
+    EXPECT_EQ(player->GetDirtyParts(), (std::vector<SyncDataKind>{SyncDataKind::OpenSet, SyncDataKind::PlayerInfo}));
     Data().openSets.push_back(1001);
     Data().playerInfo.playerName = "Ann";
     player->Tick();
@@ -73,7 +73,7 @@ TEST_F(PlayerMgrTest, QueuedPartsAreStoredOnceAtTheNextTick) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("openSets"), "[1003,1002,1001]");
     EXPECT_EQ(CountCalls("RedTipsMgr.Refresh"), 1);
     player->MarkDirty(SyncDataKind::None);
-    EXPECT_TRUE(player->dirtyParts.empty());
+    EXPECT_TRUE(player->GetDirtyParts().empty());
     player->Tick();
     EXPECT_EQ(CountCalls("RedTipsMgr.Refresh"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetString("openSets"), "[1003,1002,1001]");
@@ -99,7 +99,7 @@ TEST_F(PlayerMgrTest, FinishPartGrantsExperienceLikesAndCompletesTheModelInOrder
     EXPECT_EQ(Stat(StatKey::PartStart), 1);
     PlaceholderCalls::StartRecording();
     player->FinishPart(1, 20);
-    const FinishSessionState& state = player->finishState;
+    const FinishSessionState& state = player->GetFinishSessionState();
     EXPECT_EQ(state.expGained, 20);
     EXPECT_EQ(state.likeGained, 30);
     EXPECT_FALSE(state.levelUp);
@@ -166,7 +166,7 @@ TEST_F(PlayerMgrTest, ALikeKeptOfflineForARebuiltModelSurvivesARestart) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     ASSERT_EQ(player->EnterSet(1003, -1), 1003);
     player->FinishPart(1, 20);
-    ASSERT_EQ(player->finishState.expGained, 0);
+    ASSERT_EQ(player->GetFinishSessionState().expGained, 0);
     player->Tick();
 
     Restart();
@@ -202,7 +202,7 @@ TEST_F(PlayerMgrTest, ExperienceRaisesSeveralLevelsAndUsesTheFallbackRow) {
     EXPECT_EQ(CountCalls("AttributionMgr.ReportBrickLevelUp(4)"), 3);
     EXPECT_EQ(Stat(StatKey::PlayerLevel), 4);
     EXPECT_FALSE(player->AddPlayerExp(0));
-    EXPECT_EQ(player->dirtyParts.back(), SyncDataKind::PlayerInfo);
+    EXPECT_EQ(player->GetDirtyParts().back(), SyncDataKind::PlayerInfo);
 
     Data().playerInfo.playerLevel = 46; // no row of its own: the row of player_lvup_default (41) needs 1050
     Data().playerInfo.playerExp = 0;
@@ -216,13 +216,13 @@ TEST_F(PlayerMgrTest, LevelRewardKindFollowsTreasureBoxes) {
     NewPlayer();
     Player_TableItem mixed;
     mixed.rewardArr = {7, 1, 3, 50};
-    player->finishState.boxOnlyLevelReward = true;
+    player->GetFinishSessionState().boxOnlyLevelReward = true;
     player->CheckLevelRewardKind(&mixed);
-    EXPECT_FALSE(player->finishState.boxOnlyLevelReward);
+    EXPECT_FALSE(player->GetFinishSessionState().boxOnlyLevelReward);
     Player_TableItem boxes;
     boxes.rewardArr = {7, 1, 7, 2};
     player->CheckLevelRewardKind(&boxes);
-    EXPECT_TRUE(player->finishState.boxOnlyLevelReward);
+    EXPECT_TRUE(player->GetFinishSessionState().boxOnlyLevelReward);
 }
 
 TEST_F(PlayerMgrTest, HalfOfTheChapterSetsFinishedStartsTheNextChapter) {
@@ -243,7 +243,7 @@ TEST_F(PlayerMgrTest, HalfOfTheChapterSetsFinishedStartsTheNextChapter) {
     EXPECT_NE(player->GetThemeData(4), nullptr);
     EXPECT_EQ(Stat(StatKey::ChapterStart), 2);
     EXPECT_EQ(CountCalls("AnalyticsMgr.SetSuperProperty top_chapter=2"), 1);
-    EXPECT_EQ(player->finishState.unlockedThemeIDs, (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(player->GetFinishSessionState().unlockedThemeIDs, (std::vector<std::int32_t>{3, 4}));
 }
 
 TEST_F(PlayerMgrTest, NoChapterStartsBeyondTheConfiguredLast) {
@@ -261,7 +261,7 @@ TEST_F(PlayerMgrTest, FinishingEveryThemeSetFinishesTheThemeAndItsRewardIsClaime
     ASSERT_TRUE(player->OpenSet(1004));
     BuildSet(1003);
     BuildSet(1004);
-    EXPECT_TRUE(player->finishState.themeCompleted);
+    EXPECT_TRUE(player->GetFinishSessionState().themeCompleted);
     EXPECT_TRUE(player->IsThemeFinished(2));
     EXPECT_EQ(Stat(StatKey::ThemeEnd), 1);
     const int diamonds = player->GetDiamonds();
