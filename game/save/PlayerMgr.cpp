@@ -175,7 +175,8 @@ void PlayerMgr::ReportVersion() {
     if (stored == version) return;
     store->AddStatInt(StatKey::VersionUpdate, 1, false, 9);
     store->SetStatString(StatKey::CurrentVersion, version, 9);
-    PlayerEvents::Report("version_update", {{"version", version}, {"number", std::to_string(GetStat(StatKey::VersionUpdate))}});
+    PlayerEvents::Report("version_update",
+                         {{"version", version}, {"number", std::to_string(GetStat(StatKey::VersionUpdate))}});
     PlayerEvents::Attribute("af_update", version);
 }
 
@@ -206,7 +207,8 @@ void PlayerMgr::ReportUserProperties() {
     const std::array<CurrencyType, 4> kinds = {CurrencyType::DIAMOND, CurrencyType::COIN, CurrencyType::KEY,
                                                CurrencyType::TIPITEM};
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        PlayerEvents::Report("item_number", {{"type", std::to_string(i + 1)}, {"number", std::to_string(GetCurrency(kinds[i]))}});
+        PlayerEvents::Report("item_number",
+                             {{"type", std::to_string(i + 1)}, {"number", std::to_string(GetCurrency(kinds[i]))}});
     AddStat(StatKey::PlayDays);
     if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportRetentionDay();
 }

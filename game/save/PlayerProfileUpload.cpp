@@ -35,7 +35,8 @@ std::string PlayerProfileUpload::BuildPlayerInfoBody() const {
     return JsonRecord::Write(body);
 }
 
-void PlayerProfileUpload::UploadPlayerInfo(bool retry, bool checkNetwork, bool showErrorHint, std::function<void()> onNoNetwork) {
+void PlayerProfileUpload::UploadPlayerInfo(bool retry, bool checkNetwork, bool showErrorHint,
+                                           std::function<void()> onNoNetwork) {
     NetWorkManager* network = NetWorkManager::Instance();
     if (!network) return;
     std::shared_ptr<NetMessageData> message = NetMessageDataPool::Instance().Get();

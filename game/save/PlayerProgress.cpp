@@ -158,7 +158,8 @@ void PlayerProgress::FinishPart(std::int32_t nextPart, std::int32_t exp) {
 
     player.AddStat(StatKey::PartFinish);
     ActivityMgr* activities = ActivityMgr::Instance();
-    if (activities && activities->IsActivityRunning(ActivityType::ModelTrip)) player.AddStat(StatKey::ModelTripPartFinish);
+    if (activities && activities->IsActivityRunning(ActivityType::ModelTrip))
+        player.AddStat(StatKey::ModelTripPartFinish);
     if (TaskMgr* tasks = TaskMgr::Instance()) tasks->AddPartCount(1);
     PlayerEvents::TaskEvent(TaskEventType::Finish_Part, 1);
     ReportRankingLikes(likes, modelId);
@@ -203,7 +204,8 @@ void PlayerProgress::CompleteModel(StageData& stage, SetData& set, std::int32_t 
 
 void PlayerProgress::ReportRankingLikes(std::int32_t likes, std::int32_t modelId) {
     if (NetReachabilityMgr::IsReachable()) {
-        if (RankingMgr* ranking = RankingMgr::Instance()) ranking->ReportRanking(likes, modelId, false, false, false, nullptr);
+        if (RankingMgr* ranking = RankingMgr::Instance())
+            ranking->ReportRanking(likes, modelId, false, false, false, nullptr);
         return;
     }
     PlayerData* data = player.GetPlayerData();
@@ -242,7 +244,8 @@ void PlayerProgress::ResetStageWaves(std::int32_t modelId) {
 }
 
 void PlayerProgress::SaveStageRecord(std::int32_t finishedWaves, std::int32_t maxWaves) {
-    if (PlayerData* data = player.GetPlayerData()) data->SaveStageRecord(player.GetCurModelID(), maxWaves, finishedWaves);
+    if (PlayerData* data = player.GetPlayerData())
+        data->SaveStageRecord(player.GetCurModelID(), maxWaves, finishedWaves);
 }
 
 void PlayerProgress::LightSetModel(std::int32_t setId) {
