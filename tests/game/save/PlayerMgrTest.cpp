@@ -272,6 +272,43 @@ TEST_F(PlayerMgrTest, FinishingEveryThemeSetFinishesTheThemeAndItsRewardIsClaime
     EXPECT_EQ(player->GetDiamonds(), diamonds + 50);
 }
 
+TEST_F(PlayerMgrTest, CompletingUpToAChapterFinishesItsThemesAndSetsAndStartsTheNext) {
+    NewPlayer();
+    player->CompleteUpToChapter(1);
+    EXPECT_TRUE(player->IsModuleOpen(ModuleId::Task));
+    EXPECT_TRUE(player->IsModuleOpen(static_cast<ModuleId>(22)));
+    EXPECT_TRUE(player->IsGuideFinished(1));
+    EXPECT_TRUE(player->IsGuideFinished(27));
+    for (int theme : {1, 2}) {
+        EXPECT_TRUE(player->IsThemeFinished(theme));
+        EXPECT_TRUE(player->IsThemeRewardClaimed(theme));
+    }
+    EXPECT_EQ(Data().openSets, (std::vector<std::int32_t>{1003, 1002, 1001, 1004}));
+    for (int set : {1001, 1002, 1003, 1004}) {
+        EXPECT_TRUE(player->IsSetFinished(set));
+        EXPECT_TRUE(player->IsStageFinished(set));
+        EXPECT_TRUE(player->GetSetData(set)->isGetReward);
+    }
+    EXPECT_EQ(player->GetCurrency(CurrencyType::LIKE), 28 + 28 + 24 + 27); // 1.5 likes per piece, truncated
+    EXPECT_EQ(Data().themeChapter, 2);
+    EXPECT_EQ(Data().themeFinishSetCount, 0);
+    EXPECT_EQ(Data().themeUnlockSetCount, 4); // only the sets of chapter 2's themes
+    EXPECT_NE(player->GetThemeData(3), nullptr);
+    EXPECT_FALSE(player->IsThemeFinished(3));
+    EXPECT_EQ(Data().playerInfo.playerRewardLv, 0);
+    EXPECT_EQ(player->GetDirtyParts().back(), SyncDataKind::All);
+}
+
+TEST_F(PlayerMgrTest, CompletingBeyondTheLastChapterOnlyOpensModulesAndGuides) {
+    NewPlayer();
+    player->CompleteUpToChapter(11);
+    EXPECT_TRUE(player->IsModuleOpen(ModuleId::Task));
+    EXPECT_TRUE(player->IsGuideFinished(27));
+    EXPECT_EQ(Data().themeChapter, 1);
+    EXPECT_FALSE(player->IsThemeFinished(1));
+    EXPECT_FALSE(player->IsSetFinished(1003));
+}
+
 TEST_F(PlayerMgrTest, ModulesOpenByFinishedPartsAndLevel) {
     NewPlayer();
     struct Case {
@@ -325,6 +362,31 @@ TEST_F(PlayerMgrTest, LaunchRepairsMissingDefaultItemsAndCountsOwnedItems) {
     EXPECT_EQ(Stat(StatKey::IconNum), 2);
     EXPECT_EQ(player->GetAvatarDictionary(AvatarPartType::Undefine), nullptr);
     EXPECT_FALSE(player->AddAvatarItem(AvatarPartType::Undefine, 1, false));
+}
+
+TEST_F(PlayerMgrTest, EachAvatarItemRewardAddsToItsKindAndCountsItsCounter) {
+    struct Case {
+        ItemType type;
+        AvatarPartType kind;
+        StatKey counter;
+    };
+    const Case cases[] = {
+        {ItemType::PLAYER_ICON, AvatarPartType::Icon, StatKey::IconNum},
+        {ItemType::PLAYER_BANNER, AvatarPartType::Banner, StatKey::BannerNum},
+        {ItemType::PLAYER_BACKGROUND, AvatarPartType::Background, StatKey::BackgroundNum},
+        {ItemType::INGAME_DRAWING, AvatarPartType::Drawing, StatKey::DrawingNum},
+        {ItemType::INGAME_EFFECT, AvatarPartType::Effect, StatKey::EffectNum},
+        {ItemType::INGAME_DESKTOP, AvatarPartType::Desktop, StatKey::DesktopNum},
+        {ItemType::INGAME_TRAY, AvatarPartType::Tray, StatKey::TrayNum},
+    };
+    NewPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        player->AddReward(c.type, 77, RewardSource::Undefine, false);
+        ASSERT_NE(player->GetAvatarItem(c.kind, 77), nullptr);
+        EXPECT_FALSE(player->GetAvatarItem(c.kind, 77)->isUse);
+        EXPECT_EQ(Stat(c.counter), 2); // the default item and this one
+    }
 }
 
 TEST_F(PlayerMgrTest, CardBoxesCompleteOneLevelPerCall) {
