@@ -21,8 +21,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -38,21 +38,36 @@ public:
     static engine::DateTime Now();
 
     // ---- Core ----
+    // The local save's player data, looked up on every call; null before the save is set up.
     PlayerData* GetPlayerData() const;
+    // Builds a new player on the first run, else loads the data; subscribes to the refresh event once.
     void Init();
+    // Builds the data of a new player and queues all of it for storing.
     void InitDefaultPlayerData();
+    // Marks the data changed and queues the part once; None only marks.
     void MarkDirty(SyncDataKind kind);
+    // Stores the queued parts and recounts the red dots, when something changed.
     void Tick();
+    // Deletes the save file and its backup; always false.
     bool DeleteSave();
+    // Imports a local save file into a store not yet initialised; true when one was imported.
     bool ImportLocalSave();
+    // The launch steps: default items, chapter and module checks, version and launch reports.
     void OnGameLaunch();
+    // Sets the currency user properties; on a new day stores the login time and reports the amounts.
     void ReportUserProperties();
+    // Sets the tracking-reported preference once.
     void MarkTrackingReported();
+    // Runs the handler of a local day, UTC day or UTC week refresh.
     void OnRefresh(RefreshPeriod period);
+    // Zeroes the daily part and energy purchase counters and the ad chest count.
     void OnDayRefresh();
+    // Zeroes the day likes.
     void OnUtcDayRefresh();
+    // Zeroes the week likes.
     void OnUtcWeekRefresh();
     void SetNewPlayerUnlimitedPowerFlag(std::int32_t flag);
+    // Adds n to today's ad chest count.
     void AddDailyAdChestCount(std::int32_t n);
     // Something changed since the last tick.
     bool IsDirty() const { return isDirty; }
@@ -76,17 +91,25 @@ public:
     std::int32_t GetCurrency(CurrencyType kind) const;
     std::int32_t GetDiamonds() const { return GetCurrency(CurrencyType::DIAMOND); }
     double GetLikes() const { return GetCurrency(CurrencyType::LIKE); }
+    // Stores the amount as it is; raises the currency event when asked.
     void SetCurrency(CurrencyType kind, std::int32_t value, bool raiseEvent);
+    // Broadcasts the currency event of the kind.
     void RaiseCurrencyEvent(CurrencyType kind);
+    // Adds the amount, capped at the largest int32; false for a negative amount.
     bool AddCurrency(CurrencyType kind, std::int32_t amount, bool raiseEvent);
+    // Takes the amount, never below 0; nothing for an amount of 0 or less.
     void SpendCurrency(CurrencyType kind, std::int32_t amount, bool raiseEvent);
     static CurrencyType ItemTypeToCurrency(ItemType type) { return PlayerItemCatalog::ItemTypeToCurrency(type); }
     static std::string GetItemIconName(ItemType type) { return PlayerItemCatalog::GetItemIconName(type); }
     static std::string GetCurrencyIconName(CurrencyType kind) { return PlayerItemCatalog::GetCurrencyIconName(kind); }
+    // Grants one reward, shows it when asked and reports its source to analytics.
     void AddReward(ItemType type, std::int32_t count, RewardSource source, bool show);
+    // Grants unlimited-energy minutes and raises the unlimited-energy event.
     void ApplyTimedReward(ItemType type, std::int32_t minutes);
+    // Extends the unlimited-energy period, or keeps the minutes until the energy module opens.
     void AddUnlimitedPowerMinutes(std::int32_t minutes);
     bool IsUnlimitedPowerActive() const;
+    // Stores the no-ads purchase.
     void SetNoAds();
 
     // ---- Sets and parts (PlayerProgress) ----
@@ -133,28 +156,42 @@ public:
 
     // ---- Modules, guides and level ----
     bool IsModuleOpen(ModuleId id) const;
+    // Opens the module once and refreshes the tasks or activities it starts.
     void OpenModule(ModuleId id);
+    // Opens the modules due at the finished part count and the level.
     void UnlockModulesByProgress();
     bool IsGuideFinished(std::int32_t guideId) const;
+    // Records the guide as finished, once.
     void FinishGuide(std::int32_t guideId);
     std::int32_t GetPlayerLevel() const;
     std::int32_t GetPlayerExp() const;
+    // Adds experience; true when a level was gained.
     bool AddPlayerExp(std::int32_t n);
+    // Sets the experience and gains every level it pays for; true when a level was gained.
     bool SetPlayerExp(std::int32_t exp);
+    // Notes in the finish state whether the level's rewards are all treasure boxes.
     void CheckLevelRewardKind(const Player_TableItem* row);
 
     // ---- Avatar items and card boxes ----
     RecordMap<AvatarData>* GetAvatarDictionary(AvatarPartType kind) const;
     AvatarData* GetAvatarItem(AvatarPartType kind, std::int32_t itemId) const;
     static AvatarPartType AvatarKindOf(ItemType type) { return PlayerItemCatalog::AvatarKindOf(type); }
+    // Adds an item not yet owned and counts it; false when owned or the kind has no items.
     bool AddAvatarItem(AvatarPartType kind, std::int32_t itemId, bool inUse);
+    // Marks an owned item as used.
     void SetAvatarItemUsed(AvatarPartType kind, std::int32_t itemId);
+    // Makes the item the current one of its kind and raises the kind's event.
     void UseAvatarItem(AvatarPartType kind, std::int32_t itemId);
+    // Gives every kind without a current item the default item.
     void FixDefaultAvatarItems();
     CardBoxData* GetCardBoxData(std::int32_t boxId) const;
+    // The card box record, created at level 1 when absent.
     CardBoxData* GetOrCreateCardBoxData(std::int32_t boxId);
+    // Adds cards to the box; true when they complete a level.
     bool AddCardBoxProgress(std::int32_t boxId, std::int32_t cards);
+    // Forgets the pending card rewards.
     void ClearCardBoxRewards();
+    // Keeps the picked cards as pending rewards, one per card box type.
     void SaveCardBoxRewards(const std::vector<CardPickEntry>* picks);
 
     // ---- Profile upload (PlayerProfileUpload) ----
