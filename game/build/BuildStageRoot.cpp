@@ -532,7 +532,7 @@ void BuildStageRoot::PassStage() {
 }
 
 void BuildStageRoot::ExitStage() {
-    const int modelId = Player() ? Player()->curModelID : 0;
+    const int modelId = Player() ? Player()->GetCurModelID() : 0;
     if (Player()) Player()->ResetStageWaves(modelId);
     auto enterHome = [] {
         if (auto* scenes = Game::SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, false);

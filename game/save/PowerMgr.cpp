@@ -94,7 +94,7 @@ bool PowerMgr::CostPower(std::int32_t amount) {
     if (before >= maxPower) RestartRegen(0);
     if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Cost_Power, amount, -1);
     if (before - amount < buildEnergyCost)
-        if (PlayerMgr* player = PlayerMgr::Instance()) player->energyShortPending = true;
+        if (PlayerMgr* player = PlayerMgr::Instance()) player->SetEnergyShortPending(true);
     return true;
 }
 

@@ -174,9 +174,9 @@ void PowerPopUI::OnAddDiamondBtnClick() {
 
 void PowerPopUI::OnCloseBtnClick() {
     PlayerMgr* player = PlayerMgr::Instance();
-    if (player && player->energyShortPending)
+    if (player && player->IsEnergyShortPending())
         if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::SHOW_GIFT_PACK, true);
-    if (player) player->energyShortPending = false;
+    if (player) player->SetEnergyShortPending(false);
     if (UIMgr* windows = UIMgr::Instance()) windows->Close("PowerPopUI");
 }
 

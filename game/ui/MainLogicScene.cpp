@@ -159,7 +159,7 @@ bool MainLogicScene::TryLevelUp() {
 
 bool MainLogicScene::TryEnergyOffer() {
     PlayerMgr* player = Player();
-    if (!player || !player->energyShortPending || player->IsUnlimitedPowerActive()) return false;
+    if (!player || !player->IsEnergyShortPending() || player->IsUnlimitedPowerActive()) return false;
     const int cost = PowerMgr::Instance() ? PowerMgr::Instance()->GetBuildEnergyCost() : PowerMgr::buildEnergyCost;
     if (player->GetCurrency(CurrencyType::POWER) >= cost) return false;
     Open("PowerPopUI");

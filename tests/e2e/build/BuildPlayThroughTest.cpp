@@ -49,7 +49,7 @@ TEST_F(BuildPlayThroughTest, DraggingEveryLooseBrickOntoItsGhostFinishesThePart)
     EXPECT_EQ(player->GetStageData(kModel)->stageID, 1);
     EXPECT_EQ(player->GetStageData(kModel)->maxWaves, 0);
     EXPECT_EQ(Data().LoadStageRecord(kModel), nullptr);
-    EXPECT_EQ(player->finishState.expGained, 5);
+    EXPECT_EQ(player->GetFinishSessionState().expGained, 5);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
     }
     void FinishGuide(int guide) { Data().finishGuides.push_back(guide); }
     bool Saved() const {
-        const auto& parts = player->dirtyParts;
+        const auto& parts = player->GetDirtyParts();
         return std::find(parts.begin(), parts.end(), SyncDataKind::BattlePassData) != parts.end();
     }
 
@@ -65,7 +65,7 @@ TEST_F(SeasonBattlePassUITest, TheScreenListsTheLevelsAboveTheFixedLastRowAndMov
     EXPECT_EQ(screen.defaultBPItemUI->Level(), 30);
     EXPECT_EQ(screen.levelTxt->text(), "Lv.0");
     EXPECT_EQ(Stat(StatKey::OpenBpUI), 1);
-    player->dirtyParts.clear();
+    player->Tick();
     RunUntil([&] { return !screen.addingExp; }, 10);
     EXPECT_EQ(Record().getExp, 0);
     EXPECT_EQ(Record().level, 1);

@@ -124,7 +124,7 @@ TEST_F(BuildStageRootTest, FinishStageRunsOnce) {
     stage->FinishStage();
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportGameplayProgress(2,1003,1)"), 1);
     EXPECT_EQ(player->GetStageData(kModel)->stageID, 1);
-    EXPECT_EQ(player->finishState.expGained, 9);
+    EXPECT_EQ(player->GetFinishSessionState().expGained, 9);
 }
 
 TEST_F(BuildStageRootTest, AutoBuildAnswersOnlyWhenAGhostAndAMatchingLooseBrickExist) {

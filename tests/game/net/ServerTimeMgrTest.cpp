@@ -63,8 +63,8 @@ TEST_F(ServerTimeMgrTest, TheReplySetsTheOffsetAndTheFirstBoundariesWithoutEvent
     EXPECT_EQ(time.GetNextWeekRefresh(), DateTime(2024, 3, 11, 0, 0, 0));
     EXPECT_EQ(time.GetNextUtcDayRefresh(), DateTime(2024, 3, 5, 0, 0, 0));
     EXPECT_EQ(LocalSave::Instance().GetPlayerData()->serverTimeData->localTimeSpan, 600'000'000);
-    EXPECT_NE(std::find(player.dirtyParts.begin(), player.dirtyParts.end(), SyncDataKind::ServerTime),
-              player.dirtyParts.end());
+    EXPECT_NE(std::find(player.GetDirtyParts().begin(), player.GetDirtyParts().end(), SyncDataKind::ServerTime),
+              player.GetDirtyParts().end());
     EXPECT_TRUE(raised.empty());
 }
 

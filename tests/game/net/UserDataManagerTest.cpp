@@ -24,12 +24,12 @@ TEST_F(UserDataManagerTest, SyncedModeUsesCategoryKeysAndMirrorsEachChangeOnce) 
         });
     };
     const auto before = mirrored();
-    player.isDirty = false;
+    player.Tick();
     store.SetStatInt(StatKey::PartStart, 4, StoreCategory::Statistics);
-    EXPECT_TRUE(player.isDirty);
-    player.isDirty = false;
+    EXPECT_TRUE(player.IsDirty());
+    player.Tick();
     store.SetStatInt(StatKey::PartStart, 4, StoreCategory::Statistics);
-    EXPECT_FALSE(player.isDirty);
+    EXPECT_FALSE(player.IsDirty());
     EXPECT_EQ(store.GetString("9_PartStart", "none", false, StoreCategory::Currencies), "none");
     EXPECT_EQ(store.GetStatInt(StatKey::PartStart, 0, false, StoreCategory::Statistics), 4);
     EXPECT_EQ((*store.userData)["9_PartStart"], "4");

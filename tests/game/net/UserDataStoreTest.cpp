@@ -37,10 +37,10 @@ TEST_F(UserDataStoreTest, InitialFillWritesTheMapWhileReadsStillComeFromThePrefe
 TEST_F(UserDataStoreTest, LocalModeWritesEveryRepeatAndMarksDirtyEachTime) {
     store.Init();
     store.SetString("name", "a", false, StoreCategory::Currencies);
-    player.isDirty = false;
+    player.Tick();
     store.SetString("name", "a", false, StoreCategory::Currencies);
-    EXPECT_TRUE(player.isDirty);
-    EXPECT_TRUE(player.dirtyParts.empty());
+    EXPECT_TRUE(player.IsDirty());
+    EXPECT_TRUE(player.GetDirtyParts().empty());
 }
 
 TEST_F(UserDataStoreTest, TypedReadsFollowTheTextRules) {
@@ -148,9 +148,9 @@ TEST_F(UserDataStoreTest, EachStoredValueIsAnnouncedAfterItIsStored) {
 TEST_F(UserDataStoreTest, AGonePlayerModuleNoLongerListens) {
     store.Init();
     { PlayerMgr second; }
-    player.isDirty = false;
+    player.Tick();
     store.SetInt("coins", 1, false, StoreCategory::Currencies);
-    EXPECT_TRUE(player.isDirty);
+    EXPECT_TRUE(player.IsDirty());
 }
 
 } // namespace

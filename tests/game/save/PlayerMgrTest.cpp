@@ -28,7 +28,7 @@ TEST_F(PlayerMgrTest, NewPlayerStartsWithDefaultsAndStoresEverythingAtTheFirstTi
     store->isFirstRun = true;
     player->Init();
     const PlayerInfoData& info = Data().playerInfo;
-    EXPECT_TRUE(player->isNewPlayer);
+    EXPECT_TRUE(player->GetIsNewPlayer());
     EXPECT_EQ(info.playerName, "Trunveler");
     EXPECT_EQ(info.playerLevel, 1);
     EXPECT_EQ(info.playerGuestID, UserDataManager::DeviceUniqueIdentifier());
@@ -47,21 +47,21 @@ TEST_F(PlayerMgrTest, NewPlayerStartsWithDefaultsAndStoresEverythingAtTheFirstTi
     }
     EXPECT_EQ(Stat(StatKey::IconNum), 1);
     EXPECT_EQ(store->GetStatString(StatKey::CreateVersion, false, StoreCategory::Statistics), "1.2.0");
-    EXPECT_EQ(player->dirtyParts.back(), SyncDataKind::All);
+    EXPECT_EQ(player->GetDirtyParts().back(), SyncDataKind::All);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("playerInfo"));
     player->Tick();
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("playerInfo"));
     EXPECT_EQ(engine::PlayerPrefs::GetString("openSets"), "[1003,1002]");
     EXPECT_EQ(engine::PlayerPrefs::GetString("currency_power"), "90");
     EXPECT_EQ(engine::PlayerPrefs::GetString("setDatas_1003"), "{\"setID\":1003,\"is_unlock\":true}");
-    EXPECT_FALSE(player->isDirty);
+    EXPECT_FALSE(player->IsDirty());
 }
 
 TEST_F(PlayerMgrTest, QueuedPartsAreStoredOnceAtTheNextTick) {
     NewPlayer();
     for (int i = 0; i < 3; ++i) player->MarkDirty(SyncDataKind::OpenSet);
     player->MarkDirty(SyncDataKind::PlayerInfo);
-    EXPECT_EQ(player->dirtyParts, (std::vector<SyncDataKind>{SyncDataKind::OpenSet, SyncDataKind::PlayerInfo}));
+    EXPECT_EQ(player->GetDirtyParts(), (std::vector<SyncDataKind>{SyncDataKind::OpenSet, SyncDataKind::PlayerInfo}));
     Data().openSets.push_back(1001);
     Data().playerInfo.playerName = "Ann";
     player->Tick();
@@ -73,7 +73,7 @@ TEST_F(PlayerMgrTest, QueuedPartsAreStoredOnceAtTheNextTick) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("openSets"), "[1003,1002,1001]");
     EXPECT_EQ(CountCalls("RedTipsMgr.Refresh"), 1);
     player->MarkDirty(SyncDataKind::None);
-    EXPECT_TRUE(player->dirtyParts.empty());
+    EXPECT_TRUE(player->GetDirtyParts().empty());
     player->Tick();
     EXPECT_EQ(CountCalls("RedTipsMgr.Refresh"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetString("openSets"), "[1003,1002,1001]");
@@ -99,7 +99,7 @@ TEST_F(PlayerMgrTest, FinishPartGrantsExperienceLikesAndCompletesTheModelInOrder
     EXPECT_EQ(Stat(StatKey::PartStart), 1);
     PlaceholderCalls::StartRecording();
     player->FinishPart(1, 20);
-    const FinishSessionState& state = player->finishState;
+    const FinishSessionState& state = player->GetFinishSessionState();
     EXPECT_EQ(state.expGained, 20);
     EXPECT_EQ(state.likeGained, 30);
     EXPECT_FALSE(state.levelUp);
@@ -166,7 +166,7 @@ TEST_F(PlayerMgrTest, ALikeKeptOfflineForARebuiltModelSurvivesARestart) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     ASSERT_EQ(player->EnterSet(1003, -1), 1003);
     player->FinishPart(1, 20);
-    ASSERT_EQ(player->finishState.expGained, 0);
+    ASSERT_EQ(player->GetFinishSessionState().expGained, 0);
     player->Tick();
 
     Restart();
@@ -202,7 +202,7 @@ TEST_F(PlayerMgrTest, ExperienceRaisesSeveralLevelsAndUsesTheFallbackRow) {
     EXPECT_EQ(CountCalls("AttributionMgr.ReportBrickLevelUp(4)"), 3);
     EXPECT_EQ(Stat(StatKey::PlayerLevel), 4);
     EXPECT_FALSE(player->AddPlayerExp(0));
-    EXPECT_EQ(player->dirtyParts.back(), SyncDataKind::PlayerInfo);
+    EXPECT_EQ(player->GetDirtyParts().back(), SyncDataKind::PlayerInfo);
 
     Data().playerInfo.playerLevel = 46; // no row of its own: the row of player_lvup_default (41) needs 1050
     Data().playerInfo.playerExp = 0;
@@ -216,13 +216,13 @@ TEST_F(PlayerMgrTest, LevelRewardKindFollowsTreasureBoxes) {
     NewPlayer();
     Player_TableItem mixed;
     mixed.rewardArr = {7, 1, 3, 50};
-    player->finishState.boxOnlyLevelReward = true;
+    player->GetFinishSessionState().boxOnlyLevelReward = true;
     player->CheckLevelRewardKind(&mixed);
-    EXPECT_FALSE(player->finishState.boxOnlyLevelReward);
+    EXPECT_FALSE(player->GetFinishSessionState().boxOnlyLevelReward);
     Player_TableItem boxes;
     boxes.rewardArr = {7, 1, 7, 2};
     player->CheckLevelRewardKind(&boxes);
-    EXPECT_TRUE(player->finishState.boxOnlyLevelReward);
+    EXPECT_TRUE(player->GetFinishSessionState().boxOnlyLevelReward);
 }
 
 TEST_F(PlayerMgrTest, HalfOfTheChapterSetsFinishedStartsTheNextChapter) {
@@ -243,7 +243,7 @@ TEST_F(PlayerMgrTest, HalfOfTheChapterSetsFinishedStartsTheNextChapter) {
     EXPECT_NE(player->GetThemeData(4), nullptr);
     EXPECT_EQ(Stat(StatKey::ChapterStart), 2);
     EXPECT_EQ(CountCalls("AnalyticsMgr.SetSuperProperty top_chapter=2"), 1);
-    EXPECT_EQ(player->finishState.unlockedThemeIDs, (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(player->GetFinishSessionState().unlockedThemeIDs, (std::vector<std::int32_t>{3, 4}));
 }
 
 TEST_F(PlayerMgrTest, NoChapterStartsBeyondTheConfiguredLast) {
@@ -261,7 +261,7 @@ TEST_F(PlayerMgrTest, FinishingEveryThemeSetFinishesTheThemeAndItsRewardIsClaime
     ASSERT_TRUE(player->OpenSet(1004));
     BuildSet(1003);
     BuildSet(1004);
-    EXPECT_TRUE(player->finishState.themeCompleted);
+    EXPECT_TRUE(player->GetFinishSessionState().themeCompleted);
     EXPECT_TRUE(player->IsThemeFinished(2));
     EXPECT_EQ(Stat(StatKey::ThemeEnd), 1);
     const int diamonds = player->GetDiamonds();
@@ -270,6 +270,43 @@ TEST_F(PlayerMgrTest, FinishingEveryThemeSetFinishesTheThemeAndItsRewardIsClaime
     EXPECT_EQ(player->GetCurrency(CurrencyType::COIN), 0);
     EXPECT_FALSE(player->ClaimThemeReward(2));
     EXPECT_EQ(player->GetDiamonds(), diamonds + 50);
+}
+
+TEST_F(PlayerMgrTest, CompletingUpToAChapterFinishesItsThemesAndSetsAndStartsTheNext) {
+    NewPlayer();
+    player->CompleteUpToChapter(1);
+    EXPECT_TRUE(player->IsModuleOpen(ModuleId::Task));
+    EXPECT_TRUE(player->IsModuleOpen(static_cast<ModuleId>(22)));
+    EXPECT_TRUE(player->IsGuideFinished(1));
+    EXPECT_TRUE(player->IsGuideFinished(27));
+    for (int theme : {1, 2}) {
+        EXPECT_TRUE(player->IsThemeFinished(theme));
+        EXPECT_TRUE(player->IsThemeRewardClaimed(theme));
+    }
+    EXPECT_EQ(Data().openSets, (std::vector<std::int32_t>{1003, 1002, 1001, 1004}));
+    for (int set : {1001, 1002, 1003, 1004}) {
+        EXPECT_TRUE(player->IsSetFinished(set));
+        EXPECT_TRUE(player->IsStageFinished(set));
+        EXPECT_TRUE(player->GetSetData(set)->isGetReward);
+    }
+    EXPECT_EQ(player->GetCurrency(CurrencyType::LIKE), 28 + 28 + 24 + 27); // 1.5 likes per piece, truncated
+    EXPECT_EQ(Data().themeChapter, 2);
+    EXPECT_EQ(Data().themeFinishSetCount, 0);
+    EXPECT_EQ(Data().themeUnlockSetCount, 4); // only the sets of chapter 2's themes
+    EXPECT_NE(player->GetThemeData(3), nullptr);
+    EXPECT_FALSE(player->IsThemeFinished(3));
+    EXPECT_EQ(Data().playerInfo.playerRewardLv, 0);
+    EXPECT_EQ(player->GetDirtyParts().back(), SyncDataKind::All);
+}
+
+TEST_F(PlayerMgrTest, CompletingBeyondTheLastChapterOnlyOpensModulesAndGuides) {
+    NewPlayer();
+    player->CompleteUpToChapter(11);
+    EXPECT_TRUE(player->IsModuleOpen(ModuleId::Task));
+    EXPECT_TRUE(player->IsGuideFinished(27));
+    EXPECT_EQ(Data().themeChapter, 1);
+    EXPECT_FALSE(player->IsThemeFinished(1));
+    EXPECT_FALSE(player->IsSetFinished(1003));
 }
 
 TEST_F(PlayerMgrTest, ModulesOpenByFinishedPartsAndLevel) {
@@ -325,6 +362,31 @@ TEST_F(PlayerMgrTest, LaunchRepairsMissingDefaultItemsAndCountsOwnedItems) {
     EXPECT_EQ(Stat(StatKey::IconNum), 2);
     EXPECT_EQ(player->GetAvatarDictionary(AvatarPartType::Undefine), nullptr);
     EXPECT_FALSE(player->AddAvatarItem(AvatarPartType::Undefine, 1, false));
+}
+
+TEST_F(PlayerMgrTest, EachAvatarItemRewardAddsToItsKindAndCountsItsCounter) {
+    struct Case {
+        ItemType type;
+        AvatarPartType kind;
+        StatKey counter;
+    };
+    const Case cases[] = {
+        {ItemType::PLAYER_ICON, AvatarPartType::Icon, StatKey::IconNum},
+        {ItemType::PLAYER_BANNER, AvatarPartType::Banner, StatKey::BannerNum},
+        {ItemType::PLAYER_BACKGROUND, AvatarPartType::Background, StatKey::BackgroundNum},
+        {ItemType::INGAME_DRAWING, AvatarPartType::Drawing, StatKey::DrawingNum},
+        {ItemType::INGAME_EFFECT, AvatarPartType::Effect, StatKey::EffectNum},
+        {ItemType::INGAME_DESKTOP, AvatarPartType::Desktop, StatKey::DesktopNum},
+        {ItemType::INGAME_TRAY, AvatarPartType::Tray, StatKey::TrayNum},
+    };
+    NewPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        player->AddReward(c.type, 77, RewardSource::Undefine, false);
+        ASSERT_NE(player->GetAvatarItem(c.kind, 77), nullptr);
+        EXPECT_FALSE(player->GetAvatarItem(c.kind, 77)->isUse);
+        EXPECT_EQ(Stat(c.counter), 2); // the default item and this one
+    }
 }
 
 TEST_F(PlayerMgrTest, CardBoxesCompleteOneLevelPerCall) {

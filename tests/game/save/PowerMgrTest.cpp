@@ -100,13 +100,13 @@ TEST_F(PowerMgrTest, SpendingStartsRegenerationFromFullAndFlagsShortEnergy) {
     EXPECT_EQ(RegenStart(), PlayerMgr::Now());
     EXPECT_EQ(CountCalls("TaskMgr.OnTaskEvent(4,30,-1)"), 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_consume_energy number=30"), 1);
-    EXPECT_FALSE(player->energyShortPending);
+    EXPECT_FALSE(player->IsEnergyShortPending());
     const engine::DateTime start = RegenStart();
     engine.AdvanceClockSeconds(5);
     power->SetPower(40);
     EXPECT_TRUE(power->CostPower(30));
     EXPECT_EQ(RegenStart(), start);
-    EXPECT_TRUE(player->energyShortPending);
+    EXPECT_TRUE(player->IsEnergyShortPending());
     power->SetPower(29);
     EXPECT_FALSE(power->CostPower(30));
     EXPECT_EQ(power->GetPower(), 29);

@@ -103,10 +103,10 @@ TEST_F(ShopScreensTest, EnergyPopUpLadderFreeRefillVideoAndClose) {
     Frames(3);
     EXPECT_EQ(Power(), 90); // 30 more, capped
     pop = OpenPowerPop();
-    player->energyShortPending = true;
+    player->SetEnergyShortPending(true);
     pop->OnCloseBtnClick();
     Frames(1);
-    EXPECT_FALSE(player->energyShortPending);
+    EXPECT_FALSE(player->IsEnergyShortPending());
     EXPECT_FALSE(IsOpen("PowerPopUI"));
 }
 

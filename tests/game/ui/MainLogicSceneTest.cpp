@@ -99,7 +99,7 @@ TEST_F(MainLogicSceneTest, AnInterruptedBuildOfTheCurrentSetOffersToResumeFirst)
 
 TEST_F(MainLogicSceneTest, AStageRecordOfAnotherModelOffersNothing) {
     SetPartFinish(5);
-    player->curModelID = 424242; // the record is written for this model
+    player->SetCurModelID(424242); // the record is written for this model
     player->SaveStageRecord(3, 7);
     EnterHome();
     EXPECT_FALSE(Asked("RestoreStageUI"));
@@ -117,7 +117,7 @@ TEST_F(MainLogicSceneTest, EnergyShortOffersEnergyUnlessUnlimited) {
     SetPartFinish(5);
     player->OpenModule(ModuleId::Power);
     power->SetPower(10);
-    player->energyShortPending = true;
+    player->SetEnergyShortPending(true);
     EnterHome();
     EXPECT_TRUE(Asked("PowerPopUI"));
 

@@ -103,11 +103,11 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
     PlayerMgr& player = *PlayerMgr::Instance();
     NetReachabilityMgr& reachability = *NetReachabilityMgr::Instance();
     ServerTimeMgr& serverTime = *ServerTimeMgr::Instance();
-    player.isDirty = true;
+    player.MarkDirty(SyncDataKind::None);
     engine.Step(5);
     EXPECT_TRUE(CallsEndingWith(".Tick").empty());
     EXPECT_TRUE(CallsEndingWith(".Init").empty());
-    EXPECT_TRUE(player.isDirty);
+    EXPECT_TRUE(player.IsDirty());
     EXPECT_EQ(reachability.pollAccumulator, 0.0f);
 
     {
@@ -144,7 +144,7 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
     const float reachabilityBefore = reachability.pollAccumulator;
     PlaceholderCalls::StartRecording();
     ModuleOrderLog order;
-    order.Probe("PlayerMgr.Tick", [&] { return !player.isDirty; });
+    order.Probe("PlayerMgr.Tick", [&] { return !player.IsDirty(); });
     order.Probe("ServerTimeMgr.Tick", [&] { return serverTime.tickAccumulator != serverTimeBefore; });
     order.Probe("NetReachabilityMgr.Tick", [&] { return reachability.pollAccumulator != reachabilityBefore; });
     engine.Step(1);
