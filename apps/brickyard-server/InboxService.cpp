@@ -139,8 +139,9 @@ void InboxService::MessageBoxStatus(const httplib::Request& request, httplib::Re
     std::string moved;
     for (std::int64_t id : *ids) {
         const auto found = current.find(id);
-        if (found == current.end() || found->second >= *status) continue;
-        parts_.store.SetMessageState(*userId, id, static_cast<int>(*status));
+        if (found == current.end() || found->second >= *status ||
+            !parts_.store.RaiseMessageState(*userId, id, static_cast<int>(*status)))
+            continue;
         found->second = static_cast<int>(*status);
         moved += (moved.empty() ? "" : ",") + std::to_string(id);
     }

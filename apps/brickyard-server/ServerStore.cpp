@@ -187,13 +187,16 @@ std::map<std::int64_t, int> ServerStore::MessageStates(std::int64_t userId) {
     return states;
 }
 
-void ServerStore::SetMessageState(std::int64_t userId, std::int64_t messageId, int state) {
+bool ServerStore::RaiseMessageState(std::int64_t userId, std::int64_t messageId, int state) {
     std::lock_guard lock(mutex_);
-    SqlStatement(db_, "INSERT OR REPLACE INTO message_states (user_id, message_id, state) VALUES (?1, ?2, ?3)")
+    SqlStatement(db_, "INSERT INTO message_states (user_id, message_id, state) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT (user_id, message_id) DO UPDATE SET state = excluded.state "
+                      "WHERE excluded.state > message_states.state")
         .Bind(1, userId)
         .Bind(2, messageId)
         .Bind(3, state)
         .Run();
+    return sqlite3_changes(db_) > 0;
 }
 
 } // namespace server

@@ -67,7 +67,9 @@ public:
 
     // Inbox message states of a user: message id -> state; a message without one is 0.
     std::map<std::int64_t, int> MessageStates(std::int64_t userId);
-    void SetMessageState(std::int64_t userId, std::int64_t messageId, int state);
+    // Raises a message's state to `state` in one step; false (nothing written) when it already
+    // stands there or higher, so two requests at once can never move a state back.
+    bool RaiseMessageState(std::int64_t userId, std::int64_t messageId, int state);
 
 private:
     void Execute(const char* sql);

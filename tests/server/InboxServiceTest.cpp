@@ -1,5 +1,7 @@
 #include "tests/server/ServerFixture.h"
 
+#include "apps/brickyard-server/ServerStore.h"
+
 #include <fstream>
 
 namespace server::testing {
@@ -71,6 +73,20 @@ TEST_F(InboxServiceTest, StatesOnlyMoveForwardSoARewardIsConfirmedOnce) {
     EXPECT_EQ(List(ann)["data"][0]["status"], 2);
     EXPECT_EQ(StatusData(ann, "4,99", "3")["ids"], "4");
     EXPECT_EQ(ListedIds(ann), std::vector<std::int64_t>{7});
+}
+
+// Two status requests at once both pass the list check before either writes: the later, lower
+// write must not undo the claim.
+TEST_F(InboxServiceTest, AStateRaisedMeanwhileIsNeverMovedBack) {
+    const TestUser ann = Login("ann");
+    WriteMessages("[" + Message(4, "") + "]");
+    ServerStore& store = server->store();
+    EXPECT_TRUE(store.RaiseMessageState(ann.userId, 4, 2));
+    EXPECT_FALSE(store.RaiseMessageState(ann.userId, 4, 1));
+    EXPECT_FALSE(store.RaiseMessageState(ann.userId, 4, 2));
+    EXPECT_EQ(store.MessageStates(ann.userId).at(4), 2);
+    EXPECT_EQ(List(ann)["data"][0]["status"], 2);
+    EXPECT_TRUE(store.RaiseMessageState(ann.userId, 4, 3));
 }
 
 TEST_F(InboxServiceTest, OneUsersStatesLeaveAnotherUsersAlone) {
