@@ -37,6 +37,13 @@ bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
 
 std::int32_t Likes(std::int32_t exp) { return static_cast<std::int32_t>(static_cast<float>(exp) * 1.5f); }
 
+// How many records of a player-model map pass `test`.
+template <class Records, class Test>
+std::int32_t CountRecords(const Records& records, Test test) {
+    return static_cast<std::int32_t>(
+        std::count_if(records.begin(), records.end(), [&test](const auto& entry) { return test(*entry.second); }));
+}
+
 } // namespace
 
 void PlayerProgress::GrantLikes(std::int32_t likes, RewardSource source) {
@@ -273,18 +280,12 @@ bool PlayerProgress::IsSetFinished(std::int32_t setId) const {
 
 std::int32_t PlayerProgress::CountFinishedSets() const {
     const PlayerData* data = player.GetPlayerData();
-    if (!data) return 0;
-    std::int32_t count = 0;
-    for (const auto& [id, set] : data->setDatas) count += set->isFinish ? 1 : 0;
-    return count;
+    return data ? CountRecords(data->setDatas, [](const auto& record) { return record.isFinish; }) : 0;
 }
 
 std::int32_t PlayerProgress::CountFinishedStages() const {
     const PlayerData* data = player.GetPlayerData();
-    if (!data) return 0;
-    std::int32_t count = 0;
-    for (const auto& [id, stage] : data->stageDatas) count += stage->finish ? 1 : 0;
-    return count;
+    return data ? CountRecords(data->stageDatas, [](const auto& record) { return record.finish; }) : 0;
 }
 
 bool PlayerProgress::AreAllStagesFinished() const {
@@ -471,18 +472,12 @@ void PlayerProgress::UnlockTypedThemes() {
 
 std::int32_t PlayerProgress::CountFinishedThemes() const {
     const PlayerData* data = player.GetPlayerData();
-    if (!data) return 0;
-    std::int32_t count = 0;
-    for (const auto& [id, theme] : data->themeDatas) count += theme->isFinish ? 1 : 0;
-    return count;
+    return data ? CountRecords(data->themeDatas, [](const auto& record) { return record.isFinish; }) : 0;
 }
 
 std::int32_t PlayerProgress::CountFinishedActivityThemes() const {
     const PlayerData* data = player.GetPlayerData();
-    if (!data) return 0;
-    std::int32_t count = 0;
-    for (const auto& [id, theme] : data->activtyThemeDatas) count += theme->isFinish ? 1 : 0;
-    return count;
+    return data ? CountRecords(data->activtyThemeDatas, [](const auto& record) { return record.isFinish; }) : 0;
 }
 
 void PlayerProgress::CompleteUpToChapter(std::int32_t chapter) {
