@@ -18,6 +18,15 @@ namespace {
 
 std::string FloatText(float value) { return engine::Format("{0}", value); }
 
+// A stored number: the default for an empty text, else what the text parses to (0 when it does not).
+template <class Number>
+Number ParseStored(const std::string& text, Number defaultValue, bool (*parse)(std::string_view, Number&)) {
+    if (text.empty()) return defaultValue;
+    Number value{};
+    parse(text, value);
+    return value;
+}
+
 // Whether a value of the account map reads as text, without copying a stored text.
 bool HoldsText(const engine::Json& value, const std::string& text) {
     return value.is_string() ? value.get_ref<const std::string&>() == text : engine::WriteJson(value) == text;
@@ -93,11 +102,7 @@ void UserDataStore::SetInt(const std::string& key, std::int32_t value, bool loca
 
 std::int32_t UserDataStore::GetInt(const std::string& key, std::int32_t defaultValue, bool localOnly,
                                    StoreCategory category) const {
-    const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
-    if (text.empty()) return defaultValue;
-    std::int32_t value = 0;
-    engine::TryParseInt(text, value);
-    return value;
+    return ParseStored(GetString(key, std::to_string(defaultValue), localOnly, category), defaultValue, &engine::TryParseInt);
 }
 
 void UserDataStore::AddInt(const std::string& key, std::int32_t amount, bool localOnly, StoreCategory category) {
@@ -112,11 +117,7 @@ void UserDataStore::SetLong(const std::string& key, std::int64_t value, bool loc
 
 std::int64_t UserDataStore::GetLong(const std::string& key, std::int64_t defaultValue, bool localOnly,
                                     StoreCategory category) const {
-    const std::string text = GetString(key, std::to_string(defaultValue), localOnly, category);
-    if (text.empty()) return defaultValue;
-    std::int64_t value = 0;
-    engine::TryParseLong(text, value);
-    return value;
+    return ParseStored(GetString(key, std::to_string(defaultValue), localOnly, category), defaultValue, &engine::TryParseLong);
 }
 
 void UserDataStore::SetFloat(const std::string& key, float value, bool localOnly, StoreCategory category) {
@@ -125,11 +126,7 @@ void UserDataStore::SetFloat(const std::string& key, float value, bool localOnly
 
 float UserDataStore::GetFloat(const std::string& key, float defaultValue, bool localOnly,
                               StoreCategory category) const {
-    const std::string text = GetString(key, FloatText(defaultValue), localOnly, category);
-    if (text.empty()) return defaultValue;
-    float value = 0.0f;
-    engine::TryParseFloat(text, value);
-    return value;
+    return ParseStored(GetString(key, FloatText(defaultValue), localOnly, category), defaultValue, &engine::TryParseFloat);
 }
 
 void UserDataStore::SetBool(const std::string& key, bool value, bool localOnly, StoreCategory category) {
