@@ -165,7 +165,11 @@ bool AdsConditionMgr::GetIsBuyRemoveAd() const {
     return data && data->buyRemoveAdFlag == 1;
 }
 
-bool AdsConditionMgr::GetIsBuyUser() const { return Stat(StatKey::IapPurchaseNum) > 0; }
+// The purchase total is kept as a decimal amount ("1.99"), so it is read as a number, not an int.
+bool AdsConditionMgr::GetIsBuyUser() const {
+    const UserDataManager* store = UserDataManager::Instance();
+    return store && store->GetStatFloat(StatKey::IapPurchaseNum, false, StoreCategory::Statistics) > 0.0f;
+}
 
 bool AdsConditionMgr::IsBuyBp() const {
     const PlayerMgr* player = PlayerMgr::Instance();

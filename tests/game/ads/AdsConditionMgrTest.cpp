@@ -87,7 +87,7 @@ TEST_F(AdsConditionMgrTest, ABrokenProtectedRangeIsLoggedAndProtectsNothing) {
 TEST_F(AdsConditionMgrTest, RestrictedVideoButtonsHideByTheKindOfBuyer) {
     Install("organic", "0"); // DailyActivity 1|0|1, LevelUpBonus 1|0|0, SeriesComplete 0|0|1, SevenDayReward 1|0|0
     EXPECT_TRUE(rules.IsShowRewardAd(RewardAdScene::LevelUpBonus));
-    store->SetStatInt(StatKey::IapPurchaseNum, 1, StoreCategory::Statistics);
+    store->SetStatFloat(StatKey::IapPurchaseNum, 1.99f, StoreCategory::Statistics); // as a purchase stores it
     EXPECT_FALSE(rules.IsShowRewardAd(RewardAdScene::LevelUpBonus));
     EXPECT_FALSE(rules.IsShowRewardAd(RewardAdScene::SevenDayReward));
     EXPECT_TRUE(rules.IsShowRewardAd(RewardAdScene::SeriesComplete)); // only no-ads buyers
