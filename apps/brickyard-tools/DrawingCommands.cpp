@@ -52,13 +52,20 @@ bool StartOffscreen() {
 } // namespace
 
 int RunSteps(const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2) {
-        std::fputs("Usage: brickyard-tools steps MODEL [OUT]   (MODEL: a Model id or a template path; OUT: folder, default .)\n",
+    std::vector<std::string> positional;
+    bool split = false;
+    for (const std::string& arg : args) {
+        if (arg == "--split") split = true;
+        else positional.push_back(arg);
+    }
+    if (positional.empty() || positional.size() > 2) {
+        std::fputs("Usage: brickyard-tools steps MODEL [OUT] [--split]   (MODEL: a Model id or a template path; OUT: folder,"
+                   " default .; --split: split the steps the camera cannot see whole)\n",
                    stderr);
         return 2;
     }
     Begin();
-    const auto saved = Game::StepsTool::Run(args[0], args.size() > 1 ? args[1] : ".");
+    const auto saved = Game::StepsTool::Run(positional[0], positional.size() > 1 ? positional[1] : ".", split);
     End();
     if (!saved) return 1;
     std::printf("steps: saved %s\n", saved->c_str());

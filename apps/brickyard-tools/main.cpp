@@ -101,7 +101,7 @@ constexpr Command kCommands[] = {
      &RunPack},
     {"sorting", "sorting [--frames N] ...   run the sorting variant of the build scene (--window to play, --help for options)",
      &RunSorting},
-    {"steps", "steps MODEL [OUT]         regroup a model's bricks into generated steps and save OUT/<name>.json",
+    {"steps", "steps MODEL [OUT] [--split] regroup a model's bricks into generated steps and save OUT/<name>.json",
      &RunSteps},
     {"stick", "stick TEMPLATE            build a model template's bricks and report its piece count", &RunStick},
     {"townkit", "townkit [--frames N] ...  run the town-builder kit's scene (--window to watch, --help for options)",

@@ -29,6 +29,7 @@ constexpr float kSameDirection = 1e-10f;
 constexpr float kCheckStep = 0.01f;
 constexpr float kContactWait = 0.1f;
 constexpr int kYawTries = 4;
+constexpr int kTopSplitLevel = 16;
 constexpr engine::Vector3 kLooseProbe{0.3f, 0.0f, 0.2f};
 
 engine::Vector3 PointOf(const BE::Building& brick) {
@@ -39,8 +40,9 @@ std::vector<DrawingsBox*> BoxesOf(const BE::Building& brick) {
     return brick.gameObject()->GetComponentsInChildren<DrawingsBox>(true);
 }
 
-bool Contains(const BrickList& list, const BE::Building* brick) {
-    return std::any_of(list.begin(), list.end(), [brick](const auto& listed) { return listed.get() == brick; });
+template <class T>
+bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
+    return std::any_of(list.begin(), list.end(), [item](const auto& listed) { return listed.get() == item; });
 }
 
 void Remove(BrickList& list, const BE::Building* brick) {
@@ -368,28 +370,49 @@ void GenerateDrawings::TurnModelTo(float yaw) {
     if (ModelSet* set = FirstModelSet()) set->transform()->SetLocalEulerAngles({0.0f, yaw_, 0.0f});
 }
 
-engine::Routine GenerateDrawings::YawSearch() {
+void GenerateDrawings::BeginProbing() {
     for (DrawingsBox* box : modelRoot->gameObject()->GetComponentsInChildren<DrawingsBox>(true))
         if (box->box) box->box->SetEnabled(false);
     ModelSet* set = FirstModelSet();
     yaw_ = set ? WrapDegrees(set->transform()->localEulerAngles().y) : 0.0f;
     for (BE::BuildStage* step : Steps(true)) step->gameObject()->SetActive(false);
+}
+
+// Shows the step, centres the model on it and the camera on its height; its bricks' levels restart.
+void GenerateDrawings::PrepareStep(BE::BuildStage& step) {
+    ModelSet* set = FirstModelSet();
+    step.gameObject()->SetActive(true);
+    step.InitData();
+    engine::Transform* holder = set ? set->transform()->parent() : nullptr;
+    step.InitPos(holder);
+    for (BE::Building* brick : BricksBelow(*step.transform())) brick->Level = 0;
+    if (cameraRoot) {
+        const engine::Vector3 rig = cameraRoot->localPosition();
+        cameraRoot->SetLocalPosition({rig.x, step.GetHeight() - 1.0f, rig.z});
+    }
+    const engine::Vector3 centre = step.CenterPos();
+    if (holder) holder->SetLocalPosition({centre.x, centre.y, -centre.z});
+}
+
+void GenerateDrawings::TurnToLeastBlocked(std::vector<YawTry>& tries) {
+    std::stable_sort(tries.begin(), tries.end(), [](const YawTry& a, const YawTry& b) { return a.blocked < b.blocked; });
+    TurnModelTo(tries.front().yaw);
+}
+
+void GenerateDrawings::EndProbing() {
+    for (BE::BuildStage* step : Steps(true))
+        if (step->transform()->childCount() == 0) engine::Object::DestroyImmediate(step->gameObject());
+    engine::Debug::Log("Generate Drawings Complete");
+}
+
+engine::Routine GenerateDrawings::YawSearch() {
+    BeginProbing();
     engine::Transform* stage = FirstStageRoot();
     const int count = stage ? stage->childCount() : 0;
     for (int index = 1; index < count; ++index) {
         engine::Ref<BE::BuildStage> step = stage->GetChild(index)->gameObject()->GetComponent<BE::BuildStage>();
         if (!step || BricksBelow(*step->transform()).empty()) continue;
-        step->gameObject()->SetActive(true);
-        step->InitData();
-        engine::Transform* holder = set ? set->transform()->parent() : nullptr;
-        step->InitPos(holder);
-        for (BE::Building* brick : BricksBelow(*step->transform())) brick->Level = 0;
-        if (cameraRoot) {
-            const engine::Vector3 rig = cameraRoot->localPosition();
-            cameraRoot->SetLocalPosition({rig.x, step->GetHeight() - 1.0f, rig.z});
-        }
-        const engine::Vector3 centre = step->CenterPos();
-        if (holder) holder->SetLocalPosition({centre.x, centre.y, -centre.z});
+        PrepareStep(*step);
         std::vector<YawTry> tries;
         while (true) {
             co_await engine::WaitForEndOfFrame();
@@ -401,16 +424,140 @@ engine::Routine GenerateDrawings::YawSearch() {
                 TurnModelTo(yaw_ + 90.0f);
                 continue;
             }
-            std::stable_sort(tries.begin(), tries.end(),
-                             [](const YawTry& a, const YawTry& b) { return a.blocked < b.blocked; });
-            TurnModelTo(tries.front().yaw);
+            TurnToLeastBlocked(tries);
             break;
         }
         if (step) step->rot.y = yaw_ - 90.0f;
     }
-    for (BE::BuildStage* step : Steps(true))
-        if (step->transform()->childCount() == 0) engine::Object::DestroyImmediate(step->gameObject());
-    engine::Debug::Log("Generate Drawings Complete");
+    EndProbing();
+}
+
+void GenerateDrawings::SplitByVisibility() {
+    failed_ = false;
+    if (!modelRoot) return;
+    generating_ = true;
+    StartCoroutine(VisibilitySplit());
+}
+
+engine::Routine GenerateDrawings::VisibilitySplit() {
+    BeginProbing();
+    engine::Transform* stage = FirstStageRoot();
+    SplitState state;
+    for (int index = 1; stage && index < stage->childCount(); ++index) {
+        engine::Ref<BE::BuildStage> step = stage->GetChild(index)->gameObject()->GetComponent<BE::BuildStage>();
+        if (!step) continue;
+        PrepareStep(*step);
+        BrickList blockList, frontList;
+        std::vector<YawTry> tries;
+        while (step) {
+            co_await engine::WaitForEndOfFrame();
+            YawTry attempt{0, yaw_};
+            co_await ProbeUntilBlocked(*step, attempt, blockList, frontList);
+            if (attempt.blocked == 0) break;
+            tries.push_back(attempt);
+            if (static_cast<int>(tries.size()) < kYawTries) {
+                TurnModelTo(yaw_ + 90.0f);
+                continue;
+            }
+            if (blockList.empty() && Contains(state.wholeMoves, step.get())) {
+                TurnToLeastBlocked(tries); // moving every brick again would split for ever
+                break;
+            }
+            step = blockList.empty() ? SplitFront(*step, frontList, state) : SplitBlocking(*step, blockList);
+            blockList.clear();
+            frontList.clear();
+            tries.clear();
+            if (step) PrepareStep(*step);
+        }
+        if (!step) continue;
+        step->rot.y = yaw_ - 90.0f;
+        index = step->transform()->GetSiblingIndex();
+    }
+    EndProbing();
+    generating_ = false;
+}
+
+// A listed brick's level counts how often it was listed.
+void GenerateDrawings::List(BrickList& list, BE::Building& brick) {
+    if (Contains(list, &brick)) {
+        ++brick.Level;
+        return;
+    }
+    brick.Level = 1;
+    list.emplace_back(&brick);
+}
+
+engine::Routine GenerateDrawings::ProbeUntilBlocked(const BE::BuildStage& step, YawTry& attempt, BrickList& blockList,
+                                                    BrickList& frontList) {
+    BrickList bricks;
+    for (BE::Building* brick : BricksBelow(*step.transform())) bricks.emplace_back(brick);
+    for (const auto& brick : bricks) {
+        if (!brick) continue;
+        const std::vector<ProbeHit> hits = ProbeBrick(*brick, step);
+        co_await engine::WaitForEndOfFrame();
+        for (const ProbeHit& hit : hits) {
+            attempt.blocked += hit.sameStep ? 1 : 2;
+            if (hit.sameStep && hit.owner) List(blockList, *hit.owner);
+            else if (brick) List(frontList, *brick);
+        }
+        if (!hits.empty()) co_return;
+    }
+}
+
+engine::GameObject* GenerateDrawings::NewStepBeside(const BE::BuildStage& step) {
+    engine::Transform* parent = step.transform()->parent();
+    engine::GameObject* made = parent ? ResourceMgr::InstantiateShared(kStepTemplate, parent) : nullptr;
+    if (made) made->SetActive(false);
+    return made;
+}
+
+// The most often listed brick, from level 16 down.
+BE::Building* GenerateDrawings::MostListed(const BrickList& list) {
+    for (int level = kTopSplitLevel; level >= 0; --level)
+        for (const auto& brick : list)
+            if (brick && brick->Level >= level) return brick.get();
+    return nullptr;
+}
+
+// The brick that hides most of its step moves to a hidden step right after it.
+engine::Ref<BE::BuildStage> GenerateDrawings::SplitBlocking(BE::BuildStage& step, const BrickList& blockList) {
+    step.gameObject()->name += " block";
+    engine::GameObject* made = NewStepBeside(step);
+    if (!made) return nullptr;
+    made->transform()->SetSiblingIndex(step.transform()->GetSiblingIndex() + 1);
+    if (BE::Building* brick = MostListed(blockList)) MoveWithPlaceholder(*brick, *made->transform());
+    return &step;
+}
+
+// The bricks hidden most often move to a step in the old one's place; the search goes on with it.
+engine::Ref<BE::BuildStage> GenerateDrawings::SplitFront(BE::BuildStage& step, const BrickList& frontList,
+                                                          SplitState& state) {
+    step.gameObject()->name += " front";
+    engine::GameObject* made = NewStepBeside(step);
+    if (!made) return nullptr;
+    const BE::Building* top = MostListed(frontList);
+    const int level = top ? top->Level : 0;
+    for (const auto& brick : frontList)
+        if (brick && brick->Level >= level) MoveWithPlaceholder(*brick, *made->transform());
+    step.gameObject()->SetActive(false);
+    engine::Transform* parent = step.transform()->parent();
+    const int at = step.transform()->GetSiblingIndex();
+    made->transform()->SetSiblingIndex(at);
+    if (BricksBelow(*step.transform()).empty()) {
+        engine::Object::DestroyImmediate(step.gameObject());
+        HideChild(*parent, at + 1);
+        if (at + 1 < parent->childCount() && parent->GetChild(at + 1)->gameObject() == state.lastNew.get()) {
+            made->transform()->SetSiblingIndex(at + 1);
+            HideChild(*parent, at + 2);
+        }
+        state.lastNew = made;
+        state.wholeMoves.emplace_back(made->GetComponent<BE::BuildStage>());
+    }
+    return made->GetComponent<BE::BuildStage>();
+}
+
+void GenerateDrawings::HideChild(engine::Transform& parent, int index) {
+    if (index < parent.childCount()) parent.GetChild(index)->gameObject()->SetActive(false);
 }
 
 engine::Routine GenerateDrawings::ProbeStep(const BE::BuildStage& step, YawTry& attempt) {
@@ -418,15 +565,15 @@ engine::Routine GenerateDrawings::ProbeStep(const BE::BuildStage& step, YawTry& 
     for (BE::Building* brick : BricksBelow(*step.transform())) bricks.push_back(brick);
     for (const auto& brick : bricks) {
         if (!brick) continue;
-        const int blocked = ProbeBrick(*brick, step);
+        const std::vector<ProbeHit> hits = ProbeBrick(*brick, step);
         co_await engine::WaitForEndOfFrame();
-        attempt.blocked += blocked;
+        for (const ProbeHit& hit : hits) attempt.blocked += hit.sameStep ? 1 : 2;
         co_await engine::WaitForEndOfFrame();
     }
 }
 
-// Places the probe on the brick's face and counts what hides its four points from the camera.
-int GenerateDrawings::ProbeBrick(const BE::Building& brick, const BE::BuildStage& step) {
+// Places the probe on the brick's face and lists what hides its four points from the camera.
+std::vector<GenerateDrawings::ProbeHit> GenerateDrawings::ProbeBrick(const BE::Building& brick, const BE::BuildStage& step) {
     std::vector<const engine::Collider*> ignored{MeshOf(brick)};
     if (!ignored.front()) engine::Debug::LogError("meshBox is null " + brick.gameObject()->name);
     const DrawingsBox* face = nullptr;
@@ -445,7 +592,7 @@ int GenerateDrawings::ProbeBrick(const BE::Building& brick, const BE::BuildStage
             if (hole) ignored.push_back(mesh);
         }
     }
-    if (!checkBox || !camera) return 0;
+    if (!checkBox || !camera) return {};
     if (face && face->box) {
         const engine::Transform& at = *face->transform();
         checkBox->Place(at.TransformPoint(face->box->center), at.rotation(), face->box->size.x / 2.0f,
@@ -454,18 +601,18 @@ int GenerateDrawings::ProbeBrick(const BE::Building& brick, const BE::BuildStage
         checkBox->Place(PointOf(brick), brick.transform()->rotation(), kLooseProbe.x, kLooseProbe.z);
     }
     const engine::Vector3 eye = camera->position();
-    int blocked = 0;
+    std::vector<ProbeHit> hits;
     for (const auto& point : checkBox->boxList) {
         engine::RaycastHit hit;
         const engine::Vector3 direction = glm::normalize(point->position() - eye);
         if (!engine::Physics::Raycast(eye, direction, hit, kRayLength)) continue;
         if (std::find(ignored.begin(), ignored.end(), hit.collider) != ignored.end()) continue;
-        const auto* owner = hit.collider->GetComponentInParent<BE::Building>(true);
+        auto* owner = hit.collider->GetComponentInParent<BE::Building>(true);
         const bool sameStep = dynamic_cast<const engine::MeshCollider*>(hit.collider) && owner &&
                               owner->transform()->IsChildOf(step.transform());
-        blocked += sameStep ? 1 : 2;
+        hits.push_back({sameStep ? owner : nullptr, sameStep});
     }
-    return blocked;
+    return hits;
 }
 
 void GenerateDrawings::Drawing() {

@@ -52,7 +52,11 @@ public:
     // Shows every step, drops the empty ones, keeps each brick's sticker on its placeholder and
     // destroys the bricks.
     void Drawing();
-    // True while a grouping or yaw search runs.
+    // Splits the steps after the first where the camera cannot see every brick at any quarter turn:
+    // a brick of the step that hides others moves to a step after it ("<name> block"), bricks hidden
+    // by other steps to a step before it ("<name> front"); each step keeps the yaw it was seen at.
+    void SplitByVisibility();
+    // True while a grouping, yaw search or visibility split runs.
     bool generating() const { return generating_; }
     // True when the last run ended on an error.
     bool failed() const { return failed_; }
@@ -61,15 +65,38 @@ protected:
     void Start() override;
 
 private:
+    using BrickList = std::vector<engine::Ref<BE::Building>>;
     struct YawTry {
         int blocked = 0;
         float yaw = 0.0f;
+    };
+    // A probe ray stopped by a collider: the brick it belongs to when that is a mesh of the same step.
+    struct ProbeHit {
+        engine::Ref<BE::Building> owner;
+        bool sameStep = false;
+    };
+    struct SplitState {
+        engine::Ref<engine::GameObject> lastNew;
+        std::vector<engine::Ref<BE::BuildStage>> wholeMoves; // steps that took every brick of the one they replaced
     };
 
     engine::Routine GroupAndRefresh();
     engine::Routine Grouping();
     engine::Routine YawSearch();
     engine::Routine ProbeStep(const BE::BuildStage& step, YawTry& attempt);
+    engine::Routine VisibilitySplit();
+    engine::Routine ProbeUntilBlocked(const BE::BuildStage& step, YawTry& attempt, BrickList& blockList,
+                                      BrickList& frontList);
+    void BeginProbing();
+    void PrepareStep(BE::BuildStage& step);
+    void TurnToLeastBlocked(std::vector<YawTry>& tries);
+    void EndProbing();
+    static void List(BrickList& list, BE::Building& brick);
+    static BE::Building* MostListed(const BrickList& list);
+    static void HideChild(engine::Transform& parent, int index);
+    engine::GameObject* NewStepBeside(const BE::BuildStage& step);
+    engine::Ref<BE::BuildStage> SplitBlocking(BE::BuildStage& step, const BrickList& blockList);
+    engine::Ref<BE::BuildStage> SplitFront(BE::BuildStage& step, const BrickList& frontList, SplitState& state);
     bool Fail(const std::string& message);
     void DressBrick(BE::Building& brick, Bricks& placeholder);
     void StartGrouping(bool refreshScreen);
@@ -83,7 +110,7 @@ private:
     void Join(BE::Building& brick);
     void CloseStep();
     engine::Collider* CoverOf(const BE::Building& brick) const;
-    int ProbeBrick(const BE::Building& brick, const BE::BuildStage& step);
+    std::vector<ProbeHit> ProbeBrick(const BE::Building& brick, const BE::BuildStage& step);
     void SortForNextPick();
     void SortBoxLists();
     std::vector<BE::BuildStage*> Steps(bool includeHidden) const;

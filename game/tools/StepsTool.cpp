@@ -54,7 +54,7 @@ engine::GameObject* StepsTool::PlaceModel(const std::string& model) {
     return copy;
 }
 
-std::optional<std::string> StepsTool::Run(const std::string& model, const std::string& outFolder) {
+std::optional<std::string> StepsTool::Run(const std::string& model, const std::string& outFolder, bool split) {
     engine::GameObject* copy = PlaceModel(model);
     if (!copy) return std::nullopt;
     const engine::Vector3 home = copy->transform()->localPosition();
@@ -63,6 +63,10 @@ std::optional<std::string> StepsTool::Run(const std::string& model, const std::s
     scene.HideLaterSteps();
     scene.generator->ResetGenerate();
     if (!scene.RunUntilDone(kMaxFrames)) return std::nullopt;
+    if (split) {
+        scene.generator->SplitByVisibility();
+        if (!scene.RunUntilDone(kMaxFrames)) return std::nullopt;
+    }
     scene.generator->Drawing();
     DropEmptyParts(*copy);
     copy->transform()->SetLocalPosition(home);

@@ -17,10 +17,11 @@ public:
     static std::string TemplatePath(const std::string& model);
     // A copy of the model's template named after it; none (logged) when there is no such template.
     static engine::GameObject* PlaceModel(const std::string& model);
-    // Regroups every step after the model's first on top of it, drops the parts left empty and
-    // saves `outFolder`/<name>.json; the file written, or none (logged) when the template is
-    // missing, the grouping failed or the file cannot be written. Needs the tool modules.
-    static std::optional<std::string> Run(const std::string& model, const std::string& outFolder);
+    // Regroups every step after the model's first on top of it (then, with `split`, splits the steps
+    // the camera cannot see whole), drops the parts left empty and saves `outFolder`/<name>.json; the
+    // file written, or none (logged) when the template is missing, the grouping failed or the file
+    // cannot be written. Needs the tool modules.
+    static std::optional<std::string> Run(const std::string& model, const std::string& outFolder, bool split = false);
 };
 
 } // namespace Game

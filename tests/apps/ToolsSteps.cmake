@@ -1,5 +1,5 @@
 # Regroups the largest sample model headless: the saved template holds every brick of the model,
-# in generated steps after the first, each with a view rotation.
+# in generated steps after the first, each with a view rotation, with or without the visibility split.
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${TOOL}" steps 2004 "${OUT}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}${errors}")
@@ -20,6 +20,17 @@ if(NOT saved MATCHES "\"name\": \"Step3\"")
 endif()
 if(saved MATCHES "BE.Building")
   message(FATAL_ERROR "bricks were saved instead of placeholders")
+endif()
+# The visibility split keeps every brick and saves the split steps.
+execute_process(COMMAND "${TOOL}" steps 2004 "${OUT}/split" --split RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "brickyard-tools steps --split exited with ${result}")
+endif()
+file(READ "${OUT}/split/Model_2004.json" split)
+string(REGEX MATCHALL "\"type\": \"Bricks\"" placeholders "${split}")
+list(LENGTH placeholders count)
+if(NOT count EQUAL 32)
+  message(FATAL_ERROR "the split template holds ${count} bricks, not the model's 32")
 endif()
 execute_process(COMMAND "${TOOL}" steps Models/NoSuchModel "${OUT}" RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
 if(missing EQUAL 0)

@@ -184,5 +184,64 @@ TEST_F(GenerateDrawingsTest, AHiddenStepKeepsPlaceholdersThatHaveNoBrick) {
     EXPECT_EQ(placeholders, (std::vector<std::string>{"3005", "3031", "nope"})) << "nothing lost with its step";
 }
 
+// A one-brick-wide ring of bricks two high around the middle of the plate: whatever the quarter
+// turn, a wall brick stands between the camera and a brick in the middle.
+std::vector<Piece> Ring() {
+    std::vector<Piece> pieces;
+    for (const Vector3 side : {Vector3(-1, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, -1), Vector3(0, 0, 1)})
+        for (int level = 0; level < 2; ++level) pieces.push_back({"3005", 1, side + Vector3(0, kOnPlate + level * kOnBrick, 0)});
+    return pieces;
+}
+
+std::vector<Piece> With(std::vector<Piece> pieces, const std::vector<Piece>& more) {
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    return pieces;
+}
+
+std::vector<std::string> StepNames(const engine::GameObject& model) {
+    std::vector<std::string> names;
+    for (const BE::BuildStage* step : model.GetComponentsInChildren<BE::BuildStage>(true))
+        names.push_back(step->gameObject()->name);
+    return names;
+}
+
+bool AnyNameEndsWith(const std::vector<std::string>& names, const std::string& end) {
+    return std::any_of(names.begin(), names.end(), [&end](const std::string& name) {
+        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    });
+}
+
+TEST_F(GenerateDrawingsTest, VisibilitySplitMovesHidingBricksOutAndKeepsEveryPlaceholder) {
+    const Piece middle{"3005", 21, {0, kOnPlate, 0}};
+    const Piece onTheRing{"3005", 21, {1, kOnPlate + 2 * kOnBrick, 0}};
+    const Piece plate{"3031", 1, {0, 0, 0}};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Piece>> steps;
+        const char* suffix;
+    } cases[] = {
+        {"hidden by bricks of its own step: they move to steps after it", {{plate}, With({middle}, Ring())}, " block"},
+        {"hidden by an earlier step: the hidden brick moves to a step before it", {{plate}, Ring(), {middle, onTheRing}},
+         " front"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::Reset();
+        SetUp();
+        engine::GameObject* model = testmodels::MakeModel(c.steps);
+        DrawingToolScene scene = DrawingToolScene::Create(*model);
+        scene.Load();
+        scene.generator->SplitByVisibility();
+        ASSERT_TRUE(scene.RunUntilDone(kMaxFrames)) << "the split ends";
+        const std::vector<std::string> names = StepNames(*model);
+        EXPECT_TRUE(AnyNameEndsWith(names, c.suffix)) << ::testing::PrintToString(names);
+        EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "Generate Drawings Complete"));
+        scene.generator->Drawing();
+        std::size_t pieces = 0;
+        for (const auto& step : c.steps) pieces += step.size();
+        EXPECT_EQ(model->GetComponentsInChildren<Bricks>(true).size(), pieces);
+    }
+}
+
 } // namespace
 } // namespace Game
