@@ -188,7 +188,7 @@ std::int32_t BattlePassMgr::GetSkipAllCost() const {
 
 bool BattlePassMgr::SkipAllLevels() {
     if (!HasPass("SkipAllLevels") ||
-        !BattlePassRules::SkipAll(*passData, maxLevel, expLevel, GetSkipAllCost(), SyncDataKind::None))
+        !BattlePassRules::SkipAll(*passData, maxLevel, GetSkipAllCost(), SyncDataKind::None))
         return false;
     MarkDirty();
     return true;

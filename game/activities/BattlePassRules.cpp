@@ -67,21 +67,16 @@ std::vector<RewardItem> BattlePassRules::Pairs(const std::vector<int>& flat) {
     return rewards;
 }
 
-bool BattlePassRules::SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::int32_t expLevel, std::int32_t cost,
-                              SyncDataKind kind) {
+bool BattlePassRules::SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::int32_t cost, SyncDataKind kind) {
     PlayerMgr* player = PlayerMgr::Instance();
     if (CheckFinished(pass, maxLevel, kind) || cost <= 0 || !player) return false;
     if (player->GetDiamonds() < cost) return false;
     const std::int32_t levels = maxLevel - pass.level;
     AnalyticsMgr* analytics = AnalyticsMgr::Instance();
-    if (analytics)
-        analytics->ReportEvent("brick_diamond_exchange", {{"type", "2"},
-                                                          {"state", "3"},
-                                                          {"number", std::to_string(levels * kStartPoints)},
-                                                          {"cost", std::to_string(cost)}});
+    if (analytics) analytics->ReportDiamondExchange(2, 3, levels * kStartPoints, cost);
     player->SpendCurrency(CurrencyType::DIAMOND, cost, true);
     if (analytics) analytics->ReportEvent("brick_consume_diamond", {{"type", "5"}, {"number", std::to_string(cost)}});
-    pass.getExp = std::max(kStartPoints, expLevel);
+    pass.getExp = kStartPoints; // completes the last level where it needs no more than that
     pass.level = maxLevel - 1;
     pass.exp = 0;
     ActivityScreens::MarkDirty(kind);
@@ -114,13 +109,10 @@ void BattlePassRules::GrantLevel(BattlePassData& pass, std::int32_t claimId, con
 
 void BattlePassRules::ReportPurchase(const std::string& product, const char* name,
                                      const std::optional<std::string>& order) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
-        analytics->ReportEvent("iap_purchase", {{"type", order ? "2" : "1"},
-                                                {"state", "3"},
-                                                {"purchase", "1"},
-                                                {"order", order.value_or("")},
-                                                {"product", product},
-                                                {"purchaseStr", name}});
+    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    if (!analytics) return;
+    if (order) analytics->ReportPurchaseResult(3, 1, product, name, *order);
+    else analytics->ReportPurchaseClick(3, 1, product, name);
 }
 
 void BattlePassRules::ShowPremiumReward() {

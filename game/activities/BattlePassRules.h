@@ -35,10 +35,8 @@ public:
     static bool IsClaimed(const BattlePassData& pass, std::int32_t claimId);
     static std::vector<RewardItem> Pairs(const std::vector<int>& flat);
     // Spends the diamonds of the skip (false when short or nothing to skip) and leaves the pass
-    // one level below the top with enough points pending for the last level (at least the start
-    // points); the open windows hear of it.
-    static bool SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::int32_t expLevel, std::int32_t cost,
-                        SyncDataKind kind);
+    // one level below the top with the start points pending; the open windows hear of it.
+    static bool SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::int32_t cost, SyncDataKind kind);
     // Grants every pair of a level's reward with its report (`rewardLevel` adds the claimed id
     // to it), reveals its sets, shows the others and records the claim.
     static void GrantLevel(BattlePassData& pass, std::int32_t claimId, const std::vector<int>& flat, bool premium,

@@ -123,8 +123,7 @@ std::int32_t SeasonBattlePassActivity::GetSkipAllCost() const {
 
 bool SeasonBattlePassActivity::SkipAllLevels() {
     return passData && passInfo &&
-           BattlePassRules::SkipAll(*passData, passInfo->maxLevel, passInfo->expLevel, GetSkipAllCost(),
-                                    SyncDataKind::BattlePassData);
+           BattlePassRules::SkipAll(*passData, passInfo->maxLevel, GetSkipAllCost(), SyncDataKind::BattlePassData);
 }
 
 bool SeasonBattlePassActivity::HasClaimableReward() const {

@@ -84,17 +84,18 @@ TEST_F(BattlePassMgrTest, AnAttachedPassLevelsClaimsAndSkips) {
     EXPECT_EQ(player->GetDiamonds(), 0);
 }
 
-TEST_F(BattlePassMgrTest, ASkipLeavesEnoughPointsForTheLastLevelWhenALevelNeedsMoreThanTheStartPoints) {
+// The skip leaves the start points pending: a last level that needs more stays unfinished.
+TEST_F(BattlePassMgrTest, ASkipPendsTheStartPointsEvenWhenTheLastLevelNeedsMore) {
     Attach();
     module.expLevel = 100;
     pass.level = 10;
     pass.getExp = 0;
     player->SetCurrency(CurrencyType::DIAMOND, 1000, false);
     ASSERT_TRUE(module.SkipAllLevels());
-    EXPECT_EQ(pass.getExp, 100);
+    EXPECT_EQ(pass.getExp, 25);
     for (; pass.getExp > 0; --pass.getExp) module.AddExp(1); // as the pass screen moves them
-    EXPECT_EQ(pass.level, 30);
-    EXPECT_TRUE(pass.isFinish);
+    EXPECT_EQ(pass.level, 29);
+    EXPECT_FALSE(pass.isFinish);
 }
 
 TEST_F(BattlePassMgrTest, TheCarnivalGivesTheFreeSpinFirstAndItsForcedSlot) {

@@ -146,7 +146,7 @@ TEST_F(SeasonBattlePassTest, TheSkipPaysForTheLevelsLeftOnlyWhenTheDiamondsAreTh
     EXPECT_EQ(Record().level, 29);
     EXPECT_EQ(Record().exp, 0);
     EXPECT_EQ(Record().getExp, 25);
-    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_diamond_exchange type=2 state=3 number=450 cost=360"), 1);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_diamond_exchange type=2 state=3 number=450 cost=360 count=1"), 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_consume_diamond type=5 number=360"), 1);
     Record().level = 30;
     EXPECT_EQ(Pass().GetSkipAllCost(), 0);
@@ -157,14 +157,17 @@ TEST_F(SeasonBattlePassTest, ABoughtPremiumShowsItsRewardAndTellsTheScreensWhenI
     Pass().BuyPremium();
     const std::string product = tables->purchaseItemTable.GetItemByID(6)->productStrEn;
     EXPECT_EQ(CountCalls("PayMgr.Purchase(" + product + ",18)"), 1);
-    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent iap_purchase type=1 state=3 purchase=1 order= product=" + product +
-                         " purchaseStr=SeasonBP"),
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent iap_purchase type=1 state=3 purchase=1 USPrice=0 purchaseStr=SeasonBP "
+                         "order= number=0"),
               1);
     Pass().OnPurchaseResult(false, "");
     EXPECT_FALSE(Record().isBuy);
     ui.Open("SeasonBattlePassPremuimUI");
     Pass().OnPurchaseResult(true, "order-1");
     EXPECT_TRUE(Record().isBuy);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent iap_purchase type=2 state=3 purchase=1 order=order-1 USPrice=0 "
+                         "purchaseStr=SeasonBP number=1"),
+              1);
     auto* window = ui.FindWindow<UI::PlayerGetRewardUI>("PlayerGetRewardUI");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(IsOpen("SeasonBattlePassPremuimUI"));
