@@ -89,21 +89,14 @@ void HomeSceneRoot::ShowSet(std::int32_t setId, int stage) {
     LoadSet(setId, stage);
 }
 
-// A set without its rows falls back to the player's first set rather than leaving the home scene
-// without a model.
+// A set without its rows, or one the player does not own, leaves the scene without a model.
 void HomeSceneRoot::LoadSet(std::int32_t setId, int stage) {
     TableMgr* tables = Tables();
     PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
     if (!tables || !data) return;
     const Set_TableItem* set = tables->setTable.GetItemByID(setId);
     const Model_TableItem* model = set ? tables->modelTable.GetItemByID(set->model) : nullptr;
-    if (!model || !tables->themeTable.GetItemByID(model->theme)) {
-        if (data->openSets.empty() || data->openSets.front() == setId) return;
-        engine::Debug::LogWarning(engine::Format("set {0} has no Set, Model or Theme row; showing set {1}", setId,
-                                                 data->openSets.front()));
-        LoadSet(data->openSets.front(), 0);
-        return;
-    }
+    if (!model) return;
     if (!Player()->GetSetData(setId)) return;
     StageData* stageData = Player()->GetStageData(model->id);
     if (!stageData) return;

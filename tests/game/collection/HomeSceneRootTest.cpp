@@ -182,12 +182,16 @@ TEST_F(HomeSceneRootTest, TheCamerasWindowsStageHaveNamesOfTheirOwn) {
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << ::testing::PrintToString(names);
 }
 
-TEST_F(HomeSceneRootTest, ASetWithoutItsRowsFallsBackToTheFirstSet) {
-    Data().SetCurSetID(987654);
-    EnterHome();
-    ASSERT_TRUE(RunUntil([&] { return Home().modelInstance() != nullptr; }, 2.0) >= 0) << "no model";
-    EXPECT_EQ(Home().setRow()->id, Data().openSets.front());
-    EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "has no Set, Model or Theme row"));
+TEST_F(HomeSceneRootTest, ASetWithoutItsRowsOrRecordShowsNoModel) {
+    constexpr std::int32_t kUnownedSet = 2001;
+    ASSERT_EQ(player->GetSetData(kUnownedSet), nullptr);
+    for (const std::int32_t setId : {987654, kUnownedSet}) {
+        Data().SetCurSetID(setId);
+        EnterHome();
+        Frames(30);
+        EXPECT_EQ(Home().modelInstance(), nullptr) << setId;
+        EXPECT_EQ(Home().setRow(), nullptr) << setId;
+    }
 }
 
 } // namespace
