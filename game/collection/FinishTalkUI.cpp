@@ -1,7 +1,7 @@
 #include "game/collection/FinishTalkUI.h"
 
 #include "engine/core/RectTransform.h"
-#include "game/content/ResourceMgr.h"
+#include "game/content/ResPackageMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -12,7 +12,7 @@ void FinishTalkUI::InitTalkInfo(const std::string& name, const std::string& head
     if (NameText) NameText->SetText(name);
     if (BgImage) BgImage->color = colour;
     if (SaluteText) SaluteText->SetText(comment);
-    if (HeadImage && !headPath.empty()) HeadImage->sprite = ResourceMgr::LoadShared<engine::Sprite>(headPath);
+    if (!headPath.empty()) ResPackageMgr::LoadTextureSprite(HeadImage.get(), headPath, headPath);
 }
 
 void FinishTalkUI::PlayThumbEffect(int slot) {

@@ -43,12 +43,16 @@ void ShowTipsUI::PlaySound(const char* clip) const {
     if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play(clip);
 }
 
+void ShowTipsUI::PlayPanelSound(const char* clip) const {
+    if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").PlayAtVolume(clip, soundVolume);
+}
+
 void ShowTipsUI::ShowFinish() {
     SetShown(skipBtnObj, false);
     if (ExportAnimator) ExportAnimator->gameObject()->SetActive(true);
     if (isAllDone) {
         if (ExportAnimator) ExportAnimator->Play("ExpRootAllDone");
-        PlaySound("AllDone");
+        PlayPanelSound("AllDone");
         Invoke(kCelebrate, kCelebrationDelay, [this] {
             PlaySound("celebrate_boom");
             SetShown(EffectObj, true);
@@ -56,7 +60,7 @@ void ShowTipsUI::ShowFinish() {
         tipsDelay = kAllDoneTipsDelay;
     } else {
         SetShown(EffectObj, false);
-        PlaySound("dianzan_all");
+        PlayPanelSound("dianzan_all");
         if (ExportAnimator) ExportAnimator->Play("ExpRoot");
     }
     Invoke("Tips", tipsDelay, [this] {

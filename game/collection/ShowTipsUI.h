@@ -52,6 +52,8 @@ protected:
 private:
     int ShownNumber() const;
     void PlaySound(const char* clip) const;
+    // Plays the clip at the panel's `soundVolume`.
+    void PlayPanelSound(const char* clip) const;
 };
 
 } // namespace Game::UI

@@ -1,8 +1,12 @@
 #include "game/content/ResPackageMgr.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/text/Format.h"
 #include "game/activities/CardBoxMgr.h"
+#include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/IAssetPackageLibrary.h"
 #include "game/content/PackageResLoader.h"
@@ -60,6 +64,21 @@ std::string ResPackageMgr::TextureAssetName(const std::string& path) {
     std::string name = PackageResLoader::LocationName(path);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
+}
+
+void ResPackageMgr::LoadTextureSprite(engine::ui::Image* target, const std::string& assetName,
+                                      const std::string& fullPath) {
+    if (!target) return;
+    if (!HotUpdateConfig::hotUpdate) {
+        target->sprite = engine::Resources::Load<engine::Sprite>(fullPath);
+        return;
+    }
+    HotUpdateMgr* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
+    if (!updater) return;
+    engine::Ref<engine::ui::Image> image = target;
+    updater->LoadSpriteAsset(GetTexturePackageName(), TextureAssetName(assetName), [image](engine::Sprite* sprite) {
+        if (image) image->sprite = sprite;
+    });
 }
 
 std::string ResPackageMgr::GetThemePackageName(int themeId) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine::ui {
+class Image;
+}
+
 namespace Game {
 
 class IAssetPackage;
@@ -20,6 +24,9 @@ public:
     static std::string GetChapterPackageName(int chapter);
     // The texture package's name of an image: its file name (after the last "/"), lower-cased.
     static std::string TextureAssetName(const std::string& path);
+    // Sets the image's sprite: from the built-in resources by `fullPath` with hot update off, else
+    // `assetName`'s sprite from the texture package when it arrives.
+    static void LoadTextureSprite(engine::ui::Image* target, const std::string& assetName, const std::string& fullPath);
     // "Chapter{n}" for a chapter theme, "ActivityRes" for an activity theme, else "".
     static std::string GetThemePackageName(int themeId);
     // The package of the model's theme, "" without a Model row.

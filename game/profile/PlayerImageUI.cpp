@@ -180,18 +180,7 @@ void PlayerImageUI::StartVideoDownload(IconVideoPlayer& player, const std::strin
 
 void PlayerImageUI::LoadPlayerTexture(engine::ui::Image* target, const std::string& assetName,
                                       const std::string& fullPath) {
-    if (!target) return;
-    if (!HotUpdateConfig::hotUpdate) {
-        target->sprite = engine::Resources::Load<engine::Sprite>(fullPath);
-        return;
-    }
-    HotUpdateMgr* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
-    if (!updater) return;
-    engine::Ref<engine::ui::Image> image = target;
-    updater->LoadSpriteAsset(ResPackageMgr::GetTexturePackageName(), ResPackageMgr::TextureAssetName(assetName),
-                             [image](engine::Sprite* sprite) {
-                                 if (image) image->sprite = sprite;
-                             });
+    ResPackageMgr::LoadTextureSprite(target, assetName, fullPath);
 }
 
 void PlayerImageUI::UpdateChoose() {

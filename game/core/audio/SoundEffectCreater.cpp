@@ -63,6 +63,12 @@ void SoundEffectCreater::Play(const std::string& clipName, float delay, const en
     player->PlayDelayed(delay);
 }
 
+void SoundEffectCreater::PlayAtVolume(const std::string& clipName, float volume) {
+    auto player = AutoPlayer(clipName);
+    player->SetVolume(volume);
+    player->Play();
+}
+
 std::shared_ptr<SoundPlayer> SoundEffectCreater::PlayLoop(const std::string& clipName) {
     auto player = std::make_shared<SoundPlayer>(clipName, true, this);
     autoDestroyList.push_back(player);

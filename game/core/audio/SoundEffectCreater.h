@@ -38,6 +38,8 @@ public:
     void Play(const std::string& clipName, float delay);
     void Play(const std::string& clipName, const engine::Vector3& position);
     void Play(const std::string& clipName, float delay, const engine::Vector3& position);
+    // Plays the clip once at the given source volume.
+    void PlayAtVolume(const std::string& clipName, float volume);
     std::shared_ptr<SoundPlayer> PlayLoop(const std::string& clipName);
     std::shared_ptr<SoundPlayer> CreateSound(const std::string& clipName, bool loop);
     void SetBattleLowpass(float value);

@@ -1,5 +1,7 @@
 #include "tests/game/collection/CollectionFixture.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/collection/CheckModelUI.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/ModelRewardUI.h"
@@ -73,6 +75,21 @@ TEST_F(FinishShowTest, TheNewPartPopsInThenTheLikesCountAndATapOpensTheRewardScr
     Frames(2);
     EXPECT_TRUE(IsOpen("ModelRewardUI"));
     EXPECT_FALSE(IsOpen("ShowTipsUI"));
+}
+
+TEST_F(FinishShowTest, TheEndOfTheShowPlaysItsSoundAtThePanelVolume) {
+    EnterHome();
+    for (const auto& [allDone, clip] : {std::pair{false, "dianzan_all"}, std::pair{true, "AllDone"}}) {
+        auto* tips = dynamic_cast<UI::ShowTipsUI*>(ui.Open("ShowTipsUI", allDone));
+        ASSERT_NE(tips, nullptr);
+        tips->ShowFinish();
+        float volume = -1.0f;
+        for (auto* source : engine::Object::FindObjectsOfType<engine::AudioSource>())
+            if (source->isPlaying() && source->clip && source->clip->name == clip) volume = source->volume;
+        EXPECT_FLOAT_EQ(volume, UI::ShowTipsUI::kSoundVolume) << clip;
+        ui.Close("ShowTipsUI");
+        Frames(2);
+    }
 }
 
 TEST_F(FinishShowTest, ATapDuringTheRevealSkipsOnceToTheEnd) {

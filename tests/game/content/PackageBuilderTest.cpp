@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/collection/FinishTalkUI.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/PackageLibrary.h"
@@ -77,10 +78,17 @@ TEST_F(PackageBuilderTest, UnderHotUpdateAnAvatarPictureComesFromTheTexturePacka
     auto* updater = engine::GameObject::Create("HotUpdateMgr")->AddComponent<HotUpdateMgr>();
     auto* image = engine::GameObject::Create("Icon")->AddComponent<engine::ui::Image>();
     PlayerImageUI::LoadPlayerTexture(image, "Icon_9999", "Textures/Avatar/Icon_9999");
+    engine::GameObject* bubble = engine::GameObject::Create("Bubble");
+    UI::FinishTalkUI::BuildTemplate(*bubble);
+    auto* talk = bubble->GetComponent<UI::FinishTalkUI>();
+    talk->InitTalkInfo("Ann", "Textures/Avatar/Icon_9999", engine::Color::white(), "Nice!");
     EXPECT_EQ(image->sprite, nullptr);
+    EXPECT_EQ(talk->HeadImage->sprite, nullptr);
     engine.Step(2);
-    ASSERT_NE(image->sprite, nullptr);
-    EXPECT_GT(image->sprite->rect().width, 0.0f);
+    for (const engine::ui::Image* loaded : {image, talk->HeadImage.get()}) {
+        ASSERT_NE(loaded->sprite, nullptr) << loaded->gameObject()->name;
+        EXPECT_GT(loaded->sprite->rect().width, 0.0f);
+    }
 
     std::vector<std::string> loaded;
     updater->LoadMaterialAsset("GamePrefabs", "Color_1", [&](engine::Material* material) {
