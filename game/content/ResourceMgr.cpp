@@ -177,7 +177,6 @@ bool ResourceMgr::DestroyInstance(engine::GameObject* object, bool immediate) {
                                     [object](const InstanceRecord& record) { return record.instance.get() == object; });
     const bool tracked = found != records_.rend();
     if (tracked) {
-        GiveBackLoad(found->op);
         records_.erase(std::next(found).base());
     } else if (!quiet_) {
         engine::Debug::LogWarning(engine::Format("destroy object error! not find obj [{0}] in {1}!", object->name,
@@ -197,25 +196,16 @@ void ResourceMgr::DestroyTracked(engine::GameObject* object) {
 
 void ResourceMgr::DropRecordsUnder(const engine::GameObject* destroyed) {
     const engine::Transform* root = destroyed->transform();
-    std::erase_if(records_, [this, root](const InstanceRecord& record) {
-        const bool gone = !record.instance || record.instance->transform()->IsChildOf(root);
-        if (gone) GiveBackLoad(record.op);
-        return gone;
+    std::erase_if(records_, [root](const InstanceRecord& record) {
+        return !record.instance || record.instance->transform()->IsChildOf(root);
     });
-}
-
-void ResourceMgr::GiveBackLoad(const std::shared_ptr<ResLoadOp>& op) const {
-    ResLoadMgr* loads = ResLoadMgr::Instance();
-    if (loads && loads->Find(op->Path(), op->Type()) == op) loads->Release(op);
 }
 
 void ResourceMgr::ReleaseAll() {
     quiet_ = true;
     if (ResLoadMgr* loads = ResLoadMgr::Instance()) {
-        for (const InstanceRecord& record : records_) {
+        for (const InstanceRecord& record : records_)
             if (record.instance) engine::Object::Destroy(record.instance.get());
-            GiveBackLoad(record.op);
-        }
         for (const auto& [key, handle] : assets_) loads->Release(key.path, handle->op_->Type());
     }
     records_.clear();

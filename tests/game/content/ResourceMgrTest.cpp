@@ -104,12 +104,13 @@ TEST_F(ResourceMgrTest, AMissingWindowLeavesNoLoadBehind) {
     EXPECT_EQ(ResLoadMgr::Instance()->CachedCount(), cached);
 }
 
-TEST_F(ResourceMgrTest, DestroyingATrackedInstanceDropsItsRecordAndGivesBackItsLoad) {
+TEST_F(ResourceMgrTest, DestroyingATrackedInstanceDropsItsRecordAndKeepsItsLoadUntilTheCacheIsReleased) {
     engine::Ref<engine::GameObject> copy = resources.Instantiate("Test/Cell");
     EXPECT_EQ(loads.Find("Test/Cell", kTemplate)->RefCount(), 1);
     EXPECT_TRUE(resources.DestroyInstance(copy.get(), false));
     EXPECT_TRUE(resources.InstanceRecords().empty());
-    EXPECT_EQ(loads.Find("Test/Cell", kTemplate), nullptr);
+    ASSERT_NE(loads.Find("Test/Cell", kTemplate), nullptr);
+    EXPECT_EQ(loads.Find("Test/Cell", kTemplate)->RefCount(), 1);
     EXPECT_TRUE(copy);
     engine.Step(1);
     EXPECT_FALSE(copy);
@@ -126,7 +127,7 @@ TEST_F(ResourceMgrTest, DestroyingTheNewestOfSeveralCopiesKeepsTheOthersInOrder)
     ASSERT_EQ(resources.InstanceRecords().size(), 2u);
     EXPECT_EQ(resources.InstanceRecords()[0].instance.get(), first);
     EXPECT_EQ(resources.InstanceRecords()[1].instance.get(), second);
-    EXPECT_EQ(loads.Find("Test/Cell", kTemplate)->RefCount(), 2);
+    EXPECT_EQ(loads.Find("Test/Cell", kTemplate)->RefCount(), 3);
 }
 
 TEST_F(ResourceMgrTest, InstancesUnderADestroyedInstanceLoseTheirRecordsWithIt) {
@@ -136,7 +137,6 @@ TEST_F(ResourceMgrTest, InstancesUnderADestroyedInstanceLoseTheirRecordsWithIt) 
     EXPECT_TRUE(resources.DestroyInstance(window, false));
     ASSERT_EQ(resources.InstanceRecords().size(), 1u);
     EXPECT_EQ(resources.InstanceRecords()[0].instance.get(), outside);
-    EXPECT_EQ(loads.Find("Test/Cell", kTemplate)->RefCount(), 1);
 }
 
 TEST_F(ResourceMgrTest, UntrackedObjectIsDestroyedAfterAWarning) {
