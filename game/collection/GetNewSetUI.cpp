@@ -4,19 +4,24 @@
 #include "engine/anim/SignalReceiver.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/text/Format.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/HotUpdateConfig.h"
+#include "game/content/HotUpdateMgr.h"
+#include "game/core/LocalizationMgr.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/ui/SetBoxArt.h"
 #include "game/content/ResourceMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/GameHintUI.h"
 #include "game/ui/HintDialog.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
+#include <functional>
 #include <memory>
 
 namespace Game::UI {
@@ -120,13 +125,34 @@ void GetNewSetUI::OnCreate(const std::any& param) {
         StartReveal();
         return;
     }
-    // Packages keep the box assets of their models: the reveal starts once they are current.
-    if (ResPackageMgr* packages = ResPackageMgr::Instance()) {
-        engine::Ref<GetNewSetUI> self(this);
-        packages->DownloadModelRes(model->id, [self] {
-            if (self) self->StartReveal();
-        });
-    }
+    engine::Ref<GetNewSetUI> self(this);
+    CheckBox(*model, [self] {
+        if (self) self->StartReveal();
+    });
+}
+
+void GetNewSetUI::CheckBox(const Model_TableItem& model, std::function<void()> then) {
+    const std::vector<std::string> boxes = {engine::Format("PexoBox{0}", model.id),
+                                            engine::Format("UIPexoBox{0}", model.id)};
+    DownloadBoxAssets(boxes, ResPackageMgr::GetModelPackageName(model.id), std::move(then));
+}
+
+void GetNewSetUI::DownloadBoxAssets(const std::vector<std::string>& boxes, const std::string& package,
+                                    std::function<void()> then) {
+    auto* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
+    if (!updater) return;
+    engine::Ref<GetNewSetUI> self(this);
+    updater->DownLoadAssetListByName(boxes, package, true, then, [self, boxes, package, then] {
+        UIMgr* windows = UIMgr::Instance();
+        auto* hint = dynamic_cast<GameHintUI*>(windows ? windows->Open("GameHintUI", LocalizationMgr::GetText("net_failed")) : nullptr);
+        if (!hint) return;
+        hint->OnClick = [self, boxes, package, then] {
+            if (self) self->DownloadBoxAssets(boxes, package, then);
+        };
+        hint->OnCancelClick = [self] {
+            if (self) self->Close();
+        };
+    });
 }
 
 void GetNewSetUI::StartReveal() {

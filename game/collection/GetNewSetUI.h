@@ -5,7 +5,13 @@
 #include "engine/core/Ref.h"
 #include "game/collection/NewSetReveal.h"
 
+#include <functional>
+#include <string>
 #include <vector>
+
+namespace Game {
+class Model_TableItem;
+}
 
 namespace Game::UI {
 
@@ -40,6 +46,11 @@ protected:
     void Awake() override;
 
 private:
+    // Downloads the model's box assets ("PexoBox{id}", "UIPexoBox{id}") with the download window, then runs `then`.
+    void CheckBox(const Model_TableItem& model, std::function<void()> then);
+    // A failed download offers "net_failed" with a retry; cancelling closes the reveal.
+    void DownloadBoxAssets(const std::vector<std::string>& boxes, const std::string& package,
+                           std::function<void()> then);
     void StartReveal();
     void SetupReveal();
 

@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Input.h"
+#include "game/activities/CardBoxMgr.h"
 #include "game/collection/FlyBoxUI.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -169,6 +170,7 @@ bool NewSetReveal::FlyBox() {
 }
 
 void NewSetReveal::OnUIDestroy() {
+    if (CardBoxMgr* boxes = CardBoxMgr::Instance()) boxes->ClearChosenCards();
     if (homeRoot_) homeRoot_->RemoveCamearStackList(NewSetCamera.get());
     if (themeRoot_) themeRoot_->RemoveCameraStackList(NewSetCamera.get());
     if (setBoxRoot) engine::tween::TweenManager::Kill(setBoxRoot.get());

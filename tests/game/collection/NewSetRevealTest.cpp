@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Input.h"
+#include "game/activities/CardBoxMgr.h"
 #include "game/collection/CheckThemeModelUI.h"
 #include "game/collection/FlyBoxUI.h"
 #include "game/collection/GetHighQualitytUI.h"
@@ -113,6 +114,17 @@ TEST_F(NewSetRevealTest, WithoutItsRowsTheRevealStillCloses) {
     reveal->OnCloseBtnClick();
     engine.Step();
     EXPECT_EQ(Windows().FindWindow<UI::GetNewSetUI>(), nullptr);
+}
+
+TEST_F(NewSetRevealTest, ClosingTheRevealForgetsTheChosenCards) {
+    CardBoxMgr* boxes = CardBoxMgr::Instance();
+    ASSERT_NE(boxes, nullptr);
+    boxes->AddChosenCard(3);
+    ASSERT_NE(Reveal(2003, NewSetSource::CardChoiceUI), nullptr);
+    PlayTimeline();
+    Windows().Close("GetNewSetUI");
+    engine.Step(2);
+    EXPECT_TRUE(boxes->chosenCardIds.empty());
 }
 
 TEST_F(NewSetRevealTest, ASetBoughtInTheThemeSceneBecomesBuildableThere) {
