@@ -3,6 +3,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/ListViewBuilder.h"
 #include "game/activities/QualityRateUI.h"
+#include "game/collection/SetItemList.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/HintDialog.h"
@@ -17,9 +18,6 @@ namespace Game {
 namespace {
 
 constexpr const char* kHeaderItem = "QualityRateUI";
-constexpr const char* kRowItem = "SetItemList";
-
-std::string CellName(int k) { return "SetItemUI" + std::to_string(k); }
 
 } // namespace
 
@@ -75,24 +73,17 @@ engine::ui::LoopListViewItem* TreasureChestShowUI::ItemAt(engine::ui::LoopListVi
     if (!range) return nullptr;
     const SetGroupSection& section = sections[static_cast<std::size_t>(range->sectionIndex)];
     if (range->IsChildRow(row))
-        return RowItem(view, section.rows[static_cast<std::size_t>(range->GetChildIndex(row))]);
+        return RowItem(view, section.rows[static_cast<std::size_t>(range->GetChildIndex(row))], range->sectionIndex,
+                       range->GetChildIndex(row));
     engine::ui::LoopListViewItem* item = view.NewListViewItem(kHeaderItem);
     if (auto* header = item ? item->GetComponent<QualityRateUI>() : nullptr) header->Init(section);
     return item;
 }
 
-engine::ui::LoopListViewItem* TreasureChestShowUI::RowItem(engine::ui::LoopListView& view, const SetGroupRow& row) {
-    engine::ui::LoopListViewItem* item = view.NewListViewItem(kRowItem);
-    TableMgr* tables = TableMgr::Instance();
-    for (int k = 0; item && k < kRowWidth; ++k) {
-        engine::Transform* cell = item->transform()->Find(CellName(k));
-        if (!cell) continue;
-        const bool shown = static_cast<std::size_t>(k) < row.sets.size();
-        cell->gameObject()->SetActive(shown);
-        const Model_TableItem* model = shown && tables ? tables->modelTable.GetItemByID(row.sets[k]->model) : nullptr;
-        if (auto* name = cell->gameObject()->GetComponent<engine::ui::Text>(); name && model)
-            name->SetText(LocalizationMgr::GetNameText(model->tid_name));
-    }
+engine::ui::LoopListViewItem* TreasureChestShowUI::RowItem(engine::ui::LoopListView& view, const SetGroupRow& row,
+                                                           int section, int index) {
+    engine::ui::LoopListViewItem* item = view.NewListViewItem(UI::SetItemList::kItemName);
+    if (auto* cells = item ? item->GetComponent<UI::SetItemList>() : nullptr) cells->Show(row.sets, true, section, index);
     return item;
 }
 
@@ -112,10 +103,7 @@ void TreasureChestShowUI::BuildTemplate(engine::GameObject& root) {
     engine::GameObject* header = ListViewBuilder::ItemTemplate(*list, kHeaderItem, 90);
     auto* rate = header->AddComponent<QualityRateUI>();
     rate->nameText = WindowBuilder::Label("NameText", header->transform(), {0, 0}, {880, 90}, 44);
-    engine::GameObject* rowItem = ListViewBuilder::ItemTemplate(*list, kRowItem, 200);
-    for (int k = 0; k < kRowWidth; ++k)
-        WindowBuilder::Label(CellName(k), rowItem->transform(), {-345.0f + 230.0f * static_cast<float>(k), 0},
-                             {220, 200}, 32);
+    UI::SetItemList::BuildRow(*ListViewBuilder::ItemTemplate(*list, UI::SetItemList::kItemName, 200), 225.0f, 0.22f);
     window->mSetListView = list;
 }
 

@@ -5,7 +5,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/ListViewBuilder.h"
 #include "game/activities/QualityRateUI.h"
-#include "game/collection/SetItemUI.h"
+#include "game/collection/SetItemList.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/HintDialog.h"
@@ -18,9 +18,6 @@ namespace Game::UI {
 namespace {
 
 constexpr const char* kHeaderItem = "QualityRateUI";
-constexpr const char* kRowItem = "SetItemList";
-
-std::string CellName(int k) { return "SetItemUI" + std::to_string(k); }
 
 } // namespace
 
@@ -35,14 +32,7 @@ void SetSaleUI::BuildTemplate(engine::GameObject& root) {
     engine::GameObject* header = ListViewBuilder::ItemTemplate(*list, kHeaderItem, 90);
     header->AddComponent<QualityRateUI>()->nameText =
         WindowBuilder::Label("NameText", header->transform(), {0, 0}, {900, 90}, 44);
-    engine::GameObject* row = ListViewBuilder::ItemTemplate(*list, kRowItem, 200);
-    for (int k = 0; k < kRowWidth; ++k) {
-        engine::GameObject* cell = engine::GameObject::Create(CellName(k), row->transform());
-        SetItemUI::BuildTemplate(*cell);
-        auto* rect = cell->GetComponent<engine::RectTransform>();
-        rect->SetAnchoredPosition({-375.0f + 250.0f * static_cast<float>(k), 0});
-        rect->SetLocalScale({0.25f, 0.25f, 1.0f});
-    }
+    SetItemList::BuildRow(*ListViewBuilder::ItemTemplate(*list, SetItemList::kItemName, 200), 250.0f, 0.25f);
     window->mSetListView = list;
 }
 
@@ -119,17 +109,8 @@ engine::ui::LoopListViewItem* SetSaleUI::ItemAt(engine::ui::LoopListView& view, 
 
 engine::ui::LoopListViewItem* SetSaleUI::RowItem(engine::ui::LoopListView& view, const SetGroupRow& row, int section,
                                                  int index) {
-    engine::ui::LoopListViewItem* item = view.NewListViewItem(kRowItem);
-    for (int k = 0; item && k < kRowWidth; ++k) {
-        engine::Transform* child = item->transform()->Find(CellName(k));
-        auto* cell = child ? child->gameObject()->GetComponent<SetItemUI>() : nullptr;
-        if (!cell) continue;
-        const bool shown = static_cast<std::size_t>(k) < row.sets.size();
-        cell->gameObject()->SetActive(shown);
-        if (!shown) continue;
-        cell->Init(*row.sets[static_cast<std::size_t>(k)], false);
-        cell->SetBaseInfo(section, index);
-    }
+    engine::ui::LoopListViewItem* item = view.NewListViewItem(SetItemList::kItemName);
+    if (auto* cells = item ? item->GetComponent<SetItemList>() : nullptr) cells->Show(row.sets, false, section, index);
     return item;
 }
 

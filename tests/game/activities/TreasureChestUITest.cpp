@@ -4,6 +4,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/OpenBoxUI.h"
 #include "game/activities/TreasureChestShowUI.h"
+#include "game/collection/SetItemList.h"
 #include "tests/game/AdsScript.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/GuideMgr.h"
@@ -153,6 +154,15 @@ TEST_F(TreasureChestUITest, TheOddsListGroupsTheSetsByQualityHighestFirst) {
     EXPECT_EQ(ids(odds.sections[0].rows[1]), (std::vector<std::int32_t>{1001}));
     EXPECT_EQ(odds.indexer.GetTotalRowCount(), 6);
     EXPECT_GT(odds.mSetListView->shownItemCount(), 0);
+    // Row 1 (after the first header) shows four display-only set cells.
+    engine::ui::LoopListViewItem* row = odds.mSetListView->GetShownItemByItemIndex(1);
+    ASSERT_NE(row, nullptr);
+    auto* cells = row->GetComponent<UI::SetItemList>();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->setItemList.size(), 4u);
+    EXPECT_EQ(cells->setItemList[0]->modelRow()->id, 2001);
+    EXPECT_TRUE(cells->setItemList[3]->gameObject()->activeSelf());
+    EXPECT_FALSE(cells->setItemList[0]->costRoot && cells->setItemList[0]->costRoot->activeSelf()) << "display only";
 }
 
 } // namespace
