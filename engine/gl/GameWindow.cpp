@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Input.h"
 
@@ -80,6 +81,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     result->context_ = SDL_GL_CreateContext(result->window_);
     if (!result->context_) return Fail(error, "no OpenGL 3.3 core context for the window");
     SDL_GL_SetSwapInterval(0); // the frame loop paces itself
+    Clipboard::SetSink([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     result->fullScreen_ = fullScreen;
     const Vector2Int size = result->drawableSize();
     Screen::SetResolution(size.x, size.y, fullScreen);
@@ -87,6 +89,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
 }
 
 GameWindow::~GameWindow() {
+    Clipboard::SetSink({});
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -2,31 +2,11 @@
 
 #include <memory>
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
-namespace {
-
-engine::AnimatorState FadeState(const std::string& name, float from, float to, const char* endEvent) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = CurtainWindow::kAnimationLength;
-    clip->curves.push_back(
-        {"", engine::AnimatedProperty::CanvasGroupAlpha, engine::AnimationCurve::Linear(0.0f, from, clip->length, to)});
-    engine::AnimationEvent end;
-    end.time = clip->length;
-    end.functionName = endEvent;
-    clip->events.push_back(end);
-    engine::AnimatorState state;
-    state.name = name;
-    state.clip = std::move(clip);
-    return state;
-}
-
-} // namespace
 
 bool CurtainWindow::Play(const std::string& state) {
     if (!anim || !anim->HasState(state)) return false;
@@ -69,7 +49,8 @@ void CurtainWindow::BuildCurtain(engine::GameObject& root, int sortingOrder) {
     root.AddComponent<engine::ui::CanvasGroup>()->alpha = 0.0f;
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = closeState_ + "|" + openState_;
-    controller->states = {FadeState(closeState_, 0.0f, 1.0f, "CloseEnd"), FadeState(openState_, 1.0f, 0.0f, "OpenEnd")};
+    controller->states = {WindowBuilder::FadeState(closeState_, 0.0f, 1.0f, kAnimationLength, "CloseEnd"),
+                          WindowBuilder::FadeState(openState_, 1.0f, 0.0f, kAnimationLength, "OpenEnd")};
     anim = root.AddComponent<engine::Animator>();
     anim->runtimeAnimatorController = std::move(controller);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/ads/AdsConditionMgr.h"
+#include "game/content/HotUpdateMgr.h"
+#include "game/content/PatchWindow.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/boot/GameMain.h"
@@ -58,8 +60,18 @@ void MainLogicScene::OnSceneLoaded() {
     HandOverSwitchArgs();
     if (id == 0 && !switchArgs && !TryShowAutoPopup()) CheckShowGiftPackUi();
     if (InboxMgr* inbox = InboxMgr::Instance()) inbox->RequestAllMessages(false);
-    // The first entry after the content update keeps the update screen until it finishes.
-    if (!fromUpdate && GameMain::singleton()) GameMain::singleton()->HideSwitchUI();
+    if (fromUpdate)
+        PlayPatchWindowOpening();
+    else if (GameMain::singleton())
+        GameMain::singleton()->HideSwitchUI();
+}
+
+void MainLogicScene::PlayPatchWindowOpening() {
+    auto* updater = engine::Object::FindObjectOfType<HotUpdateMgr>();
+    PatchWindow* window = updater ? updater->hotUpdateUI.get() : nullptr;
+    if (!window) return;
+    if (window->bgObj) window->bgObj->SetActive(false);
+    window->PlayOpenAnim();
 }
 
 void MainLogicScene::HandOverSwitchArgs() {

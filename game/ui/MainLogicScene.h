@@ -41,6 +41,8 @@ private:
     bool TryLevelUp();
     bool TryEnergyOffer();
     void HandOverSwitchArgs();
+    // Fades the patch screen out over the home scene (its background hidden first).
+    void PlayPatchWindowOpening();
     static engine::Routine PopGiftPacksLater();
 };
 

@@ -1,8 +1,12 @@
 #include "game/ui/WindowBuilder.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+
+#include <memory>
 
 namespace Game::UI {
 
@@ -70,6 +74,22 @@ Camera* WindowBuilder::OverlayCamera(const std::string& name, Transform* parent,
     camera->clearFlags = CameraClearFlags::Depth;
     camera->cullingMask = 1 << LayerMask::Register(layer);
     return camera;
+}
+
+AnimatorState WindowBuilder::FadeState(const std::string& name, float from, float to, float length,
+                                       const char* endEvent) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->curves.push_back({"", AnimatedProperty::CanvasGroupAlpha, AnimationCurve::Linear(0.0f, from, length, to)});
+    AnimationEvent end;
+    end.time = length;
+    end.functionName = endEvent;
+    clip->events.push_back(end);
+    AnimatorState state;
+    state.name = name;
+    state.clip = std::move(clip);
+    return state;
 }
 
 } // namespace Game::UI

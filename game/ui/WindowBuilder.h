@@ -9,6 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+struct AnimatorState;
+}
+
 namespace Game::UI {
 
 // Pieces of code-built window templates: a full-screen root with its own canvas,
@@ -30,6 +34,9 @@ public:
     // A camera that draws only objects of `layer`, over the camera it is stacked on (clearing
     // depth only); it draws nothing until a scene root stacks it.
     static engine::Camera* OverlayCamera(const std::string& name, engine::Transform* parent, const std::string& layer);
+    // An animator state fading the object's canvas group from one alpha to another, raising `endEvent` at its end.
+    static engine::AnimatorState FadeState(const std::string& name, float from, float to, float length,
+                                           const char* endEvent);
 };
 
 } // namespace Game::UI

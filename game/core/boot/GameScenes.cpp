@@ -19,6 +19,7 @@
 #include "game/content/GameUpdateMgr.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/MultiFileDownloadManager.h"
+#include "game/content/HotUpdateConfig.h"
 #include "game/content/PatchWindow.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
@@ -103,7 +104,9 @@ void BuildBootScene(engine::Scene&) {
     boot->uiCamera->gameObject()->AddComponent<ScreenshotManager>();
     engine::GameObject* updater = engine::GameObject::Create("HotUpdateMgr");
     auto* hotUpdate = updater->AddComponent<HotUpdateMgr>();
-    hotUpdate->hotUpdateUI = updater->AddComponent<PatchWindow>();
+    // The patch screen covers the start only while packages are patched.
+    hotUpdate->hotUpdateUI = InstantiateInactive<PatchWindow>("UI/PatchWindow", "PatchWindow", updater->transform());
+    if (hotUpdate->hotUpdateUI && HotUpdateConfig::hotUpdate) hotUpdate->hotUpdateUI->gameObject()->SetActive(true);
     updater->AddComponent<GameUpdateMgr>()->updateMgr = hotUpdate;
     updater->AddComponent<MultiFileDownloadManager>();
     updater->AddComponent<AssetBundleLoaderMgr>();

@@ -111,7 +111,11 @@ protected:
         HotUpdateConfig::hotUpdate = true;
         engine::GameObject* object = engine::GameObject::Create("HotUpdateMgr");
         updater = object->AddComponent<HotUpdateMgr>();
-        window = object->AddComponent<PatchWindow>();
+        engine::GameObject* view = engine::GameObject::Create("PatchWindow", object->transform());
+        view->SetActive(false);
+        PatchWindow::BuildTemplate(*view);
+        view->SetActive(true);
+        window = view->GetComponent<PatchWindow>();
         updater->hotUpdateUI = window;
         IAssetPackageLibrary::Install(std::make_shared<FakeLibrary>());
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
@@ -129,13 +133,13 @@ protected:
 
 TEST_F(NetworkErrorLoopTest, TheBoxComesBackEachSecondUntilARetryFindsTheInternet) {
     updater->ShowNetworkErrorUntilReachable();
-    ASSERT_TRUE(window->netErrorShown);
+    ASSERT_TRUE(PatchWindow::Shown(window->netErrorObj));
     window->OnNetErrorOkBtnClick();
-    EXPECT_FALSE(window->netErrorShown);
+    EXPECT_FALSE(PatchWindow::Shown(window->netErrorObj));
     engine.StepSeconds(0.5);
-    EXPECT_FALSE(window->netErrorShown);
+    EXPECT_FALSE(PatchWindow::Shown(window->netErrorObj));
     engine.StepSeconds(0.6);
-    ASSERT_TRUE(window->netErrorShown);
+    ASSERT_TRUE(PatchWindow::Shown(window->netErrorObj));
     EXPECT_TRUE(updater->DownloadList().empty());
 
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
