@@ -31,6 +31,16 @@ GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, 
     spriteMaterial_.name = "Sprite";
 }
 
+namespace {
+
+// A model matrix with a negative determinant (an odd number of mirrored axes) reverses the winding
+// of its triangles: their front faces then wind the other way.
+bool Mirrors(const Matrix4x4& model) { return glm::determinant(glm::mat3(model)) < 0.0f; }
+
+void SetFrontFaces(bool mirrored) { glFrontFace(mirrored ? GL_CCW : GL_CW); }
+
+} // namespace
+
 void GlSceneRenderer::Clear(const Camera& camera, bool overlay) const {
     const auto flags = camera.clearFlags;
     if (flags == CameraClearFlags::Nothing) return;
@@ -130,16 +140,16 @@ std::optional<GlSceneRenderer::InstanceKey> GlSceneRenderer::InstanceKeyOf(const
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
     if (!mesh) return std::nullopt;
     return InstanceKey{mesh, item.subMesh, material ? material->mainTexture() : nullptr,
-                       material && !material->isUnlit()};
+                       material && !material->isUnlit(), Mirrors(renderer->transform()->localToWorldMatrix())};
 }
 
 void GlSceneRenderer::GroupInstanceable(std::vector<engine::DrawItem>& items) {
     // Ids, not addresses, so that the order (and any tie of equal depths) is the same every run.
     const auto order = [](const engine::DrawItem& item) {
         const std::optional<InstanceKey> key = InstanceKeyOf(item);
-        if (!key) return std::tuple(0, 0, 0, false);
+        if (!key) return std::tuple(0, 0, 0, false, false);
         return std::tuple(key->mesh->GetInstanceID(), key->subMesh, key->texture ? key->texture->GetInstanceID() : 0,
-                          key->lit);
+                          key->lit, key->mirrored);
     };
     auto runStart = items.begin();
     while (runStart != items.end() && runStart->queue < RenderQueue::Transparent) {
@@ -172,8 +182,10 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GlInstance)), instances_.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(buffers.instancedVertexArray);
+    SetFrontFaces(key.mirrored);
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset),
                             static_cast<GLsizei>(instances_.size()));
+    SetFrontFaces(false);
     program_.Use();
     return static_cast<long long>(range.count / 3) * static_cast<long long>(instances_.size());
 }
@@ -195,7 +207,9 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     SetMaterial(item.material, Color::white(), item.material ? item.material->mainTexture() : nullptr);
     glBindVertexArray(buffers.vertexArray);
+    SetFrontFaces(Mirrors(model));
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
+    SetFrontFaces(false);
     return range.count / 3;
 }
 

@@ -48,6 +48,7 @@ private:
         int subMesh = 0;
         const Texture2D* texture = nullptr;
         bool lit = false;
+        bool mirrored = false; // the model matrix turns the faces inside out
         bool operator==(const InstanceKey&) const = default;
     };
 
