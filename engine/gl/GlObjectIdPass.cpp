@@ -8,9 +8,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/gl/EglContext.h"
+#include "engine/gl/TextMeshQuads.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine::gl {
 
@@ -46,7 +48,7 @@ void main() {
 
 bool IsBlended(const DrawItem& item) {
     return item.queue >= RenderQueue::Transparent || (item.material && item.material->isTransparent()) ||
-           dynamic_cast<const SpriteRenderer*>(item.renderer) != nullptr;
+           dynamic_cast<const SpriteRenderer*>(item.renderer) || dynamic_cast<const TextMesh*>(item.renderer);
 }
 
 } // namespace
@@ -68,6 +70,7 @@ GlObjectIdPass::GlObjectIdPass()
       texture_(program_.Location("uTexture")), alpha_(program_.Location("uAlpha")),
       cutoff_(program_.Location("uCutoff")) {
     spriteQuad_.name = "Sprite Id Quad";
+    textQuads_.name = "Text Id Quads";
 }
 
 std::unique_ptr<GlObjectIdPass> GlObjectIdPass::CreateOffscreen(std::string* error) {
@@ -168,6 +171,14 @@ void GlObjectIdPass::DrawIds(const engine::DrawItem& item, std::uint32_t id) {
         spriteQuad_.SetTriangles({0, 1, 2, 0, 2, 3});
         mesh = &spriteQuad_;
         alpha *= sprite->color.a;
+        subMesh = 0;
+        twoSided = true;
+    } else if (const auto* text = dynamic_cast<const TextMesh*>(item.renderer)) {
+        if (!TextMeshQuads::Build(*text, atlas_, textQuads_)) return;
+        if (atlas_.TakeChanged()) atlas_.texture().Apply();
+        mesh = &textQuads_;
+        texture = &atlas_.texture();
+        alpha *= text->color.a;
         subMesh = 0;
         twoSided = true;
     } else if (const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer)) {

@@ -11,6 +11,7 @@
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlTargetCache.h"
 #include "engine/gl/GlTextureCache.h"
+#include "engine/gl/GlyphAtlas.h"
 #include "engine/math/Rect.h"
 #include "engine/render/DrawList.h"
 
@@ -35,8 +36,9 @@ struct ObjectIdPicture {
 // Draws the screen as the frame does (every base camera on the screen in depth order with its
 // stack, their viewports, culling masks, clears and depth test, opaque items then transparent
 // ones) but each renderer in a colour naming its object, into a framebuffer of its own.
-// Sprites and textured items leave out their transparent pixels, and items whose colour is
-// fully transparent leave out everything; text meshes, outlines and UI are not drawn.
+// Sprites, text meshes and textured blended items leave out their transparent pixels, and
+// blended items whose colour is fully transparent leave out everything; outlines and UI are not
+// drawn.
 class GlObjectIdPass {
 public:
     // Needs a current OpenGL 3.3 core context.
@@ -59,7 +61,9 @@ private:
     GlTextureCache textures_{targets_};
     GlProgram program_;
     GLint model_, viewProjection_, id_, texture_, alpha_, cutoff_;
+    GlyphAtlas atlas_;
     Mesh spriteQuad_;
+    Mesh textQuads_;
     std::unordered_map<const GameObject*, std::uint32_t> ids_; // of the picture being drawn
 };
 

@@ -7,7 +7,6 @@
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlyphAtlas.h"
-#include "engine/gl/TextQuads.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -79,7 +78,6 @@ private:
     bool instancing_ = true;
     Mesh spriteQuad_;
     Mesh textQuads_;
-    std::vector<GlyphQuad> glyphs_;
     Material spriteMaterial_{"Sprites/Unlit/Transparent"};
     bool blending_ = false;
 };

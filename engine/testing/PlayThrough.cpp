@@ -9,7 +9,7 @@ namespace engine::testing {
 PlayThrough::PlayThrough(ScreenProbe& probe, Step step, Report report)
     : probe_(probe), step_(std::move(step)), report_(std::move(report)) {}
 
-bool PlayThrough::Fail(const std::string& reason) {
+bool PlayThrough::Fail(const std::string& reason) const {
     if (report_) report_(reason);
     return false;
 }

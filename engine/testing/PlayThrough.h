@@ -44,9 +44,10 @@ public:
 
     bool pressed() const { return pressed_; }
     Vector2 position() const { return position_; }
+    // Hands a step's failure to the report; false.
+    bool Fail(const std::string& reason) const;
 
 private:
-    bool Fail(const std::string& reason);
     void Down(const Vector2& point);
 
     ScreenProbe& probe_;

@@ -69,7 +69,6 @@ ProbeSample ScreenProbe::At(const Vector2& point) {
 
 std::optional<Vector2> ScreenProbe::FindPointerTarget(const GameObject& element) {
     if (!element.activeInHierarchy() || !element.transform()->isRect()) return std::nullopt;
-    Picture();
     const auto& rect = *static_cast<const RectTransform*>(element.transform());
     const Rect area = ui::RectGeometry::ScreenRect(rect);
     const Vector2 centre = ui::RectGeometry::ScreenCenter(rect);

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -157,6 +158,24 @@ TEST_F(ScreenProbeTest, TheNearerCubeIsDrawnWhereTheyOverlapWhateverTheirOrder) 
     farCube->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
     harness.Step();
     EXPECT_FALSE(probe->FindDrawn(*farCube));
+}
+
+TEST_F(ScreenProbeTest, ATextMeshIsDrawnByItsGlyphsOnly) {
+    MakeCamera("Camera", -1);
+    GameObject* backdrop = MakeCube("Backdrop", {0, -10, 20});
+    backdrop->transform()->SetLocalScale({40, 20, 1});
+    GameObject* label = GameObject::Create("Label");
+    auto* text = label->AddComponent<TextMesh>();
+    text->text = "I      I";
+    text->fontSize = 60;
+    text->characterSize = 0.3f;
+    text->anchor = TextMeshAnchor::MiddleCenter;
+    harness.Step();
+    const auto glyph = probe->FindDrawn(*label, 1);
+    ASSERT_TRUE(glyph) << probe->DrawnSummary();
+    EXPECT_EQ(probe->At(*glyph).drawn.get(), label);
+    // Between the glyphs, in the middle of the text block, the backdrop shows.
+    EXPECT_EQ(probe->At({kScreen / 2.0f, kScreen / 2.0f}).drawn.get(), backdrop);
 }
 
 TEST_F(ScreenProbeTest, ALayerTheCameraCullsIsNotHitAndAnotherCameraDrawsItOnlyInItsViewport) {
