@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/gl/EglContext.h"
+#include "engine/gl/FrontFaces.h"
 #include "engine/gl/TextMeshQuads.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -201,7 +202,9 @@ void GlObjectIdPass::DrawIds(const engine::DrawItem& item, std::uint32_t id) {
     glBindTexture(GL_TEXTURE_2D, textures_.Get(blended ? texture : nullptr));
     if (twoSided) glDisable(GL_CULL_FACE);
     glBindVertexArray(buffers.vertexArray);
+    FrontFaces::Set(FrontFaces::Mirrors(model));
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
+    FrontFaces::Set(false);
     if (twoSided) glEnable(GL_CULL_FACE);
 }
 

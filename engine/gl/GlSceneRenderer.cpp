@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/gl/FrontFaces.h"
 #include "engine/gl/GlShaders.h"
 #include "engine/gl/TextMeshQuads.h"
 #include "engine/render/Light.h"
@@ -30,16 +31,6 @@ GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, 
     textQuads_.name = "Text Quads";
     spriteMaterial_.name = "Sprite";
 }
-
-namespace {
-
-// A model matrix with a negative determinant (an odd number of mirrored axes) reverses the winding
-// of its triangles: their front faces then wind the other way.
-bool Mirrors(const Matrix4x4& model) { return glm::determinant(glm::mat3(model)) < 0.0f; }
-
-void SetFrontFaces(bool mirrored) { glFrontFace(mirrored ? GL_CCW : GL_CW); }
-
-} // namespace
 
 void GlSceneRenderer::Clear(const Camera& camera, bool overlay) const {
     const auto flags = camera.clearFlags;
@@ -140,7 +131,7 @@ std::optional<GlSceneRenderer::InstanceKey> GlSceneRenderer::InstanceKeyOf(const
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
     if (!mesh) return std::nullopt;
     return InstanceKey{mesh, item.subMesh, material ? material->mainTexture() : nullptr,
-                       material && !material->isUnlit(), Mirrors(renderer->transform()->localToWorldMatrix())};
+                       material && !material->isUnlit(), FrontFaces::Mirrors(renderer->transform()->localToWorldMatrix())};
 }
 
 void GlSceneRenderer::GroupInstanceable(std::vector<engine::DrawItem>& items) {
@@ -182,10 +173,10 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GlInstance)), instances_.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(buffers.instancedVertexArray);
-    SetFrontFaces(key.mirrored);
+    FrontFaces::Set(key.mirrored);
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset),
                             static_cast<GLsizei>(instances_.size()));
-    SetFrontFaces(false);
+    FrontFaces::Set(false);
     program_.Use();
     return static_cast<long long>(range.count / 3) * static_cast<long long>(instances_.size());
 }
@@ -207,9 +198,9 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     SetMaterial(item.material, Color::white(), item.material ? item.material->mainTexture() : nullptr);
     glBindVertexArray(buffers.vertexArray);
-    SetFrontFaces(Mirrors(model));
+    FrontFaces::Set(FrontFaces::Mirrors(model));
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
-    SetFrontFaces(false);
+    FrontFaces::Set(false);
     return range.count / 3;
 }
 
