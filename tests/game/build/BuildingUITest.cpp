@@ -136,7 +136,7 @@ TEST_F(BuildingUITest, ASkinNotOwnedLeavesBookDeskAndEffectWithoutOneAndTheTrayA
     hud->ChangeDrawing(1001);
     engine.Step();
     ASSERT_TRUE(hud->drawingSkin);
-    EXPECT_EQ(hud->drawingSkin->name, "1001(Clone)");
+    EXPECT_EQ(hud->drawingSkin->name, "Drawing1001(Clone)");
     EXPECT_EQ(hud->drawingLogic->hud(), hud);
 }
 
