@@ -34,10 +34,12 @@ constexpr float kTilesScale = 1.4f;
 const engine::Vector3 kCameraPivot(-3.0f, 6.0f, -5.0f);
 constexpr float kCameraPitch = 45.0f;
 constexpr float kCameraDistance = 34.0f;
-// The closed bag waits above the model's front edge, nearer the camera than the model.
-const engine::Vector3 kBagRest(0.0f, 3.0f, -6.0f);
+// The closed bag waits left of the model below the book, so a swipe to the right from it crosses
+// most of the screen.
+const engine::Vector3 kBagRest(-9.0f, -6.0f, -6.0f);
 const engine::Vector3 kGroundSize(16.0f, 0.2f, 16.0f);
-const engine::Vector3 kDragSurfaceSize(200.0f, 0.1f, 200.0f);
+// Wide enough to fill the view at the pivot on any screen shape, short of the sorting and bag views.
+const engine::Vector3 kDragSurfaceSize(80.0f, 80.0f, 0.1f);
 const engine::Vector3 kZoneSize(20.0f, 16.0f, 14.0f);
 const engine::Vector3 kShotPosition(0.0f, 9.0f, -16.0f);
 const engine::Vector3 kShotAngles(28.0f, 0.0f, 0.0f);
@@ -69,21 +71,23 @@ void BuildTray(engine::Transform* root) {
     Box("WallFront", root, {0.0f, wallY, -halfZ}, {kTraySize.x, kTrayWallHeight, kTraySize.y});
 }
 
-// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer.
-// A trigger under the whole view that a held brick follows wherever no other surface lies under
-// the pointer; loose bricks fall through it back into the tray.
-void AddDragSurface(engine::Transform* stage) {
-    auto* surface = Box("DragSurface", stage, {0.0f, -kDragSurfaceSize.y / 2.0f, 0.0f}, kDragSurfaceSize);
+// A trigger through the camera's pivot, square to its view, that a held brick follows wherever no
+// ghost, placed brick or ground lies under the pointer: the brick stays at the model's distance,
+// drawn under the pointer at the model's size; loose bricks pass through it.
+void AddDragSurface(engine::Transform* rig) {
+    auto* surface = Box("DragSurface", rig, {}, kDragSurfaceSize);
     surface->isTrigger = true;
     surface->gameObject()->tag = "Terrain";
 }
 
+// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer.
 engine::Transform* BuildCamera(engine::Transform* stage) {
     engine::Transform* rig = Node("CameraRig", stage, kCameraPivot);
     rig->SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
     engine::Transform* holder = Node("Main Camera", rig, {0.0f, 0.0f, -kCameraDistance});
     holder->gameObject()->tag = "MainCamera";
     holder->gameObject()->AddComponent<engine::Camera>();
+    AddDragSurface(rig);
     Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
     return holder;
 }
@@ -117,7 +121,6 @@ BE::BuildStageRoot* BuildScene::BuildStage() {
     engine::Physics::IgnoreLayerCollision(ghost, BE::Building::BuildingLayer());
     engine::Transform* world = Node("Stage", nullptr, kStageOrigin);
     BuildCamera(world);
-    AddDragSurface(world);
     engine::Transform* stand = Node("ModelStand", world, kModelStand);
 
     engine::Transform* town = Node("SceneTown", stand);

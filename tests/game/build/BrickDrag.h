@@ -30,9 +30,11 @@ public:
         const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-    // Whether the object shows the ghost's place in the step's guide.
+    // Whether the object shows the ghost's place in the step's guide: the template's brick of the
+    // ghost's record (the ghost itself draws nothing).
     static bool ShowsPlaceOf(const engine::GameObject& object, const BE::Building& ghost) {
-        return engine::testing::ScreenProbe::IsWithin(&object, *ghost.gameObject());
+        const engine::GameObject* guide = ghost.buildData ? ghost.buildData->brickObject.get() : nullptr;
+        return guide && engine::testing::ScreenProbe::IsWithin(&object, *guide);
     }
     // The loose, unplaced brick of the ghost's kind the object belongs to, or none.
     static BE::Building* LooseOfKind(const engine::GameObject& object, const BE::BuildStageRoot& stage,

@@ -1,4 +1,6 @@
 #include "tests/game/core/boot/BootFixture.h"
+#include "tests/game/ScreenPlay.h"
+#include "tests/game/build/BrickDrag.h"
 #include "tests/game/build/PixelCompare.h"
 
 #include "engine/core/Screen.h"
@@ -41,11 +43,13 @@ protected:
         auto backend = engine::gl::GlRenderBackend::CreateOffscreen(&error);
         if (!backend) GTEST_SKIP() << "no EGL device for off-screen OpenGL: " << error;
         engine::RenderSystem::SetBackend(std::move(backend));
-        probe = engine::testing::ScreenProbe::Create(&error);
-        if (!probe) GTEST_SKIP() << "no screen probe: " << error;
+        screen = std::make_unique<ScreenPlay>(engine);
+        if (!screen->available()) GTEST_SKIP() << "no screen probe: " << screen->error();
+        probe = &screen->probe();
+        play = &screen->play();
     }
     void TearDown() override {
-        probe.reset();
+        screen.reset();
         engine::RenderSystem::SetBackend(nullptr);
         BootFixture::TearDown();
     }
@@ -76,16 +80,11 @@ protected:
         stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
         ASSERT_TRUE(stage);
     }
-    void OpenBag() {
-        const float y = static_cast<float>(GetParam().height) * 0.3f;
-        const float x = static_cast<float>(GetParam().width) * 0.1f;
-        engine::Input::PointerDown(-1, {x, y});
-        engine.Step();
-        for (int i = 1; i <= 20; ++i) {
-            engine::Input::PointerMove(-1, {x + static_cast<float>(GetParam().width) * 0.04f * i, y});
-            engine.Step();
-        }
-        engine::Input::PointerUp(-1, {x + static_cast<float>(GetParam().width) * 0.8f, y});
+    // Swipes the bag open where the probe shows it on top.
+    bool OpenBag() {
+        return BrickDrag(*play, [this](const BrickDrag::Condition& done, double seconds) {
+                   return StepUntil(done, seconds);
+               }).OpenBag(*stage);
     }
     // Whether `object` (or a child) is drawn on top somewhere; the failure names what the probe sees.
     void ExpectShown(const engine::GameObject* object, const std::string& what) {
@@ -126,7 +125,9 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
 
-    std::unique_ptr<engine::testing::ScreenProbe> probe;
+    std::unique_ptr<ScreenPlay> screen;
+    engine::testing::ScreenProbe* probe = nullptr;
+    engine::testing::PlayThrough* play = nullptr;
     BE::BuildStageRoot* stage = nullptr;
 };
 
@@ -135,7 +136,7 @@ TEST_P(BuildSceneViewTest, TheBagTheModelTheStepGuideTheLooseBricksTheTrayAndThe
     ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0));
     ASSERT_TRUE(stage->bag->uiRoot);
     ExpectLabelShown(stage->bag->uiRoot.get(), "the closed bag's swipe prompt");
-    OpenBag();
+    ASSERT_TRUE(OpenBag());
     ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
     engine.StepSeconds(1.5); // the bricks come to rest
     probe->Invalidate();
