@@ -261,10 +261,13 @@ AVATAR = {"PlayerIcon": "Icon", "PlayerBanner": "Banner", "PlayerBackground": "B
 avatar_ids = {}
 # Items with a looping video (the icon and banner ones are served by content/tools/gen_videos.py).
 AVATAR_VIDEOS = {("Effect", 3), ("Icon", 2), ("Banner", 2)}
+# The build skins' packages address a template by the last part of its path, so those parts name the kind.
+def avatar_template(table, kind, look):
+    return "Avatar/%s/%s%s" % (kind, kind, look) if table.startswith("InGame") else "Avatar/%s/%s" % (kind, look)
 for table, kind in AVATAR.items():
-    rows = [(9999, "%s Default" % kind, "Avatar/%s/Default" % kind, "Textures/Avatar/%s_9999" % kind, "")]
+    rows = [(9999, "%s Default" % kind, avatar_template(table, kind, "Default"), "Textures/Avatar/%s_9999" % kind, "")]
     for i in (1, 2, 3):
-        rows.append((1000 + i, "%s %d" % (kind, i), "Avatar/%s/%d" % (kind, 1000 + i),
+        rows.append((1000 + i, "%s %d" % (kind, i), avatar_template(table, kind, 1000 + i),
                      "Textures/Avatar/%s_%d" % (kind, 1000 + i),
                      "%s_%d" % (kind, 1000 + i) if (kind, i) in AVATAR_VIDEOS else ""))
     avatar_ids[table] = [r[0] for r in rows]

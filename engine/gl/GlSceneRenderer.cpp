@@ -6,13 +6,14 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/gl/FrontFaces.h"
 #include "engine/gl/GlShaders.h"
+#include "engine/gl/TextMeshQuads.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Font.h"
 
 namespace engine::gl {
 
@@ -130,16 +131,16 @@ std::optional<GlSceneRenderer::InstanceKey> GlSceneRenderer::InstanceKeyOf(const
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
     if (!mesh) return std::nullopt;
     return InstanceKey{mesh, item.subMesh, material ? material->mainTexture() : nullptr,
-                       material && !material->isUnlit()};
+                       material && !material->isUnlit(), FrontFaces::Mirrors(renderer->transform()->localToWorldMatrix())};
 }
 
 void GlSceneRenderer::GroupInstanceable(std::vector<engine::DrawItem>& items) {
     // Ids, not addresses, so that the order (and any tie of equal depths) is the same every run.
     const auto order = [](const engine::DrawItem& item) {
         const std::optional<InstanceKey> key = InstanceKeyOf(item);
-        if (!key) return std::tuple(0, 0, 0, false);
+        if (!key) return std::tuple(0, 0, 0, false, false);
         return std::tuple(key->mesh->GetInstanceID(), key->subMesh, key->texture ? key->texture->GetInstanceID() : 0,
-                          key->lit);
+                          key->lit, key->mirrored);
     };
     auto runStart = items.begin();
     while (runStart != items.end() && runStart->queue < RenderQueue::Transparent) {
@@ -172,8 +173,10 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GlInstance)), instances_.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(buffers.instancedVertexArray);
+    FrontFaces::Set(key.mirrored);
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset),
                             static_cast<GLsizei>(instances_.size()));
+    FrontFaces::Set(false);
     program_.Use();
     return static_cast<long long>(range.count / 3) * static_cast<long long>(instances_.size());
 }
@@ -195,7 +198,9 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     SetMaterial(item.material, Color::white(), item.material ? item.material->mainTexture() : nullptr);
     glBindVertexArray(buffers.vertexArray);
+    FrontFaces::Set(FrontFaces::Mirrors(model));
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
+    FrontFaces::Set(false);
     return range.count / 3;
 }
 
@@ -232,53 +237,8 @@ long long GlSceneRenderer::DrawBlended(const Renderer& renderer, const Mesh& mes
     return count / 3;
 }
 
-// Lines laid out at the font size in pixels, scaled to characterSize / 10 units per pixel;
-// the anchor is the point of the text block at the object's origin.
 long long GlSceneRenderer::DrawText(const TextMesh& text, const Material* material) {
-    const std::shared_ptr<ui::Font> font = text.font ? text.font : ui::Font::Default();
-    if (!font || text.text.empty() || text.fontSize <= 0) return 0;
-    ui::TextGenerationSettings settings;
-    settings.font = font;
-    settings.fontSize = static_cast<float>(text.fontSize);
-    settings.lineSpacing = text.lineSpacing;
-    settings.richText = text.richText;
-    settings.color = text.color;
-    settings.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
-    const ui::TextLayout layout = ui::TextGenerator::Generate(text.text, settings);
-    const int anchor = static_cast<int>(text.anchor);
-    const float left = -layout.width * static_cast<float>(anchor % 3) * 0.5f;
-    const float top = layout.height * static_cast<float>(anchor / 3) * 0.5f;
-    static constexpr ui::TextAnchor kAlignments[] = {ui::TextAnchor::UpperLeft, ui::TextAnchor::UpperCenter,
-                                                     ui::TextAnchor::UpperRight};
-    const ui::TextAnchor alignment = kAlignments[static_cast<int>(text.alignment)];
-    TextQuads::Placement placement;
-    placement.top = top;
-    placement.lineLeft = [&](const ui::TextLine& line) {
-        return left + ui::TextGenerator::LineOffset(line, layout.width, alignment);
-    };
-    glyphs_.clear();
-    TextQuads::Build(layout, *font, atlas_, placement, glyphs_);
-    if (glyphs_.empty()) return 0;
-
-    const float unit = text.characterSize / 10.0f;
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uvs;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> triangles;
-    for (const GlyphQuad& glyph : glyphs_) {
-        const auto first = static_cast<std::uint32_t>(vertices.size());
-        const Rect& r = glyph.local;
-        for (const Vector2& corner : {r.min(), Vector2(r.x, r.yMax()), r.max(), Vector2(r.xMax(), r.y)})
-            vertices.emplace_back(corner * unit, 0.0f);
-        const Rect& uv = glyph.uv;
-        uvs.insert(uvs.end(), {uv.min(), Vector2(uv.x, uv.yMax()), uv.max(), Vector2(uv.xMax(), uv.y)});
-        colors.insert(colors.end(), 4, glyph.color);
-        triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    textQuads_.SetVertices(std::move(vertices));
-    textQuads_.SetUVs(std::move(uvs));
-    textQuads_.SetColors(colors);
-    textQuads_.SetTriangles(std::move(triangles));
+    if (!TextMeshQuads::Build(text, atlas_, textQuads_)) return 0;
     if (atlas_.TakeChanged()) atlas_.texture().Apply();
     return DrawBlended(text, textQuads_, material, Color::white(), &atlas_.texture());
 }

@@ -7,7 +7,6 @@
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlyphAtlas.h"
-#include "engine/gl/TextQuads.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -48,6 +47,7 @@ private:
         int subMesh = 0;
         const Texture2D* texture = nullptr;
         bool lit = false;
+        bool mirrored = false; // the model matrix turns the faces inside out
         bool operator==(const InstanceKey&) const = default;
     };
 
@@ -78,7 +78,6 @@ private:
     bool instancing_ = true;
     Mesh spriteQuad_;
     Mesh textQuads_;
-    std::vector<GlyphQuad> glyphs_;
     Material spriteMaterial_{"Sprites/Unlit/Transparent"};
     bool blending_ = false;
 };

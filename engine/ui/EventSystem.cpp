@@ -105,18 +105,22 @@ void EventSystem::Up(PointerEventData& data, const Vector2& position, bool cance
     data.eligibleForClick = false;
 }
 
+PointerHit EventSystem::HitAt(const Vector2& position) const {
+    if (GameObject* graphic = UISystem::Raycast(position)) return {graphic, true};
+    std::vector<PointerRaycaster*> ordered = raycasters_;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const PointerRaycaster* a, const PointerRaycaster* b) {
+        return a->sortOrder() > b->sortOrder();
+    });
+    for (const PointerRaycaster* raycaster : ordered)
+        if (GameObject* target = raycaster->RaycastPointer(position)) return {target, false};
+    return {};
+}
+
 GameObject* EventSystem::Raycast(PointerEventData& data, const Vector2& position) const {
-    GameObject* hit = UISystem::Raycast(position);
-    data.pointerOverUI = hit != nullptr;
-    if (!hit && !raycasters_.empty()) {
-        std::vector<PointerRaycaster*> ordered = raycasters_;
-        std::stable_sort(ordered.begin(), ordered.end(), [](const PointerRaycaster* a, const PointerRaycaster* b) {
-            return a->sortOrder() > b->sortOrder();
-        });
-        for (auto it = ordered.begin(); !hit && it != ordered.end(); ++it) hit = (*it)->RaycastPointer(position);
-    }
-    data.pointerEnter = hit;
-    return hit;
+    const PointerHit hit = HitAt(position);
+    data.pointerOverUI = hit.overUI;
+    data.pointerEnter = hit.object;
+    return hit.object;
 }
 
 void EventSystem::AddRaycaster(PointerRaycaster* raycaster) {

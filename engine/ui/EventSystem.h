@@ -10,6 +10,13 @@
 
 namespace engine::ui {
 
+// What a pointer at a screen point hits: the object of the topmost raycast-target UI graphic
+// (overUI), else the target of the first pointer raycaster that has one.
+struct PointerHit {
+    GameObject* object = nullptr;
+    bool overUI = false;
+};
+
 // Turns pointer transitions into handler calls. Down goes to the first object from
 // the hit upwards with a down handler (else a click handler); up goes to that same
 // object; click follows when the pointer comes up over the same click handler and no
@@ -31,6 +38,8 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // The object under the pointer at its last event, or none.
     GameObject* CurrentHit(int pointerId = -1) const;
+    // What a pointer event at the screen point would hit now; the one hit test of every event.
+    PointerHit HitAt(const Vector2& position) const;
 
     // Clicks the active object at the path ("Canvas/Window/OkButton") at its centre,
     // through hit-testing like a real tap, after a layout pass. True when the click
@@ -47,7 +56,7 @@ private:
     void Down(PointerEventData& data, const Vector2& position);
     void Move(PointerEventData& data, const Vector2& position);
     void Up(PointerEventData& data, const Vector2& position, bool canceled);
-    // The UI graphic under the point, else the first raycaster's hit; sets the data's hit fields.
+    // HitAt the point, kept in the data's hit fields.
     GameObject* Raycast(PointerEventData& data, const Vector2& position) const;
 
     std::map<int, PointerEventData> pointers_;

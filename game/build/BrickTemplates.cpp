@@ -99,8 +99,10 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
     const engine::Vector3 size = SizeOf(shape);
     const engine::Vector3 middle(0.0f, size.y / 2.0f, 0.0f);
     auto* brick = root.AddComponent<BE::Building>();
-    ResLoadMgr::LoadOnce<engine::Material>("Materials/Sticker_" + designId,
-                                           [brick](engine::Material* sticker) { brick->stickerMat = sticker; });
+    // Few bricks carry a sticker: only one with a sticker file is asked for it.
+    const std::string sticker = "Materials/Sticker_" + designId;
+    if (!engine::Resources::FindFile(sticker).empty())
+        ResLoadMgr::LoadOnce<engine::Material>(sticker, [brick](engine::Material* found) { brick->stickerMat = found; });
 
     engine::GameObject* centre = Child(root, "goCenter", {});
     centre->transform()->SetLocalScale(engine::Vector3(kStudSize / engine::BrickMeshBuilder::kPitch));

@@ -4,7 +4,9 @@
 #include "engine/core/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingOptRoot.h"
 #include "game/build/BuildingUI.h"
@@ -26,6 +28,8 @@ using UI::WindowBuilder;
 
 const engine::Color kPaper(0.97f, 0.95f, 0.9f, 1.0f);
 const engine::Vector3 kLightAngles(50.0f, -30.0f, 0.0f);
+// The desk skin's slab is one plate thick; its top lies under the ground plate's top.
+constexpr float kDeskThickness = 0.34f;
 
 engine::GameObject* Button(engine::Transform* parent, const char* name, engine::Vector2 at, engine::Vector2 size,
                            const char* label, std::function<void()> click) {
@@ -53,13 +57,17 @@ engine::Transform* Pivot(const char* name, engine::Transform* parent) {
     return engine::GameObject::Create(name, parent)->transform();
 }
 
-// The turntable and the quarter-turn holder between the input component and its model and ground.
+// The turntable and the quarter-turn holder between the input component and its model, ground
+// and model template (so the template's open step lies on the ghosts it guides to), and the desk
+// under the model, which pans and turns by quarters with it.
 void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
     BE::SceneTown* town = stage.sceneTown.get();
     engine::Transform* view = Pivot("ViewPivot", town->transform());
     engine::Transform* turntable = Pivot("Turntable", view);
-    for (engine::Transform* child : {stage.modelRoot.get(), stage.groundRoot.get()})
+    for (engine::Transform* child : {stage.modelRoot.get(), stage.groundRoot.get(), stage.transform()})
         if (child) child->SetParent(turntable, false);
+    hud.tableRoot = Pivot("TableRoot", view);
+    hud.tableRoot->SetLocalPosition({0.0f, -kDeskThickness, 0.0f});
     auto* rotate = town->gameObject()->AddComponent<RotateObject>();
     rotate->target = turntable;
     rotate->sceneTown = town;
@@ -67,6 +75,10 @@ void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
     auto* controller = town->gameObject()->AddComponent<CameraController>();
     controller->target = view;
     controller->sceneTown = town;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        controller->cameraTarget = camera->transform();
+        controller->zoomCurrent = -camera->transform()->localPosition().z;
+    }
     hud.cameraController = controller;
 }
 
@@ -124,6 +136,29 @@ void AddOptionPanel(BuildingUI& hud, BE::BuildStageRoot& stage, engine::Transfor
     hud.optRoot = panel;
 }
 
+// Keeps each HUD element at its distance from the nearest edges of the 1080x1920 layout, so that
+// taller or wider screens show every element whole at the screen's sides and ends.
+void AnchorToNearestEdges(engine::Transform* root) {
+    const auto* scaler = root->gameObject()->GetComponent<engine::ui::CanvasScaler>();
+    if (!scaler) return;
+    const engine::Vector2 half = scaler->referenceResolution * 0.5f;
+    for (engine::Transform* child : root->children()) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(child);
+        if (!rect) continue;
+        engine::Vector2 at = rect->anchoredPosition();
+        engine::Vector2 anchor(0.5f, 0.5f);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (at[axis] == 0.0f) continue;
+            const float side = at[axis] < 0.0f ? -1.0f : 1.0f;
+            anchor[axis] = side < 0.0f ? 0.0f : 1.0f;
+            at[axis] -= side * half[axis];
+        }
+        rect->SetAnchorMin(anchor);
+        rect->SetAnchorMax(anchor);
+        rect->SetAnchoredPosition(at);
+    }
+}
+
 } // namespace
 
 BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
@@ -138,14 +173,14 @@ BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
     hud->drawingRoot = WindowBuilder::Rect("DrawingRoot", root->transform(), {-290, 560}, {420, 500});
     hud->effectRoot = WindowBuilder::Rect("EffectRoot", root->transform(), {0, 300}, {900, 300});
     AddOptionPanel(*hud, stage, root->transform());
+    AnchorToNearestEdges(root->transform());
     if (stage.tilesRoot) hud->tileRoot = stage.tilesRoot->gameObject();
 
-    hud->tableRoot = Pivot("TableRoot", nullptr);
-    hud->tableRoot->SetLocalPosition({0.0f, -0.6f, -5.0f});
     hud->trayRoot = Pivot("TrayRoot", stage.iconRoot.get());
     hud->trayRoot->SetLocalPosition({0.0f, -0.45f, 0.0f});
-    hud->cameraRoot1 = PictureCamera("PictureCamera1", stage.transform(), {0, 9, -16}, {28, 0, 0});
-    hud->cameraRoot2 = PictureCamera("PictureCamera2", stage.transform(), {16, 9, 0}, {28, -90, 0});
+    engine::Transform* pictures = stage.cameraRoot ? stage.cameraRoot.get() : stage.transform();
+    hud->cameraRoot1 = PictureCamera("PictureCamera1", pictures, {0, 9, -16}, {28, 0, 0});
+    hud->cameraRoot2 = PictureCamera("PictureCamera2", pictures, {16, 9, 0}, {28, -90, 0});
     hud->cameraRoot2->gameObject()->SetActive(false);
     AddTurntable(stage, *hud);
     AddSceneAdapter(stage);

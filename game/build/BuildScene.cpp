@@ -16,12 +16,30 @@ namespace Game {
 
 namespace {
 
-const engine::Vector3 kTrayCentre(0.0f, 0.0f, -13.0f);
+// The stage lies behind the UI camera (which sits at the origin looking along +z), so that the
+// model template's steps and the tray icons on layer "UI" are drawn by the main camera alone.
+const engine::Vector3 kStageOrigin(0.0f, 0.0f, -40.0f);
+// The model stands high above the tray, so the built part, lowered a little more with every
+// step, never sinks behind the tray that lies between it and the camera.
+const engine::Vector3 kModelStand(1.0f, 15.0f, 0.0f);
+const engine::Vector3 kTrayCentre(-3.0f, 0.0f, -9.0f);
 const engine::Vector3 kTraySize(14.0f, 0.4f, 10.0f);
 constexpr float kTrayWallHeight = 3.0f;
-const engine::Vector3 kCameraOffset(0.0f, 14.0f, -24.0f);
-const engine::Vector3 kCameraAngles(40.0f, 0.0f, 0.0f);
+// The tray icons stand in a row before the tray, larger than the bricks and turned up to the camera.
+const engine::Vector3 kTilesRow(-3.0f, 0.5f, -16.0f);
+constexpr float kTilesTilt = 20.0f;
+constexpr float kTilesScale = 1.4f;
+// The camera looks down at the point between model and tray from the zoom distance; the model
+// stands right of the view's centre, beside the instruction book in the HUD's upper left.
+const engine::Vector3 kCameraPivot(-3.0f, 6.0f, -5.0f);
+constexpr float kCameraPitch = 45.0f;
+constexpr float kCameraDistance = 34.0f;
+// The closed bag waits left of the model below the book, so a swipe to the right from it crosses
+// most of the screen.
+const engine::Vector3 kBagRest(-9.0f, -6.0f, -6.0f);
 const engine::Vector3 kGroundSize(16.0f, 0.2f, 16.0f);
+// Wide enough to fill the view at the pivot on any screen shape, short of the sorting and bag views.
+const engine::Vector3 kDragSurfaceSize(80.0f, 80.0f, 0.1f);
 const engine::Vector3 kZoneSize(20.0f, 16.0f, 14.0f);
 const engine::Vector3 kShotPosition(0.0f, 9.0f, -16.0f);
 const engine::Vector3 kShotAngles(28.0f, 0.0f, 0.0f);
@@ -53,21 +71,31 @@ void BuildTray(engine::Transform* root) {
     Box("WallFront", root, {0.0f, wallY, -halfZ}, {kTraySize.x, kTrayWallHeight, kTraySize.y});
 }
 
-engine::Transform* BuildCamera() {
-    engine::Transform* pivot = Node("CameraRoot", nullptr);
-    engine::Transform* holder = Node("Main Camera", pivot, kCameraOffset);
-    holder->SetLocalEulerAngles(kCameraAngles);
+// A trigger through the camera's pivot, square to its view, that a held brick follows wherever no
+// ghost, placed brick or ground lies under the pointer: the brick stays at the model's distance,
+// drawn under the pointer at the model's size; loose bricks pass through it.
+void AddDragSurface(engine::Transform* rig) {
+    auto* surface = Box("DragSurface", rig, {}, kDragSurfaceSize);
+    surface->isTrigger = true;
+    surface->gameObject()->tag = "Terrain";
+}
+
+// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer.
+engine::Transform* BuildCamera(engine::Transform* stage) {
+    engine::Transform* rig = Node("CameraRig", stage, kCameraPivot);
+    rig->SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
+    engine::Transform* holder = Node("Main Camera", rig, {0.0f, 0.0f, -kCameraDistance});
     holder->gameObject()->tag = "MainCamera";
-    auto* camera = holder->gameObject()->AddComponent<engine::Camera>();
-    camera->cullingMask = ~(1 << engine::LayerMask::NameToLayer("UI"));
-    Node("Light", nullptr)->gameObject()->AddComponent<engine::Light>();
-    return pivot;
+    holder->gameObject()->AddComponent<engine::Camera>();
+    AddDragSurface(rig);
+    Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    return holder;
 }
 
 // The finished part's picture: a shot camera that draws only placed bricks, orbiting the model
 // root from where the book's first picture camera looks; the orbit starts when the part ends.
-FinishCamera* AddFinishCamera(engine::Transform* modelRoot) {
-    engine::Transform* rig = Node("FinishCamera", nullptr, kShotPosition);
+FinishCamera* AddFinishCamera(engine::Transform* stand, engine::Transform* modelRoot) {
+    engine::Transform* rig = Node("FinishCamera", stand, kShotPosition);
     rig->SetLocalEulerAngles(kShotAngles);
     auto* finish = rig->gameObject()->AddComponent<FinishCamera>();
     finish->target = modelRoot;
@@ -91,9 +119,11 @@ BE::BuildStageRoot* BuildScene::BuildStage() {
     const int ghost = BE::Building::GhostLayer();
     engine::Physics::IgnoreLayerCollision(ghost, ghost);
     engine::Physics::IgnoreLayerCollision(ghost, BE::Building::BuildingLayer());
-    engine::Transform* cameraRoot = BuildCamera();
+    engine::Transform* world = Node("Stage", nullptr, kStageOrigin);
+    BuildCamera(world);
+    engine::Transform* stand = Node("ModelStand", world, kModelStand);
 
-    engine::Transform* town = Node("SceneTown", nullptr);
+    engine::Transform* town = Node("SceneTown", stand);
     auto* input = town->gameObject()->AddComponent<BE::SceneTown>();
     auto* ground = town->gameObject()->AddComponent<BE::BuildGround>();
     engine::Transform* modelRoot = Node("ModelRoot", town);
@@ -106,23 +136,26 @@ BE::BuildStageRoot* BuildScene::BuildStage() {
     ground->sceneTown = input;
     input->ground = ground;
 
-    engine::Transform* iconRoot = Node("IconRoot", nullptr, kTrayCentre);
+    engine::Transform* iconRoot = Node("IconRoot", world, kTrayCentre);
     BuildTray(iconRoot);
-    engine::Transform* tilesRoot = Node("TilesRoot", nullptr, kTrayCentre + engine::Vector3(-10.0f, 0.0f, 0.0f));
+    engine::Transform* tilesRoot = Node("TilesRoot", world, kTilesRow);
+    tilesRoot->SetLocalEulerAngles({kTilesTilt, 0.0f, 0.0f});
+    tilesRoot->SetLocalScale(engine::Vector3(kTilesScale));
     input->tilesRoot = tilesRoot;
 
-    engine::GameObject* holder = engine::GameObject::Create("BuildStageRoot");
+    engine::GameObject* holder = engine::GameObject::Create("BuildStageRoot", town);
     holder->SetActive(false);
     auto* stage = holder->AddComponent<BE::BuildStageRoot>();
     stage->iconRoot = iconRoot;
-    stage->cameraRoot = cameraRoot;
+    // The pivot of the book's picture cameras, raised to the current step's height.
+    stage->cameraRoot = Node("CameraRoot", holder->transform());
     stage->tilesRoot = tilesRoot;
-    stage->packsRoot = Node("PacksRoot", holder->transform());
+    stage->packsRoot = Node("PacksRoot", holder->transform(), kBagRest);
     stage->groundRoot = groundRoot;
     stage->modelRoot = modelRoot;
     stage->sceneTown = input;
     input->buildStageRoot = stage;
-    stage->finishCamera = AddFinishCamera(modelRoot);
+    stage->finishCamera = AddFinishCamera(stand, modelRoot);
     holder->SetActive(true);
     return stage;
 }

@@ -26,7 +26,7 @@ using UI::WindowBuilder;
 
 // One look of the four skins.
 struct Look {
-    const char* name;         // last part of the template path
+    const char* name;         // the look's part of the template name
     engine::Color cover;      // book cover and effect colour
     const char* deskMaterial; // Materials/...
     const char* trayMaterial;
@@ -40,6 +40,7 @@ const Look kLooks[] = {
     {"Default", engine::Color(0.93f, 0.35f, 0.2f, 1.0f), "Materials/Color_312", "Materials/Color_208"},
     {"1001", engine::Color(0.2f, 0.45f, 0.85f, 1.0f), "Materials/Color_192", "Materials/Color_102"},
     {"1002", engine::Color(0.35f, 0.7f, 0.3f, 1.0f), "Materials/Color_212", "Materials/Color_222"},
+    {"1003", engine::Color(0.55f, 0.3f, 0.75f, 1.0f), "Materials/Color_194", "Materials/Color_221"},
 };
 
 // A picture of the model under `parent`, at the end of the child path the book's Init looks for.
@@ -114,15 +115,17 @@ void BuildSkins::RegisterTemplates() {
     for (const Look& look : kLooks) {
         const std::string name = look.name;
         const std::pair<std::string, engine::Resources::TemplateFactory> templates[] = {
-            {"Avatar/Drawing/" + name, [&look](engine::GameObject& root) { BuildBook(root, look); }},
-            {"Avatar/Effect/" + name, [&look](engine::GameObject& root) { BuildEffect(root, look); }},
-            {"Avatar/Desktop/" + name,
-             [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Desk", kDeskShape, look.deskMaterial); }},
-            {"Avatar/Tray/" + name,
-             [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Tray", kTrayShape, look.trayMaterial); }},
+            {"Drawing", [&look](engine::GameObject& root) { BuildBook(root, look); }},
+            {"Effect", [&look](engine::GameObject& root) { BuildEffect(root, look); }},
+            {"Desktop", [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Desk", kDeskShape, look.deskMaterial); }},
+            {"Tray", [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Tray", kTrayShape, look.trayMaterial); }},
         };
-        for (const auto& [path, build] : templates)
-            if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
+        for (const auto& [kind, build] : templates) {
+            // The packages ask for a skin by its asset name, the last part of its path.
+            const std::string assetName = kind + name;
+            for (const std::string& path : {"Avatar/" + kind + "/" + assetName, assetName})
+                if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
+        }
     }
 }
 

@@ -239,6 +239,14 @@ void BuildStageRoot::RebuildStep(const BuildStage& step) {
     }
 }
 
+// A rebuilt step was never opened: its template bricks shrink as an opened step's do, so that the
+// placed bricks rebuilt over them hide them instead of sharing their faces.
+void BuildStageRoot::CloseRebuilt(BuildStage& step) {
+    step.Close();
+    for (const Game::StageBrickInfo& record : step.buildDataList)
+        if (record.brickObject) record.brickObject->transform()->SetLocalScale(engine::Vector3(BuildStage::kOpenScale));
+}
+
 void BuildStageRoot::InitStage() {
     engine::Debug::Log("InitStage ");
     const float tile = modelRow->scaleTile;
@@ -246,11 +254,11 @@ void BuildStageRoot::InitStage() {
     for (const auto& step : doneSteps) {
         if (!step) continue;
         RebuildStep(*step);
-        step->Close();
+        CloseRebuilt(*step);
     }
     for (int i = 0; i < curStep && i < static_cast<int>(buildStageList.size()); ++i) {
         RebuildStep(*buildStageList[static_cast<std::size_t>(i)]);
-        buildStageList[static_cast<std::size_t>(i)]->Close();
+        CloseRebuilt(*buildStageList[static_cast<std::size_t>(i)]);
     }
     if (isResumed) CreatePack();
     NextStage();
@@ -353,10 +361,14 @@ void BuildStageRoot::TurnToStep() {
         rotate->ResetRotation();
         rotate->SetRestPosition(rest);
     }
-    if (templateRoot) templateRoot->SetLocalPosition({centre.x, 0.0f, -centre.z});
+    // The template is not mirrored in x, so both axes of the centre go back to put the step over
+    // the ground's centre; the ghosts and placed bricks follow the template they stand in.
+    const engine::Vector3 anchor(-centre.x, 0.0f, -centre.z);
+    if (templateRoot) templateRoot->SetLocalPosition(anchor);
     isCanAuto = false;
     ShowStage(curStep);
-    if (groundRoot) engine::tween::LocalMove(groundRoot.get(), {centre.x, 0.0f, -centre.z}, kTurnTime);
+    if (groundRoot) engine::tween::LocalMove(groundRoot.get(), anchor, kTurnTime);
+    if (modelRoot) engine::tween::LocalMove(modelRoot.get(), anchor, kTurnTime);
     if (modelRoot) {
         auto turn = engine::tween::LocalRotate(modelRoot.get(), {rot.x + 360.0f, yaw, rot.z + 360.0f}, kTurnTime,
                                                engine::tween::RotateMode::FastBeyond360);
@@ -397,6 +409,14 @@ void BuildStageRoot::ShowStage(int n) {
     DestroyAll(trayIcons);
     for (const auto& target : pendingTargets)
         if (target && target->stageIndex == n) MakeTrayIcon(*target, n);
+    LineUpTrayIcons();
+}
+
+void BuildStageRoot::LineUpTrayIcons() const {
+    const float first = -0.5f * kTrayIconSpacing * static_cast<float>(trayIcons.size() - 1);
+    for (std::size_t i = 0; i < trayIcons.size(); ++i)
+        if (trayIcons[i])
+            trayIcons[i]->transform()->SetLocalPosition({first + kTrayIconSpacing * static_cast<float>(i), 0.0f, 0.0f});
 }
 
 void BuildStageRoot::MakeTrayIcon(Building& target, int step) {

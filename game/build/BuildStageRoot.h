@@ -38,6 +38,7 @@ public:
     static constexpr float kDialogueWait = 0.5f;
     static constexpr float kAutoFlightTime = 0.1f;
     static constexpr float kAutoSnapWait = 0.5f;
+    static constexpr float kTrayIconSpacing = 2.6f;
     static constexpr const char* kBagPath = "Prefabs/Buildings/pexobagG";
     static constexpr const char* kIconPath = "Prefabs/Buildings/TilesIcon";
     static constexpr const char* kGhostMaterial = "Materials/PexoTrans";
@@ -125,11 +126,14 @@ private:
     void LowerToTemplate();
     void InitStage();
     void RebuildStep(const BuildStage& step);
+    static void CloseRebuilt(BuildStage& step);
     void SetStageBuilding();
     void StartStage();
     void StartGroup();
     void TurnToStep();
     void MakeTrayIcon(Building& target, int step);
+    // Puts the tray icons side by side in a row centred on the tray root.
+    void LineUpTrayIcons() const;
     void ReportPartEnd() const;
     bool InBuildScene() const;
     int ModelId() const;

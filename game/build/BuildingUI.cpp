@@ -312,12 +312,15 @@ void BuildingUI::OnResetRotClick() {
     if (resetRotButton) resetRotButton->SetActive(false);
 }
 
+// Paging also takes the book's picture again, of the step now shown.
 void BuildingUI::OnLeftBookClick() {
     if (sceneTown && sceneTown->buildStageRoot) sceneTown->buildStageRoot->AddStage(1);
+    CameraRender();
 }
 
 void BuildingUI::OnRightBookClick() {
     if (sceneTown && sceneTown->buildStageRoot) sceneTown->buildStageRoot->AddStage(-1);
+    CameraRender();
 }
 
 void BuildingUI::OnExitClick() { UIMgr::Instance()->Open("ExitUI"); }

@@ -60,7 +60,9 @@ engine::AnimatorControllerPtr BagController() {
 
 engine::GameObject* Label(const char* name, const char* text, engine::Transform* parent) {
     engine::GameObject* label = engine::GameObject::Create(name, parent);
-    label->AddComponent<engine::TextMesh>()->text = text;
+    auto* mesh = label->AddComponent<engine::TextMesh>();
+    mesh->text = text;
+    mesh->anchor = engine::TextMeshAnchor::MiddleCenter; // centred on the bag, so the bag's place shows it whole
     label->SetActive(false);
     return label;
 }

@@ -89,20 +89,22 @@ engine::Routine PackageResLoader::WaitResourceRequest(std::shared_ptr<PackageRes
 
 engine::Routine PackageResLoader::LoadFromPackageAsync(std::shared_ptr<PackageResLoader> self) {
     IAssetPackage* package = CurrentPackage();
-    if (!package) {
-        self->FailAsync("Load Not Exist Resource File :[" + self->path_ + "],no current package");
-        co_return;
-    }
-    const std::string packageName = package->PackageName();
+    const std::string packageName = package ? package->PackageName() : std::string();
     std::shared_ptr<AssetPackageHandle> handle =
-        package->LoadAssetAsync(LocationName(self->path_), self->Type().type, 0);
+        package ? package->LoadAssetAsync(LocationName(self->path_), self->Type().type, 0) : nullptr;
     if (handle) {
         engine::RoutineWait done = engine::WaitUntil([handle] { return handle->IsDone(); });
         co_await done;
         self->asset_ = handle->AssetObject();
     }
     if (!self->asset_) {
-        engine::Debug::LogError(MissingInPackage(self->path_, packageName));
+        // Templates built in code stand in for the package assets of their name, as in the synchronous load.
+        self->asset_ = self->Type().loadBuiltIn(self->path_);
+        if (!self->asset_ && !package) {
+            self->FailAsync("Load Not Exist Resource File :[" + self->path_ + "],no current package");
+            co_return;
+        }
+        if (!self->asset_) engine::Debug::LogError(MissingInPackage(self->path_, packageName));
         co_yield nullptr;
     }
     self->EndLoad();

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "engine/ui/EventSystem.h"
+#include "engine/testing/PlayThrough.h"
 #include "game/tasks/DialogueUI.h"
 #include "game/ui/UIMgr.h"
 
 namespace Game::Testing {
 
-// One tap on the open story dialogue, through hit-testing; false when none is open.
-inline bool TapStory() {
+// One tap on the open story dialogue where the probe shows its tap catcher taking the pointer;
+// false when none is open or the catcher takes the pointer nowhere.
+inline bool TapStory(engine::testing::PlayThrough& play) {
     auto* dialogue = UIMgr::Instance() ? UIMgr::Instance()->FindWindow<UI::DialogueUI>("DialogueUI") : nullptr;
     engine::Transform* catcher = dialogue ? dialogue->transform()->Find("ClickCatcher") : nullptr;
-    return catcher && engine::ui::EventSystem::current().Click(catcher->gameObject());
+    return catcher && play.probe().FindPointerTarget(*catcher->gameObject()) && play.Tap(*catcher->gameObject());
 }
 
 } // namespace Game::Testing

@@ -1,10 +1,5 @@
 #include "tests/e2e/build/PlayFixture.h"
 
-#include "engine/core/Screen.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingUI.h"
@@ -30,7 +25,6 @@ namespace {
 class BuildLoopTest : public PlayFixture {};
 
 TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
-    engine::Screen::SetResolution(540, 960, false);
     Boot(true);
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() && !Switching(); }, 30.0)) << "no home scene";
     PlayerMgr& player = *PlayerMgr::Instance();
@@ -45,7 +39,7 @@ TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
     // The start button shows once the home model stands.
     ASSERT_TRUE(StepUntil([&] { return home->startBtn->gameObject()->activeInHierarchy(); }, 5.0));
     engine.Step();
-    ASSERT_TRUE(engine::ui::EventSystem::current().Click(home->startBtn->gameObject())) << "no start button";
+    ASSERT_TRUE(play().Tap(*home->startBtn->gameObject()));
     ASSERT_TRUE(StepUntil([] { return Current<BuildSceneState>() && !Switching(); }, 30.0)) << "no build scene";
     engine::Ref<BE::BuildStageRoot> stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
     ASSERT_NE(stage, nullptr);
@@ -53,9 +47,7 @@ TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
     ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0)) << "the build did not start";
 
     // The bag is swiped open and the bricks rain into the tray.
-    Drag({60, 300}, {460, 300}, 20);
-    engine::Input::PointerUp(-1, {460, 300});
-    engine.Step();
+    ASSERT_TRUE(Drags().OpenBag(*stage));
     ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
     engine.StepSeconds(1.0);
     ASSERT_TRUE(stage);
@@ -94,14 +86,14 @@ TEST_F(BuildLoopTest, APartPlayedWithThePointerIsCountedBackHome) {
     const int likes = player.GetFinishSessionState().likeGained;
     EXPECT_GT(likes, 0);
     EXPECT_EQ(tipsWindow()->GoodNumText->text(), std::to_string(likes));
-    ASSERT_TRUE(engine::ui::EventSystem::current().Click(tipsWindow()->closeBtn->gameObject()));
+    ASSERT_TRUE(play().Tap(*tipsWindow()->closeBtn->gameObject()));
     const auto rewardWindow = [] { return UIMgr::Instance()->FindWindow<UI::ModelRewardUI>("ModelRewardUI"); };
     ASSERT_TRUE(StepUntil([&] { return rewardWindow() != nullptr; }, 2.0)) << "no reward screen";
     ASSERT_TRUE(StepUntil([&] { return rewardWindow()->exitBtn->interactable(); }, 5.0));
     ASSERT_FALSE(rewardWindow()->rewardIcons.empty());
     EXPECT_EQ(rewardWindow()->rewardIcons.front()->countText->text(), std::to_string(likes));
     for (const auto& icon : rewardWindow()->rewardIcons) EXPECT_TRUE(icon->root->activeSelf());
-    ASSERT_TRUE(engine::ui::EventSystem::current().Click(rewardWindow()->exitBtn->gameObject()));
+    ASSERT_TRUE(play().Tap(*rewardWindow()->exitBtn->gameObject()));
     ASSERT_TRUE(StepUntil([&] { return rewardWindow() == nullptr; }, 2.0));
     engine.StepSeconds(1.0);
     auto* mainScreen = UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI");

@@ -1,4 +1,7 @@
+#include "tests/game/ScreenPlay.h"
 #include "tests/game/build/BuildFixture.h"
+
+#include "engine/core/Screen.h"
 
 #include "game/build/BuildShine.h"
 #include "game/build/ModelPartFinishUI.h"
@@ -9,23 +12,28 @@
 namespace Game::Testing {
 namespace {
 
+// The build stage on a 540x960 screen, played where the screen probe shows each target on top.
 class BuildPlayThroughTest : public BuildFixture {
 protected:
-    // Drags a loose brick of the ghost's kind onto it with the pointer; the landed brick or none.
-    BE::Building* DragLooseBrickOnto(BE::Building& ghost) {
-        const BrickDrag drag([this] { engine.Step(); },
-                             [this](const BrickDrag::Condition& done, double seconds) { return StepUntil(done, seconds); });
-        return drag.LooseBrickOnto(*stage, ghost);
+    void SetUp() override {
+        engine::Screen::SetResolution(540, 960, false);
+        if (!screen.available()) GTEST_SKIP() << "no EGL device for the screen probe: " << screen.error();
+    }
+    BrickDrag Drags() {
+        return BrickDrag(screen.play(),
+                         [this](const BrickDrag::Condition& done, double seconds) { return StepUntil(done, seconds); });
     }
     bool WaitForStep() {
         return StepUntil([&] { return stage->isFinished || (stage->isCanAuto && !stage->isShowPack); }, 10.0);
     }
+
+    ScreenPlay screen{engine};
 };
 
 TEST_F(BuildPlayThroughTest, DraggingEveryLooseBrickOntoItsGhostFinishesThePart) {
     Start();
     ASSERT_TRUE(StepUntil([&] { return stage->bag->isOpening; }, 3.0));
-    SwipeBag();
+    ASSERT_TRUE(Drags().OpenBag(*stage));
     ASSERT_TRUE(WaitForStep());
     engine.StepSeconds(1.0); // the bricks come to rest in the tray
 
@@ -33,7 +41,7 @@ TEST_F(BuildPlayThroughTest, DraggingEveryLooseBrickOntoItsGhostFinishesThePart)
     for (int guard = 0; guard < 20 && !stage->isFinished; ++guard) {
         ASSERT_FALSE(stage->pendingTargets.empty());
         BE::Building* ghost = stage->pendingTargets.front().get();
-        BE::Building* brick = DragLooseBrickOnto(*ghost);
+        BE::Building* brick = Drags().LooseBrickOnto(*stage, *ghost);
         ASSERT_NE(brick, nullptr) << "brick " << placed << " " << ghost->BricksID << " did not land";
         ++placed;
         ASSERT_TRUE(StepUntil([&] { return !brick->buildShine || !brick->buildShine->isShowing; }, 2.0));

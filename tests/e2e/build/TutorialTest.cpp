@@ -24,7 +24,7 @@ protected:
         int lastRow = 0;
         for (int tap = 0; tap < 20 && Dialogue(); ++tap) {
             if (Dialogue()->currentRow) lastRow = Dialogue()->currentRow->id;
-            EXPECT_TRUE(TapStory());
+            EXPECT_TRUE(TapStory(play()));
             engine.Step();
         }
         return Dialogue() ? 0 : lastRow;
@@ -33,7 +33,6 @@ protected:
 };
 
 TEST_F(TutorialTest, ANewPlayerIsGuidedFromTheWelcomeThroughTheFirstPart) {
-    engine::Screen::SetResolution(540, 960, false);
     Boot(true);
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() && !Switching() && Dialogue(); }, 30.0))
         << "no welcome story at home";
@@ -49,7 +48,7 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedFromTheWelcomeThroughTheFirstPart) {
     ASSERT_TRUE(Guide().IsGuideShowing());
     EXPECT_EQ(Guide().guideView->transform()->parent(), home->startBtn->transform());
     engine.Step();
-    ASSERT_TRUE(engine::ui::EventSystem::current().Click(home->startBtn->gameObject())) << "the hand blocks the start";
+    ASSERT_TRUE(play().Tap(*home->startBtn->gameObject())) << "the hand blocks the start";
     EXPECT_TRUE(Finished(1));
     EXPECT_EQ(Guide().CurrentGuideId, 0);
 
@@ -58,9 +57,7 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedFromTheWelcomeThroughTheFirstPart) {
     engine::Ref<BE::BuildStageRoot> stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
     ASSERT_TRUE(stage);
     ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0));
-    Drag({60, 300}, {460, 300}, 20);
-    engine::Input::PointerUp(-1, {460, 300});
-    engine.Step();
+    ASSERT_TRUE(Drags().OpenBag(*stage));
     ASSERT_TRUE(StepUntil([] { return Dialogue() != nullptr; }, 15.0)) << "no story in the build";
     EXPECT_EQ(ReadDialogue(), 3);
     ASSERT_EQ(Guide().CurrentGuideId, 2);
@@ -89,7 +86,7 @@ TEST_F(TutorialTest, ANewPlayerIsGuidedFromTheWelcomeThroughTheFirstPart) {
     EXPECT_LE(Guide().CurrentGuideId, 0);
     const auto tipsWindow = [] { return UIMgr::Instance()->FindWindow<UI::ShowTipsUI>("ShowTipsUI"); };
     ASSERT_TRUE(StepUntil([&] { return tipsWindow() && tipsWindow()->canClose; }, 20.0)) << "no finish show";
-    EXPECT_TRUE(engine::ui::EventSystem::current().Click(tipsWindow()->closeBtn->gameObject()));
+    EXPECT_TRUE(play().Tap(*tipsWindow()->closeBtn->gameObject()));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "tests/e2e/StoryTaps.h"
+#include "tests/game/ScreenPlay.h"
+#include "tests/game/build/BrickDrag.h"
 #include "tests/game/core/boot/BootFixture.h"
 
 #include "engine/core/Screen.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/collection/FlyBoxUI.h"
@@ -22,13 +22,18 @@
 namespace Game::Testing {
 namespace {
 
-// The whole game from boot: the last part of the current set built, back home the next set
-// revealed, the completed set's theme visited in FinishSet mode, and home again.
+// The whole game from boot on a 540x960 screen, played where the screen probe shows each target:
+// the last part of the current set built, back home the next set revealed, the completed set's
+// theme visited in FinishSet mode, and home again.
 class ThemeFlowTest : public BootFixture {
 protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(540, 960, false);
+        if (!screen.available()) GTEST_SKIP() << "no EGL device for the screen probe: " << screen.error();
+    }
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
-            const bool reading = TapStory(); // the stories are read on the way
+            const bool reading = TapStory(play()); // the stories are read on the way
             if (!reading && done()) return true;
             engine.Step();
         }
@@ -40,6 +45,7 @@ protected:
         return scenes->IsSwitching() ? nullptr : dynamic_cast<Logic*>(scenes->CurrentLogic());
     }
     static UIMgr& Windows() { return *UIMgr::Instance(); }
+    engine::testing::PlayThrough& play() { return screen.play(); }
 
     // Builds the current part with the HUD's auto-place, one brick after another.
     void BuildPart() {
@@ -47,23 +53,20 @@ protected:
         engine::Ref<BE::BuildStageRoot> stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
         ASSERT_TRUE(stage);
         ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0));
-        engine::Input::PointerDown(-1, {60, 300});
-        engine.Step();
-        for (int frame = 1; frame <= 20; ++frame) {
-            engine::Input::PointerMove(-1, {60.0f + 20.0f * frame, 300.0f});
-            engine.Step();
-        }
-        engine::Input::PointerUp(-1, {460, 300});
+        const BrickDrag drags(play(),
+                              [this](const BrickDrag::Condition& done, double s) { return StepUntil(done, s); });
+        ASSERT_TRUE(drags.OpenBag(*stage));
         for (int guard = 0; guard < 400 && stage && !stage->isFinished; ++guard) {
             StepUntil([&] { return !stage || stage->isFinished || stage->AutoBuidling(0); }, 10.0);
             engine.StepSeconds(0.5);
         }
         ASSERT_TRUE(!stage || stage->isFinished) << "the part was not finished";
     }
+
+    ScreenPlay screen{engine};
 };
 
 TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome) {
-    engine::Screen::SetResolution(540, 960, false);
     Boot(true);
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() != nullptr; }, 30.0)) << "no home scene";
     PlayerMgr& player = *PlayerMgr::Instance();
@@ -77,7 +80,7 @@ TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome)
     // The start button shows once the home model stands.
     ASSERT_TRUE(StepUntil([&] { return home->startBtn->gameObject()->activeInHierarchy(); }, 5.0));
     engine.Step();
-    ASSERT_TRUE(engine::ui::EventSystem::current().Click(home->startBtn->gameObject()));
+    ASSERT_TRUE(play().Tap(*home->startBtn->gameObject()));
     BuildPart();
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() != nullptr; }, 60.0)) << "not back home";
     ASSERT_TRUE(player.IsSetFinished(set));
@@ -94,14 +97,15 @@ TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome)
     auto* reveal = Windows().FindWindow<UI::GetNewSetUI>();
     ASSERT_NE(reveal, nullptr);
     ASSERT_TRUE(StepUntil([&] { return reveal->boxShown(); }, 5.0)) << "the timeline did not show the box";
-    reveal->closeBtn->onClick.Invoke();
+    ASSERT_TRUE(play().Tap(*reveal->closeBtn->gameObject()));
     ASSERT_NE(Windows().FindWindow<UI::FlyBoxUI>(), nullptr);
-    ASSERT_TRUE(StepUntil([] { return !Windows().FindWindow<UI::FlyBoxUI>() && !Windows().FindWindow<UI::GetNewSetUI>(); }, 5.0));
+    ASSERT_TRUE(StepUntil(
+        [] { return !Windows().FindWindow<UI::FlyBoxUI>() && !Windows().FindWindow<UI::GetNewSetUI>(); }, 5.0));
 
     // The completed set's theme celebrates it, entered as the home scene does after a completed set.
     player.SetFinishSessionState(finished);
-    SceneLoadMgr::Instance()->EnterThemeScene(model->theme,
-                                              std::make_shared<SceneSwitchArgs>("", std::any(), ThemeSceneMode::FinishSet));
+    SceneLoadMgr::Instance()->EnterThemeScene(
+        model->theme, std::make_shared<SceneSwitchArgs>("", std::any(), ThemeSceneMode::FinishSet));
     ASSERT_TRUE(StepUntil([] { return Current<ThemeLogicScene>() && Windows().FindWindow<UI::ThemeInfoUI>(); }, 30.0));
     auto* root = engine::Object::FindObjectOfType<UI::ThemeSceneRoot>();
     ASSERT_NE(root, nullptr);
@@ -109,13 +113,14 @@ TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome)
     auto* info = Windows().FindWindow<UI::ThemeInfoUI>();
     ASSERT_TRUE(StepUntil([&] { return info->ContinueRootObj->activeSelf(); }, 10.0)) << "no celebration";
     EXPECT_TRUE(info->FinishOneRootObj->activeSelf() || info->FinishAllRootObj->activeSelf());
-    ASSERT_TRUE(engine::ui::EventSystem::current().Click(info->continueBtn->gameObject()));
+    ASSERT_TRUE(play().Tap(*info->continueBtn->gameObject()));
 
     // The model reward screen counts the set's rewards and leads home when it is left.
     UI::ModelRewardUI* reward = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (reward = Windows().FindWindow<UI::ModelRewardUI>()) != nullptr; }, 5.0));
-    ASSERT_TRUE(StepUntil([&] { return reward->exitBtn->interactable(); }, 20.0)) << "the rewards never finished counting";
-    reward->OnExitBtnClick();
+    ASSERT_TRUE(StepUntil([&] { return reward->exitBtn->interactable(); }, 20.0))
+        << "the rewards never finished counting";
+    ASSERT_TRUE(play().Tap(*reward->exitBtn->gameObject()));
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() != nullptr; }, 30.0)) << "not back home";
     const auto& args = Current<MainLogicScene>()->SwitchArgs();
     ASSERT_NE(args, nullptr);

@@ -45,6 +45,34 @@ TEST_F(SceneTest, LitCubeFaceTakesAmbientPlusDirectLight) {
     (void)camera;
 }
 
+// A mirrored scale turns a mesh's winding round: its outer faces must still be the ones drawn and lit,
+// drawn alone or instanced with another mirrored copy.
+TEST_F(SceneTest, MirroredCubesShowTheirLitOuterFaces) {
+    MakeCamera("Camera", true, Color(0, 0, 1, 1));
+    Material red("Standard");
+    red.color = Color::red();
+    auto cube = BrickMeshBuilder::Build({1, 1, 3, false});
+    GameObject::Create("Sun")->AddComponent<Light>()->intensity = 0.5f;
+    const std::vector<std::vector<float>> layouts = {{0.0f}, {-0.5f, 0.5f}};
+    for (const auto& xs : layouts) {
+        std::vector<GameObject*> cubes;
+        for (const float x : xs) {
+            GameObject* object = GameObject::Create("Mirrored");
+            object->AddComponent<MeshFilter>()->sharedMesh = cube.get();
+            object->AddComponent<MeshRenderer>()->SetSharedMaterial(&red);
+            object->transform()->SetPosition({x, -0.48f, 0});
+            object->transform()->SetLocalScale({-1, 1, 1});
+            cubes.push_back(object);
+        }
+        auto shot = Frame();
+        const auto lit = static_cast<unsigned char>(std::lround(0.7f * 255.0f));
+        for (const float x : xs)
+            EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre + static_cast<int>(x * kCentre), kCentre), {lit, 0, 0, 255}))
+                << xs.size() << " cubes, the one at x " << x;
+        for (GameObject* object : cubes) Object::DestroyImmediate(object);
+    }
+}
+
 TEST_F(SceneTest, TransparentQuadBlendsOverOpaqueAndHidesBehindIt) {
     MakeCamera("Camera", true, Color(0, 0, 0, 1));
     Material blue("Unlit/Color"), ghost("Unlit/Transparent"), hidden("Unlit/Transparent");

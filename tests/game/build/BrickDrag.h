@@ -1,73 +1,95 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Input.h"
+#include "engine/testing/PlayThrough.h"
+#include "engine/testing/ScreenProbe.h"
 #include "game/build/BuildStageRoot.h"
+#include "game/build/Building.h"
 #include "game/build/SceneTown.h"
 
+#include <algorithm>
 #include <functional>
-#include <vector>
+#include <sstream>
+#include <string>
 
 namespace Game::Testing {
 
-// Pointer drags of a build stage's loose bricks onto their ghosts, played through the frames of
-// the fixture that owns it: `step` runs one frame, `stepUntil` runs frames until a condition holds.
+// Pointer drags of a build stage's loose bricks onto their places in the step's guide, pressed and
+// dropped only where the screen probe shows them on top; `stepUntil` runs the fixture's frames until
+// a condition holds. A drag that cannot be made reports why through the play-through.
 class BrickDrag {
 public:
     using Condition = std::function<bool()>;
 
-    BrickDrag(std::function<void()> step, std::function<bool(const Condition&, double)> stepUntil)
-        : step_(std::move(step)), stepUntil_(std::move(stepUntil)) {}
+    BrickDrag(engine::testing::PlayThrough& play, std::function<bool(const Condition&, double)> stepUntil)
+        : play_(play), stepUntil_(std::move(stepUntil)) {}
 
     static engine::Vector2 ScreenPoint(const engine::Vector3& world) {
         const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-
-    // Presses in turn on the loose bricks of the ghost's kind until one is grabbed (tray bricks can
-    // lie over each other), drags it so the ray 50 px above the pointer meets the ghost, holds until
-    // it lands and releases; the landed brick, or none when none was grabbed or it did not land.
-    BE::Building* LooseBrickOnto(BE::BuildStageRoot& stage, BE::Building& ghost) const {
-        for (const engine::Ref<BE::Building>& brick : Candidates(stage, ghost)) {
-            if (!brick || brick->Landed) continue;
-            const engine::Vector2 from = ScreenPoint(brick->mc->bounds().center);
-            engine::Input::PointerDown(-1, from);
-            step_();
-            if (stage.sceneTown && stage.sceneTown->buildingSelected.get() == brick.get())
-                return HeldOnto(brick, ghost, from) ? brick.get() : nullptr;
-            engine::Input::PointerUp(-1, from);
-            step_();
-        }
+    // Whether the object shows the ghost's place in the step's guide: the template's brick of the
+    // ghost's record (the ghost itself draws nothing).
+    static bool ShowsPlaceOf(const engine::GameObject& object, const BE::Building& ghost) {
+        const engine::GameObject* guide = ghost.buildData ? ghost.buildData->brickObject.get() : nullptr;
+        return guide && engine::testing::ScreenProbe::IsWithin(&object, *guide);
+    }
+    // The loose, unplaced brick of the ghost's kind the object belongs to, or none.
+    static BE::Building* LooseOfKind(const engine::GameObject& object, const BE::BuildStageRoot& stage,
+                                     const BE::Building& ghost) {
+        for (const auto& loose : stage.looseBricks)
+            if (loose && !loose->Landed && !loose->buildingTarget && loose->SameKind(ghost) &&
+                engine::testing::ScreenProbe::IsWithin(&object, *loose->gameObject()))
+                return loose.get();
         return nullptr;
     }
 
-private:
-    static std::vector<engine::Ref<BE::Building>> Candidates(const BE::BuildStageRoot& stage,
-                                                             const BE::Building& ghost) {
-        std::vector<engine::Ref<BE::Building>> candidates;
-        for (const auto& loose : stage.looseBricks)
-            if (loose && !loose->Landed && !loose->buildingTarget && loose->gameObject()->activeInHierarchy() &&
-                loose->SameKind(ghost))
-                candidates.push_back(loose);
-        return candidates;
-    }
-    bool HeldOnto(const engine::Ref<BE::Building>& held, BE::Building& ghost, engine::Vector2 from) const {
-        const engine::Vector2 to =
-            ScreenPoint(ghost.modelPoint->transform()->position()) - engine::Vector2(0.0f, BE::SceneTown::kRayLift);
-        constexpr int kDragFrames = 20;
-        for (int frame = 1; frame <= kDragFrames; ++frame) {
-            engine::Input::PointerMove(-1, from + (to - from) * (static_cast<float>(frame) / kDragFrames));
-            step_();
+    // Finds where the guide shows the ghost's place, presses where a loose brick of its kind is shown
+    // on top, drags it so that the ray 50 px above the pointer meets that place, holds until it lands
+    // and releases; the landed brick, or none.
+    BE::Building* LooseBrickOnto(BE::BuildStageRoot& stage, BE::Building& ghost) const {
+        const std::string kind = "brick " + ghost.BricksID + " (colour " + std::to_string(ghost.matID) + ")";
+        const auto place = play_.FindDrawn([&](const engine::GameObject& o) { return ShowsPlaceOf(o, ghost); },
+                                           "the guide's place of " + kind);
+        if (!place) return nullptr;
+        const auto loose = [&](const engine::GameObject& o) { return LooseOfKind(o, stage, ghost) != nullptr; };
+        if (!play_.PressDrawn(loose, "a loose " + kind)) return nullptr;
+        engine::Ref<BE::Building> held = stage.sceneTown ? stage.sceneTown->buildingSelected.get() : nullptr;
+        if (!held || !held->SameKind(ghost)) {
+            play_.Fail("the press at " + Where(play_.position()) + " on a loose " + kind + " grabbed " +
+                       engine::testing::ScreenProbe::PathOf(held ? held->gameObject() : nullptr));
+            play_.Release();
+            return nullptr;
         }
+        play_.DragTo(*place - engine::Vector2(0.0f, BE::SceneTown::kRayLift));
         const bool landed = stepUntil_([&] { return !held || held->Landed; }, 3.0);
-        engine::Input::PointerUp(-1, to);
-        step_();
-        return landed;
+        play_.Release();
+        if (!landed) play_.Fail("the " + kind + " held over its place at " + Where(*place) + " did not land");
+        return landed && held ? held.get() : nullptr;
     }
 
-    std::function<void()> step_;
+    // Swipes the bag open: a press where the probe shows the bag on top and a drag 400 px to the
+    // right (to the screen's edge at most); false when the bag is not on top anywhere.
+    bool OpenBag(const BE::BuildStageRoot& stage) const {
+        if (!stage.bag) return play_.Fail("the stage has no bag");
+        const engine::GameObject& bag = *stage.bag->gameObject();
+        const auto isBag = [&](const engine::GameObject& o) { return engine::testing::ScreenProbe::IsWithin(&o, bag); };
+        if (!play_.PressDrawn(isBag, "the bag")) return false;
+        const engine::Vector2 from = play_.position();
+        const float edge = static_cast<float>(engine::Screen::width()) - 1.0f;
+        return play_.DragTo({std::min(from.x + 400.0f, edge), from.y}) && play_.Release();
+    }
+
+private:
+    static std::string Where(const engine::Vector2& point) {
+        std::ostringstream text;
+        text << "(" << point.x << ", " << point.y << ")";
+        return text.str();
+    }
+
+    engine::testing::PlayThrough& play_;
     std::function<bool(const Condition&, double)> stepUntil_;
 };
 

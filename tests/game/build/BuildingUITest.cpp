@@ -9,8 +9,10 @@
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildSkins.h"
 #include "game/build/BuildingUI.h"
+#include "game/build/CameraController.h"
 #include "game/build/DrawingLogic.h"
 #include "game/build/EffectLogic.h"
+#include "game/content/HotUpdateConfig.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
@@ -66,6 +68,60 @@ TEST_F(BuildingUITest, InitPutsOnThePlayersFourSkinsAndBindsTheBookAndEffect) {
     EXPECT_EQ(hud->cameraRoot1->targetTexture.get(), BuildingUI::ModelTexture());
 }
 
+// With hot update on, a skin is asked for by its asset name (the last part of its path) from the
+// current package; the skins built in code answer when the package holds no such asset.
+TEST_F(BuildingUITest, EverySkinOfTheTablesIsPutOnWithHotUpdateOnAndOff) {
+    const AvatarPartType kinds[] = {AvatarPartType::Drawing, AvatarPartType::Desktop, AvatarPartType::Effect,
+                                    AvatarPartType::Tray};
+    for (const bool hotUpdate : {false, true}) {
+        HotUpdateConfig::hotUpdate = hotUpdate;
+        for (const int id : {9999, 1001, 1002, 1003}) {
+            for (const AvatarPartType kind : kinds) player->AddAvatarItem(kind, id, false);
+            hud->ChangeDrawing(id);
+            hud->ChangeDesktop(id);
+            hud->ChangeEffect(id);
+            hud->ChangeTray(id);
+            engine.Step(4);
+            const std::string look = id == 9999 ? "Default" : std::to_string(id);
+            for (const auto* skin : {&hud->drawingSkin, &hud->desktopSkin, &hud->effectSkin, &hud->traySkin}) {
+                ASSERT_TRUE(*skin) << id << " hot update " << hotUpdate;
+                EXPECT_NE((*skin)->name.find(look), std::string::npos) << (*skin)->name;
+            }
+            EXPECT_TRUE(hud->drawingLogic && hud->effectLogic) << id;
+        }
+    }
+    HotUpdateConfig::hotUpdate = false;
+    EXPECT_FALSE(engine.log().Contains(engine::LogType::Error, "Not Exist Resource File"));
+}
+
+// The open step of the model template is the guide the player sees: each of its bricks lies on
+// the ghost of the same record, also after the view is panned and turned; the tray icons of the
+// kinds of the step stand side by side.
+TEST_F(BuildingUITest, TheTemplatesOpenStepLiesOnItsGhostsAndTheTrayIconsStandInARow) {
+    StartStage();
+    engine.StepSeconds(0.5); // the step's turn and moves end
+    const auto expectGuideOnGhosts = [&](const char* when) {
+        ASSERT_FALSE(stage->pendingTargets.empty());
+        for (const auto& ghost : stage->pendingTargets) {
+            ASSERT_TRUE(ghost && ghost->buildData && ghost->buildData->brickObject);
+            const engine::Vector3 guide = ghost->buildData->brickObject->transform()->position();
+            EXPECT_LT(glm::length(guide - ghost->transform()->position()), 1e-3f)
+                << when << ": brick " << ghost->BricksID;
+        }
+    };
+    expectGuideOnGhosts("after the step starts");
+    engine::Transform* view = hud->cameraController->target.get();
+    view->SetLocalPosition(view->localPosition() + engine::Vector3(-2.0f, 0.0f, 1.5f));
+    hud->OnLeftClick();
+    engine.StepSeconds(1.0);
+    expectGuideOnGhosts("after a pan and a quarter turn");
+
+    std::set<float> xs;
+    for (const auto& icon : stage->trayIcons) xs.insert(icon->transform()->localPosition().x);
+    EXPECT_EQ(xs.size(), stage->trayIcons.size());
+    if (xs.size() > 1) EXPECT_GE(*std::next(xs.begin()) - *xs.begin(), BE::BuildStageRoot::kTrayIconSpacing - 1e-4f);
+}
+
 TEST_F(BuildingUITest, ASkinNotOwnedLeavesBookDeskAndEffectWithoutOneAndTheTrayAsItWas) {
     hud->Init();
     engine::Ref<engine::GameObject> tray = hud->traySkin;
@@ -80,7 +136,7 @@ TEST_F(BuildingUITest, ASkinNotOwnedLeavesBookDeskAndEffectWithoutOneAndTheTrayA
     hud->ChangeDrawing(1001);
     engine.Step();
     ASSERT_TRUE(hud->drawingSkin);
-    EXPECT_EQ(hud->drawingSkin->name, "1001(Clone)");
+    EXPECT_EQ(hud->drawingSkin->name, "Drawing1001(Clone)");
     EXPECT_EQ(hud->drawingLogic->hud(), hud);
 }
 

@@ -146,6 +146,26 @@ TEST_F(ResLoadMgrTest, HotUpdateAsyncLoadAsksOnlyThePackage) {
     EXPECT_TRUE(scenes.handles.back()->released);
 }
 
+// Templates built in code stand in for the package assets of their name.
+TEST_F(ResLoadMgrTest, HotUpdateAsyncLoadFallsBackToTheBuiltInAssetThePackageLacks) {
+    HotUpdateConfig::hotUpdate = true;
+    FakePackage& scenes = library->Add("InitialResScene");
+    packages.UseScenePackage();
+    engine::Object* asset = nullptr;
+    int calls = 0;
+    auto op = loads.LoadAsync(kTable, kText, [&](ResLoadOp* done) {
+        asset = done->Asset();
+        ++calls;
+    });
+    EXPECT_EQ(calls, 0);
+    engine.Step(4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(asset, engine::Resources::Load<engine::TextAsset>(kTable));
+    EXPECT_EQ(op->State(), ResLoadOp::LoadState::Loded);
+    EXPECT_EQ(scenes.requested, (std::vector<std::string>{"Theme"}));
+    EXPECT_FALSE(engine.log().Contains(engine::LogType::Error, "Load Not Exist Resource File"));
+}
+
 TEST_F(ResLoadMgrTest, ClearSingletonReleasesEverything) {
     loads.LoadSync(kTable, kText);
     loads.ClearSingleton();
