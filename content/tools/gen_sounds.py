@@ -55,6 +55,9 @@ EFFECTS = {
 }
 for n in range(1, 8):
     EFFECTS[f"item_appear_{n}"] = ([(500 + 80 * n, 0.07)], "sine", 0.4)
+# A brick clicking into place: a short knock, nine pitches played at random.
+for n in range(9):
+    EFFECTS[f"build_{n}"] = ([(240 + 30 * n, 0.03), (480 + 60 * n, 0.05)], "triangle", 0.45)
 
 # Music loops: a short arpeggio repeated, two seconds each.
 MUSIC = {

@@ -116,7 +116,7 @@ long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewpo
             meshes.push_back({renderer->mesh(), renderer->transform()->localToWorldMatrix()});
         if (meshes.empty()) continue;
         Begin(camera, viewport, 0.0f, effect->outlineColor);
-        triangles += DrawRing(meshes, viewport, effect->outlineWidth);
+        triangles += DrawRing(meshes, viewport, effect->outlineWidth, effect->alwaysOnTop);
     }
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
@@ -129,7 +129,8 @@ long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewpo
     return triangles;
 }
 
-long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width) {
+long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width,
+                                  bool onTop) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
@@ -142,7 +143,7 @@ long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect&
     glDisable(GL_DEPTH_TEST);
     long long triangles = 0;
     for (const Placed& placed : meshes) triangles += DrawMesh(*placed.mesh, placed.model, true);
-    glEnable(GL_DEPTH_TEST);
+    if (!onTop) glEnable(GL_DEPTH_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);

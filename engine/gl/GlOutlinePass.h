@@ -35,8 +35,9 @@ private:
         const Mesh* mesh;
         Matrix4x4 model;
     };
-    // The meshes' silhouette into the stencil, then copies shifted around it where the stencil is clear.
-    long long DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width);
+    // The meshes' silhouette into the stencil, then copies shifted around it where the stencil is clear
+    // (depth-tested unless `onTop`).
+    long long DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width, bool onTop);
 
     GLint model_, viewProjection_, outline_, color_, screenOffset_;
 };

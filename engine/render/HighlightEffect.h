@@ -28,6 +28,8 @@ public:
     // When set, one ring goes around the silhouette of every enabled mesh renderer on the object
     // and below it, taken together.
     bool outlineChildren = false;
+    // When set, the ring shows through whatever lies in front of the outlined meshes.
+    bool alwaysOnTop = false;
 
     // Enabled, highlighted effects on active objects, in enable order.
     static std::vector<HighlightEffect*> allHighlighted();

@@ -2,6 +2,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/HighlightEffect.h"
 #include "game/build/BrickFactory.h"
 #include "game/build/Bricks.h"
 #include "game/build/Building.h"
@@ -74,6 +75,18 @@ void BuildStage::Open() {
         record.brickObject->SetActive(true);
         record.brickObject->transform()->SetLocalScale(engine::Vector3(kOpenScale));
     }
+    auto* outline = gameObject()->GetComponent<engine::HighlightEffect>();
+    if (!outline) outline = gameObject()->AddComponent<engine::HighlightEffect>();
+    // The ring is drawn by the cameras that draw the step's bricks.
+    gameObject()->layer = engine::LayerMask::NameToLayer("UI");
+    outline->highlighted = true;
+    outline->outlineQuality = engine::HighlightQuality::Fastest;
+    outline->combineMeshes = false;
+    outline->outlineChildren = true;
+    outline->outlineWidth = kOutlineWidth;
+    outline->outlineColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    outline->alwaysOnTop = true;
+    outline->SetEnabled(true);
 }
 
 bool BuildStage::Close() {
@@ -83,6 +96,10 @@ bool BuildStage::Close() {
     engine::Material* closed = resources ? resources->LoadAsset<engine::Material>("Materials/CloseMat") : nullptr;
     for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
         for (auto& slot : renderer->sharedMaterials) slot = closed;
+    if (auto* outline = gameObject()->GetComponent<engine::HighlightEffect>()) {
+        outline->highlighted = false;
+        outline->SetEnabled(false);
+    }
     return true;
 }
 

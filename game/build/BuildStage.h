@@ -15,6 +15,7 @@ namespace BE {
 class BuildStage : public engine::MonoBehaviour {
 public:
     static constexpr float kOpenScale = 0.95f;
+    static constexpr float kOutlineWidth = 5.0f;
 
     float height = 0.0f; // camera height; 0 or less: centre height - 1
     int dialogueID = 0;
@@ -39,9 +40,9 @@ public:
     float GetHeight() const { return centreHeight; }
     engine::Vector3 CenterPos() const { return centre; }
     int BrickCount() const { return static_cast<int>(buildDataList.size()); }
-    // Shows the step's bricks again at the open scale.
+    // Shows the step's bricks again at the open scale, ringed in red over everything in front.
     void Open();
-    // Gives every renderer the closed material; true only the first time.
+    // Gives every renderer the closed material and switches the ring off; true only the first time.
     bool Close();
     void ShowTransMat() {}
 

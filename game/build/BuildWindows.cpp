@@ -1,10 +1,12 @@
 #include "game/build/BuildWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/build/BuildStageRoot.h"
 #include "game/build/BuildSkins.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/build/RestoreStageUI.h"
 #include "game/core/WindowTemplates.h"
+#include "game/ui/ExitUI.h"
 
 #include <string>
 #include <utility>
@@ -18,6 +20,11 @@ void BuildWindows::RegisterTemplates() {
     };
     RegisterWindowTemplates(templates);
     BuildSkins::RegisterTemplates();
+    ExitUI::SetStageExit([] {
+        auto* stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
+        if (stage) stage->ExitStage();
+        return stage != nullptr;
+    });
 }
 
 } // namespace Game::UI

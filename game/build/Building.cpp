@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kRespawnHeight = 5.0f;
 constexpr float kDropScatter = 2.0f;
+const engine::Vector3 kWorldForward(0.0f, 0.0f, 1.0f); // a dropped brick spins about it
 constexpr float kCorrectEffLift = 0.5f;
 constexpr float kYawOffset = 45.0f;
 constexpr float kFrontAngle = 30.0f;
@@ -155,7 +156,7 @@ void Building::Land(bool landed, bool held) {
         transform()->SetLocalPosition({engine::Random::Range(-kDropScatter, kDropScatter), kRespawnHeight,
                                        engine::Random::Range(-kDropScatter, kDropScatter)});
     const float sign = engine::Random::Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
-    if (rb) rb->AddTorque(transform()->forward() * (sign * kDropTorque));
+    if (rb) rb->AddTorque(kWorldForward * (sign * kDropTorque));
 }
 
 void Building::SetBuilding(bool on) {

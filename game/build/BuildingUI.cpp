@@ -44,11 +44,6 @@ void ShowNetHint(const std::string& text) {
         hint->ShowMessage(text, nullptr);
 }
 
-void Wire(const engine::Ref<engine::GameObject>& object, std::function<void()> call) {
-    auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
-    if (button) button->onClick.AddListener(std::move(call));
-}
-
 } // namespace
 
 engine::RenderTexture* BuildingUI::ModelTexture() {
@@ -82,17 +77,6 @@ void BuildingUI::Start() {
         if (camera) camera->targetTexture = texture;
     if (testBtn) testBtn->SetActive(false);
     if (finishBtn && !HasDevelopmentButtons()) finishBtn->SetActive(false);
-    WireButtons();
-}
-
-void BuildingUI::WireButtons() {
-    const std::pair<engine::Ref<engine::GameObject>, void (BuildingUI::*)()> buttons[] = {
-        {finishBtn, &BuildingUI::OnFinishClick},
-        {exitBtn, &BuildingUI::OnExitClick},
-        {resetRotButton, &BuildingUI::OnResetRotClick},
-        {testBtn, &BuildingUI::OnTestBtnClick}};
-    for (const auto& button : buttons) Wire(button.first, [this, call = button.second] { (this->*call)(); });
-    if (autoBtn) autoBtn->onClick.AddListener([this] { OnAutoClick(); });
 }
 
 void BuildingUI::Init() {

@@ -128,7 +128,6 @@ private:
     void ShowTipsRewardVideoAd();
     void StartCooldown();
     void FlyTipIcon();
-    void WireButtons();
 
     bool flying_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SavedField.h"
 #include "engine/math/Vector.h"
+#include "engine/render/VirtualCamera.h"
 
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     engine::Ref<engine::GameObject> uiRoot;
     engine::Ref<engine::GameObject> heroRoot;
     float curScale = 1.0f;
+    engine::Ref<engine::VirtualCamera> stageCamera; // the part's camera rig; live only when a scene sets one
     std::vector<engine::Ref<BE::Building>> bricks;
 
     // Instances the bricks of every placeholder below (a missing row is skipped) and puts uiRoot at their centre.

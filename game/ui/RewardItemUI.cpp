@@ -8,6 +8,8 @@
 #include "game/save/PlayerMgr.h"
 #include "game/shop/NewYorkVibesPackUI.h"
 #include "game/ui/IconAtlas.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
@@ -83,24 +85,37 @@ void RewardItemUI::FlyToTarget(const engine::Vector3& burstPoint) {
 }
 
 void RewardItemUI::OnArrive() {
-    UIMgr* windows = UIMgr::Instance();
-    if (kind == ItemType::SET) {
-        if (windows) {
-            windows->Close("GetNewSetUI");
-            windows->Close("GetHighQualitytUI");
-            if (closeFlyWindow) windows->Close("FlyBoxUI");
-        }
-    } else if (kind != ItemType::EXP && windows) {
-        if (auto* collect = windows->FindWindow<UI::RewardCollectUI>("RewardCollectUI");
-            collect && !collect->HasClose()) {
-            collect->AddCurrency(kind, amount);
-            collect->RemoveItem(this);
-        }
+    if (UIMgr* windows = UIMgr::Instance()) {
+        if (kind == ItemType::SET)
+            ArriveWithSet(*windows);
+        else if (kind == ItemType::EXP)
+            ArriveAtPlayerPanel(*windows);
+        else
+            ArriveAtCounter(*windows);
     }
-    if (auto* pack = windows ? windows->FindWindow<UI::NewYorkVibesPackUI>() : nullptr; pack && !pack->HasClose())
-        pack->ShowNextReward();
     ResourceMgr::DestroyTracked(gameObject());
     PlayUISound("add_gem");
+}
+
+void RewardItemUI::ArriveWithSet(UIMgr& windows) const {
+    windows.Close("GetNewSetUI");
+    windows.Close("GetHighQualitytUI");
+    if (closeFlyWindow) windows.Close("FlyBoxUI");
+    if (auto* pack = windows.FindWindow<UI::NewYorkVibesPackUI>();
+        source == NewSetSource::NewYorkGift && pack && !pack->HasClose())
+        pack->ShowNextReward();
+    if (RedTipsMgr* redTips = RedTipsMgr::Instance()) redTips->ShowTipAgain(RedTipType::NewSet);
+}
+
+void RewardItemUI::ArriveAtPlayerPanel(UIMgr& windows) const {
+    if (auto* main = windows.FindWindow<UI::MainUI>(); main && !main->HasClose()) main->AddCurrency(kind, amount);
+}
+
+void RewardItemUI::ArriveAtCounter(UIMgr& windows) {
+    if (auto* collect = windows.FindWindow<UI::RewardCollectUI>("RewardCollectUI"); collect && !collect->HasClose()) {
+        collect->AddCurrency(kind, amount);
+        collect->RemoveItem(this);
+    }
 }
 
 void RewardItemUI::BuildTemplate(engine::GameObject& root) {

@@ -12,6 +12,8 @@
 
 namespace Game {
 
+class UIMgr;
+
 // One flying reward icon: bursts out to a point near its start, then flies along a
 // curve to its target and credits the counter there.
 class RewardItemUI : public engine::MonoBehaviour {
@@ -28,6 +30,8 @@ public:
 
     void Init(ItemType type, float count, const engine::Vector3& burstPoint, engine::Transform* target, bool closeFlyUI,
               NewSetSource setSource);
+    // The landing: a set closes the reveal windows and shows the new-set red dot again, experience
+    // counts up the main screen's player panel, anything else counts up its collect counter.
     void OnArrive();
 
     static engine::Vector3 Bezier2(const engine::Vector3& p0, const engine::Vector3& p1, const engine::Vector3& p2,
@@ -42,6 +46,9 @@ public:
 private:
     void ShowIcon();
     void FlyToTarget(const engine::Vector3& burstPoint);
+    void ArriveWithSet(UIMgr& windows) const;
+    void ArriveAtPlayerPanel(UIMgr& windows) const;
+    void ArriveAtCounter(UIMgr& windows);
 };
 
 } // namespace Game

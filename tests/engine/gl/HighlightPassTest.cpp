@@ -71,5 +71,25 @@ TEST_F(HighlightPassTest, OutlineChildrenRingsEveryMeshBelowAsOne) {
     }
 }
 
+// A ringed square behind a wider grey wall nearer the camera: the ring is hidden by the wall unless
+// it is drawn on top.
+TEST_F(HighlightPassTest, AlwaysOnTopDrawsTheRingThroughWhatLiesInFront) {
+    MakeCamera("Camera", true, Color(0, 0, 1, 1));
+    Material red("Standard");
+    red.color = Color::red();
+    Material grey("Unlit/Color");
+    grey.color = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    MeshRenderer* square = MakeQuad("Square", {0, 0, 0}, {1, 1}, &red);
+    MakeQuad("Wall", {0, 0, -1}, {1.8f, 1.8f}, &grey);
+    auto* highlight = square->gameObject()->AddComponent<HighlightEffect>();
+    highlight->highlighted = true;
+    highlight->outlineWidth = 2.0f;
+    for (bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop);
+        highlight->alwaysOnTop = onTop;
+        EXPECT_NEAR(WhiteAcross(*Frame()), onTop ? 2 * 2 * kScreen / 100 : 0, 3);
+    }
+}
+
 } // namespace
 } // namespace gltest

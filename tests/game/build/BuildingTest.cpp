@@ -1,5 +1,6 @@
 #include "tests/game/build/BuildFixture.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/PlayerPrefs.h"
 #include "platform/analytics/EventLog.h"
 #include "platform/native/LocalNativeClasses.h"
@@ -162,6 +163,29 @@ TEST_F(BuildingTest, DroppedLargeBrickTakesHalfItsBaseScale) {
     brick->Land(false, false);
     EXPECT_EQ(brick->transform()->localScale(), engine::Vector3(0.5f));
     EXPECT_FALSE(brick->rb->isKinematic);
+}
+
+TEST_F(BuildingTest, ADroppedBrickSpinsAboutTheWorldsForwardAxisHoweverItIsTurned) {
+    BE::Building* brick = Brick("3004", 194, true, {0.0f, 20.0f, 0.0f});
+    brick->transform()->SetEulerAngles({0.0f, 90.0f, 0.0f}); // its own forward points along world x
+    brick->rb->useGravity = false;
+    brick->Land(false, true);
+    brick->Land(false, false);
+    engine.StepSeconds(0.1);
+    const engine::Vector3 spin = brick->rb->angularVelocity();
+    EXPECT_GT(std::abs(spin.z), 0.1f);
+    EXPECT_LT(std::abs(spin.x) + std::abs(spin.y), 1e-3f * std::abs(spin.z));
+}
+
+TEST_F(BuildingTest, EverySoundOfTheBuildSceneIsAClipOfTheContent) {
+    std::vector<std::string> names{"pack_appear", "packbreak", "packdrop", "turnaround", "turnpexo",
+                                   "page",        "page_close", "great",  "complete_appear"};
+    for (int n = 0; n < BE::SceneTown::kLandSounds; ++n) names.push_back("build_" + std::to_string(n));
+    for (const std::string& name : names) {
+        auto* clip = ResourceMgr::Instance()->LoadAsset<engine::AudioClip>("Sounds/" + name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->length(), 0.0f) << name;
+    }
 }
 
 TEST_F(BuildingTest, MirroredLooseBrickRestsOnTheTray) {

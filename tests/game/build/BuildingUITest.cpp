@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Application.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/game/AdsScript.h"
 #include "game/build/BookFlipView.h"
 #include "game/build/BuildHud.h"
@@ -267,6 +268,65 @@ TEST_F(BuildingUITest, ThePassButtonFinishesThePartOnlyInDebugBuilds) {
     hud->OnTestBtnClick();
     EXPECT_EQ(stage->isFinished, BuildingUI::HasDevelopmentButtons());
     EXPECT_EQ(hud->finishBtn->activeSelf(), BuildingUI::HasDevelopmentButtons());
+}
+
+// The HUD as a player with the tip module open meets it: skins on, the part started.
+class HudPressTest : public BuildFixture {
+protected:
+    HudPressTest() {
+        BuildSkins::RegisterTemplates();
+        player->OpenModule(ModuleId::TipsItem);
+        scenes.EnterBuildStage(kModel);
+        stage = BuildScene::BuildStage();
+        hud = BuildHud::AddTo(*stage);
+        engine.Step(); // the HUD starts
+        hud->Init();
+        stage->Init();
+        engine.Step();
+    }
+    bool Press(const engine::Ref<engine::ui::Button>& button) {
+        return button && engine::ui::EventSystem::current().Click(button->gameObject());
+    }
+
+    SoundEffectManager sounds;
+    Game::Testing::AdsScript adScript;
+    BuildingUI* hud = nullptr;
+};
+
+TEST_F(HudPressTest, EveryButtonOfTheHudAnswersAPressOnce) {
+    const auto buttons = hud->GetComponentsInChildren<engine::ui::Button>(true);
+    ASSERT_GE(buttons.size(), 12u);
+    for (const engine::ui::Button* button : buttons)
+        EXPECT_LE(button->onClick.listenerCount(), 1) << button->gameObject()->name;
+    for (const engine::Ref<engine::GameObject>& handled :
+         {hud->exitBtn, hud->finishBtn, hud->testBtn, hud->resetRotButton, engine::Ref<engine::GameObject>(hud->autoBtn->gameObject())})
+        EXPECT_EQ(handled->GetComponent<engine::ui::Button>()->onClick.listenerCount(), 1) << handled->name;
+}
+
+TEST_F(HudPressTest, OnePressOfTheAutoButtonWithoutTipsAsksForOneVideoAndShowsNoHint) {
+    ASSERT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 0);
+    ASSERT_EQ(hud->autoTxt->text(), "AD");
+    adScript.service->rewardedReady = true;
+    ASSERT_TRUE(Press(hud->autoBtn));
+    EXPECT_EQ(adScript.service->shows, std::vector<std::string>{"rewarded"});
+    engine.Step(2);
+    ui.Tick();
+    EXPECT_EQ(ui.FindWindow<UI::NetHintUI>("NetHintUI"), nullptr) << "no second request failing into a hint";
+    EXPECT_TRUE(hud->autoFlyObj->activeSelf()) << "the rewarded tip flies in";
+}
+
+TEST_F(HudPressTest, OnePressOfTheAutoButtonWithTipsPlacesOneBrickForOneTip) {
+    player->AddCurrency(CurrencyType::TIPITEM, 2, false);
+    hud->RefreshAutoLabel();
+    ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 3.0));
+    SwipeBag();
+    ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
+    PlaceholderCalls::StartRecording();
+    ASSERT_TRUE(Press(hud->autoBtn));
+    EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 1);
+    EXPECT_EQ(stage->autoUseCount, 1);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportGameplayProgress(3,1003,1)"), 1);
+    EXPECT_EQ(hud->autoTxt->text(), "1");
 }
 
 // The build scene logic's start and its music.

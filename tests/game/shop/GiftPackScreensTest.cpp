@@ -41,12 +41,13 @@ protected:
         reward->OnCloseBtnClick();
         Frames(1);
     }
-    // A set icon of a reveal lands on its button.
+    // A set icon of the pack's reveal lands on its button.
     void LandSetIcon() {
         engine::GameObject* icon = engine::GameObject::Create("SetIcon");
         RewardItemUI::BuildTemplate(*icon);
         auto* reward = icon->GetComponent<RewardItemUI>();
         reward->kind = ItemType::SET;
+        reward->source = NewSetSource::NewYorkGift;
         reward->OnArrive();
         Frames(1);
     }

@@ -3,10 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/text/Format.h"
 #include "game/activities/BattlePassMgr.h"
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/profile/PlayerInfoUI.h"
 #include "game/net/StatKey.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/GameHintUI.h"
@@ -398,6 +401,25 @@ TEST_F(MainUITest, ExperienceOnlyFliesFiveIconsOpensTheCollectScreenAndEnds) {
     EXPECT_FALSE(IsOpen("RewardCollectUI"));                         // given nothing, it closed a second after opening
     EXPECT_EQ(state.modelID, 0);                                     // reset
     EXPECT_EQ(CountCalls("AdsConditionMgr.GetIsShowAdChoiceUI"), 1); // then the pop-up chain
+}
+
+// The part's experience, already granted, shows on the bar only as the icons land on the panel.
+TEST_F(MainUITest, LandedExperienceIconsFillThePlayerPanelsBar) {
+    MainUI& main = Home();
+    ASSERT_TRUE(main.playerInfo);
+    ASSERT_EQ(player->GetPlayerLevel(), 1);
+    const int need = UI::PlayerInfoUI::GetLevelExp(1);
+    const int gained = need / 2;
+    player->SetPlayerExp(gained);
+    FinishSessionState& state = player->GetFinishSessionState();
+    state.Reset();
+    state.expGained = gained;
+    main.StartReward();
+    RunUntil([&] { return main.rewardRoot->transform()->childCount() == 5; }, 1.0);
+    EXPECT_EQ(main.playerInfo->expTxt->text(), "0%") << "before the icons land";
+    RunUntil([&] { return main.rewardRoot->transform()->childCount() == 0; }, 3.0);
+    engine.StepSeconds(1.0); // the bar's own animation
+    EXPECT_EQ(main.playerInfo->expTxt->text(), engine::Format("{0}%", 100 * gained / need));
 }
 
 TEST_F(MainUITest, KeysLikesAndALevelUpPlayInOrderAndTheSequenceWaitsForTheLevelUpScreen) {

@@ -1,6 +1,7 @@
 #include "game/ui/RedTipsMgr.h"
 
 #include "game/ui/RedTipsUI.h"
+#include "game/ui/RewardItemUI.h"
 #include "game/ui/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
@@ -88,6 +89,23 @@ TEST_F(RedTipsTest, ShowTipAgainBringsBackADismissedTip) {
     ASSERT_TRUE(ClickButton());
     EXPECT_FALSE(badge->IsShowing());
     redTips.ShowTipAgain(RedTipType::TaskFinish);
+    EXPECT_TRUE(badge->IsShowing());
+}
+
+TEST_F(RedTipsTest, ALandedSetIconShowsTheNewSetDotAgain) {
+    ASSERT_GT(RedTipsMgr::CountOf(RedTipType::NewSet), 0);
+    Refresh();
+    RedTipsUI* badge = Badge({RedTipType::NewSet}, true);
+    ASSERT_TRUE(ClickButton());
+    ASSERT_FALSE(badge->IsShowing());
+    engine::GameObject* flying = engine::GameObject::Create("SetIcon");
+    RewardItemUI::BuildTemplate(*flying);
+    engine::Ref<RewardItemUI> icon = flying->GetComponent<RewardItemUI>();
+    icon->Init(ItemType::SET, 1.0f, {1.0f, 1.0f, 0.0f}, badge->transform(), false, NewSetSource::None);
+    Frames(10);
+    EXPECT_FALSE(badge->IsShowing()) << "still flying";
+    RunUntil([&] { return !icon; }, 3.0);
+    ASSERT_FALSE(icon) << "landed";
     EXPECT_TRUE(badge->IsShowing());
 }
 
