@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/gl/AppDisplay.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ads/MaxManager.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/core/ModuleRegistry.h"
@@ -16,6 +17,8 @@
 #include "game/core/TypeName.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/net/ServerUrls.h"
+#include "game/tasks/DialogueUI.h"
+#include "game/ui/UIMgr.h"
 #include "platform/ads/AdPlaceholderWindow.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
@@ -210,6 +213,24 @@ private:
     std::string scene_ = engine::SceneManager::GetActiveScene()->name();
 };
 
+// A screenshot pictures the main screen: the story told on the first arrival home is read
+// past, one tap on its dialogue every few frames, as a player would tap it.
+void ReadPastStory(int frame) {
+    constexpr int kFramesPerTap = 8;
+    if (frame % kFramesPerTap != 0) return;
+    Game::UIMgr* windows = Game::UIMgr::Instance();
+    auto* dialogue = windows ? windows->FindWindow<Game::UI::DialogueUI>("DialogueUI") : nullptr;
+    engine::Transform* catcher = dialogue ? dialogue->transform()->Find("ClickCatcher") : nullptr;
+    if (catcher && windows->TopWindow() == dialogue) engine::ui::EventSystem::current().Click(catcher->gameObject());
+}
+
+// The window drawn on top when the screenshot is taken.
+void PrintTopWindow() {
+    Game::UIMgr* windows = Game::UIMgr::Instance();
+    const Game::UIObject* top = windows ? windows->TopWindow() : nullptr;
+    std::printf("window on top: %s\n", top && top->Window() ? top->Window()->Name().c_str() : "none");
+}
+
 // Ads "show" as a short full-screen placeholder that closes by itself.
 void UseAdPlaceholders() {
     auto sdk = std::make_shared<platform::LocalMediationSdk>();
@@ -283,7 +304,12 @@ int main(int argc, char** argv) {
         engine::Engine::Frame(display.FrameDelta(kHeadlessStep));
         ++frames;
         boot.PrintNew();
-        if (!display.EndFrame(!untilClosed && frames == options->frames)) screenshotWritten = false;
+        const bool last = !untilClosed && frames == options->frames;
+        if (!display.screenshotPath().empty()) {
+            ReadPastStory(frames);
+            if (last) PrintTopWindow();
+        }
+        if (!display.EndFrame(last)) screenshotWritten = false;
         // Headless frames take no time; waiting a little while a request runs lets a server's
         // answers arrive within the frames of a run.
         if (!display.windowed() && engine::WebRequest::InFlight() > 0)

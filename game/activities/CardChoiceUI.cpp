@@ -246,8 +246,7 @@ void CardChoiceUI::BuildFrame(engine::GameObject& root, CardChoiceUI& window, in
     window.CardBoxRoot->SetActive(false);
     window.TipsObj = WindowBuilder::Label("Tips", at, {0, -850}, {600, 60}, 36, "Tap to skip")->gameObject();
     window.TipsObj->SetActive(false);
-    window.skipBtn = WindowBuilder::TextButton("SkipBtn", at, {0, 0}, {1080, 1920}, "");
-    window.skipBtn->targetGraphic->color = engine::Color(1, 1, 1, 0.0f);
+    window.skipBtn = WindowBuilder::TapCatcher("SkipBtn", at);
     window.TitleObj = WindowBuilder::Label("Title", at, {0, 800}, {600, 80}, 48, "Pick")->gameObject();
     window.TitleObj->SetActive(false);
     window.HaveCardRoot = WindowBuilder::Rect("HaveCardRoot", at, {0, -600}, {1000, 400})->gameObject();

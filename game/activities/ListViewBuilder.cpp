@@ -22,10 +22,13 @@ engine::ui::LoopListView* ListViewBuilder::List(const std::string& name, engine:
 engine::GameObject* ListViewBuilder::ItemTemplate(engine::ui::LoopListView& list, const std::string& name,
                                                   float height) {
     engine::ui::ScrollRect* scroll = list.scrollRect();
-    engine::RectTransform* item = UI::WindowBuilder::Rect(name, scroll->content.get(), {0, 0}, {0, height});
+    // The list places its items by their top-left corner, so an item is as wide as the list
+    // itself rather than stretched over it (a stretched item would shrink to no width there).
+    const float width = static_cast<engine::RectTransform*>(list.transform())->sizeDelta().x;
+    engine::RectTransform* item = UI::WindowBuilder::Rect(name, scroll->content.get(), {0, 0}, {width, height});
     item->SetAnchorMin({0, 1});
-    item->SetAnchorMax({1, 1});
-    item->SetPivot({0.5f, 1});
+    item->SetAnchorMax({0, 1});
+    item->SetPivot({0, 1});
     item->gameObject()->AddComponent<engine::ui::LoopListViewItem>();
     item->gameObject()->SetActive(false);
     return item->gameObject();

@@ -11,13 +11,19 @@ public:
     static constexpr int kPieces = 12;
 
     engine::Ref<engine::GameObject> root;
+    // Shown only when no stage runs (there is no puzzle root): a note and the way back.
+    engine::Ref<engine::GameObject> emptyObj;
 
-    // Creates the stage's puzzle root under `root` and binds it.
+    // Creates the stage's puzzle root under `root` and binds it; without a stage it shows
+    // `emptyObj` instead.
     void OnCreate(const std::any& param) override;
 
     static void BuildTemplate(engine::GameObject& root);
     // The shipped puzzle root asset.
     static void BuildPuzzleRoot(engine::GameObject& root);
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Game

@@ -226,16 +226,20 @@ void WheelScreen::BuildWheel(engine::GameObject& root, WheelScreen& window, int 
     window.lastDayTxt = WindowBuilder::Label("LastDay", at, {-300, 680}, {200, 60}, 40);
     window.daysTxt = WindowBuilder::Label("Days", at, {-100, 680}, {300, 60}, 36);
     window.timeTxt = WindowBuilder::Label("Time", at, {250, 680}, {300, 60}, 36);
-    window.diamondTxt = WindowBuilder::Label("Diamonds", at, {250, 600}, {300, 60}, 36);
+    window.diamondTxt = WindowBuilder::Label("Diamonds", at, {250, 580}, {300, 60}, 36);
     window.closeBtn = WindowBuilder::TextButton("CloseBtn", at, {440, 680}, {100, 100}, "X");
-    window.diamondBtn = WindowBuilder::TextButton("DiamondBtn", at, {440, 600}, {100, 80}, "+");
+    window.diamondBtn = WindowBuilder::TextButton("DiamondBtn", at, {440, 580}, {100, 80}, "+"); // below the close button
     window.tipsBtn = WindowBuilder::TextButton("TipsBtn", at, {-440, 600}, {100, 80}, "?");
     auto* spinRoot = WindowBuilder::Rect("SpinRoot", at, {0, -620}, {500, 200});
     window.spinButton = WindowBuilder::TextButton("SpinButton", spinRoot, {0, 0}, {400, 140}, "Spin");
     window.spinBtn = window.spinButton->gameObject();
-    window.freeTxt = WindowBuilder::Label("FreeTxt", window.spinBtn->transform(), {0, 0}, {300, 60}, 40, "Free");
-    window.costObj = WindowBuilder::Rect("Cost", window.spinBtn->transform(), {0, 0}, {300, 60})->gameObject();
-    window.priceTxt = WindowBuilder::Label("Price", window.costObj->transform(), {0, 0}, {300, 60}, 40);
+    // "Spin" on the upper half of the button, its price or "Free" on the lower half.
+    auto* spinLabel = window.spinButton->GetComponentInChildren<engine::ui::Text>(true)->rectTransform();
+    spinLabel->SetAnchoredPosition({0, 30});
+    spinLabel->SetSizeDelta({400, 70});
+    window.freeTxt = WindowBuilder::Label("FreeTxt", window.spinBtn->transform(), {0, -36}, {300, 56}, 36, "Free");
+    window.costObj = WindowBuilder::Rect("Cost", window.spinBtn->transform(), {0, -36}, {300, 56})->gameObject();
+    window.priceTxt = WindowBuilder::Label("Price", window.costObj->transform(), {0, 0}, {300, 56}, 36);
     window.redPointObj =
         WindowBuilder::Panel("RedPoint", window.spinBtn->transform(), {180, 60}, {40, 40}, engine::Color::red())
             ->gameObject();

@@ -66,8 +66,7 @@ void ModelCupUI::BuildTemplate(engine::GameObject& root) {
     window->cupImg->type = engine::ui::ImageType::Filled;
     window->cupImg->fillMethod = engine::ui::FillMethod::Vertical;
     window->progressTxt = WindowBuilder::Label("progressTxt", root.transform(), {0, -280}, {600, 100}, 72);
-    window->exitBtn = WindowBuilder::TextButton("exitBtn", root.transform(), {0, -0}, {1080, 1920}, "");
-    if (engine::ui::Graphic* cover = window->exitBtn->targetGraphic.get()) cover->color = engine::Color(0, 0, 0, 0);
+    window->exitBtn = WindowBuilder::TapCatcher("exitBtn", root.transform());
     window->nextObj = WindowBuilder::Label("nextObj", root.transform(), {0, -700}, {900, 100}, 56, "Tap to continue")->gameObject();
 }
 

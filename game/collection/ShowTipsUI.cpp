@@ -114,8 +114,7 @@ void ShowTipsUI::OnCloseBtnClick() {
 void ShowTipsUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 30, false);
     auto* window = root.AddComponent<ShowTipsUI>();
-    window->closeBtn = WindowBuilder::TextButton("CloseBtn", root.transform(), {0, 0}, {1080, 1920}, "");
-    if (engine::ui::Graphic* cover = window->closeBtn->targetGraphic.get()) cover->color = engine::Color(0, 0, 0, 0);
+    window->closeBtn = WindowBuilder::TapCatcher("CloseBtn", root.transform());
     auto* panel = WindowBuilder::Panel("ExpRoot", root.transform(), {0, 600}, {600, 180}, engine::Color(1, 0.85f, 0.3f, 1));
     window->ExportAnimator = panel->gameObject()->AddComponent<engine::Animator>();
     window->GoodNumText = WindowBuilder::Label("GoodNumText", panel->transform(), {60, 0}, {400, 140}, 96);

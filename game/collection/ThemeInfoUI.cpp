@@ -227,6 +227,7 @@ void ThemeInfoUI::ShowFinishSet() {
 }
 
 void ThemeInfoUI::PlayProgressAniEnd() {
+    ShowProgress(finished_); // the new set now counts
     StartCoroutine(finished_ < total_ ? OneMoreRoutine() : AllCollectedRoutine());
 }
 

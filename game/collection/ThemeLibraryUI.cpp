@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Mask.h"
 #include "game/collection/ThemeChapterButton.h"
 #include "game/collection/ThemeItemUI.h"
 #include "game/content/GameUpdateMgr.h"
@@ -119,6 +120,7 @@ void ThemeLibraryUI::BuildTemplate(engine::GameObject& root) {
     engine::RectTransform* list = WindowBuilder::Rect("ThemeListView", panel, {0, 200}, {800, 560});
     window->mThemeListView = list->gameObject()->AddComponent<engine::ui::ScrollRect>();
     window->mThemeListView->vertical = false;
+    list->gameObject()->AddComponent<engine::ui::Mask>(); // cells scrolled aside stay inside the panel
     engine::RectTransform* content = WindowBuilder::Rect("ThemeRoot", list, {0, 0}, {kCellWidth, 560});
     content->SetAnchorMin({0, 0.5f});
     content->SetAnchorMax({0, 0.5f});
@@ -226,8 +228,9 @@ void ThemeLibraryUI::ShowChapterPage() {
     for (const auto& button : chapterBtnList)
         if (button) button->Init(chapter);
     if (chapterBtnRoot) chapterBtnRoot->SetActive(true);
-    if (chapterTitleTxt) chapterTitleTxt->SetText(LocalizationMgr::GetText("Collection_page_chapter"));
-    if (chapterTxt) chapterTxt->SetText(std::to_string(chapter));
+    // The text carries its chapter number ("Chapter {0}"), so the number is not shown twice.
+    if (chapterTitleTxt) chapterTitleTxt->SetText(engine::Format(LocalizationMgr::GetText("Collection_page_chapter"), chapter));
+    if (chapterTxt) chapterTxt->SetText("");
     ShowNextChapter(chapter);
     if (countTxt)
         countTxt->SetText(engine::Format("{0}/{1}", PlayerMgr::Instance()->CountFinishedThemes(), ChapterThemeTotal()));

@@ -387,6 +387,10 @@ void ThemeSceneRoot::ShowCheckThemeModelFinishUI(int setId, engine::Transform* c
     check->target = show->rotRoot;
     if (show->camera && check->targetImage)
         show->camera->targetTexture = dynamic_cast<engine::RenderTexture*>(check->targetImage->texture.get());
+    engine::Ref<ThemeSceneRoot> self = this;
+    check->OnRestartSet = [self] {
+        if (self) self->RestoreCheckThemeModel();
+    };
 }
 
 void ThemeSceneRoot::RestoreCheckThemeModel() {

@@ -32,7 +32,7 @@ void AvatarMenuUI::OnCreate(const std::any& param) {
     ShowPageUI(first ? *first : 0, true);
 }
 
-void AvatarMenuUI::ShowPageUI(int index, bool openedWithMenu) { pages_.Show(menuItemList, index, openedWithMenu); }
+void AvatarMenuUI::ShowPageUI(int index, bool openedWithMenu) { pages_.Show(*this, menuItemList, index, openedWithMenu); }
 
 void AvatarMenuUI::OnUIDestroy() {
     UIObject::OnUIDestroy();
@@ -71,7 +71,10 @@ void AvatarMenuUI::BuildTemplate(engine::GameObject& root) {
         item->nameText = WindowBuilder::Label("Name", tab->transform(), {0, 0}, {width - 20, 80}, 36, kTabs[i].first);
         window->menuItemList.emplace_back(item);
     }
-    WindowBuilder::TextButton("CloseBtn", root.transform(), {440, 860}, {140, 110}, "X");
+    auto* close = WindowBuilder::TextButton("CloseBtn", root.transform(), {440, 860}, {140, 110}, "X");
+    // The bar and its close button stay above the page windows the tabs open.
+    WindowBuilder::OwnLayer(*bar->gameObject(), 41);
+    WindowBuilder::OwnLayer(*close->gameObject(), 41);
 }
 
 } // namespace Game::UI

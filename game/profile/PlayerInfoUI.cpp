@@ -6,6 +6,7 @@
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarReports.h"
+#include "game/profile/ProfileFigureTitle.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
@@ -183,17 +184,23 @@ void PlayerInfoUI::BuildTemplate(engine::GameObject& root) {
         {"FinishActivityThemes", &PlayerInfoUI::finishActivtyThemeTxt}, {"UserId", &PlayerInfoUI::userIdTxt}};
     float y = 150;
     for (const auto& [name, member] : figures) {
-        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34, name);
+        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34, ProfileFigureTitle::Of(name));
         window->*member = WindowBuilder::Label(name, panel, {220, y}, {400, 60}, 34);
         y -= 80;
     }
     engine::GameObject* buttons = WindowBuilder::Rect("Buttons", panel, {0, -600}, {900, 120})->gameObject();
     window->btnRootObj = buttons;
     const char* kinds[kPages] = {"Icons", "Banners", "Backgrounds"};
+    // "Backgrounds" fits a 260-wide button only below the buttons' usual size.
+    const auto pageButton = [&kinds](const std::string& name, engine::Transform* at, engine::Vector2 position,
+                                     engine::Vector2 size, int page) {
+        engine::ui::Button* button = WindowBuilder::TextButton(name + std::to_string(page), at, position, size, kinds[page]);
+        button->GetComponentInChildren<engine::ui::Text>(true)->fontSize = 36;
+        return button;
+    };
     for (int page = 0; page < kPages; ++page)
-        WindowBuilder::TextButton("TypeBtn" + std::to_string(page), panel, {-300.0f + 300.0f * page, -600}, {260, 110},
-                                  kinds[page]);
-    WindowBuilder::TextButton("CloseBtn", panel, {440, 700}, {100, 100}, "X");
+        pageButton("TypeBtn", panel, {-300.0f + 300.0f * page, -600}, {260, 110}, page);
+    WindowBuilder::TextButton("CloseBtn", panel, {440, 640}, {100, 100}, "X"); // clear of the menu's own
 
     engine::GameObject* choose =
         WindowBuilder::Panel("Choose", root.transform(), {0, -300}, {1080, 900}, engine::Color(0.9f, 0.9f, 0.95f, 1))
@@ -202,9 +209,7 @@ void PlayerInfoUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::TextButton("CloseChooseBtn", choose->transform(), {460, 400}, {100, 90}, "X");
     for (int page = 0; page < kPages; ++page) {
         engine::GameObject* tab =
-            WindowBuilder::TextButton("Tab" + std::to_string(page), choose->transform(),
-                                      {-300.0f + 300.0f * page, 400}, {260, 90}, kinds[page])
-                ->gameObject();
+            pageButton("Tab", choose->transform(), {-300.0f + 300.0f * page, 400}, {260, 90}, page)->gameObject();
         auto* index = tab->AddComponent<IndexItemUI>();
         index->Init(page);
         index->chooseObj = WindowBuilder::Panel("Chosen", tab->transform(), {0, -50}, {240, 8},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "game/profile/ProfileFigureTitle.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
@@ -67,7 +68,7 @@ void PlayerRankingInfoUI::BuildTemplate(engine::GameObject& root) {
         {"FinishActivityThemes", &PlayerRankingInfoUI::finishActivtyThemeTxt}};
     float y = 160;
     for (const auto& [name, member] : figures) {
-        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34, name);
+        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34, ProfileFigureTitle::Of(name));
         window->*member = WindowBuilder::Label(name, panel, {220, y}, {400, 60}, 34);
         y -= 90;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/content/ResourceMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackCountdown.h"
@@ -32,6 +33,9 @@ void GiftPackDailyUI::BuildTemplate(engine::GameObject& root) {
     window->leftTimeText = WindowBuilder::Label("LeftTimeText", panel, {0, 420}, {600, 70}, 44);
     window->leftTimeText->gameObject()->SetActive(false);
     window->contentTran = WindowBuilder::Rect("Content", panel, {0, 100}, {900, 400});
+    auto* row = window->contentTran->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->spacing = 40.0f;
+    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     window->buyBtn = WindowBuilder::TextButton("BuyBtn", panel, {0, -380}, {460, 130}, "");
     window->buyBtnText = window->buyBtn->GetComponentInChildren<engine::ui::Text>(true);
     window->buyBtnText->SetText("--");

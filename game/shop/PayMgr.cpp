@@ -15,8 +15,10 @@
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
+#include "game/shop/PurchaseSheetUI.h"
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/UIMgr.h"
 #include "platform/store/LocalReceiptVerifier.h"
 #include "platform/store/LocalStore.h"
 
@@ -84,9 +86,17 @@ void PayMgr::ConnectLocalStore() {
         return;
     }
     const std::string catalogue = engine::Resources::contentDirectory() + "/settings/store.json";
-    ConnectStore(std::make_unique<platform::LocalStore>(platform::StoreCatalogue::Load(catalogue),
-                                                        engine::Application::persistentDataPath(), key.Value()),
-                 std::make_unique<platform::LocalReceiptVerifier>(key.Value()));
+    auto store = std::make_unique<platform::LocalStore>(platform::StoreCatalogue::Load(catalogue),
+                                                        engine::Application::persistentDataPath(), key.Value());
+    store->SetPurchaseSheet(&PayMgr::ShowPurchaseSheet);
+    ConnectStore(std::move(store), std::make_unique<platform::LocalReceiptVerifier>(key.Value()));
+}
+
+void PayMgr::ShowPurchaseSheet(const std::string& title, const std::string& price, std::function<void(bool)> answer) {
+    OnMainThread([request = UI::PurchaseSheetUI::Request{title, price, std::move(answer)}] {
+        UIMgr* windows = UIMgr::Instance();
+        if (!windows || !windows->Open(UI::PurchaseSheetUI::kWindow, request)) request.answer(false);
+    });
 }
 
 // --- Catalogue ---

@@ -36,6 +36,9 @@ public:
     void ConnectStore(std::unique_ptr<platform::Store> store, std::unique_ptr<platform::ReceiptVerifier> verifier);
     // The local store of this machine with its catalogue beside the build settings.
     void ConnectLocalStore();
+    // The local store's purchase sheet: opens "PurchaseSheetUI" on the main thread; where no
+    // sheet can open, the purchase is cancelled.
+    static void ShowPurchaseSheet(const std::string& title, const std::string& price, std::function<void(bool)> answer);
 
     // Buys a product; the callback hears (true, order id) once the purchase is granted, or false.
     void Purchase(const std::string& productId, ProductId product, PurchaseCallback callback);

@@ -10,6 +10,7 @@
 #include "game/shop/NewYorkVibesPackUI.h"
 #include "game/shop/NoAdsUI.h"
 #include "game/shop/PowerPopUI.h"
+#include "game/shop/PurchaseSheetUI.h"
 #include "game/shop/SetSaleUI.h"
 #include "game/shop/ShopUI.h"
 
@@ -22,6 +23,7 @@ void ShopWindows::RegisterTemplates() {
     const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
         {"ShopUI", &ShopUI::BuildTemplate},
         {"PowerPopUI", &PowerPopUI::BuildTemplate},
+        {PurchaseSheetUI::kWindow, &PurchaseSheetUI::BuildTemplate},
         {"NoAdsUI", &NoAdsUI::BuildTemplate},
         {"VIPUI", &GiftPackVipUI::BuildTemplate},
         {"GiftPackDailyUI", &GiftPackDailyUI::BuildTemplate},

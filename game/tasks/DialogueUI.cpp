@@ -126,8 +126,7 @@ float DialogueUI::TypingDelay(const std::string& text, std::size_t at, int chars
 void DialogueUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 90, false);
     auto* window = root.AddComponent<DialogueUI>();
-    auto* catcher = WindowBuilder::TextButton("ClickCatcher", root.transform(), {0, 0}, {1080, 1920}, "");
-    catcher->targetGraphic->color = engine::Color(0, 0, 0, 0.25f);
+    WindowBuilder::TapCatcher("ClickCatcher", root.transform());
     engine::Transform* panel =
         WindowBuilder::Panel("Panel", root.transform(), {0, -650}, {1000, 420}, engine::Color(1, 0.98f, 0.92f, 1))->transform();
     panel->gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;

@@ -154,7 +154,8 @@ void MainUILayout::BuildCounters(MainUI& window, engine::Transform* root) {
     window.powerRoot = power;
     Icon("PowerIcon", power->transform(), {-105, 10}, {70, 70}, "ui_power");
     auto* counter = power->AddComponent<PowerInfo>();
-    counter->powerHaveTxt = WhiteLabel("PowerText", power->transform(), {5, 10}, {150, 70}, 44);
+    // Room for three-digit energy over its maximum ("129/90").
+    counter->powerHaveTxt = WhiteLabel("PowerText", power->transform(), {5, 10}, {150, 70}, 36);
     counter->powerRecoverTimeTxt = WhiteLabel("RecoverTime", power->transform(), {5, -45}, {150, 34}, 26);
     window.powerInfo = counter;
     window.powerShopBtn = WindowBuilder::TextButton("AddPower", power->transform(), {115, 10}, {60, 60}, "+");

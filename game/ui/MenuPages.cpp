@@ -5,7 +5,8 @@
 
 namespace Game::UI {
 
-void MenuPages::Show(const std::vector<engine::Ref<MenuItemUI>>& tabs, int page, bool openedWithMenu) {
+void MenuPages::Show(const UIObject& menu, const std::vector<engine::Ref<MenuItemUI>>& tabs, int page,
+                     bool openedWithMenu) {
     if (page == current) return;
     if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("open_UI");
     current = page;
@@ -28,6 +29,7 @@ void MenuPages::Show(const std::vector<engine::Ref<MenuItemUI>>& tabs, int page,
     data->page = page;
     data->openedWithMenu = openedWithMenu;
     window = UIMgr::Instance()->Open(chosen->uiName, data);
+    if (window) UIMgr::LiftNestedLayersAbove(menu, *window);
 }
 
 } // namespace Game::UI

@@ -18,8 +18,9 @@ struct MenuPages {
     int current = -1;
 
     // Shows the tab of `page` and hides the others, closes the page window open before and opens
-    // the chosen tab's window with the menu data; nothing when `page` is already shown.
-    void Show(const std::vector<engine::Ref<MenuItemUI>>& tabs, int page, bool openedWithMenu);
+    // the chosen tab's window with the menu data; nothing when `page` is already shown. The
+    // page opens below the menu's bar: the menu's own sorting layers are lifted above it.
+    void Show(const UIObject& menu, const std::vector<engine::Ref<MenuItemUI>>& tabs, int page, bool openedWithMenu);
 };
 
 } // namespace Game::UI

@@ -43,7 +43,7 @@ void MenuUI::SetHomeVisible(bool visible) {
     if (mainUI_) mainUI_->gameObject()->SetActive(visible);
 }
 
-void MenuUI::ShowPageUI(int page, bool openedWithMenu) { pages_.Show(menuItemList, page, openedWithMenu); }
+void MenuUI::ShowPageUI(int page, bool openedWithMenu) { pages_.Show(*this, menuItemList, page, openedWithMenu); }
 
 void MenuUI::OnUIDestroy() {
     UIObject::OnUIDestroy();
@@ -102,6 +102,9 @@ void MenuUI::BuildTemplate(engine::GameObject& root) {
         window->menuItemList.emplace_back(item);
     }
     window->closeBtn = WindowBuilder::TextButton("CloseBtn", root.transform(), {440, 860}, {140, 110}, "X");
+    // The bar and its close button stay above the page windows the tabs open.
+    WindowBuilder::OwnLayer(*bar->gameObject(), 41);
+    WindowBuilder::OwnLayer(*window->closeBtn->gameObject(), 41);
 }
 
 } // namespace Game::UI

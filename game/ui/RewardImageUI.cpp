@@ -118,6 +118,7 @@ void RewardImageUI::BuildTemplate(engine::GameObject& root) {
     cell->BoxRootObj = WindowBuilder::Rect("BoxRoot", root.transform(), {0, 30}, {150, 150})->gameObject();
     auto* button = WindowBuilder::TextButton("RewardBtn", root.transform(), {0, 30}, {150, 150}, "");
     button->targetGraphic->color = engine::Color(1, 1, 1, 0.0f);
+    button->targetGraphic = nullptr; // an invisible tap area: no state tint
     cell->RewardBtnObj = button->gameObject();
     cell->PromoteBtnObj =
         WindowBuilder::Panel("PromoteBtn", root.transform(), {70, 100}, {50, 50}, engine::Color(0.2f, 0.5f, 1, 1))

@@ -1,6 +1,12 @@
 #include "game/ui/UIMgr.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "engine/core/Debug.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "game/ui/CommonWindows.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/ScreenWindows.h"
@@ -92,6 +98,54 @@ bool UIMgr::HasManyWindows() const {
     return windows_.size() > 4;
 }
 
+namespace {
+
+engine::ui::Canvas* RootCanvasOf(const UIWindow& window) {
+    UIObject* instance = window.instance();
+    return instance ? instance->gameObject()->GetComponent<engine::ui::Canvas>() : nullptr;
+}
+
+std::vector<engine::ui::Canvas*> SortingLayersOf(const UIObject& window) {
+    std::vector<engine::ui::Canvas*> layers;
+    for (auto* layer : window.gameObject()->GetComponentsInChildren<engine::ui::Canvas>(true))
+        if (layer->isSortingLayer()) layers.push_back(layer);
+    return layers;
+}
+
+} // namespace
+
+std::optional<int> UIMgr::SortingOrderOf(const UIWindow& window) {
+    if (engine::ui::Canvas* canvas = RootCanvasOf(window)) return canvas->sortingOrder;
+    return std::nullopt;
+}
+
+int UIMgr::TopLayerOf(const UIObject& window) {
+    int top = std::numeric_limits<int>::min();
+    for (const engine::ui::Canvas* layer : SortingLayersOf(window)) top = std::max(top, layer->sortingOrder);
+    return top;
+}
+
+void UIMgr::LiftNestedLayersAbove(const UIObject& host, const UIObject& window) {
+    const int above = TopLayerOf(window) + 1;
+    const engine::ui::Canvas* root = host.gameObject()->GetComponent<engine::ui::Canvas>();
+    for (engine::ui::Canvas* layer : SortingLayersOf(host))
+        if (layer != root) layer->sortingOrder = std::max(layer->sortingOrder, above);
+}
+
+void UIMgr::PutOnTop(const UIWindow& window) const {
+    engine::ui::Canvas* canvas = RootCanvasOf(window);
+    if (!canvas || canvas->sortingOrder >= kOverlayOrder) return;
+    int top = canvas->sortingOrder - 1;
+    for (const auto& other : windows_) {
+        if (other.get() == &window || !other->instance() || other->instance()->HasClose()) continue;
+        for (const engine::ui::Canvas* layer : SortingLayersOf(*other->instance()))
+            if (layer->sortingOrder < kOverlayOrder) top = std::max(top, layer->sortingOrder);
+    }
+    const int shift = std::min(top + 1, kOverlayOrder - 1) - canvas->sortingOrder;
+    if (shift <= 0) return;
+    for (engine::ui::Canvas* layer : SortingLayersOf(*window.instance())) layer->sortingOrder += shift;
+}
+
 void UIMgr::ChangeCoverCount(bool visible) {
     coverCount_ += visible ? -1 : 1;
     const bool shown = coverCount_ <= 0;
@@ -105,7 +159,28 @@ void UIMgr::ChangeCoverCount(bool visible) {
     }
 }
 
+UIObject* UIMgr::TopWindow() const {
+    UIObject* top = nullptr;
+    int topOrder = 0;
+    for (const auto& window : windows_) {
+        UIObject* instance = window->IsOpened() ? window->instance() : nullptr;
+        if (!instance || instance->HasClose() || !instance->gameObject()->activeInHierarchy()) continue;
+        const int order = TopLayerOf(*instance);
+        if (order < kOverlayOrder && (!top || order >= topOrder)) {
+            top = instance;
+            topOrder = order;
+        }
+    }
+    return top;
+}
+
+void UIMgr::PressBack() const {
+    UIObject* top = TopWindow();
+    if (engine::ui::Button* back = top ? top->BackButton() : nullptr) back->onClick.Invoke();
+}
+
 void UIMgr::Tick() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) PressBack();
     for (size_t i = 0; i < windows_.size();) {
         std::shared_ptr<UIWindow> window = windows_[i];
         if (window->IsOpened()) {

@@ -2,6 +2,8 @@
 
 #include "game/ui/UIScreenBlur.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "engine/audio/AudioSource.h"
@@ -60,6 +62,23 @@ void UIObject::OnEnable() {
 }
 
 void UIObject::OnDestroy() { Close(); }
+
+namespace {
+
+bool IsBackName(const std::string& lowerName) {
+    return lowerName.starts_with("close") || lowerName.starts_with("back") || lowerName.starts_with("cancel");
+}
+
+} // namespace
+
+engine::ui::Button* UIObject::BackButton() const {
+    for (auto* button : gameObject()->GetComponentsInChildren<engine::ui::Button>()) {
+        std::string name = button->gameObject()->name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (IsBackName(name) && button->IsInteractable()) return button;
+    }
+    return nullptr;
+}
 
 void UIObject::OnEvent(GameEventId id, const std::any& arg) {
     if (id != GameEventId::CLOSE_UI) return;

@@ -7,6 +7,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIEvent.h"
 #include "game/core/types/GameEventId.h"
@@ -60,6 +61,9 @@ public:
     const std::set<std::string>& childWindowNames() const { return childNames_; }
 
     static void SetMainUiActive(bool visible);
+    // The shown, enabled close, back or cancel button of this window (a button whose object
+    // name begins with "Close", "Back" or "Cancel"), which the desktop's Escape presses.
+    virtual engine::ui::Button* BackButton() const;
     // The text form of an open parameter (strings as they are, numbers printed).
     static std::string ParamText(const std::any& param);
 

@@ -31,6 +31,7 @@ UIObject* UIWindow::Open() {
         return nullptr;
     }
     instance_ = window;
+    if (manager_) manager_->PutOnTop(*this);
     window->Create(shared_from_this(), param_);
     opened_ = true;
     return window;

@@ -68,6 +68,22 @@ ui::Button* WindowBuilder::TextButton(const std::string& name, Transform* parent
     return button;
 }
 
+ui::Button* WindowBuilder::TapCatcher(const std::string& name, Transform* parent) {
+    RectTransform* rect = Rect(name, parent, {0, 0}, {0, 0});
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    auto* area = rect->gameObject()->AddComponent<ui::Image>();
+    area->color = Color(0, 0, 0, 0);
+    // No target graphic: a pressed tint would flash the invisible area grey.
+    return rect->gameObject()->AddComponent<ui::Button>();
+}
+
+void WindowBuilder::OwnLayer(GameObject& object, int sortingOrder) {
+    auto* layer = object.AddComponent<ui::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = sortingOrder;
+}
+
 Camera* WindowBuilder::OverlayCamera(const std::string& name, Transform* parent, const std::string& layer) {
     auto* camera = GameObject::Create(name, parent)->AddComponent<Camera>();
     camera->renderType = CameraRenderType::Overlay;

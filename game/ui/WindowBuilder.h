@@ -31,6 +31,11 @@ public:
                                    engine::Vector2 size, int fontSize, const std::string& text = "");
     static engine::ui::Button* TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                           engine::Vector2 size, const std::string& label);
+    // A button covering its whole parent that draws nothing and catches every tap on it
+    // (a "tap anywhere to go on" area).
+    static engine::ui::Button* TapCatcher(const std::string& name, engine::Transform* parent);
+    // Makes `object` a sorting layer of its own inside its window, drawn at `sortingOrder`.
+    static void OwnLayer(engine::GameObject& object, int sortingOrder);
     // A camera that draws only objects of `layer`, over the camera it is stacked on (clearing
     // depth only); it draws nothing until a scene root stacks it.
     static engine::Camera* OverlayCamera(const std::string& name, engine::Transform* parent, const std::string& layer);

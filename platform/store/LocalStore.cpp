@@ -9,6 +9,7 @@ LocalStore::LocalStore(StoreCatalogue catalogue, const std::string& dataFolder, 
       worker_([this] { Run(); }) {}
 
 LocalStore::~LocalStore() {
+    alive_.reset();
     script_.ReleaseAnswers();
     {
         std::lock_guard lock(mutex_);
@@ -84,18 +85,42 @@ void LocalStore::RequestProducts(std::vector<std::string> productIds) {
     });
 }
 
+void LocalStore::SetPurchaseSheet(PurchaseSheet sheet) {
+    std::lock_guard lock(mutex_);
+    sheet_ = std::move(sheet);
+}
+
 void LocalStore::Purchase(const std::string& productId) {
     Post([this, productId] {
         const StoreListener listener = Listener();
         std::optional<std::string> failure = script_.TakeFailure();
-        if (!failure && !catalogue_.Has(productId)) failure = "unknown product";
+        const CatalogueProduct* product = catalogue_.Find(productId);
+        if (!failure && !product) failure = "unknown product";
         if (failure) {
             if (listener.onPurchaseFailed) listener.onPurchaseFailed(productId, *failure);
             return;
         }
-        const StorePurchase purchase = NewOrder(productId, script_.TakeForgery());
-        if (listener.onPurchased) listener.onPurchased(purchase);
+        PurchaseSheet sheet;
+        {
+            std::lock_guard lock(mutex_);
+            sheet = sheet_;
+        }
+        if (!sheet) return Charge(productId);
+        std::weak_ptr<int> alive = alive_;
+        sheet(product->title, catalogue_.PriceText(product->priceMicros), [this, alive, productId](bool confirmed) {
+            if (alive.expired()) return;
+            Post([this, productId, confirmed] {
+                if (confirmed) return Charge(productId);
+                if (const StoreListener listener = Listener(); listener.onPurchaseFailed)
+                    listener.onPurchaseFailed(productId, "cancelled");
+            });
+        });
     });
+}
+
+void LocalStore::Charge(const std::string& productId) {
+    const StorePurchase purchase = NewOrder(productId, script_.TakeForgery());
+    if (const StoreListener listener = Listener(); listener.onPurchased) listener.onPurchased(purchase);
 }
 
 void LocalStore::ReportRestored(const std::string& productId) {

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,12 +22,21 @@ namespace platform {
 // forged receipts, slow answers, restored purchases and replayed orders.
 class LocalStore : public Store {
 public:
+    // The purchase sheet: shows a product's name and price and answers once, true to buy and
+    // false to cancel. It is asked on the store's thread and may answer later from any thread.
+    using PurchaseSheet =
+        std::function<void(const std::string& title, const std::string& price, std::function<void(bool)> answer)>;
+
     LocalStore(StoreCatalogue catalogue, const std::string& dataFolder, std::string receiptKey);
     ~LocalStore() override;
 
     void SetListener(StoreListener listener) override;
     void RequestProducts(std::vector<std::string> productIds) override;
+    // With a purchase sheet set, the sheet asks first; a cancelled sheet fails with "cancelled"
+    // and records no order.
     void Purchase(const std::string& productId) override;
+    // Sets the sheet every purchase asks before it charges; without one a purchase charges at once.
+    void SetPurchaseSheet(PurchaseSheet sheet);
 
     // Hands a purchase of the product over by itself, as a store does with a restored purchase.
     void ReportRestored(const std::string& productId);
@@ -43,6 +53,7 @@ private:
     void Run();
     StorePurchase NewOrder(const std::string& productId, bool forged);
     StoreListener Listener();
+    void Charge(const std::string& productId);
 
     StoreCatalogue catalogue_;
     StoreOrders orders_;
@@ -53,6 +64,9 @@ private:
     std::condition_variable changed_;
     std::deque<std::function<void()>> queue_;
     StoreListener listener_;
+    PurchaseSheet sheet_;
+    // Expires with the store: a sheet answered after the store is gone is dropped.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool busy_ = false;
     bool stopping_ = false;
     std::thread worker_;

@@ -47,6 +47,11 @@ StoreCatalogue StoreCatalogue::Load(const std::string& path) {
     return catalogue;
 }
 
+const CatalogueProduct* StoreCatalogue::Find(const std::string& productId) const {
+    const auto found = products_.find(productId);
+    return found == products_.end() ? nullptr : &found->second;
+}
+
 std::string StoreCatalogue::PriceText(std::int64_t micros) const {
     return (symbol_.empty() ? currency_ + " " : symbol_) + AmountText(micros);
 }

@@ -21,6 +21,8 @@ public:
     static StoreCatalogue Load(const std::string& path);
 
     bool Has(const std::string& productId) const { return products_.count(productId) > 0; }
+    // The product of this id, or none.
+    const CatalogueProduct* Find(const std::string& productId) const;
     // The product list of these ids in their order (ids not in the catalogue are left out), as
     // the JSON array of the store's answer.
     std::string ProductList(const std::vector<std::string>& productIds) const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <mutex>
 #include <vector>
@@ -90,6 +91,38 @@ TEST_F(LocalStoreTest, PurchaseCompletesWithAnOrderAndAReceiptTheVerifierAccepts
     EXPECT_FALSE(LocalReceiptVerifier("other").Verify(first.receipt, "gems.small", first.orderId));
     EXPECT_FALSE(verifier_.Verify("", "gems.small", first.orderId));
     EXPECT_EQ(store_->OrderCount(), 2);
+}
+
+TEST_F(LocalStoreTest, TheSheetShowsNameAndPriceAndOnlyAConfirmedSheetCharges) {
+    std::vector<std::string> shown;
+    std::vector<std::function<void(bool)>> answers;
+    store_->SetPurchaseSheet([&](const std::string& title, const std::string& price, std::function<void(bool)> answer) {
+        shown.push_back(title + " " + price);
+        answers.push_back(std::move(answer));
+    });
+    store_->Purchase("pack.vip");
+    store_->Purchase("missing"); // no sheet for a product the store does not sell
+    store_->WaitIdle();
+    EXPECT_EQ(shown, std::vector<std::string>{"VIP $4.99"});
+    EXPECT_EQ(heard_.failures, std::vector<std::string>{"missing:unknown product"});
+    EXPECT_TRUE(heard_.purchases.empty()) << "nothing is charged while the sheet is up";
+    answers[0](false);
+    EXPECT_EQ(store_->OrderCount(), 0);
+    EXPECT_EQ(heard_.failures.back(), "pack.vip:cancelled");
+
+    store_->Purchase("gems.small");
+    store_->WaitIdle();
+    ASSERT_EQ(answers.size(), 2u);
+    answers[1](true);
+    EXPECT_EQ(store_->OrderCount(), 1);
+    ASSERT_EQ(heard_.purchases.size(), 1u);
+    EXPECT_EQ(heard_.purchases[0].productId, "gems.small");
+    EXPECT_TRUE(verifier_.Verify(heard_.purchases[0].receipt, "gems.small", heard_.purchases[0].orderId));
+
+    store_->Purchase("pack.vip");
+    store_->WaitIdle();
+    store_.reset();
+    answers[2](true); // answered after the store closed: dropped
 }
 
 TEST_F(LocalStoreTest, ScriptedFailureUnknownProductAndForgedReceipt) {

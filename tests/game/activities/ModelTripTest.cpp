@@ -123,6 +123,20 @@ TEST_F(ModelTripTest, WithoutPendingPiecesThePuzzleShowsItsProgressAtOnce) {
     EXPECT_FALSE(puzzle->puzzleList[3]->activeSelf());
     EXPECT_TRUE(puzzle->puzzleList[4]->activeSelf());
     EXPECT_FALSE(puzzle->addCountObj->activeSelf());
+    EXPECT_FALSE(ui.FindWindow<PuzzleUI>("PuzzleUI")->emptyObj->activeSelf()); // no note over a running stage
+}
+
+TEST_F(ModelTripTest, AScheduleBeyondEveryStageOpensANoteWithAWayBack) {
+    Start(Utc(2026, 3, 20, 9)); // the schedule runs, but its stages ended on day 7
+    EXPECT_EQ(Record().id, 0);
+    auto* window = dynamic_cast<PuzzleUI*>(ui.Open("PuzzleUI"));
+    ASSERT_NE(window, nullptr);
+    Frames(1);
+    EXPECT_EQ(Puzzle(), nullptr);
+    ASSERT_TRUE(window->emptyObj->activeInHierarchy());
+    ASSERT_EQ(ui.TopWindow(), window);
+    window->BackButton()->onClick.Invoke();
+    EXPECT_FALSE(IsOpen("PuzzleUI"));
 }
 
 TEST(PuzzleCellScaleTest, RewardTypesScaleTheirCells) {

@@ -1,7 +1,11 @@
 #include "game/activities/SeasonBattlePassUI.h"
+
+#include "engine/ui/Input.h"
+#include "engine/ui/RectGeometry.h"
 #include "game/activities/ActivityWindows.h"
 #include "game/activities/BattlePassRootUI.h"
 #include "game/activities/SeasonBattlePassActivity.h"
+#include "game/activities/SeasonBattlePassItemUI.h"
 #include "game/activities/SeasonBattlePassSkipLevelUI.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
@@ -9,6 +13,7 @@
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
+#include "game/tasks/TaskWindows.h"
 #include "game/ui/ModuleEntrance.h"
 #include "tests/game/activities/PassScreenFixture.h"
 
@@ -63,6 +68,18 @@ TEST_F(SeasonBattlePassUITest, TheScreenListsTheLevelsAboveTheFixedLastRowAndMov
     EXPECT_EQ(screen.levelRows.size(), 29u);
     EXPECT_EQ(screen.mBPListView->itemTotalCount(), 29);
     EXPECT_EQ(screen.defaultBPItemUI->Level(), 30);
+    // The list's rows lie under the panel like the fixed row: both reward columns inside it.
+    const auto* panel = static_cast<engine::RectTransform*>(screen.mBPListView->transform()->parent());
+    const engine::Rect inside = engine::ui::RectGeometry::ScreenRect(*panel);
+    auto* row = screen.mBPListView->GetShownItemByItemIndex(0)->GetComponent<SeasonBattlePassItemUI>();
+    ASSERT_NE(row, nullptr);
+    for (const RewardImageUI* cell : {row->lowRewardUI.get(), row->highRewardUI.get(), screen.defaultBPItemUI->highRewardUI.get()}) {
+        const engine::Vector2 centre =
+            engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(cell->transform()));
+        EXPECT_TRUE(inside.Contains(centre)) << cell->gameObject()->name << " at " << centre.x;
+    }
+    EXPECT_LT(engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(row->lowRewardUI->transform())).x,
+              engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(row->highRewardUI->transform())).x);
     EXPECT_EQ(screen.levelTxt->text(), "Lv.0");
     EXPECT_EQ(Stat(StatKey::OpenBpUI), 1);
     player->Tick();
@@ -90,6 +107,24 @@ TEST_F(SeasonBattlePassUITest, TheFirstVisitRunsTheDialogueThenThePointsThenTheC
     EXPECT_EQ(Record().exp, 0);
     EXPECT_EQ(CountCalls("GuideMgr.ShowGuide(24)"), 1);
     EXPECT_FALSE(screen.guidePending);
+}
+
+TEST_F(SeasonBattlePassUITest, ThePassStoryOpensOnTopOfThePassAndTapsOnItLeadToThePointsGuide) {
+    UI::TaskWindows::RegisterTemplates();
+    Open();
+    Frames(100);
+    UIObject* story = ui.FindWindow<UIObject>("DialogueUI");
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(ui.TopWindow(), story);
+    const engine::Vector2 middle(540, 960);
+    for (int tap = 0; tap < 12 && IsOpen("DialogueUI"); ++tap) { // a player's taps, hit-tested
+        engine::Input::PointerDown(-1, middle);
+        Frames(1);
+        engine::Input::PointerUp(-1, middle);
+        Frames(20);
+    }
+    EXPECT_FALSE(IsOpen("DialogueUI"));
+    EXPECT_EQ(CountCalls("GuideMgr.ShowGuide(23)"), 1);
 }
 
 TEST_F(SeasonBattlePassUITest, TheSkipScreenSkipsToTheLastLevelOrOffersDiamonds) {

@@ -8,6 +8,7 @@
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/ModuleEntrance.h"
 #include "tests/game/activities/ActivityFixture.h"
+#include "tests/game/ui/WindowLint.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST_F(SpinUITest, TheSeasonSpinEntranceOpensTheWheelWithTheRoundsSlots) {
     EXPECT_FALSE(wheel->isPaidSpin); // the round's free spin
     EXPECT_TRUE(wheel->redPointObj->activeSelf());
     EXPECT_EQ(Stat(StatKey::OpenSpinUI), 1);
+    EXPECT_EQ(WindowLint::Check(*wheel->gameObject()), std::vector<std::string>{});
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_open_ui_spin P_number=1"), 1);
     Frames(100); // 1.5 s: the intro dialogue while guide 27 is open
     EXPECT_EQ(CountCalls("StoryDialogueMgr.ShowDialogue(17)"), 1);

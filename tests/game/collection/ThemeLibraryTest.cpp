@@ -6,6 +6,7 @@
 #include "game/net/UserDataManager.h"
 #include "game/tables/TableMgr.h"
 #include "tests/game/collection/ThemeFixture.h"
+#include "tests/game/ui/WindowLint.h"
 
 namespace Game::Testing {
 namespace {
@@ -49,12 +50,14 @@ TEST_F(ThemeLibraryTest, TheOpenChapterShowsItsThemesAndTheSetsStillToFinish) {
     EXPECT_EQ(library->shownPage(), 0);
     EXPECT_EQ(library->shownChapter(), 1);
     EXPECT_EQ(Ids(*library), (std::vector<int>{1, 2}));
-    EXPECT_EQ(library->chapterTxt->text(), "1");
+    EXPECT_EQ(library->chapterTitleTxt->text(), "Chapter 1"); // the number inside its text, not beside it
+    EXPECT_EQ(library->chapterTxt->text(), "");
     EXPECT_EQ(library->unlockTxt->text(), UnlockNum(1)); // 7 / 2 - 2
     EXPECT_EQ(library->nextChapterTxt->text(), "2");
     EXPECT_FALSE(library->addChapterBtn1->interactable());
     EXPECT_FALSE(library->addChapterBtn2->interactable()); // chapter 2 exists but is not open
     EXPECT_EQ(library->countTxt->text(), "0/4");
+    EXPECT_EQ(WindowLint::Check(*library->gameObject()), std::vector<std::string>{});
 }
 
 TEST_F(ThemeLibraryTest, ArrowsMoveBetweenOpenChaptersAndTheUnlockTextFollows) {

@@ -187,7 +187,8 @@ TEST_F(ThemeSceneTest, TheDetailViewGivesTheModelBack) {
     ASSERT_NE(check->targetImage->texture.get(), nullptr);
     EXPECT_EQ(show->camera->targetTexture.get(), check->targetImage->texture.get()) << "drawn into the screen's picture";
 
-    root->RestoreCheckThemeModel();
+    check->restartBtn->onClick.Invoke(); // Continue
+    EXPECT_EQ(Windows().FindEntry("CheckModelUI"), nullptr);
     EXPECT_EQ(model->parent(), node);
     EXPECT_EQ(model->localPosition(), engine::Vector3(0.0f));
     EXPECT_EQ(model->localScale(), engine::Vector3(1.0f));
@@ -236,6 +237,7 @@ TEST_F(ThemeSceneTest, AFinishSetVisitCelebratesTheSetJustCompleted) {
     EXPECT_EQ(info->ProgressText->text(), "0/2");
     engine.StepSeconds(1.5 + 1.0 + 0.1); // the arrival delay and clip
     EXPECT_EQ(model->localScale(), engine::Vector3(1.0f));
+    EXPECT_EQ(info->ProgressText->text(), "1/2") << "the arrived set counts under \"One more set!\"";
     engine.StepSeconds(0.5);
     EXPECT_TRUE(info->FinishOneRootObj->activeSelf());
     EXPECT_FALSE(info->ContinueRootObj->activeSelf());

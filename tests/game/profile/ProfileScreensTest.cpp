@@ -6,6 +6,7 @@
 #include "game/profile/PlayerNameUI.h"
 #include "game/profile/ProfileWindows.h"
 #include "tests/game/ui/HomeFixture.h"
+#include "tests/game/ui/WindowLint.h"
 
 #include <vector>
 
@@ -53,6 +54,7 @@ TEST_F(ProfileScreensTest, ThePlayerButtonOpensTheAvatarMenuOnTheProfilePage) {
     EXPECT_EQ(profile->nameTxt->text(), "Ann");
     EXPECT_EQ(profile->userIdTxt->text(), "ID: " + std::to_string(Data().playerInfo.playerUserID));
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_open_ui_player number=1"), 1);
+    EXPECT_EQ(Testing::WindowLint::Check({menu->gameObject(), profile->gameObject()}), std::vector<std::string>{});
 
     menu->ShowPageUI(0, true); // the tab already shown: nothing reopens
     EXPECT_EQ(ui.FindWindow<PlayerInfoUI>(), profile);

@@ -14,6 +14,7 @@
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardItemUI.h"
 #include "tests/game/shop/ShopFixture.h"
+#include "tests/game/ui/WindowLint.h"
 
 #include <algorithm>
 
@@ -260,6 +261,8 @@ TEST_F(GiftPackScreensTest, TheDailyBuyButtonGrantsThePackOnceAndTheRewardWindow
     auto* daily = dynamic_cast<GiftPackDailyUI*>(ui.Open("GiftPackDailyUI"));
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->buyBtnText->text(), "$2.99");
+    Frames(1);
+    EXPECT_EQ(Testing::WindowLint::Check(*daily->gameObject()), std::vector<std::string>{}); // amounts side by side
     store_->script().FailNextPurchase("declined");
     const int diamonds = Diamonds();
     daily->OnBuyBtnClick();

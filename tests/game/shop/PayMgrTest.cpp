@@ -1,6 +1,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "game/activities/BattlePassMgr.h"
 #include "game/save/BattlePassData.h"
+#include "game/shop/PurchaseSheetUI.h"
 #include "tests/game/sdk/SdkFixture.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -93,6 +94,36 @@ TEST_F(PayMgrTest, FailedForgedAndUnknownPurchasesGrantNothing) {
     EXPECT_FLOAT_EQ(Revenue(), 0.0f);
     EXPECT_FALSE(AttributionSent("attribution event Total_iap_revenue num=0 revenue=0"));
     EXPECT_EQ(IapReports("type=3"), 0);
+}
+
+TEST_F(PayMgrTest, TheLocalStoreChargesOnlyAfterItsSheetIsConfirmed) {
+    store_->SetPurchaseSheet(&PayMgr::ShowPurchaseSheet);
+    const int diamonds = Diamonds();
+    std::vector<bool> answers;
+    const auto buy = [&] {
+        pay->Purchase(kGems199, ProductId::DiamondStore_199, [&](bool success, const std::string&) { answers.push_back(success); });
+        Settle();
+        return ui.FindWindow<UI::PurchaseSheetUI>(UI::PurchaseSheetUI::kWindow);
+    };
+    UI::PurchaseSheetUI* sheet = buy();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->titleTxt->text(), "gems.199");
+    EXPECT_EQ(sheet->priceTxt->text(), "$1.99");
+    EXPECT_EQ(ui.TopWindow(), sheet);
+    EXPECT_TRUE(answers.empty()) << "nothing is charged while the sheet asks";
+    sheet->cancelBtn->onClick.Invoke();
+    Settle();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_EQ(pay->GetBuyCount(kGems199), 0);
+    EXPECT_EQ(store_->OrderCount(), 0);
+
+    buy()->buyBtn->onClick.Invoke();
+    Settle();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(pay->GetBuyCount(kGems199), 1);
+    EXPECT_EQ(store_->OrderCount(), 1);
+    EXPECT_EQ(ui.FindEntry(UI::PurchaseSheetUI::kWindow), nullptr);
 }
 
 TEST_F(PayMgrTest, ARestoredPurchaseIsDeliveredByItsProduct) {

@@ -3,6 +3,7 @@
 #include "game/tasks/CheckInUI.h"
 #include "game/tasks/TaskWindows.h"
 #include "tests/game/ui/HomeFixture.h"
+#include "tests/game/ui/WindowLint.h"
 
 namespace Game::UI {
 namespace {
@@ -139,18 +140,18 @@ TEST_F(CheckInTest, TheCountdownShowsDaysOrAClock) {
     EXPECT_EQ(CheckInUI::LeftTimeText(TimeSpan(0, 0, 0, -4)), "00:00:00");
 }
 
-TEST_F(CheckInTest, TheDayLabelPutsTheWordFirstOnlyInEnglish) {
+TEST_F(CheckInTest, ThePlateNamesItsDayNotACountdown) {
     SetDays(0, 1);
-    const std::string word = LocalizationMgr::GetText("Activity_Spin_dealline3");
     CheckInUI* window = OpenWindow();
     auto label = [&] {
         return window->rewardItemList[1]->transform()->Find("Plate/DayText")->gameObject()->GetComponent<engine::ui::Text>()->text();
     };
-    EXPECT_EQ(label(), word + "2");
+    EXPECT_EQ(label(), "Day 2");
+    EXPECT_EQ(Testing::WindowLint::Check(*window->gameObject()), std::vector<std::string>{});
     ui.Close("CheckInUI");
     LocalizationMgr::SetLanguage("DE");
     window = OpenWindow();
-    EXPECT_EQ(label(), "2" + LocalizationMgr::GetText("Activity_Spin_dealline3"));
+    EXPECT_EQ(label(), "2");
     LocalizationMgr::SetLanguage("EN");
 }
 

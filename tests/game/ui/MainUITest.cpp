@@ -11,10 +11,12 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/PlayerInfoUI.h"
 #include "game/net/StatKey.h"
+#include "game/save/PowerInfo.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/GameHintUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/HomeFixture.h"
+#include "tests/game/ui/WindowLint.h"
 
 #include <filesystem>
 #include <vector>
@@ -53,6 +55,22 @@ TEST_F(MainUITest, ShowsTheCurrentSetAndTheCounters) {
     EXPECT_EQ(main.rarityTxt->text(), tables->valueTable.GetModelRarityName(model->count));
     EXPECT_FALSE(Shown(main.roundIcon.get()));
     EXPECT_EQ(main.homeSceneRoot(), engine::FindObjectOfType<HomeSceneRoot>());
+}
+
+TEST_F(MainUITest, EveryButtonAndCounterShowsWholeWithEverythingOpen) {
+    for (const ModuleId module : {ModuleId::Task, ModuleId::Theme, ModuleId::Library, ModuleId::Store, ModuleId::Replay,
+                                  ModuleId::Ranking, ModuleId::Vip, ModuleId::Mail, ModuleId::Avatar})
+        player->OpenModule(module);
+    power->SetPower(129); // above the maximum, after a refill
+    player->SetCurrency(CurrencyType::DIAMOND, 12345, false);
+    MainUI& main = Home();
+    store->SetStatInt(StatKey::PartFinish, 9, StoreCategory::Statistics);
+    activities.Init();
+    activities.RefreshActivityStates();
+    main.CheckModules();
+    Frames(2);
+    EXPECT_EQ(main.powerInfo->powerHaveTxt->text(), "129/90");
+    EXPECT_EQ(Testing::WindowLint::Check(*main.gameObject()), std::vector<std::string>{});
 }
 
 TEST_F(MainUITest, AFinishedModelShowsNextAndAReplayedSetItsRound) {

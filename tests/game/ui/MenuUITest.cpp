@@ -1,6 +1,8 @@
 #include "game/ui/MenuUI.h"
 
 #include "engine/core/Resources.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/UISystem.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/ui/WindowBuilder.h"
 #include "tests/game/ui/HomeFixture.h"
@@ -50,6 +52,33 @@ TEST_F(MenuUITest, TheStoreButtonOpensTheFirstPageAndHidesTheHome) {
     EXPECT_FALSE(Main()->homeSceneRoot()->modelRootParent->activeSelf());
     EXPECT_TRUE(menu->menuItemList[0]->IsChosen());
     EXPECT_FALSE(menu->menuItemList[3]->IsChosen());
+}
+
+TEST_F(MenuUITest, APageOpensBelowTheBarAndItsCloseButtonAndAboveEverythingElse) {
+    engine::Resources::RegisterTemplate("UI/ShopUI", [](engine::GameObject& root) {
+        WindowBuilder::MakeWindowRoot(root, 110, true); // a dimmed page that takes every tap it gets
+        root.AddComponent<PageUI>();
+    });
+    player->OpenModule(ModuleId::SetSale); // every tab shows
+    MenuUI* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->pageWindow(), nullptr);
+    Frames(1); // the page is laid out
+    const auto tapped = [](const char* path) {
+        auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::Find(path)->transform());
+        return engine::ui::UISystem::Raycast(engine::ui::RectGeometry::ScreenCenter(*rect));
+    };
+    const auto inside = [](engine::GameObject* hit, const UIObject* window) {
+        for (engine::Transform* at = hit ? hit->transform() : nullptr; at; at = at->parent())
+            if (at == window->transform()) return true;
+        return false;
+    };
+    EXPECT_TRUE(inside(tapped("MenuUI(Clone)/DownNode/Tab1"), menu));
+    EXPECT_TRUE(inside(tapped("MenuUI(Clone)/CloseBtn"), menu));
+    EXPECT_TRUE(inside(tapped("MenuUI(Clone)/DownNode"), menu));
+    EXPECT_TRUE(inside(engine::ui::UISystem::Raycast(engine::Vector2(540, 960)), menu->pageWindow()));
+    ASSERT_TRUE(ClickTab(1)); // the next page opens below the bar as well
+    EXPECT_TRUE(inside(tapped("MenuUI(Clone)/DownNode/Tab2"), menu));
 }
 
 TEST_F(MenuUITest, SaleTabsShowOnlyWithTheSetSale) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -9,7 +11,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UISystem.h"
 #include "game/content/ContentWindows.h"
 #include "game/net/NetWindows.h"
 #include "game/save/SaveWindows.h"
@@ -209,6 +214,148 @@ TEST_F(UIMgrTest, DestroyErrorsAreLoggedAndSwallowed) {
     EXPECT_NO_THROW(manager.Close("BUI"));
     EXPECT_TRUE(harness.log().Contains(engine::LogType::Warning, "[BUI] Destroy error!msg:"));
     EXPECT_EQ(manager.FindEntry("BUI"), nullptr);
+}
+
+// A dimmed window at `order` whose backdrop catches every tap, with a nested layer one
+// above it (the way a window lifts its particles over its panel).
+void LayeredTemplate(engine::GameObject& root, int order) {
+    UI::WindowBuilder::MakeWindowRoot(root, order, true);
+    root.AddComponent<ProbeUI>();
+    auto* nested = UI::WindowBuilder::Rect("Nested", root.transform(), {0, 0}, {10, 10})->gameObject();
+    auto* canvas = nested->AddComponent<engine::ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order + 1;
+}
+
+// A window at 100 that opens "LowUI" while it is being created.
+class LowOpenerUI : public ProbeUI {
+public:
+    void OnCreate(const std::any& param) override { UIMgr::Instance()->Open("LowUI"); }
+};
+
+class UIMgrStackTest : public UIMgrTest {
+protected:
+    UIMgrStackTest() {
+        for (auto [name, order] : {std::pair{"LowUI", 60}, {"HighUI", 120}, {"ToastUI", 250}})
+            engine::Resources::RegisterTemplate(std::string("UI/") + name,
+                                                [order](engine::GameObject& r) { LayeredTemplate(r, order); });
+        engine::Resources::RegisterTemplate("UI/LowOpenerUI", [](engine::GameObject& r) {
+            UI::WindowBuilder::MakeWindowRoot(r, 100, true);
+            r.AddComponent<LowOpenerUI>();
+        });
+    }
+    static int OrderOf(UIObject* window) { return window->gameObject()->GetComponent<engine::ui::Canvas>()->sortingOrder; }
+    // The window whose graphic a tap in the screen's middle hits first.
+    static engine::GameObject* TappedWindow() {
+        engine::GameObject* hit = engine::ui::UISystem::Raycast(engine::Vector2(540, 960));
+        while (hit && hit->transform()->parent()) hit = hit->transform()->parent()->gameObject();
+        return hit;
+    }
+};
+
+TEST_F(UIMgrStackTest, AWindowOpenedOverAnotherDrawsAboveItAndTakesItsTaps) {
+    struct Case {
+        std::vector<std::string> opened; // in order
+        std::vector<int> orders;         // each window's root layer afterwards
+        std::string tapped;
+    };
+    const std::vector<Case> cases = {
+        {{"HighUI", "LowUI"}, {120, 122}, "LowUI"},          // above the activity's nested layer too
+        {{"LowUI", "HighUI"}, {60, 120}, "HighUI"},          // the template's order is the floor
+        {{"LowUI", "HighUI", "LowUI"}, {60, 120}, "HighUI"}, // opening an open window again moves nothing
+        {{"ToastUI", "LowUI"}, {250, 60}, "ToastUI"},        // overlays stay above the stack
+        {{"HighUI", "ToastUI", "LowUI"}, {120, 250, 122}, "ToastUI"},
+    };
+    for (const Case& c : cases) {
+        std::vector<UIObject*> windows;
+        for (const std::string& name : c.opened) {
+            UIObject* window = manager.Open(name);
+            if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
+        }
+        harness.Step(); // the canvases are laid out
+        std::vector<int> orders;
+        for (UIObject* window : windows) orders.push_back(OrderOf(window));
+        EXPECT_EQ(orders, c.orders) << c.opened.back();
+        ASSERT_NE(TappedWindow(), nullptr);
+        EXPECT_EQ(TappedWindow()->name, c.tapped + "(Clone)") << c.opened.back();
+        manager.CloseAll();
+        manager.Tick();
+        harness.Step();
+    }
+}
+
+TEST_F(UIMgrStackTest, RaisingAWindowMovesItsNestedLayersAndAChildOpenedAtCreationStaysAbove) {
+    UIObject* high = manager.Open("HighUI");
+    UIObject* opener = manager.Open("LowOpenerUI");
+    UIObject* low = manager.FindEntry("LowUI")->instance();
+    harness.Step();
+    EXPECT_EQ(OrderOf(opener), 122);
+    EXPECT_EQ(OrderOf(low), 123);
+    EXPECT_EQ(low->transform()->Find("Nested")->gameObject()->GetComponent<engine::ui::Canvas>()->sortingOrder, 124);
+    EXPECT_EQ(TappedWindow(), low->gameObject());
+    low->Close();
+    harness.Step();
+    EXPECT_EQ(TappedWindow(), opener->gameObject());
+    opener->Close();
+    harness.Step();
+    EXPECT_EQ(TappedWindow(), high->gameObject());
+}
+
+// A dimmed window whose "CloseBtn" closes it.
+class ClosableUI : public ProbeUI {
+protected:
+    void Awake() override {
+        if (engine::Transform* close = transform()->Find("CloseBtn"))
+            close->gameObject()->GetComponent<engine::ui::Button>()->onClick.AddListener([this] { Close(); });
+    }
+};
+
+void ClosableTemplate(engine::GameObject& root, int order, bool closeShown) {
+    UI::WindowBuilder::MakeWindowRoot(root, order, true);
+    root.AddComponent<ClosableUI>();
+    UI::WindowBuilder::TextButton("CloseBtn", root.transform(), {400, 800}, {100, 100}, "X")
+        ->gameObject()
+        ->SetActive(closeShown);
+}
+
+class UIMgrBackTest : public UIMgrTest {
+protected:
+    UIMgrBackTest() {
+        for (auto [name, order, shown] : {std::tuple{"ShopUI", 110, true}, {"RewardUI", 60, true}, {"StoryUI", 90, false}})
+            engine::Resources::RegisterTemplate(std::string("UI/") + name, [order, shown](engine::GameObject& r) {
+                ClosableTemplate(r, order, shown);
+            });
+    }
+    void PressEscape() {
+        engine::Input::KeyDown(engine::KeyCode::Escape);
+        harness.Step();
+        manager.Tick();
+        engine::Input::KeyUp(engine::KeyCode::Escape);
+        harness.Step();
+        manager.Tick();
+    }
+    std::vector<std::string> OpenNames() const {
+        std::vector<std::string> names;
+        for (const auto& window : manager.windows())
+            if (window->IsOpened()) names.push_back(window->Name());
+        return names;
+    }
+};
+
+TEST_F(UIMgrBackTest, EscapeClosesOnlyTheWindowOnTopThroughItsCloseButton) {
+    manager.Open("MainUI");
+    manager.Open("ShopUI");
+    manager.Open("RewardUI"); // opened from the shop: on top of it
+    PressEscape();
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainUI", "ShopUI"}));
+    manager.Open("StoryUI"); // its close button is hidden: Escape leaves it and what lies below
+    PressEscape();
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainUI", "ShopUI", "StoryUI"}));
+    manager.Close("StoryUI");
+    PressEscape();
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainUI"}));
+    PressEscape(); // a window without a close button stays
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"MainUI"}));
 }
 
 } // namespace
