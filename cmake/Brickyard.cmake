@@ -14,6 +14,10 @@ add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS brickyard_link=4)
 set(CMAKE_JOB_POOL_LINK brickyard_link)
 
+if(BRICKYARD_SYNTAX_ONLY)
+  add_compile_options(-fsyntax-only)
+endif()
+
 if(BRICKYARD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -11,7 +11,7 @@ BRICKYARD_PACKAGES=(
 # Packages that only one preset needs: brickyard_preset_packages <preset>
 brickyard_preset_packages() {
   case "${1:-}" in
-    clang) echo clang ;;
+    clang|clang-check) echo clang ;;
   esac
 }
 
@@ -43,4 +43,16 @@ brickyard_setup() {
   brickyard_install_packages "$preset" || return 1
   cmake --preset "$preset" >/dev/null || return 1
   cmake --build --preset "$preset" ${1:+--target "$@"} || return 1
+}
+
+# Compiles every C++ source of the tree with clang and only checks that it compiles: no objects,
+# no linking, so it costs a fraction of a build. Keeps the clang build working in ./test.
+brickyard_clang_check() {
+  brickyard_install_packages clang-check || return 1
+  cmake --preset clang-check >/dev/null || return 1
+  local objects
+  objects=$(ninja -C build/clang-check -t targets all | sed -n 's/^\(.*\.o\): CXX_COMPILER.*/\1/p')
+  [ -n "$objects" ] || { echo "clang check: no sources found" >&2; return 1; }
+  # shellcheck disable=SC2086 # one target per word
+  ninja -C build/clang-check $objects
 }

@@ -1,6 +1,9 @@
 #include "apps/brickyard-server/AccountService.h"
 
+#include "apps/brickyard-server/DeviceSecrets.h"
+#include "apps/brickyard-server/LoginLimiter.h"
 #include "apps/brickyard-server/ProfileBook.h"
+#include "apps/brickyard-server/RankingService.h"
 #include "apps/brickyard-server/RequestGuard.h"
 #include "apps/brickyard-server/ServerClock.h"
 #include "apps/brickyard-server/ServerReply.h"
@@ -49,8 +52,17 @@ std::string IsoTime(std::int64_t millis) {
 void AccountService::Login(const httplib::Request& request, httplib::Response& response) {
     const std::optional<engine::Json> body = parts_.guard.Login(request, response);
     if (!body) return;
+    if (!parts_.logins.Take())
+        return ServerReply::Refuse(response, kReplyTooManyLogins, "too many logins, try again later");
     const Game::PlayerRegistrationReq login = Read<Game::PlayerRegistrationReq>(*body);
     if (login.socialId.empty()) return ServerReply::Refuse(response, kReplyInvalidArgument, "empty socialId");
+    // An identity is bound to the device of its first login (an unbound one on this login).
+    std::optional<std::string> newSecret;
+    const bool bound = parts_.secrets.IsBound(login.regType, login.socialId);
+    if (!bound) newSecret = parts_.secrets.Bind(login.regType, login.socialId);
+    if (bound ? !parts_.secrets.Verify(login.regType, login.socialId, request.get_header_value(kSecretHeader))
+              : !newSecret)
+        return ServerReply::Refuse(response, kReplyUnauthorized, "the device secret of this login does not match");
     const bool existed = parts_.store.FindAccount(login.regType, login.socialId).has_value();
     const std::int64_t userId = parts_.store.FindOrCreateAccount(login.regType, login.socialId);
     Game::PlayerRegistrationData account;
@@ -60,7 +72,9 @@ void AccountService::Login(const httplib::Request& request, httplib::Response& r
     account.head_id = login.icon;
     account.token = parts_.tokens.Issue(userId);
     account.oldUserFlag = existed ? 1 : 0;
-    ServerReply::Ok(response, Game::JsonRecord::ToJson(account));
+    engine::Json data = Game::JsonRecord::ToJson(account);
+    if (newSecret) data[kSecretMember] = *newSecret;
+    ServerReply::Ok(response, std::move(data));
 }
 
 void AccountService::InitUserData(const httplib::Request& request, httplib::Response& response) {
@@ -97,7 +111,8 @@ void AccountService::UpdateInfo(const httplib::Request& request, httplib::Respon
     figures.icon = change.icon;
     figures.frame = change.frame;
     figures.background = change.background;
-    parts_.profiles.Put(message->userId, figures, parts_.clock.NowMillis());
+    const std::int64_t now = parts_.clock.NowMillis();
+    parts_.profiles.Put(message->userId, parts_.ranking.CheckedFigures(message->userId, figures, now), now);
     ServerReply::Ok(response, Game::JsonRecord::ToJson(Game::ChangePlayerInfo{change.userName, change.icon,
                                                                               change.frame, change.background}));
 }

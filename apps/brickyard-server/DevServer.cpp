@@ -2,8 +2,12 @@
 
 #include "apps/brickyard-server/AccountService.h"
 #include "apps/brickyard-server/BandwidthCap.h"
+#include "apps/brickyard-server/DeviceSecrets.h"
 #include "apps/brickyard-server/FaultInjector.h"
+#include "apps/brickyard-server/GuardedHttpServer.h"
 #include "apps/brickyard-server/InboxService.h"
+#include "apps/brickyard-server/LoginLimiter.h"
+#include "apps/brickyard-server/PlayLimits.h"
 #include "apps/brickyard-server/ProfileBook.h"
 #include "apps/brickyard-server/RankingService.h"
 #include "apps/brickyard-server/RequestGuard.h"
@@ -11,6 +15,7 @@
 #include "apps/brickyard-server/ServerReply.h"
 #include "apps/brickyard-server/ServerStore.h"
 #include "apps/brickyard-server/SessionTokens.h"
+#include "apps/brickyard-server/StoreService.h"
 #include "brickyard/ContentDir.h"
 
 #include <httplib.h>
@@ -21,31 +26,22 @@
 #include <thread>
 
 namespace server {
-namespace {
-
-constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
-constexpr std::size_t kServerThreads = 32;
-constexpr std::size_t kKeepAliveRequests = 100000;
-
-} // namespace
 
 class DevServer::Impl {
 public:
     Impl(const ServerOptions& options, const ServerSettings& settings)
         : options_(options), settings_(settings), store_(options.dataDir), tokens_(store_), profiles_(store_),
           guard_(tokens_), faults_(options.delayMillis, options.failureRate, options.seed),
-          accounts_({store_, tokens_, profiles_, guard_, clock_}, settings),
-          ranking_({store_, profiles_, guard_, clock_}),
+          limits_(std::string(BRICKYARD_CONTENT_DIR) + "/Resources/Table"), secrets_(store_), logins_(clock_),
+          ranking_({store_, profiles_, guard_, clock_, limits_}),
+          accounts_({store_, tokens_, profiles_, guard_, clock_, secrets_, logins_, ranking_}, settings),
+          shop_({guard_, clock_}, settings.storeReceiptKey),
           inbox_({store_, guard_, clock_}, options.messagesFile,
-                 std::string(BRICKYARD_CONTENT_DIR) + "/server/messages.json") {
+                 std::string(BRICKYARD_CONTENT_DIR) + "/server/messages.json"),
+          http_(options.limits) {
         clock_.SetOffsetSeconds(options.clockOffsetSeconds);
-        http_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
-        http_.set_keep_alive_max_count(kKeepAliveRequests);
-        // Idle connections close soon, so that Stop does not wait long for them.
-        http_.set_keep_alive_timeout(1);
         // Headers and body go out as separate writes; without this each answer waits for a delayed ACK.
         http_.set_tcp_nodelay(true);
-        http_.set_payload_max_length(kMaxBodyBytes);
         http_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
             if (!faults_.Strike()) return httplib::Server::HandlerResponse::Unhandled;
             ServerReply::Error(response, 503, "failure injected by --failure-rate");
@@ -111,6 +107,8 @@ private:
         Post(api + "user/resetUserData", accounts_, &AccountService::ResetUserData);
         Post(api + "user/updateInfo", accounts_, &AccountService::UpdateInfo);
         Post(api + "fenbrask/user/getSocialUserData", accounts_, &AccountService::SocialUserData);
+        Post(api + "store/purchase", shop_, &StoreService::Purchase);
+        Post(api + "store/verifyReceipt", shop_, &StoreService::VerifyReceipt);
         Post(api + "rank/addRank", ranking_, &RankingService::AddRank);
         Post(api + "rank/selectRankDay", ranking_, &RankingService::SelectRankDay);
         Post(api + "user/queryRankData", ranking_, &RankingService::QueryRankData);
@@ -155,10 +153,14 @@ private:
     ProfileBook profiles_;
     RequestGuard guard_;
     FaultInjector faults_;
-    AccountService accounts_;
+    PlayLimits limits_;
+    DeviceSecrets secrets_;
+    LoginLimiter logins_;
     RankingService ranking_;
+    AccountService accounts_;
+    StoreService shop_;
     InboxService inbox_;
-    httplib::Server http_;
+    GuardedHttpServer http_;
     std::thread thread_;
     int port_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "apps/brickyard-server/RankingService.h"
 
+#include "apps/brickyard-server/PlayLimits.h"
 #include "apps/brickyard-server/ProfileBook.h"
 #include "apps/brickyard-server/RequestGuard.h"
 #include "apps/brickyard-server/ServerClock.h"
@@ -56,6 +57,26 @@ std::optional<RankingService::BoardKey> RankingService::KeyOf(RankPeriod period,
         break;
     }
     return std::nullopt;
+}
+
+bool RankingService::IsOpen(const LikeGain& gain, std::int64_t nowMillis) {
+    switch (gain.period) {
+    case kDayBoard:
+        return gain.periodKey == ServerClock::DayOf(nowMillis);
+    case kWeekBoard:
+        return gain.periodKey == ServerClock::WeekOf(nowMillis);
+    default:
+        return true;
+    }
+}
+
+Game::UserRankingData RankingService::CheckedFigures(std::int64_t userId, Game::UserRankingData figures,
+                                                     std::int64_t nowMillis) {
+    figures = parts_.limits.Bounded(std::move(figures));
+    figures.allLike = Clamped(parts_.store.UserLikes(userId, kAllBoard, 0));
+    figures.weekLike = Clamped(parts_.store.UserLikes(userId, kWeekBoard, ServerClock::WeekOf(nowMillis)));
+    figures.dayLike = Clamped(parts_.store.UserLikes(userId, kDayBoard, ServerClock::DayOf(nowMillis)));
+    return figures;
 }
 
 AddRankingRst RankingService::RefreshFlags(std::int64_t nowMillis) {
@@ -141,16 +162,17 @@ void RankingService::AddRank(const httplib::Request& request, httplib::Response&
     AddRankingRst answer = RefreshFlags(now);
     if (answer.dayRank == 1 || answer.weekRank == 1) return ServerReply::Ok(response, Game::JsonRecord::ToJson(answer));
     std::vector<LikeGain> gains;
-    auto add = [&](std::int64_t likes, std::int64_t at) {
-        if (likes <= 0) return;
-        for (const LikeGain& gain : GainsOf(message->userId, likes, std::min(at, now))) gains.push_back(gain);
+    auto add = [&](std::int64_t likes, std::int32_t modelId, std::int64_t at) {
+        if (likes <= 0 || likes > parts_.limits.MaxPartLikes(modelId)) return;
+        for (const LikeGain& gain : GainsOf(message->userId, likes, std::min(at, now)))
+            if (IsOpen(gain, now)) gains.push_back(gain);
     };
     if (report.like > 0)
-        add(report.like, now);
+        add(report.like, report.levelId, now);
     else
-        for (const AddRankingRecord& pending : report.rankList) add(pending.like, pending.time);
+        for (const AddRankingRecord& pending : report.rankList) add(pending.like, pending.levelId, pending.time);
     AddGains(gains);
-    parts_.profiles.Put(message->userId, report.rankData, now);
+    parts_.profiles.Put(message->userId, CheckedFigures(message->userId, report.rankData, now), now);
     answer.type = 1;
     ServerReply::Ok(response, Game::JsonRecord::ToJson(answer));
 }

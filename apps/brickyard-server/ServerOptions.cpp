@@ -30,6 +30,8 @@ const char* ServerOptions::Usage() {
            "  --port N              port on 127.0.0.1 (default: the port of apiBaseUrl in the settings; 0 = any free "
            "port)\n"
            "  --settings FILE       build settings (default content/settings/build.json)\n"
+           "  --server-settings FILE the server's own settings: the store's receipt key (default "
+           "content/server/settings.json)\n"
            "  --data DIR            state folder (default $BRICKYARD_SERVER_DATA or ~/.local/share/brickyard-server)\n"
            "  --files DIR           folder served under the download path (default DIR/files of --data)\n"
            "  --packages DIR        asset packages served under the download path (default content/Packages)\n"
@@ -79,6 +81,7 @@ std::optional<std::int64_t> ServerOptions::ParseDuration(const std::string& text
 std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* argv, std::string& error) {
     ServerOptions options;
     options.settingsFile = std::string(BRICKYARD_CONTENT_DIR) + "/settings/build.json";
+    options.serverSettingsFile = std::string(BRICKYARD_CONTENT_DIR) + "/server/settings.json";
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help" || name == "-h") {
@@ -96,6 +99,8 @@ std::optional<ServerOptions> ServerOptions::Parse(int argc, const char* const* a
             valid = options.port && *options.port >= 0 && *options.port <= 65535;
         } else if (name == "--settings") {
             options.settingsFile = value;
+        } else if (name == "--server-settings") {
+            options.serverSettingsFile = value;
         } else if (name == "--data") {
             options.dataDir = value;
         } else if (name == "--files") {

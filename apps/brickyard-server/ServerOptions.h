@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apps/brickyard-server/ConnectionLimits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,7 @@ namespace server {
 struct ServerOptions {
     std::optional<int> port; // default: the port of the settings' game API address; 0 picks a free one
     std::string settingsFile;
+    std::string serverSettingsFile;
     std::string dataDir;
     std::string filesDir;     // default: <data>/files
     std::string packagesDir;  // default: content/Packages, served under the download path after filesDir
@@ -20,7 +23,8 @@ struct ServerOptions {
     double failureRate = 0.0;
     std::size_t bandwidthKilobytes = 0; // per served file and second; 0: no cap
     std::uint32_t seed = 1;
-    std::string readyFile; // written with the port once the server listens
+    std::string readyFile;   // written with the port once the server listens
+    ConnectionLimits limits; // not on the command line; tests shorten the time-outs
     bool help = false;
 
     // Parses the arguments; on a bad one, none and `error` says why.

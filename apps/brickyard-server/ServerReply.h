@@ -17,8 +17,10 @@ enum ReplyCode : int {
     kReplyInvalidArgument = 5,
     kReplyUserNotFound = 20,
     kReplyAlreadyInitialised = 63,
+    kReplyReceiptRefused = 70,
     kReplyBadRequest = 400,
     kReplyUnauthorized = 401,
+    kReplyTooManyLogins = 429,
     kReplyNotFound = 404,
     kReplyUnavailable = 503,
 };

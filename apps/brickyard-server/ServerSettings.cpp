@@ -1,5 +1,6 @@
 #include "apps/brickyard-server/ServerSettings.h"
 
+#include "brickyard/ContentDir.h"
 #include "engine/text/Json.h"
 
 #include <fstream>
@@ -33,16 +34,22 @@ Address AddressOf(const engine::Json& settings, const char* key) {
     return address;
 }
 
-} // namespace
-
-ServerSettings ServerSettings::Load(const std::string& file) {
+engine::Json ObjectOf(const std::string& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("settings: cannot read " + file);
     std::stringstream text;
     text << in.rdbuf();
     engine::Result<engine::Json> parsed = engine::ParseJson(text.str());
     if (!parsed || !parsed.Value().is_object()) throw std::runtime_error("settings: " + file + " is not a JSON object");
-    const engine::Json& json = parsed.Value();
+    return std::move(parsed).Value();
+}
+
+} // namespace
+
+std::string ServerSettings::DefaultServerFile() { return std::string(BRICKYARD_CONTENT_DIR) + "/server/settings.json"; }
+
+ServerSettings ServerSettings::Load(const std::string& file, const std::string& serverFile) {
+    const engine::Json json = ObjectOf(file);
     const Address api = AddressOf(json, "apiBaseUrl");
     ServerSettings settings;
     settings.port = api.port;
@@ -51,6 +58,7 @@ ServerSettings ServerSettings::Load(const std::string& file) {
     settings.downloadPrefix = AddressOf(json, "downloadFileUrl").path;
     settings.desKey = Member(json, "desKey");
     settings.desIv = Member(json, "desIv");
+    settings.storeReceiptKey = Member(ObjectOf(serverFile), "storeReceiptKey");
     return settings;
 }
 

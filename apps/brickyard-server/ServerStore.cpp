@@ -21,6 +21,8 @@ CREATE TABLE IF NOT EXISTS profiles (user_id INTEGER PRIMARY KEY, record TEXT NO
 CREATE TABLE IF NOT EXISTS board_likes (period INTEGER NOT NULL, period_key INTEGER NOT NULL, user_id INTEGER NOT NULL,
                                         likes INTEGER NOT NULL, updated INTEGER NOT NULL,
                                         PRIMARY KEY (period, period_key, user_id));
+CREATE TABLE IF NOT EXISTS identity_secrets (login_kind INTEGER NOT NULL, social_id TEXT NOT NULL,
+                                            secret_hash TEXT NOT NULL, PRIMARY KEY (login_kind, social_id));
 CREATE TABLE IF NOT EXISTS message_states (user_id INTEGER NOT NULL, message_id INTEGER NOT NULL,
                                            state INTEGER NOT NULL, PRIMARY KEY (user_id, message_id));
 )";
@@ -87,6 +89,24 @@ std::int64_t ServerStore::FindOrCreateAccount(int loginKind, std::string_view so
             .Run();
     });
     return userId;
+}
+
+std::optional<std::string> ServerStore::SecretHash(int loginKind, std::string_view socialId) {
+    std::lock_guard lock(mutex_);
+    SqlStatement query(db_, "SELECT secret_hash FROM identity_secrets WHERE login_kind = ?1 AND social_id = ?2");
+    if (!query.Bind(1, loginKind).Bind(2, socialId).Step()) return std::nullopt;
+    return query.Text(0);
+}
+
+bool ServerStore::BindSecretHash(int loginKind, std::string_view socialId, std::string_view hash) {
+    std::lock_guard lock(mutex_);
+    SqlStatement(db_, "INSERT INTO identity_secrets (login_kind, social_id, secret_hash) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT (login_kind, social_id) DO NOTHING")
+        .Bind(1, loginKind)
+        .Bind(2, socialId)
+        .Bind(3, hash)
+        .Run();
+    return sqlite3_changes(db_) > 0;
 }
 
 bool ServerStore::AccountExists(std::int64_t userId) {
@@ -176,6 +196,13 @@ std::vector<BoardEntry> ServerStore::Board(int period, std::int64_t periodKey) {
     query.Bind(1, period).Bind(2, periodKey);
     while (query.Step()) entries.push_back(BoardEntry{query.Int(0), query.Int(1), query.Int(2)});
     return entries;
+}
+
+std::int64_t ServerStore::UserLikes(std::int64_t userId, int period, std::int64_t periodKey) {
+    std::lock_guard lock(mutex_);
+    SqlStatement query(db_, "SELECT likes FROM board_likes WHERE period = ?1 AND period_key = ?2 AND user_id = ?3");
+    query.Bind(1, period).Bind(2, periodKey).Bind(3, userId);
+    return query.Step() ? query.Int(0) : 0;
 }
 
 std::map<std::int64_t, int> ServerStore::MessageStates(std::int64_t userId) {

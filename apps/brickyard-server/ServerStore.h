@@ -30,8 +30,8 @@ struct BoardEntry {
 };
 
 // The server's state in one SQLite file: accounts and their login identities, the hash of each
-// account's current token, uploaded user data, public profiles, like sums per ranking board and
-// inbox message states per user. Every call is one transaction; calls from several threads are
+// account's current token and of each identity's device secret, uploaded user data, public profiles, like sums per
+// ranking board and inbox message states per user. Every call is one transaction; calls from several threads are
 // serialised. All SQL takes its values as bound parameters.
 class ServerStore {
 public:
@@ -47,6 +47,10 @@ public:
     std::int64_t FindOrCreateAccount(int loginKind, std::string_view socialId);
     std::optional<std::int64_t> FindAccount(int loginKind, std::string_view socialId);
     bool AccountExists(std::int64_t userId);
+    // The hash of the device secret a login identity is bound to, none before its binding.
+    std::optional<std::string> SecretHash(int loginKind, std::string_view socialId);
+    // Binds the identity to a secret's hash; false (nothing written) when it is bound already.
+    bool BindSecretHash(int loginKind, std::string_view socialId, std::string_view hash);
     // Replaces the account's token hash.
     void SetTokenHash(std::int64_t userId, std::string_view hash);
     std::optional<std::string> TokenHash(std::int64_t userId);
@@ -64,6 +68,8 @@ public:
     // Adds the gains to their boards, all in one transaction.
     void AddLikes(const std::vector<LikeGain>& gains);
     std::vector<BoardEntry> Board(int period, std::int64_t periodKey);
+    // The user's sum on a board, 0 when none.
+    std::int64_t UserLikes(std::int64_t userId, int period, std::int64_t periodKey);
 
     // Inbox message states of a user: message id -> state; a message without one is 0.
     std::map<std::int64_t, int> MessageStates(std::int64_t userId);

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        const server::ServerSettings settings = server::ServerSettings::Load(options->settingsFile);
+        const server::ServerSettings settings =
+            server::ServerSettings::Load(options->settingsFile, options->serverSettingsFile);
         server::DevServer devServer(*options, settings);
         const int wanted = options->port.value_or(settings.port);
         int port = 0;

@@ -2,11 +2,13 @@
 
 #include "engine/assets/PackageManifestUpdate.h"
 #include "engine/assets/PackageTextRequest.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateFile.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/Sha256.h"
 
 #include <filesystem>
 #include <fstream>
@@ -163,7 +165,17 @@ bool AssetPackage::IsCached(const PackageFile& file) const {
     if (params_.mode != PackagePlayMode::Host) return true;
     std::error_code error;
     const auto size = fs::file_size(PathOf(file), error);
-    return !error && static_cast<std::int64_t>(size) == file.size;
+    if (error || static_cast<std::int64_t>(size) != file.size) return false;
+    // A file damaged at its right size is found by its hash, once per file and session.
+    const std::string checked = file.name + "@" + file.sha256;
+    if (checkedFiles_.count(checked)) return true;
+    const Result<std::string> hash = crypto::FileSha256Hex(PathOf(file));
+    if (!hash || hash.Value() != file.sha256) {
+        Debug::LogWarning("asset package " + name_ + ": cached " + file.name + " is damaged, it is downloaded again");
+        return false;
+    }
+    checkedFiles_.insert(checked);
+    return true;
 }
 
 bool AssetPackage::IsNeedDownloadFromRemote(const std::string& location) const {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -97,6 +98,7 @@ private:
     };
     std::string FolderOfFiles() const;
     std::string PathOf(const PackageFile& file) const;
+    // Whether the file is at hand: of its size and (checked once per session) of its SHA-256.
     bool IsCached(const PackageFile& file) const;
     std::vector<std::string> Addresses(const std::string& file) const;
     std::shared_ptr<PackageDownloader> DownloaderOf(std::vector<const PackageFile*> files,
@@ -110,6 +112,8 @@ private:
     InitParameters params_;
     bool initialized_ = false;
     std::optional<PackageManifest> manifest_;
+    // Cached files whose hash matched in this session ("name@sha256").
+    mutable std::set<std::string> checkedFiles_;
     std::map<std::pair<std::string, std::type_index>, std::unique_ptr<Loaded>> loaded_;
 };
 

@@ -21,9 +21,14 @@ bool DownloadHandler::Open() {
     return file_ != nullptr;
 }
 
+std::optional<std::size_t> DownloadHandler::Limit() const {
+    if (maxBytes_ || !filePath_.empty()) return maxBytes_;
+    return kDefaultMaxMemoryBytes;
+}
+
 bool DownloadHandler::Write(const char* bytes, std::size_t size) {
     if (!file_ && !filePath_.empty()) return false;
-    if (maxBytes_ && received_ + size > *maxBytes_) {
+    if (const std::optional<std::size_t> limit = Limit(); limit && received_ + size > *limit) {
         overLimit_ = true;
         buffer_.clear();
         return false;

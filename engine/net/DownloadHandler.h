@@ -13,6 +13,9 @@ namespace engine {
 // Where a web request's response body goes: memory (the default) or a file.
 class DownloadHandler {
 public:
+    // Longest body kept in memory unless another limit is set; longer replies go to a file.
+    static constexpr std::size_t kDefaultMaxMemoryBytes = 1 << 20;
+
     DownloadHandler() = default;
     DownloadHandler(const DownloadHandler&) = delete;
     DownloadHandler& operator=(const DownloadHandler&) = delete;
@@ -23,7 +26,8 @@ public:
     std::span<const std::uint8_t> data() const;
 
     // A body longer than this, in memory or in the file, fails the request; a file download
-    // stops writing at the limit, so a reply longer than expected never fills the disk.
+    // stops writing at the limit, so a reply longer than expected never fills the disk. Without
+    // it a body in memory is capped at kDefaultMaxMemoryBytes, one in a file is not.
     void SetMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
     bool overLimit() const { return overLimit_; }
 
@@ -38,6 +42,8 @@ public:
     bool Close(bool keep);
 
 private:
+    std::optional<std::size_t> Limit() const;
+
     std::string buffer_;
     std::string filePath_;
     std::FILE* file_ = nullptr;

@@ -53,7 +53,8 @@ public:
     // unless the request succeeds.
     void SetDownloadFile(std::string path) { downloadHandler_.SetFilePath(std::move(path)); }
     // A reply body longer than this (in memory or streamed to the file) fails the request as a
-    // processing error; a file download is cut off there and removed.
+    // processing error; a file download is cut off there and removed. A body in memory is capped
+    // at DownloadHandler::kDefaultMaxMemoryBytes unless set.
     void SetMaxReplyBytes(std::size_t bytes) { downloadHandler_.SetMaxBytes(bytes); }
     const DownloadHandler& downloadHandler() const { return downloadHandler_; }
 

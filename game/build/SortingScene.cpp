@@ -148,7 +148,8 @@ void SortingScene::RegisterTemplates() {
     const std::pair<const char*, int> boxes[] = {{kTileBoxPath, 1}, {kWideTileBoxPath, 2}};
     for (const auto& [path, slots] : boxes) {
         if (engine::Resources::HasTemplate(path)) continue;
-        engine::Resources::RegisterTemplate(path, [slots](engine::GameObject& root) { BuildTileBox(root, slots); });
+        engine::Resources::RegisterTemplate(path,
+                                            [count = slots](engine::GameObject& root) { BuildTileBox(root, count); });
     }
     if (!engine::Resources::HasTemplate(PackRoot::kPackPath))
         engine::Resources::RegisterTemplate(PackRoot::kPackPath, [](engine::GameObject& root) {

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/core/LocalizationMgr.h"
@@ -12,6 +13,8 @@
 #include "game/ui/GameHintUI.h"
 #include "game/ui/UIMgr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace Game {
@@ -20,6 +23,9 @@ namespace {
 
 constexpr float kRequestTimeout = 60.0f;
 constexpr engine::PackageDownloader::Limits kDownloadLimits{10, 3, 60.0f};
+// Back-off of a download retried after failures, in seconds.
+constexpr double kFirstRetryDelay = 1.0;
+constexpr double kMaxRetryDelay = 30.0;
 
 } // namespace
 
@@ -33,6 +39,8 @@ void PatchOperation::OnStart() {
 }
 
 void PatchOperation::OnUpdate() {
+    if (step_ == PatchStep::Update && retryAt_ && engine::Time::unscaledTimeAsDouble() >= *retryAt_)
+        return ChangeTo(Node::PatchCreateDownloaderNode);
     if (step_ != PatchStep::Update || !awaited_ || !awaited_->IsDone()) return;
     const bool succeeded = awaited_->Succeeded();
     awaited_.reset();
@@ -81,12 +89,20 @@ void PatchOperation::Answer(PatchEvents answer) {
             retryAfterDownload_ = true;
             return;
         }
-        return ChangeTo(Node::PatchCreateDownloaderNode);
+        return RetryDownloadLater();
     }
+}
+
+void PatchOperation::RetryDownloadLater() {
+    const double delay =
+        failedDownloads_ < 1 ? 0.0 : std::min(kMaxRetryDelay, kFirstRetryDelay * std::exp2(failedDownloads_ - 1));
+    retryAt_ = engine::Time::unscaledTimeAsDouble() + delay;
+    OnUpdate();
 }
 
 void PatchOperation::ChangeTo(Node node) {
     node_ = node;
+    retryAt_.reset();
     awaited_.reset();
     then_ = {};
     switch (node) {
@@ -204,8 +220,12 @@ void PatchOperation::EnterDownloadFiles() {
     };
     downloader_->BeginDownload();
     Await(downloader_, [this](bool succeeded) {
-        if (succeeded) return ChangeTo(Node::UpdateDoneState);
-        if (retryAfterDownload_) ChangeTo(Node::PatchCreateDownloaderNode);
+        if (succeeded) {
+            failedDownloads_ = 0;
+            return ChangeTo(Node::UpdateDoneState);
+        }
+        ++failedDownloads_;
+        if (retryAfterDownload_) RetryDownloadLater();
     });
 }
 

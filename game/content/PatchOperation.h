@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -43,7 +44,9 @@ public:
     // "PackageVersion": the version the server reported; empty before.
     const std::string& PackageVersion() const { return packageVersion_; }
 
-    // A user answer to one of this operation's status messages: moves to the step it names.
+    // A user answer to one of this operation's status messages: moves to the step it names. A
+    // download retried after failures waits first, 1 s after the first failure and twice as long
+    // after each further one (up to 30 s), so a refused file is not asked for again at once.
     void Answer(PatchEvents answer);
     // Ends the operation as succeeded (the last step calls it).
     void Finish();
@@ -70,6 +73,8 @@ private:
     void EnterDownloadFiles();
     void EnterDone();
     void StartNextEntry();
+    // Creates the downloader again once the back-off after the failed downloads has passed.
+    void RetryDownloadLater();
 
     std::string packageName_;
     engine::PackagePlayMode playMode_;
@@ -80,6 +85,8 @@ private:
     std::string packageVersion_;
     std::shared_ptr<engine::PackageDownloader> downloader_;
     bool retryAfterDownload_ = false;
+    int failedDownloads_ = 0;
+    std::optional<double> retryAt_; // unscaled engine time of the next download try
     std::shared_ptr<engine::AssetOperation> awaited_;
     std::function<void(bool)> then_;
 };

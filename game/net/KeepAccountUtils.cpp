@@ -234,8 +234,8 @@ void KeepAccountUtils::OnLoginEvent(const GameDataResponse& reply) {
     if (reply.code != 0) {
         result.code = reply.code;
         result.message = "Login Failed!";
-        engine::Debug::Log("login exception : " + reply.data);
-        engine::Debug::Log("login exception : " + reply.message);
+        engine::Debug::Log("login exception : " + LogMask::Excerpt(reply.data));
+        engine::Debug::Log("login exception : " + LogMask::Excerpt(reply.message));
     } else {
         const GameConstData identity =
             JsonRecord::Parse<GameConstData>(TakeText(Library().getGameConstData())).value_or(GameConstData{});

@@ -76,6 +76,7 @@ void NetWorkManager::FillApis() {
         {1004, "config/messageBox/messageBoxStatus"},
         {1005, "api/initUserData"},
         {1007, "fenbrask/user/getSocialUserData"},
+        {kVerifyReceiptMessage, "store/verifyReceipt"},
     };
 }
 

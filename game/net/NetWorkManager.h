@@ -21,6 +21,8 @@ class NetWorkManager : public engine::MonoBehaviour {
 public:
     static constexpr const char* kGuidKey = "GUIDKEY";
     static constexpr int kDefaultTimeout = 15;
+    // The receipt check of the store's purchases (the development server's "store/verifyReceipt").
+    static constexpr int kVerifyReceiptMessage = 1008;
     // Longest reply body a game message may have; a longer one fails the request.
     static constexpr std::size_t kMaxReplyBytes = 1 << 20;
 

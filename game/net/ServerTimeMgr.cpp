@@ -5,6 +5,7 @@
 #include "engine/net/WebRequest.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/core/IEnumeratorHelper.h"
+#include "game/core/utils/LogMask.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
@@ -194,7 +195,7 @@ void ServerTimeMgr::OnServerTimeText(const std::string& text) {
         }
     }
     CheckRefresh();
-    engine::Debug::Log((parsed ? "FixedTimeFinish:" : "ServerTimeParseFail:") + text);
+    engine::Debug::Log((parsed ? "FixedTimeFinish:" : "ServerTimeParseFail:") + LogMask::Excerpt(text));
 }
 
 void ServerTimeMgr::CheckKind(RefreshPeriod kind, engine::DateTime& stamp, const engine::DateTime& clock,

@@ -33,6 +33,7 @@
 #include "game/ui/UIMgr.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace Game {
 
@@ -160,6 +161,7 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
     }
     SetLastLoginType(pendingLoginType);
     pendingLoginType = AccountLoginType::None;
+    if (std::exchange(uploadAtLogin, false)) ResendUserData();
 }
 
 bool UserDataManager::LoadServerData(const std::string& gameData, const std::string& identity) {
@@ -226,17 +228,14 @@ void UserDataManager::InitUserData() {
     const bool initialised = IsUserDataInitialized();
     engine::Debug::Log("InitUserData initFlag = " + BoolText(initialised));
     if (initialised) return;
-    PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr) return;
-    const std::string userId = std::to_string(player->playerInfo.playerUserID);
-    const std::string token = player->playerInfo.playerToken;
-    engine::Debug::Log("InitUserData userId = " + userId);
+    if (PlayerDataAccess::Data() == nullptr) return;
     isInitialFill = true;
     CopyPlayerIntoStore();
-    UploadUserData(userId, token);
     isInitialFill = false;
-    // The imported player goes into the account at the login, without waiting for the server.
+    // The imported player goes into the account at the login, without waiting for the server;
+    // the upload follows the login, as the account it logged into.
     fillAccount = true;
+    uploadAtLogin = true;
     DeviceLogin();
 }
 

@@ -9,17 +9,18 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/BattlePassMgr.h"
 #include "game/activities/SeasonBattlePassActivity.h"
-#include "game/core/settings/BuildSettings.h"
+#include "game/net/ServerUrls.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
-#include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/save/PlayerMgr.h"
+#include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PurchaseSheetUI.h"
+#include "game/shop/ServerReceiptVerifier.h"
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/UIMgr.h"
-#include "platform/store/LocalReceiptVerifier.h"
+#include "platform/store/HttpStoreBackend.h"
 #include "platform/store/LocalStore.h"
 
 #include <numeric>
@@ -80,16 +81,12 @@ void PayMgr::ConnectStore(std::unique_ptr<platform::Store> store, std::unique_pt
 }
 
 void PayMgr::ConnectLocalStore() {
-    const auto key = BuildSettings::GetString("storeReceiptKey");
-    if (!key) {
-        engine::Debug::LogError("PayMgr: " + key.Error());
-        return;
-    }
     const std::string catalogue = engine::Resources::contentDirectory() + "/settings/store.json";
-    auto store = std::make_unique<platform::LocalStore>(platform::StoreCatalogue::Load(catalogue),
-                                                        engine::Application::persistentDataPath(), key.Value());
+    auto store = std::make_unique<platform::LocalStore>(
+        platform::StoreCatalogue::Load(catalogue), engine::Application::persistentDataPath(),
+        std::make_unique<platform::HttpStoreBackend>(ServerUrls::GetApiBaseUrl()));
     store->SetPurchaseSheet(&PayMgr::ShowPurchaseSheet);
-    ConnectStore(std::move(store), std::make_unique<platform::LocalReceiptVerifier>(key.Value()));
+    ConnectStore(std::move(store), std::make_unique<ServerReceiptVerifier>());
 }
 
 void PayMgr::ShowPurchaseSheet(const std::string& title, const std::string& price, std::function<void(bool)> answer) {
@@ -222,29 +219,47 @@ void PayMgr::OnPurchaseFailed(const std::string& productId, const std::string& r
 void PayMgr::OnPurchased(const platform::StorePurchase& purchase) {
     LoadGrantedOrders();
     if (WasGranted(purchase.orderId)) {
+        // Its grant is kept (the granted mark was read back or written with it): the store may let it go.
         engine::Debug::Log("PayMgr order already granted: " + purchase.orderId);
+        if (store_) store_->FinishOrder(purchase.orderId);
         return;
     }
+    if (!checking_.insert(purchase.orderId).second) return; // handed over again while its check runs
     // A restored or replayed order is not the answer to a screen's purchase.
     std::optional<Waiting> waiting = purchase.restored ? std::nullopt : TakeWaiting(purchase.productId);
-    if (!verifier_ || !verifier_->Verify(purchase.receipt, purchase.productId, purchase.orderId)) {
-        engine::Debug::LogWarning("PayMgr receipt not verified for order " + purchase.orderId);
+    if (!verifier_) return OnVerified(purchase, std::move(waiting), false);
+    auto held = std::make_shared<std::optional<Waiting>>(std::move(waiting));
+    verifier_->Verify(purchase, [purchase, held](bool verified) {
+        if (PayMgr* pay = PayMgr::Instance()) pay->OnVerified(purchase, std::move(*held), verified);
+    });
+}
+
+void PayMgr::OnVerified(const platform::StorePurchase& purchase, std::optional<Waiting> waiting, bool verified) {
+    checking_.erase(purchase.orderId);
+    if (!verified || WasGranted(purchase.orderId)) {
+        // Not granted now; the store hands the order over again at the next start.
+        if (!verified) engine::Debug::LogWarning("PayMgr receipt not verified for order " + purchase.orderId);
         if (waiting && waiting->callback) waiting->callback(false, kUnverifiedMessage);
         return;
     }
-    RecordGranted(purchase.orderId);
     CompletePurchase(purchase, std::move(waiting));
 }
 
 void PayMgr::CompletePurchase(const platform::StorePurchase& purchase, std::optional<Waiting> waiting) {
     if (waiting) currentProduct = waiting->product;
     else if (purchase.restored) currentProduct = ProductOf(purchase.productId);
-    if (waiting && waiting->callback)
-        waiting->callback(true, purchase.orderId);
-    else
-        DeliverProduct(purchase.productId, ProductName(currentProduct), purchase.orderId);
-    AddRevenue(purchase.productId);
-    AddBuyCount(purchase.productId);
+    {
+        const engine::PlayerPrefs::Batch oneCommit; // the goods, the counters and the granted mark
+        if (waiting && waiting->callback)
+            waiting->callback(true, purchase.orderId);
+        else
+            DeliverProduct(purchase.productId, ProductName(currentProduct), purchase.orderId);
+        AddRevenue(purchase.productId);
+        AddBuyCount(purchase.productId);
+        RecordGranted(purchase.orderId);
+        // The player data the goods changed is written now, inside the same commit.
+        if (PlayerMgr* player = PlayerMgr::Instance()) player->Tick();
+    }
     ReportCompleted(purchase.productId, purchase.orderId);
     currentProduct = ProductId::NONE;
 }

@@ -21,7 +21,10 @@ class PurchaseItem_TableItem;
 // The purchase module: the product catalogue with its cached store prices, the one call
 // through which screens buy, the purchase counters and reports, and the routing of a
 // purchase that no screen waits for. Store answers arrive on the main thread; a purchase is
-// granted only when its receipt verifies and its order was never granted before.
+// granted only when the verifier (the game server) accepts its receipt and its order was never
+// granted before. The goods, the counters and the order's granted mark are written in one
+// commit; the store is told to finish an order once its grant is found kept, so an order that
+// was not granted (a kill, no answer from the server) is handed over again at the next start.
 class PayMgr : public Singleton<PayMgr> {
 public:
     using PurchaseCallback = std::function<void(bool success, const std::string& message)>;
@@ -34,7 +37,8 @@ public:
     void SetupPrices();
     // Connects the store and asks it for the products of the PurchaseItem table, in table order.
     void ConnectStore(std::unique_ptr<platform::Store> store, std::unique_ptr<platform::ReceiptVerifier> verifier);
-    // The local store of this machine with its catalogue beside the build settings.
+    // The local store of this machine with its catalogue beside the build settings, paid and
+    // checked at the game server.
     void ConnectLocalStore();
     // The local store's purchase sheet: opens "PurchaseSheetUI" on the main thread; where no
     // sheet can open, the purchase is cancelled.
@@ -83,6 +87,7 @@ private:
     // The PurchaseItem row of a store product id, none when the table lacks it.
     static const PurchaseItem_TableItem* RowOf(const std::string& productId);
     ProductId ProductOf(const std::string& productId) const;
+    void OnVerified(const platform::StorePurchase& purchase, std::optional<Waiting> waiting, bool verified);
     void CompletePurchase(const platform::StorePurchase& purchase, std::optional<Waiting> waiting);
     void ReportCompleted(const std::string& productId, const std::string& order);
     void LoadGrantedOrders();
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<platform::ReceiptVerifier> verifier_;
     std::deque<Waiting> waiting_;
     std::set<std::string> grantedOrders_;
+    std::set<std::string> checking_; // orders whose receipts are being verified
     bool grantedLoaded_ = false;
 };
 

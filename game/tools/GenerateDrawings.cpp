@@ -273,7 +273,7 @@ bool GenerateDrawings::Examine(BE::Building& brick) {
 }
 
 engine::Collider* GenerateDrawings::CoverOf(const BE::Building& brick) const {
-    const engine::Ray up(PointOf(brick), brick.transform()->up());
+    const engine::Ray up{PointOf(brick), brick.transform()->up()};
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(up, kRayLength)) {
         engine::Debug::Log(hit.collider->gameObject()->name);
         if (hit.collider->gameObject()->name == "Cube") break;

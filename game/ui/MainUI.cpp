@@ -150,14 +150,6 @@ bool MainUI::ContinuesAfterVideo(AdShowResult result) {
     return ContinuesAfterInterstitial(result) || result == AdShowResult::Rewarded;
 }
 
-bool MainUI::HasDebugButtons() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
-
 void MainUI::Awake() {
     UIObject::Awake();
     WireButtons();

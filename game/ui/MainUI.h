@@ -106,13 +106,21 @@ public:
     // video callback (which also goes on after Rewarded).
     static bool ContinuesAfterInterstitial(AdShowResult result);
     static bool ContinuesAfterVideo(AdShowResult result);
-    // Whether this build has the debug buttons (test pass and clear save).
-    static bool HasDebugButtons();
+    // Whether the debug buttons (test pass and clear save) are on: in debug builds, unless changed.
+    static bool HasDebugButtons() { return debugButtons_; }
+    // Turns the debug buttons on or off for the windows laid out from now on (tests).
+    static void SetDebugButtons(bool on) { debugButtons_ = on; }
 
 protected:
     void Awake() override;
 
 private:
+#ifdef NDEBUG
+    static inline bool debugButtons_ = false;
+#else
+    static inline bool debugButtons_ = true;
+#endif
+
     void WireButtons();
     // Runs `next` once after an interstitial, or at once when no ad is ready or there is no
     // ad module.

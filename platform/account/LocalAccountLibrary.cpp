@@ -18,6 +18,10 @@ constexpr std::int32_t kStoreOperation = 32760;
 constexpr std::size_t kTokenBytes = 16;
 constexpr std::size_t kSceneBytes = 5;
 constexpr const char* kServerLoginPath = "user/scoialLogin";
+// The game server binds a login identity to the device of its first login: that login's answer
+// gives a secret ("deviceSecret"), which every later login sends ("devicesecret").
+constexpr const char* kSecretHeader = "devicesecret";
+constexpr const char* kSecretMember = "deviceSecret";
 constexpr int kServerLoginTimeout = 10;
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
@@ -148,6 +152,8 @@ void LocalAccountLibrary::LogInAtServer(std::int32_t loginKind, std::int64_t gam
     auto request = engine::WebRequest::Post(apiBaseUrl + kServerLoginPath, engine::WriteJson(body));
     request->SetRequestHeader("gameid", Number(gameId));
     request->SetRequestHeader("Content-type", "application/json; charset=utf-8");
+    if (const std::optional<std::string> secret = ServerSecret(loginKind, identity))
+        request->SetRequestHeader(kSecretHeader, *secret);
     request->SetTimeout(kServerLoginTimeout);
     auto operation = request->SendWebRequest();
     httpTasks_.push_back(operation);
@@ -155,6 +161,15 @@ void LocalAccountLibrary::LogInAtServer(std::int32_t loginKind, std::int64_t gam
         OnServerLogin(loginKind, identity, *static_cast<engine::WebRequestAsyncOperation&>(done).webRequest);
         std::erase_if(httpTasks_, [&done](const auto& task) { return task.get() == &done; });
     });
+}
+
+std::string LocalAccountLibrary::SecretKey(std::int32_t loginKind, const std::string& identity) {
+    return "serverSecret:" + Number(loginKind) + ":" + identity;
+}
+
+std::optional<std::string> LocalAccountLibrary::ServerSecret(std::int32_t loginKind, const std::string& identity) {
+    const std::optional<std::int64_t> userId = store().FindAccount(loginKind, identity);
+    return userId ? store().UserDefined(*userId, SecretKey(loginKind, identity)) : std::nullopt;
 }
 
 void LocalAccountLibrary::OnServerLogin(std::int32_t loginKind, const std::string& identity,
@@ -177,6 +192,8 @@ void LocalAccountLibrary::OnServerLogin(std::int32_t loginKind, const std::strin
         return;
     }
     store().AdoptAccount(loginKind, identity, userId->get<std::int64_t>());
+    if (const engine::Json* secret = engine::FindMember(*data, kSecretMember); secret && secret->is_string())
+        store().PutUserDefined(userId->get<std::int64_t>(), SecretKey(loginKind, identity), secret->get<std::string>());
     engine::Debug::Log("account library: logged in at the game server as user " + Number(userId->get<std::int64_t>()));
     EmitLogin("init", userId->get<std::int64_t>(), token->get<std::string>());
 }

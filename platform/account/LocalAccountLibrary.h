@@ -29,7 +29,8 @@ struct AccountCall {
 // The account library of this machine. Accounts, the identities that log into them, the
 // logged-in account and each account's mirrored key/value data live in SQLite in the
 // persistent data folder (opened on first use) and survive restarts. A login with an API base
-// address logs in at that game server ("user/scoialLogin"), which gives the account's id and token;
+// address logs in at that game server ("user/scoialLogin"), which gives the account's id and token
+// (and, at an identity's first login there, the secret that later logins of it must show);
 // without one, or when that server cannot be reached, the login creates the account of an unknown
 // identity on this device. It answers with the account's data; events are queued
 // and handed out one per getEvent call, in order, once their frame has come
@@ -104,6 +105,9 @@ private:
     void LogInAtServer(std::int32_t loginKind, std::int64_t gameId, const std::string& identity,
                        const std::string& apiBaseUrl);
     void OnServerLogin(std::int32_t loginKind, const std::string& identity, const engine::WebRequest& reply);
+    // The secret the game server gave the identity at its first login there, kept with its account.
+    static std::string SecretKey(std::int32_t loginKind, const std::string& identity);
+    std::optional<std::string> ServerSecret(std::int32_t loginKind, const std::string& identity);
     // Queues the login event of the account; a new token starts a new session.
     void EmitLogin(std::string_view function, std::int64_t userId, std::optional<std::string> newToken);
     bool Bind(std::string_view function, std::optional<std::int64_t> userId, std::int32_t loginKind,

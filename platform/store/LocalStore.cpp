@@ -1,12 +1,9 @@
 #include "platform/store/LocalStore.h"
 
-#include <chrono>
-
 namespace platform {
 
-LocalStore::LocalStore(StoreCatalogue catalogue, const std::string& dataFolder, std::string receiptKey)
-    : catalogue_(std::move(catalogue)), orders_(dataFolder), signature_(std::move(receiptKey)),
-      worker_([this] { Run(); }) {}
+LocalStore::LocalStore(StoreCatalogue catalogue, const std::string& dataFolder, std::unique_ptr<StoreBackend> backend)
+    : catalogue_(std::move(catalogue)), orders_(dataFolder), backend_(std::move(backend)), worker_([this] { Run(); }) {}
 
 LocalStore::~LocalStore() {
     alive_.reset();
@@ -20,8 +17,17 @@ LocalStore::~LocalStore() {
 }
 
 void LocalStore::SetListener(StoreListener listener) {
-    std::lock_guard lock(mutex_);
-    listener_ = std::move(listener);
+    {
+        std::lock_guard lock(mutex_);
+        listener_ = std::move(listener);
+    }
+    Post([this] {
+        for (const StorePurchase& purchase : orders_.Unfinished()) HandOver(purchase);
+    });
+}
+
+void LocalStore::HandOver(const StorePurchase& purchase) {
+    if (const StoreListener listener = Listener(); listener.onPurchased) listener.onPurchased(purchase);
 }
 
 StoreListener LocalStore::Listener() {
@@ -68,14 +74,15 @@ int LocalStore::OrderCount() {
     return orders_.Count();
 }
 
-StorePurchase LocalStore::NewOrder(const std::string& productId, bool forged) {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    return orders_.Add(productId, now, [&](const std::string& orderId) {
-        return forged ? ReceiptSignature("forged").Sign(productId, orderId, now)
-                      : signature_.Sign(productId, orderId, now);
-    });
+std::optional<StorePurchase> LocalStore::NewOrder(const std::string& productId, bool forged, std::string& error) {
+    const std::optional<IssuedOrder> issued = backend_ ? backend_->Issue(productId, error) : std::nullopt;
+    if (!backend_) error = "no store servers";
+    if (!issued) return std::nullopt;
+    StorePurchase purchase{productId, issued->orderId, issued->receipt, false};
+    // A forgery: the payload names the order, the signature is not the servers'.
+    if (forged) purchase.receipt = purchase.receipt.substr(0, purchase.receipt.rfind('.') + 1) + std::string(64, '0');
+    orders_.Add(purchase);
+    return purchase;
 }
 
 void LocalStore::RequestProducts(std::vector<std::string> productIds) {
@@ -119,22 +126,36 @@ void LocalStore::Purchase(const std::string& productId) {
 }
 
 void LocalStore::Charge(const std::string& productId) {
-    const StorePurchase purchase = NewOrder(productId, script_.TakeForgery());
-    if (const StoreListener listener = Listener(); listener.onPurchased) listener.onPurchased(purchase);
+    std::string error;
+    const std::optional<StorePurchase> purchase = NewOrder(productId, script_.TakeForgery(), error);
+    const StoreListener listener = Listener();
+    if (!purchase) {
+        if (listener.onPurchaseFailed) listener.onPurchaseFailed(productId, error);
+        return;
+    }
+    if (listener.onPurchased) listener.onPurchased(*purchase);
+}
+
+void LocalStore::FinishOrder(const std::string& orderId) {
+    Post([this, orderId] { orders_.Finish(orderId); });
 }
 
 void LocalStore::ReportRestored(const std::string& productId) {
     Post([this, productId] {
-        StorePurchase purchase = NewOrder(productId, false);
-        purchase.restored = true;
-        if (const StoreListener listener = Listener(); listener.onPurchased) listener.onPurchased(purchase);
+        std::vector<StorePurchase> orders = orders_.OfProduct(productId);
+        std::string error;
+        if (orders.empty())
+            if (std::optional<StorePurchase> bought = NewOrder(productId, false, error)) orders.push_back(*bought);
+        for (StorePurchase& purchase : orders) {
+            purchase.restored = true;
+            HandOver(purchase);
+        }
     });
 }
 
 void LocalStore::Replay(const std::string& orderId) {
     Post([this, orderId] {
-        const std::optional<StorePurchase> purchase = orders_.Find(orderId);
-        if (const StoreListener listener = Listener(); purchase && listener.onPurchased) listener.onPurchased(*purchase);
+        if (const std::optional<StorePurchase> purchase = orders_.Find(orderId)) HandOver(*purchase);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/store/ReceiptSignature.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreBackend.h"
 #include "platform/store/StoreCatalogue.h"
 #include "platform/store/StoreOrders.h"
 #include "platform/store/StoreScript.h"
@@ -16,10 +16,11 @@
 
 namespace platform {
 
-// The store of this machine. Products and prices come from a catalogue file; each completed
-// purchase becomes an order in SQLite with a signed receipt. Every answer is given on the
-// store's own worker thread, in the order the calls were made; tests script failures,
-// forged receipts, slow answers, restored purchases and replayed orders.
+// The store of this machine. Products and prices come from a catalogue file; a purchase is paid
+// at the store's servers (the backend), which give the order id and the signed receipt, and
+// becomes an order in SQLite until the game finishes it. Every answer is given on the store's
+// own worker thread, in the order the calls were made; tests script failures, forged receipts,
+// slow answers, restored purchases and replayed orders.
 class LocalStore : public Store {
 public:
     // The purchase sheet: shows a product's name and price and answers once, true to buy and
@@ -27,7 +28,7 @@ public:
     using PurchaseSheet =
         std::function<void(const std::string& title, const std::string& price, std::function<void(bool)> answer)>;
 
-    LocalStore(StoreCatalogue catalogue, const std::string& dataFolder, std::string receiptKey);
+    LocalStore(StoreCatalogue catalogue, const std::string& dataFolder, std::unique_ptr<StoreBackend> backend);
     ~LocalStore() override;
 
     void SetListener(StoreListener listener) override;
@@ -37,8 +38,10 @@ public:
     void Purchase(const std::string& productId) override;
     // Sets the sheet every purchase asks before it charges; without one a purchase charges at once.
     void SetPurchaseSheet(PurchaseSheet sheet);
+    void FinishOrder(const std::string& orderId) override;
 
-    // Hands a purchase of the product over by itself, as a store does with a restored purchase.
+    // Hands the product's orders over again by themselves, as a store restores purchases; when
+    // this device has none, the servers issue one (a purchase made elsewhere) and it is recorded.
     void ReportRestored(const std::string& productId);
     // Hands a recorded order over once more; an unknown order id gives nothing.
     void Replay(const std::string& orderId);
@@ -51,13 +54,15 @@ public:
 private:
     void Post(std::function<void()> work);
     void Run();
-    StorePurchase NewOrder(const std::string& productId, bool forged);
+    // A new order of the product from the backend, recorded; none (with the reason) when refused.
+    std::optional<StorePurchase> NewOrder(const std::string& productId, bool forged, std::string& error);
+    void HandOver(const StorePurchase& purchase);
     StoreListener Listener();
     void Charge(const std::string& productId);
 
     StoreCatalogue catalogue_;
     StoreOrders orders_;
-    ReceiptSignature signature_;
+    std::unique_ptr<StoreBackend> backend_;
     StoreScript script_;
 
     std::mutex mutex_;

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <string>
+#include "platform/store/Store.h"
+
+#include <functional>
 
 namespace platform {
 
-// Decides whether a receipt proves a purchase of a product under an order.
+// Decides whether a purchase's receipt proves it: where the receipt cannot be forged, away from
+// this device.
 class ReceiptVerifier {
 public:
+    using Done = std::function<void(bool verified)>;
+
     virtual ~ReceiptVerifier() = default;
-    virtual bool Verify(const std::string& receipt, const std::string& productId, const std::string& orderId) const = 0;
+    // Checks the receipt of the purchase's product and order; `done` runs once with the answer
+    // (false too when no answer came).
+    virtual void Verify(const StorePurchase& purchase, Done done) = 0;
 };
 
 } // namespace platform

@@ -30,12 +30,16 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    // Replaces the listener; answers already under way go to the new one.
+    // Replaces the listener; answers already under way go to the new one, and it hears the orders
+    // not finished yet.
     virtual void SetListener(StoreListener listener) = 0;
     // Asks for the products of these ids, in this order; the answer arrives as onProducts.
     virtual void RequestProducts(std::vector<std::string> productIds) = 0;
     // Starts buying a product; onPurchased or onPurchaseFailed follows.
     virtual void Purchase(const std::string& productId) = 0;
+    // The order's goods are granted and kept: the store stops handing it over. Until then every
+    // new listener hears it again, as a restored purchase.
+    virtual void FinishOrder(const std::string& orderId) = 0;
 };
 
 } // namespace platform

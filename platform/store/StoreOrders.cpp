@@ -13,9 +13,9 @@ namespace platform {
 namespace {
 
 constexpr const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS orders (number INTEGER PRIMARY KEY AUTOINCREMENT, order_id TEXT NOT NULL DEFAULT '',
-                                   product_id TEXT NOT NULL, receipt TEXT NOT NULL DEFAULT '',
-                                   purchase_time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS issued_orders (number INTEGER PRIMARY KEY AUTOINCREMENT, order_id TEXT NOT NULL UNIQUE,
+                                          product_id TEXT NOT NULL, receipt TEXT NOT NULL,
+                                          finished INTEGER NOT NULL DEFAULT 0);
 )";
 
 // A prepared statement, finalised when it goes.
@@ -38,11 +38,6 @@ struct Statement {
 
     sqlite3_stmt* statement = nullptr;
 };
-
-std::string OrderIdOf(std::int64_t number) {
-    std::string digits = std::to_string(number);
-    return "BY." + std::string(digits.size() < 10 ? 10 - digits.size() : 0, '0') + digits;
-}
 
 } // namespace
 
@@ -68,33 +63,48 @@ void StoreOrders::SetUp(sqlite3* db) {
     engine::SqliteFile::Check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr));
 }
 
-StorePurchase StoreOrders::Add(const std::string& productId, long long purchaseTime,
-                               const std::function<std::string(const std::string&)>& sign) {
-    Statement insert(db_, "INSERT INTO orders (product_id, purchase_time) VALUES (?1, ?2)");
-    insert.Bind(1, productId);
-    sqlite3_bind_int64(insert.statement, 2, purchaseTime);
+void StoreOrders::Add(const StorePurchase& purchase) {
+    Statement insert(db_, "INSERT OR IGNORE INTO issued_orders (order_id, product_id, receipt) VALUES (?1, ?2, ?3)");
+    insert.Bind(1, purchase.orderId);
+    insert.Bind(2, purchase.productId);
+    insert.Bind(3, purchase.receipt);
     if (sqlite3_step(insert.statement) != SQLITE_DONE)
         engine::Debug::LogError(std::string("store orders: ") + sqlite3_errmsg(db_));
-    StorePurchase purchase;
-    purchase.productId = productId;
-    purchase.orderId = OrderIdOf(sqlite3_last_insert_rowid(db_));
-    purchase.receipt = sign(purchase.orderId);
-    Statement update(db_, "UPDATE orders SET order_id = ?1, receipt = ?2 WHERE number = last_insert_rowid()");
-    update.Bind(1, purchase.orderId);
-    update.Bind(2, purchase.receipt);
-    sqlite3_step(update.statement);
-    return purchase;
+}
+
+std::vector<StorePurchase> StoreOrders::Query(const char* sql, const std::optional<std::string>& value) {
+    Statement query(db_, sql);
+    if (value) query.Bind(1, *value);
+    std::vector<StorePurchase> found;
+    while (sqlite3_step(query.statement) == SQLITE_ROW)
+        found.push_back(StorePurchase{query.Text(1), query.Text(0), query.Text(2), true});
+    return found;
 }
 
 std::optional<StorePurchase> StoreOrders::Find(const std::string& orderId) {
-    Statement query(db_, "SELECT product_id, receipt FROM orders WHERE order_id = ?1");
-    query.Bind(1, orderId);
-    if (sqlite3_step(query.statement) != SQLITE_ROW) return std::nullopt;
-    return StorePurchase{query.Text(0), orderId, query.Text(1), true};
+    auto found = Query("SELECT order_id, product_id, receipt FROM issued_orders WHERE order_id = ?1", orderId);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::vector<StorePurchase> StoreOrders::OfProduct(const std::string& productId) {
+    return Query("SELECT order_id, product_id, receipt FROM issued_orders WHERE product_id = ?1 ORDER BY number",
+                 productId);
+}
+
+std::vector<StorePurchase> StoreOrders::Unfinished() {
+    return Query("SELECT order_id, product_id, receipt FROM issued_orders WHERE finished = 0 ORDER BY number",
+                 std::nullopt);
+}
+
+void StoreOrders::Finish(const std::string& orderId) {
+    Statement update(db_, "UPDATE issued_orders SET finished = 1 WHERE order_id = ?1");
+    update.Bind(1, orderId);
+    sqlite3_step(update.statement);
 }
 
 int StoreOrders::Count() {
-    Statement query(db_, "SELECT COUNT(*) FROM orders");
+    Statement query(db_, "SELECT COUNT(*) FROM issued_orders");
     return sqlite3_step(query.statement) == SQLITE_ROW ? sqlite3_column_int(query.statement, 0) : 0;
 }
 

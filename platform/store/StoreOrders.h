@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -15,8 +16,8 @@ class SqliteFile;
 namespace platform {
 
 // The local store's orders in SQLite ("store.sqlite" in its folder): every completed purchase
-// with its order id and receipt, committed at once. Without a usable file the orders live in
-// memory for the run.
+// with its order id and receipt, and whether the game finished it, each change committed at
+// once. Without a usable file the orders live in memory for the run.
 class StoreOrders {
 public:
     static constexpr const char* fileName = "store.sqlite";
@@ -26,14 +27,20 @@ public:
     StoreOrders(const StoreOrders&) = delete;
     StoreOrders& operator=(const StoreOrders&) = delete;
 
-    // Records a new order of the product; `sign` makes its receipt from the new order id.
-    StorePurchase Add(const std::string& productId, long long purchaseTime,
-                      const std::function<std::string(const std::string& orderId)>& sign);
+    // Records an issued order of the product, not finished.
+    void Add(const StorePurchase& purchase);
     std::optional<StorePurchase> Find(const std::string& orderId);
+    // The orders of a product, oldest first.
+    std::vector<StorePurchase> OfProduct(const std::string& productId);
+    // The orders not finished yet, oldest first.
+    std::vector<StorePurchase> Unfinished();
+    void Finish(const std::string& orderId);
     int Count();
 
 private:
     static void SetUp(sqlite3* db);
+    // The orders a query of (order id, product id, receipt) finds; `value` binds its ?1.
+    std::vector<StorePurchase> Query(const char* sql, const std::optional<std::string>& value);
 
     std::unique_ptr<engine::SqliteFile> file_;
     sqlite3* memory_ = nullptr;

@@ -1,3 +1,4 @@
+#include "tests/apps/ClosedPort.h"
 #include "tests/apps/GameProcess.h"
 
 #include "brickyard/ContentDir.h"
@@ -28,7 +29,14 @@ protected:
         folder_ = (root_ / "data").string();
     }
     void TearDown() override { fs::remove_all(root_); }
+    // The arguments with a game server that refuses every connection: the game plays offline,
+    // whatever listens on the address of the build settings.
+    std::vector<std::string> Offline(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.end(), {"--server", noServer_.Origin()});
+        return arguments;
+    }
 
+    ClosedPort noServer_;
     fs::path root_;
     std::string folder_;
 };
@@ -54,7 +62,7 @@ TEST_F(GameRunTest, BadOptionValuesAreNamedInTheError) {
 TEST_F(GameRunTest, EveryLogLineIsPrintedOnce) {
     std::string out;
     std::string err;
-    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out, &err), 0) << err;
+    ASSERT_EQ(GameProcess::Run(folder_, Offline({"--frames", "30"}), &out, &err), 0) << err;
     std::map<std::string, int> counts;
     std::istringstream lines(out + err);
     for (std::string line; std::getline(lines, line);)
@@ -65,30 +73,30 @@ TEST_F(GameRunTest, EveryLogLineIsPrintedOnce) {
 }
 
 TEST_F(GameRunTest, SecondInstanceOnOneDataFolderSaysSoAndExits) {
-    GameProcess first(folder_, {"--frames", "100000000"});
+    GameProcess first(folder_, Offline({"--frames", "100000000"}));
     ASSERT_TRUE(first.WaitForOutput("game init end")) << first.err();
     std::string err;
-    EXPECT_EQ(GameProcess::Run(folder_, {"--frames", "5"}, nullptr, &err), 3);
+    EXPECT_EQ(GameProcess::Run(folder_, Offline({"--frames", "5"}), nullptr, &err), 3);
     EXPECT_NE(err.find("already running with the data folder " + folder_), std::string::npos) << err;
     first.Kill();
     first.Wait();
-    EXPECT_EQ(GameProcess::Run(folder_, {"--frames", "5"}, nullptr, &err), 0) << err;
+    EXPECT_EQ(GameProcess::Run(folder_, Offline({"--frames", "5"}), nullptr, &err), 0) << err;
 }
 
 TEST_F(GameRunTest, KilledAtRandomPointsTheGameKeepsItsPlayerAndAccount) {
     std::string out;
-    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out), 0);
+    ASSERT_EQ(GameProcess::Run(folder_, Offline({"--frames", "30"}), &out), 0);
     ASSERT_NE(out.find("InitDefaultPlayerData"), std::string::npos);
     std::mt19937 random(15);
     for (int kill = 0; kill < 6; ++kill) {
-        GameProcess game(folder_, {"--frames", "100000000"});
+        GameProcess game(folder_, Offline({"--frames", "100000000"}));
         const int lines = std::uniform_int_distribution<int>(1, 40)(random);
         game.WaitForLines(lines);
         game.Kill();
         game.Wait();
     }
     std::string err;
-    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out, &err), 0) << err;
+    ASSERT_EQ(GameProcess::Run(folder_, Offline({"--frames", "30"}), &out, &err), 0) << err;
     EXPECT_EQ(out.find("InitDefaultPlayerData"), std::string::npos) << out;  // the player was loaded
     EXPECT_NE(out.find("SetUserId userId = 1\n"), std::string::npos) << out; // the same account
     EXPECT_EQ(out.find("damaged"), std::string::npos) << out;
@@ -104,9 +112,9 @@ TEST_F(GameRunTest, KilledAtRandomPointsTheGameKeepsItsPlayerAndAccount) {
 
 TEST_F(GameRunTest, DamagedPreferencesKeepThePlayersAccount) {
     std::string out;
-    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out), 0);
+    ASSERT_EQ(GameProcess::Run(folder_, Offline({"--frames", "30"}), &out), 0);
     fs::resize_file(fs::path(folder_) / "prefs.sqlite", 100);
-    ASSERT_EQ(GameProcess::Run(folder_, {"--frames", "30"}, &out), 0);
+    ASSERT_EQ(GameProcess::Run(folder_, Offline({"--frames", "30"}), &out), 0);
     EXPECT_EQ(out.find("InitDefaultPlayerData"), std::string::npos) << out;
     EXPECT_NE(out.find("SetUserId userId = 1\n"), std::string::npos) << out;
 }
@@ -137,7 +145,7 @@ TEST_F(GameRunTest, MissingOrUnreadableTableStopsTheStartAndSavesNoPlayer) {
             std::ofstream(file, std::ios::trunc) << "id\tname\n";
         std::string out;
         std::string err;
-        EXPECT_EQ(GameProcess::Run(folder_, withContent, &out, &err), 4) << out;
+        EXPECT_EQ(GameProcess::Run(folder_, Offline(withContent), &out, &err), 4) << out;
         EXPECT_NE(err.find("stopped: The game's content is incomplete or damaged (" + c.said + ")"), std::string::npos)
             << err;
         EXPECT_EQ(out.find("game init end"), std::string::npos) << out;
@@ -147,7 +155,7 @@ TEST_F(GameRunTest, MissingOrUnreadableTableStopsTheStartAndSavesNoPlayer) {
     }
     std::string out;
     std::string err;
-    ASSERT_EQ(GameProcess::Run(folder_, withContent, &out, &err), 0) << err;
+    ASSERT_EQ(GameProcess::Run(folder_, Offline(withContent), &out, &err), 0) << err;
     EXPECT_NE(out.find("InitDefaultPlayerData"), std::string::npos) << out;
     platform::AccountStore accounts(folder_);
     const auto user = accounts.LoggedIn();

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/testing/TestEngine.h"
 #include "game/net/KeepAccountUtils.h"
+#include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerMgr.h"
@@ -53,11 +54,14 @@ void MarkParts(PlayerMgr& player, SyncDataKind last) {
     for (int kind = 0; kind <= static_cast<int>(last); ++kind) player.MarkDirty(static_cast<SyncDataKind>(kind));
 }
 
-// A store logged in through the account library of the test engine's data folder.
+// A store logged in through the account library of the test engine's data folder, on this
+// device: no game server takes part, whatever listens on the settings' address.
 void LogIn(engine::testing::TestEngine& engine, UserDataManager& store) {
+    ServerUrls::OverrideApiBaseUrl("");
     store.Init();
     store.Login();
     for (int frame = 0; frame < 100 && !store.isSynced; ++frame) engine.Step();
+    ServerUrls::OverrideApiBaseUrl(std::nullopt);
 }
 
 void RunTicks(benchmark::State& state, bool synced, bool everyPart) {

@@ -1,5 +1,5 @@
-#include "platform/store/LocalReceiptVerifier.h"
 #include "platform/store/LocalStore.h"
+#include "tests/platform/FakeStoreServers.h"
 
 #include "engine/testing/TestEngine.h"
 #include "engine/text/Json.h"
@@ -14,8 +14,6 @@
 
 namespace platform {
 namespace {
-
-constexpr const char* kKey = "test-receipt-key";
 
 // What the listener heard, from the store's thread.
 struct Heard {
@@ -36,7 +34,8 @@ public:
         Open();
     }
     void Open() {
-        store_ = std::make_unique<LocalStore>(StoreCatalogue::Load(catalogueFile_), engine_.dataPath(), kKey);
+        store_ = std::make_unique<LocalStore>(StoreCatalogue::Load(catalogueFile_), engine_.dataPath(),
+                                              servers_.NewBackend());
         StoreListener listener;
         listener.onProducts = [this](const std::string& list) {
             std::lock_guard lock(heard_.mutex);
@@ -61,8 +60,8 @@ public:
     engine::testing::TestEngine engine_;
     std::string catalogueFile_;
     Heard heard_;
+    testing::FakeStoreServers servers_;
     std::unique_ptr<LocalStore> store_;
-    LocalReceiptVerifier verifier_{kKey};
 };
 
 TEST_F(LocalStoreTest, ProductListFollowsTheRequestedOrderAndSkipsUnknownIds) {
@@ -79,17 +78,12 @@ TEST_F(LocalStoreTest, ProductListFollowsTheRequestedOrderAndSkipsUnknownIds) {
     EXPECT_EQ(engine::AsString(list[1]["title"]), "Gems");
 }
 
-TEST_F(LocalStoreTest, PurchaseCompletesWithAnOrderAndAReceiptTheVerifierAccepts) {
+TEST_F(LocalStoreTest, APurchaseCompletesWithTheOrderAndReceiptOfTheServers) {
     const StorePurchase first = Buy("gems.small");
     const StorePurchase second = Buy("gems.small");
     EXPECT_FALSE(first.restored);
     EXPECT_NE(first.orderId, second.orderId);
-    EXPECT_TRUE(verifier_.Verify(first.receipt, "gems.small", first.orderId));
-    // A receipt proves only its own product and order, and only under the store's key.
-    EXPECT_FALSE(verifier_.Verify(first.receipt, "pack.vip", first.orderId));
-    EXPECT_FALSE(verifier_.Verify(first.receipt, "gems.small", second.orderId));
-    EXPECT_FALSE(LocalReceiptVerifier("other").Verify(first.receipt, "gems.small", first.orderId));
-    EXPECT_FALSE(verifier_.Verify("", "gems.small", first.orderId));
+    EXPECT_EQ(first.receipt, testing::FakeStoreServers::Receipt("gems.small", first.orderId));
     EXPECT_EQ(store_->OrderCount(), 2);
 }
 
@@ -117,7 +111,8 @@ TEST_F(LocalStoreTest, TheSheetShowsNameAndPriceAndOnlyAConfirmedSheetCharges) {
     EXPECT_EQ(store_->OrderCount(), 1);
     ASSERT_EQ(heard_.purchases.size(), 1u);
     EXPECT_EQ(heard_.purchases[0].productId, "gems.small");
-    EXPECT_TRUE(verifier_.Verify(heard_.purchases[0].receipt, "gems.small", heard_.purchases[0].orderId));
+    EXPECT_EQ(heard_.purchases[0].receipt,
+              testing::FakeStoreServers::Receipt("gems.small", heard_.purchases[0].orderId));
 
     store_->Purchase("pack.vip");
     store_->WaitIdle();
@@ -125,19 +120,24 @@ TEST_F(LocalStoreTest, TheSheetShowsNameAndPriceAndOnlyAConfirmedSheetCharges) {
     answers[2](true); // answered after the store closed: dropped
 }
 
-TEST_F(LocalStoreTest, ScriptedFailureUnknownProductAndForgedReceipt) {
+TEST_F(LocalStoreTest, ScriptedFailureUnknownProductUnreachableServersAndForgedReceipt) {
     store_->script().FailNextPurchase("user cancelled");
     store_->Purchase("gems.small");
     store_->Purchase("missing");
+    servers_.answering = false;
+    store_->Purchase("gems.small");
     store_->WaitIdle();
-    EXPECT_EQ(heard_.failures, (std::vector<std::string>{"gems.small:user cancelled", "missing:unknown product"}));
+    EXPECT_EQ(heard_.failures, (std::vector<std::string>{"gems.small:user cancelled", "missing:unknown product",
+                                                         "gems.small:store servers not reached"}));
     EXPECT_TRUE(heard_.purchases.empty());
+    EXPECT_EQ(store_->OrderCount(), 0);
 
+    servers_.answering = true;
     store_->script().ForgeNextReceipt();
     const StorePurchase forged = Buy("gems.small");
-    EXPECT_FALSE(verifier_.Verify(forged.receipt, "gems.small", forged.orderId));
+    EXPECT_NE(forged.receipt, testing::FakeStoreServers::Receipt("gems.small", forged.orderId));
     const StorePurchase honest = Buy("gems.small");
-    EXPECT_TRUE(verifier_.Verify(honest.receipt, "gems.small", honest.orderId));
+    EXPECT_EQ(honest.receipt, testing::FakeStoreServers::Receipt("gems.small", honest.orderId));
 }
 
 TEST_F(LocalStoreTest, HeldAnswersWaitForTheRelease) {
@@ -152,25 +152,50 @@ TEST_F(LocalStoreTest, HeldAnswersWaitForTheRelease) {
     EXPECT_EQ(heard_.purchases.size(), 1u);
 }
 
-TEST_F(LocalStoreTest, RestoredAndReplayedOrdersSurviveARestart) {
+TEST_F(LocalStoreTest, OrdersNotFinishedAreHandedOverToEveryNewListener) {
+    const StorePurchase kept = Buy("pack.vip");
+    const StorePurchase granted = Buy("gems.small");
+    store_->FinishOrder(granted.orderId);
+    store_.reset();
+    heard_.purchases.clear();
+    Open();
+    store_->WaitIdle();
+    ASSERT_EQ(heard_.purchases.size(), 1u);
+    EXPECT_EQ(heard_.purchases[0].orderId, kept.orderId);
+    EXPECT_EQ(heard_.purchases[0].receipt, kept.receipt);
+    EXPECT_TRUE(heard_.purchases[0].restored);
+}
+
+TEST_F(LocalStoreTest, RestoresHandOverTheProductsOwnOrdersAgain) {
     const StorePurchase bought = Buy("pack.vip");
+    store_->FinishOrder(bought.orderId);
+    store_->ReportRestored("pack.vip");
+    store_->ReportRestored("gems.small"); // bought elsewhere: the servers issue it once
     store_->ReportRestored("gems.small");
     store_->WaitIdle();
-    EXPECT_TRUE(heard_.purchases.back().restored);
-    EXPECT_TRUE(verifier_.Verify(heard_.purchases.back().receipt, "gems.small", heard_.purchases.back().orderId));
+    ASSERT_EQ(heard_.purchases.size(), 4u);
+    EXPECT_EQ(heard_.purchases[1].orderId, bought.orderId);
+    EXPECT_TRUE(heard_.purchases[1].restored);
+    EXPECT_EQ(heard_.purchases[2].productId, "gems.small");
+    EXPECT_EQ(heard_.purchases[3].orderId, heard_.purchases[2].orderId);
+    EXPECT_EQ(servers_.issued, 2);
+}
 
+TEST_F(LocalStoreTest, ReplayedOrdersSurviveARestart) {
+    const StorePurchase bought = Buy("pack.vip");
+    store_->FinishOrder(bought.orderId);
     store_.reset();
     Open();
     store_->Replay(bought.orderId);
     store_->Replay("BY.unknown");
     store_->WaitIdle();
-    ASSERT_EQ(heard_.purchases.size(), 3u);
+    ASSERT_EQ(heard_.purchases.size(), 2u);
     const StorePurchase replayed = heard_.purchases.back();
     EXPECT_EQ(replayed.orderId, bought.orderId);
     EXPECT_EQ(replayed.receipt, bought.receipt);
     EXPECT_EQ(replayed.productId, "pack.vip");
     EXPECT_TRUE(replayed.restored);
-    EXPECT_EQ(store_->OrderCount(), 2);
+    EXPECT_EQ(store_->OrderCount(), 1);
 }
 
 } // namespace

@@ -34,17 +34,44 @@ TEST_F(AccountServiceTest, ALoginKeepsTheAccountOfItsIdentityAndReplacesTheToken
 }
 
 TEST_F(AccountServiceTest, TheLoginTellsWhetherTheAccountExisted) {
-    auto login = [this] {
-        return Body(client->Post(Api("user/scoialLogin"), {{"gameid", "1084"}},
+    auto login = [this](const std::string& secret) {
+        return Body(client->Post(Api("user/scoialLogin"), {{"gameid", "1084"}, {"devicesecret", secret}},
                                  R"({"regType":3,"socialId":"g-1","name":"Ann","icon":4})",
                                  "application/json"))["data"];
     };
-    const engine::Json first = login();
+    const engine::Json first = login("");
     EXPECT_EQ(first["oldUserFlag"], 0);
     EXPECT_EQ(first["name"], "Ann");
     EXPECT_EQ(first["head_id"], 4);
     EXPECT_EQ(first["id"], first["userId"]);
-    EXPECT_EQ(login()["oldUserFlag"], 1);
+    const engine::Json again = login(first["deviceSecret"].get<std::string>());
+    EXPECT_EQ(again["oldUserFlag"], 1);
+    EXPECT_FALSE(again.contains("deviceSecret")); // the secret is given once
+}
+
+TEST_F(AccountServiceTest, ASocialIdAloneNeitherLogsInNorRevokesTheOwnersToken) {
+    const TestUser owner = Login("device-a");
+    for (const char* secret : {"", "0123456789abcdef0123456789abcdef0123456789abcdef"}) {
+        SCOPED_TRACE(secret);
+        const engine::Json reply = Body(LoginReply("device-a", 1, std::string(secret)));
+        EXPECT_EQ(reply["code"], 401);
+        EXPECT_FALSE(reply["data"].contains("token"));
+    }
+    EXPECT_EQ(Message("user/resetUserData", owner, engine::Json::object())->status, 200); // still logged in
+    EXPECT_EQ(Login("device-a").userId, owner.userId); // the owner's device logs in as before
+}
+
+TEST_F(AccountServiceTest, LoginsPastTheRateAreRefusedUntilTheClockMovesOn) {
+    int taken = 0;
+    for (int i = 0; i < 80; ++i)
+        if (Body(LoginReply("device-" + std::to_string(i)))["code"] == 0) ++taken;
+    EXPECT_EQ(taken, 60); // the burst; the server clock stands still
+    EXPECT_EQ(Body(LoginReply("device-late"))["code"], 429);
+    nowMillis += 1000; // ten more logins' worth
+    taken = 0;
+    for (int i = 0; i < 12; ++i)
+        if (Body(LoginReply("device-later-" + std::to_string(i)))["code"] == 0) ++taken;
+    EXPECT_EQ(taken, 10);
 }
 
 TEST_F(AccountServiceTest, ALoginWithoutIdentityIsRefused) {
@@ -102,6 +129,7 @@ TEST_F(AccountServiceTest, AnUploadForAnotherUserIsRefused) {
 
 TEST_F(AccountServiceTest, TheProfileUploadIsShownToTheSocialQueryAndSurvivesARestart) {
     const TestUser user = Login("device-a");
+    ASSERT_EQ(Body(Message("rank/addRank", user, engine::Json{{"like", 12}, {"levelId", 1001}}))["code"], 0);
     engine::Json change{
         {"userName", "Brick Fan"},
         {"icon", 3},
@@ -123,7 +151,7 @@ TEST_F(AccountServiceTest, TheProfileUploadIsShownToTheSocialQueryAndSurvivesARe
     EXPECT_EQ(social["playerBanner"], 4);
     EXPECT_EQ(social["playerBackground"], 5);
     EXPECT_EQ(social["lv"], 12);
-    EXPECT_EQ(social["totalLikeCount"], 40);
+    EXPECT_EQ(social["totalLikeCount"], 12); // the likes the server counted, not the 40 declared
     EXPECT_EQ(social["getSetCount"], 6);
     EXPECT_EQ(social["completeSetCount"], 2);
     EXPECT_EQ(social["completeThemeCount"], 1);

@@ -118,7 +118,7 @@ TEST_F(RankingScreensTest, RowsShowCupsPlacesAndLikesAsTheServerSays) {
 TEST_F(RankingScreensTest, TappingARowOpensThePlayersCardAndClosingTheWindowDropsTheCache) {
     UI::RankingUI* window = OpenRanking();
     Profile().playerName = "Me";
-    ranking.ReportRanking(600, 1001, false, false, false, nullptr); // now first on the boards
+    ranking.ReportRanking(28, 1001, false, false, false, nullptr); // the most one part of model 1001 gives
     ASSERT_TRUE(StepUntil([&] { return engine.log().Contains(engine::LogType::Log, "RequestAddRankingData_CallBack_Success"); }));
     window->myRankingItemUI->data = RankingPlayerData{};
     window->myRankingItemUI->data->userId = Profile().playerUserID;

@@ -87,22 +87,77 @@ TEST_F(RankingServiceTest, BoardsTurnOverAtUtcMidnightAndOnMonday) {
     EXPECT_EQ(Page(ann, 1)["data"]["myRankUser"]["rankNo"], -1);
 }
 
-TEST_F(RankingServiceTest, PendingGainsCountOnTheBoardsOfTheirOwnTime) {
+TEST_F(RankingServiceTest, PendingGainsCountOnlyOnTheBoardsStillOpen) {
+    nowMillis = kStartMillis + 2 * kDayMillis; // Wednesday 2024-03-06
     const TestUser ann = Login("ann");
     const engine::Json pending =
-        engine::Json::array({{{"like", 3}, {"levelId", 1}, {"time", kStartMillis - kDayMillis}},
-                             {{"like", 2}, {"levelId", 2}, {"time", kStartMillis - 60000}},
-                             {{"like", -9}, {"levelId", 3}, {"time", kStartMillis}}});
+        engine::Json::array({{{"like", 3}, {"levelId", 1001}, {"time", nowMillis - kDayMillis}},     // Tuesday
+                             {{"like", 2}, {"levelId", 1001}, {"time", nowMillis - 60000}},          // today
+                             {{"like", 7}, {"levelId", 1001}, {"time", nowMillis - 7 * kDayMillis}}, // last week
+                             {{"like", -9}, {"levelId", 1001}, {"time", nowMillis}}});
     EXPECT_EQ(Report(ann, 0, pending)["data"]["type"], 1);
-    EXPECT_EQ(Page(ann, 1)["data"]["rankUserList"][0]["like"], 2); // today
-    EXPECT_EQ(Page(ann, 4)["data"]["rankUserList"][0]["like"], 3); // yesterday, last week's Sunday
-    EXPECT_EQ(Page(ann, 5)["data"]["rankUserList"][0]["like"], 3);
-    EXPECT_EQ(Page(ann, 3)["data"]["rankUserList"][0]["like"], 5);
+    struct BoardCase {
+        int type;
+        int like; // 0: not on the board
+    };
+    for (const BoardCase& board :
+         {BoardCase{1, 2}, BoardCase{2, 5}, BoardCase{3, 12}, BoardCase{4, 0}, BoardCase{5, 0}}) {
+        const engine::Json rows = Page(ann, board.type)["data"]["rankUserList"];
+        EXPECT_EQ(rows.empty() ? 0 : rows[0]["like"].get<int>(), board.like) << board.type;
+    }
+}
+
+TEST_F(RankingServiceTest, AGainLargerThanOnePartOfItsModelGivesIsNotTaken) {
+    const TestUser ann = Login("ann");
+    // Model 1001 has 19 bricks: one of its parts gives at most 28 likes.
+    struct GainCase {
+        int like;
+        int levelId;
+        bool taken;
+    };
+    int total = 0;
+    for (const GainCase& gain : {GainCase{28, 1001, true}, GainCase{29, 1001, false}, GainCase{1, 424242, false},
+                                 GainCase{100000, 1001, false}}) {
+        engine::Json body{{"like", gain.like}, {"levelId", gain.levelId}, {"rankData", {{"userId", ann.userId}}}};
+        EXPECT_EQ(Body(Message("rank/addRank", ann, body))["code"], 0);
+        if (gain.taken) total += gain.like;
+        const engine::Json rows = Page(ann, 3)["data"]["rankUserList"];
+        EXPECT_EQ(rows.empty() ? 0 : rows[0]["like"].get<int>(), total) << gain.like << "/" << gain.levelId;
+    }
+}
+
+TEST_F(RankingServiceTest, ProfileFiguresAreTakenOnlyAsThePlayAllows) {
+    const TestUser ann = Login("ann"), bob = Login("bob");
+    Report(ann, 6);
+    const engine::Json declared{{"userName", "Ann"},
+                                {"rankData",
+                                 {{"allLike", 999999},
+                                  {"dayLike", 999999},
+                                  {"weekLike", 999999},
+                                  {"getSet", 99999},
+                                  {"finishSet", 99999},
+                                  {"finishTheme", 500},
+                                  {"level", 100000},
+                                  {"vip", 7}}}};
+    ASSERT_EQ(Body(Message("user/updateInfo", ann, declared))["code"], 0);
+    const engine::Json card =
+        Body(Message("user/queryRankData", bob, engine::Json{{"findUserId", ann.userId}}))["data"];
+    EXPECT_EQ(card["allLike"], 6); // what the boards hold
+    EXPECT_EQ(card["dayLike"], 6);
+    EXPECT_EQ(card["weekLike"], 6);
+    EXPECT_EQ(card["getSet"], 11); // the rows of the Set, Theme and Player tables
+    EXPECT_EQ(card["finishSet"], 11);
+    EXPECT_EQ(card["finishTheme"], 6);
+    EXPECT_EQ(card["level"], 45);
+    EXPECT_EQ(card["vip"], 1);
 }
 
 TEST_F(RankingServiceTest, AReportCountsForItsSenderWhateverItsBodySays) {
     const TestUser ann = Login("ann"), bob = Login("bob");
-    engine::Json body{{"userId", bob.userId}, {"like", 8}, {"rankData", {{"userId", bob.userId}, {"name", "Bob?"}}}};
+    engine::Json body{{"userId", bob.userId},
+                      {"like", 8},
+                      {"levelId", 1001},
+                      {"rankData", {{"userId", bob.userId}, {"name", "Bob?"}}}};
     EXPECT_EQ(Body(Message("rank/addRank", ann, body))["code"], 0);
     EXPECT_EQ(Users(Page(bob, 3)), std::vector<std::int64_t>{ann.userId});
     EXPECT_EQ(Page(bob, 3)["data"]["myRankUser"]["rankNo"], -1);

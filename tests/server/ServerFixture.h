@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace server::testing {
@@ -63,13 +65,22 @@ protected:
 
     std::string Api(const std::string& path) const { return settings.apiPrefix + path; }
 
+    // Logs in as the device that owns the identity: the secret its first login got goes along.
     TestUser Login(const std::string& socialId, int kind = 1) {
-        auto reply = client->Post(Api("user/scoialLogin"), {{"gameid", "1084"}},
-                                  engine::WriteJson(engine::Json{{"regType", kind}, {"socialId", socialId}}),
-                                  "application/json");
-        EXPECT_TRUE(reply && reply->status == 200);
-        const engine::Json data = Body(reply)["data"];
+        const engine::Json data = Body(LoginReply(socialId, kind))["data"];
+        EXPECT_TRUE(data.is_object());
+        if (data.contains("deviceSecret")) secrets_[{kind, socialId}] = data["deviceSecret"].get<std::string>();
         return TestUser{data["userId"].get<std::int64_t>(), data["token"].get<std::string>()};
+    }
+    // The login's answer; the device secret as given, or the one the identity got when none is given.
+    httplib::Result LoginReply(const std::string& socialId, int kind = 1, std::optional<std::string> secret = {}) {
+        httplib::Headers headers{{"gameid", "1084"}};
+        const auto kept = secrets_.find({kind, socialId});
+        if (!secret && kept != secrets_.end()) secret = kept->second;
+        if (secret) headers.emplace("devicesecret", *secret);
+        return client->Post(Api("user/scoialLogin"), headers,
+                            engine::WriteJson(engine::Json{{"regType", kind}, {"socialId", socialId}}),
+                            "application/json");
     }
 
     // The fixed headers of the game client for a user.
@@ -97,6 +108,7 @@ protected:
     ServerSettings settings;
     std::unique_ptr<DevServer> server;
     std::unique_ptr<httplib::Client> client;
+    std::map<std::pair<int, std::string>, std::string> secrets_;
     int port = 0;
     std::int64_t nowMillis = kStartMillis;
 

@@ -262,6 +262,28 @@ TEST_F(WebRequestTest, AFileDownloadLongerThanItsLimitIsCutOffThereAndRemoved) {
     }
 }
 
+TEST_F(WebRequestTest, AReplyInMemoryIsCappedWithoutALimitOfItsOwnAndADownloadIsNot) {
+    const std::size_t cap = DownloadHandler::kDefaultMaxMemoryBytes;
+    const auto file = std::filesystem::path(engine_.dataPath()) / "big.bin";
+    struct Case {
+        std::size_t bytes;
+        bool toFile;
+        WebRequestResult result;
+    };
+    for (const Case& test : {Case{cap, false, WebRequestResult::Success},
+                             Case{cap + 1, false, WebRequestResult::DataProcessingError},
+                             Case{4 * cap, false, WebRequestResult::DataProcessingError},
+                             Case{4 * cap, true, WebRequestResult::Success}}) {
+        server_.SetReply("/big", {200, std::string(test.bytes, 'd'), {}});
+        auto request = WebRequest::Get(server_.Url("/big"));
+        if (test.toFile) request->SetDownloadFile(file.string());
+        Finish(request);
+        EXPECT_EQ(request->result(), test.result) << test.bytes << (test.toFile ? " to a file" : "");
+        EXPECT_LE(request->downloadHandler().text().size(), cap) << test.bytes;
+        if (test.toFile) EXPECT_EQ(std::filesystem::file_size(file), test.bytes);
+    }
+}
+
 TEST_F(WebRequestTest, UnwritableDownloadFileIsADataProcessingError) {
     server_.SetReply("/file", {200, "data", {}});
     auto request = WebRequest::Get(server_.Url("/file"));

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/testing/LoopbackServer.h"
 #include "game/content/GameResourceConfig.h"
 #include "game/content/GameUpdateMgr.h"
@@ -159,6 +160,58 @@ TEST_F(PatchFlowTest, AFailedVersionRequestWaitsForItsAnswerAndTheRetryReachesOn
     for (int i = 0; i < 2000000 && !failing->IsDone(); ++i) engine.Step(1, kFrame);
     EXPECT_TRUE(failing->Succeeded());
     PatchStatusEvents::RemoveListener(failures);
+}
+
+TEST_F(PatchFlowTest, ACachedFileDamagedAtItsSizeIsDownloadedAgainInTheNextSession) {
+    ASSERT_TRUE(Patch("Chapter1", false)->Succeeded());
+    const engine::PackageFile& file = engine::AssetPackage::Find("Chapter1")->Manifest()->files.front();
+    fs::path cached;
+    for (const auto& entry : fs::recursive_directory_iterator(engine.dataPath()))
+        if (entry.path().generic_string().ends_with("/" + file.name) &&
+            !entry.path().generic_string().starts_with(packed_))
+            cached = entry.path();
+    ASSERT_FALSE(cached.empty());
+    std::string bytes;
+    {
+        std::ifstream in(cached, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a); // same size, other bytes
+    std::ofstream(cached, std::ios::binary | std::ios::trunc) << bytes;
+
+    engine::AssetPackage::DestroyAll(); // the next session
+    steps_.clear();
+    ASSERT_TRUE(Patch("Chapter1", false)->Succeeded());
+    EXPECT_EQ(std::count(steps_.begin(), steps_.end(), "Start DownLoad！"), 1);
+    std::ifstream again(cached, std::ios::binary);
+    const std::string restored((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_NE(restored, bytes);
+    EXPECT_EQ(restored.size(), bytes.size());
+}
+
+TEST_F(PatchFlowTest, ARefusedFileBacksOffBeforeEachNewTry) {
+    ASSERT_TRUE(Patch("Chapter1", true)->Succeeded()); // the manifest, to name a file
+    const std::string refusedFile = engine::AssetPackage::Find("Chapter1")->Manifest()->files.front().name;
+    engine::testing::LoopbackReply refused;
+    refused.status = 403;
+    const std::string refusedPath = "/downloadFile/PC/1.0.11/CommonRes/Chapter1/" + refusedFile;
+    server_.SetReply(refusedPath, refused);
+    int failures = 0;
+    const int counting = PatchStatusEvents::AddListener([&](const PatchStatus& status) {
+        if (status.kind == PatchStatus::Kind::FileDownloadFailed) ++failures;
+    });
+    auto patch = std::make_shared<PatchOperation>("Chapter1", engine::PackagePlayMode::Host, false, true);
+    engine::AssetOperation::StartOperation(patch);
+    const double start = engine::Time::unscaledTimeAsDouble();
+    for (int i = 0; i < 20000000 && failures < 4; ++i) engine.Step(1, kFrame);
+    PatchStatusEvents::RemoveListener(counting);
+    ASSERT_EQ(failures, 4);
+    // Tries at 0 s, then 1, 2 and 4 s after each failure: at least 7 s before the fourth failure.
+    EXPECT_GE(engine::Time::unscaledTimeAsDouble() - start, 7.0);
+    const auto requests = server_.Requests();
+    const auto asked =
+        std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == refusedPath; });
+    EXPECT_LE(asked, 4 * 4); // each try with its three retries
 }
 
 } // namespace

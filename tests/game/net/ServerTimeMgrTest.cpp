@@ -79,6 +79,16 @@ TEST_F(ServerTimeMgrTest, RepliesAreTrimmedAndMustMatchTheFormatExactly) {
     EXPECT_EQ(Logged("ServerTimeParseFail:"), 3);
 }
 
+TEST_F(ServerTimeMgrTest, AHugeReplyIsRefusedAndLoggedOnlyAsAnExcerpt) {
+    SetUtc(2024, 3, 4, 9, 59);
+    server.SetReply("/timezone", {200, std::string(4 << 20, '9'), {}});
+    time.Init();
+    ASSERT_TRUE(StepUntil([&] { return Logged("ServerTimeRequestFail:") > 0; }));
+    time.OnServerTimeText(std::string(100'000, '7'));
+    EXPECT_EQ(time.serverOffset.Ticks(), 0); // nothing taken from either
+    for (const auto& entry : engine.log().entries()) EXPECT_LT(entry.message.size(), 400u);
+}
+
 TEST_F(ServerTimeMgrTest, DayAndWeekBoundaries) {
     struct Case {
         DateTime time;

@@ -136,6 +136,56 @@ TEST_F(PayMgrTest, ARestoredPurchaseIsDeliveredByItsProduct) {
     EXPECT_EQ(pay->GetBuyCount(kVip), 1);
 }
 
+TEST_F(PayMgrTest, RestoresGrantEachOrderOnce) {
+    const int before = Diamonds();
+    store_->ReportRestored(kGems199); // a purchase made elsewhere: the servers issue its order
+    store_->ReportRestored(kGems199);
+    Settle();
+    RestartPay();
+    store_->ReportRestored(kGems199);
+    Settle();
+    EXPECT_EQ(Diamonds(), before + 100);
+    EXPECT_EQ(pay->GetBuyCount(kGems199), 1);
+    EXPECT_EQ(servers.issued, 1);
+}
+
+TEST_F(PayMgrTest, TheGrantIsKeptWithItsGoodsWithoutWaitingForATick) {
+    const int before = Diamonds();
+    std::string order;
+    pay->Purchase(kGems199, ProductId::DiamondStore_199, [&](bool success, const std::string& message) {
+        ASSERT_TRUE(success);
+        order = message;
+        pay->DeliverProduct(kGems199, "DiamondStore_199", message); // the screen's grant
+    });
+    Settle();
+    ASSERT_FALSE(order.empty());
+    // Killed now, before any tick: a new process reads back what was written.
+    pay.reset();
+    Restart();
+    player->Init();
+    pay = std::make_unique<PayMgr>();
+    ConnectPay();
+    EXPECT_TRUE(pay->WasGranted(order));
+    EXPECT_EQ(Diamonds(), before + 100);
+}
+
+TEST_F(PayMgrTest, AnOrderNotGrantedIsDeliveredAtTheNextStartAndOnlyThen) {
+    const int before = Diamonds();
+    servers.checking = false; // paid, but the receipt check gets no answer
+    EXPECT_EQ(Buy(kGems199, ProductId::DiamondStore_199),
+              std::make_pair(false, std::string(PayMgr::kUnverifiedMessage)));
+    EXPECT_EQ(Diamonds(), before);
+    servers.checking = true;
+    RestartPay(); // the next start: the store hands the paid order over again
+    EXPECT_EQ(Diamonds(), before + 100);
+    const int checks = servers.checked;
+    RestartPay();
+    RestartPay();
+    EXPECT_EQ(Diamonds(), before + 100);
+    EXPECT_EQ(servers.checked, checks); // a granted order is finished, not checked or granted again
+    EXPECT_EQ(pay->GetBuyCount(kGems199), 1);
+}
+
 TEST_F(PayMgrTest, AReplayedOrderGrantsNothingTwiceAlsoInALaterRun) {
     const auto [success, order] = Buy(kGems199, ProductId::DiamondStore_199);
     ASSERT_TRUE(success);

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "engine/core/Resources.h"
-#include "game/core/settings/BuildSettings.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PayMgr.h"
 #include "game/shop/ShopWindows.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/tables/Table.h"
 #include "game/ui/CommonWindows.h"
-#include "platform/store/LocalReceiptVerifier.h"
 #include "platform/store/LocalStore.h"
 #include "tests/game/ui/HomeFixture.h"
+#include "tests/platform/FakeStoreServers.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +19,8 @@
 namespace Game::Testing {
 
 // A new player in the home scene with the gift pack and purchase modules, the purchase module
-// connected to a local store on the test's data folder with the shipped catalogue.
+// connected to a local store on the test's data folder with the shipped catalogue, paid and
+// checked at stand-in servers.
 class ShopFixture : public HomeFixture {
 protected:
     ShopFixture() {
@@ -30,13 +30,12 @@ protected:
         ConnectPay();
     }
     void ConnectPay() {
-        const std::string key = BuildSettings::GetString("storeReceiptKey").Value();
         auto local = std::make_unique<platform::LocalStore>(
             platform::StoreCatalogue::Load(engine::Resources::contentDirectory() + "/settings/store.json"),
-            engine.dataPath(), key);
+            engine.dataPath(), servers.NewBackend());
         store_ = local.get();
         pay->SetupPrices();
-        pay->ConnectStore(std::move(local), std::make_unique<platform::LocalReceiptVerifier>(key));
+        pay->ConnectStore(std::move(local), servers.NewVerifier());
         Settle();
     }
     // A new purchase module (a new run) on the same saved data.
@@ -77,6 +76,7 @@ protected:
     int Diamonds() const { return player->GetDiamonds(); }
     float Revenue() const { return store->GetStatFloat(StatKey::IapPurchaseNum, false, StoreCategory::Statistics); }
 
+    platform::testing::FakeStoreServers servers;
     std::unique_ptr<PayMgr> pay = std::make_unique<PayMgr>();
     platform::LocalStore* store_ = nullptr;
     std::unique_ptr<Table<GiftPack_TableItem>> packTable_;

@@ -327,7 +327,12 @@ TEST_F(MainUITest, ButtonsOpenTheirScreensAndReportTheirClicks) {
 }
 
 TEST_F(MainUITest, ClearingTheSaveAsksFirst) {
-    ASSERT_TRUE(MainUI::HasDebugButtons()); // tests are debug builds
+    // As in a debug build, whatever this build is.
+    struct DebugButtons {
+        bool built = MainUI::HasDebugButtons();
+        DebugButtons() { MainUI::SetDebugButtons(true); }
+        ~DebugButtons() { MainUI::SetDebugButtons(built); }
+    } debugButtons;
     ASSERT_TRUE(LocalSave::Instance().Save(true));
     const std::string saveFile = LocalSave::GetSavePath();
     ASSERT_TRUE(std::filesystem::exists(saveFile));

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-namespace platform {
+namespace server {
 
-// The local store's receipt form: the Base64 of a JSON payload ("orderId", "productId",
-// "purchaseTime"), a ".", and the HMAC-SHA256 of that Base64 text in hexadecimal, under a key
-// of the build settings.
+// The receipt form of the local store: the Base64 of a JSON payload ("orderId", "productId",
+// "purchaseTime"), a ".", and the HMAC-SHA256 of that Base64 text in hexadecimal, under the key
+// of the server settings ("storeReceiptKey").
 class ReceiptSignature {
 public:
     explicit ReceiptSignature(std::string key) : key_(std::move(key)) {}
@@ -23,4 +23,4 @@ private:
     std::string key_;
 };
 
-} // namespace platform
+} // namespace server

@@ -1,4 +1,4 @@
-#include "platform/store/ReceiptSignature.h"
+#include "apps/brickyard-server/ReceiptSignature.h"
 
 #include "engine/text/Base64.h"
 #include "engine/text/Json.h"
@@ -7,7 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-namespace platform {
+namespace server {
 
 std::string ReceiptSignature::Mac(const std::string& text) const {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -44,4 +44,4 @@ bool ReceiptSignature::Check(const std::string& receipt, const std::string& prod
            order == orderId && product == productId;
 }
 
-} // namespace platform
+} // namespace server
