@@ -5,6 +5,7 @@
 #include "engine/net/WebRequest.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/core/IEnumeratorHelper.h"
+#include "game/core/utils/DateRange.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
@@ -18,6 +19,8 @@ namespace Game {
 namespace {
 
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
+// A reply is logged up to this many characters.
+constexpr std::size_t kLoggedReplyChars = 200;
 
 double Realtime() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
@@ -78,7 +81,14 @@ engine::DateTime ServerTimeMgr::GetWeekBoundary(engine::DayOfWeek weekday, const
 
 void ServerTimeMgr::Init() {
     initialised = true;
-    if (const ServerTimeData* record = Record()) serverOffset = engine::TimeSpan(record->localTimeSpan);
+    if (const ServerTimeData* record = Record()) {
+        const engine::TimeSpan saved(record->localTimeSpan);
+        if (DateRange::IsUsableOffset(saved))
+            serverOffset = saved;
+        else
+            engine::Debug::LogWarning("Saved server time offset out of range, ignored: " +
+                                      std::to_string(record->localTimeSpan));
+    }
     RequestSync(true);
 }
 
@@ -178,7 +188,11 @@ ServerTimeData* ServerTimeMgr::EnsureRecord() {
 
 void ServerTimeMgr::OnServerTimeText(const std::string& text) {
     engine::DateTime serverUtc;
-    const bool parsed = engine::DateTime::TryParseExact(Trim(text), kTimeFormat, serverUtc);
+    bool parsed = engine::DateTime::TryParseExact(Trim(text), kTimeFormat, serverUtc);
+    if (parsed && !DateRange::IsUsableOffset(serverUtc - engine::DateTime::UtcNow())) {
+        engine::Debug::LogWarning("ServerTimeOutOfRange:" + text.substr(0, kLoggedReplyChars));
+        parsed = false;
+    }
     if (parsed) {
         lastSyncRealtime = Realtime();
         retryDelay = 1.0;
@@ -194,7 +208,7 @@ void ServerTimeMgr::OnServerTimeText(const std::string& text) {
         }
     }
     CheckRefresh();
-    engine::Debug::Log((parsed ? "FixedTimeFinish:" : "ServerTimeParseFail:") + text);
+    engine::Debug::Log((parsed ? "FixedTimeFinish:" : "ServerTimeParseFail:") + text.substr(0, kLoggedReplyChars));
 }
 
 void ServerTimeMgr::CheckKind(RefreshPeriod kind, engine::DateTime& stamp, const engine::DateTime& clock,

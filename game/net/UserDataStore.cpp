@@ -6,6 +6,7 @@
 #include "engine/text/NumberParse.h"
 #include "engine/text/TextSplit.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/utils/DateRange.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/ui/UIMgr.h"
 #include "platform/account/AccountLibrary.h"
@@ -157,10 +158,12 @@ std::optional<engine::DateTime> UserDataStore::GetDateTime(const std::string& ke
     for (std::size_t i = 0; i < kParts; ++i)
         if (!engine::TryParseInt(parts[i], numbers[i])) return defaultValue;
     try {
-        return engine::DateTime(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+        const engine::DateTime date(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+        if (DateRange::IsUsable(date)) return date;
+        engine::Debug::LogWarning("UserDataManager: date of " + key + " out of range, read as absent");
     } catch (const std::exception&) {
-        return defaultValue;
     }
+    return defaultValue;
 }
 
 // ---- statistics counters
