@@ -14,6 +14,7 @@
 #include "game/save/PowerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
+#include "game/save/NewPlayerSets.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/TaskMgr.h"
@@ -32,8 +33,8 @@ namespace Game {
 namespace {
 
 constexpr std::int32_t kDefaultItem = 9999;
-constexpr std::int32_t kFirstSet = 1003;
-constexpr std::int32_t kSecondSet = 1002;
+constexpr std::int32_t kFirstSet = NewPlayerSets::first;
+constexpr std::int32_t kSecondSet = NewPlayerSets::second;
 
 TableMgr* Tables() { return TableMgr::Instance(); }
 UserDataManager* Store() { return UserDataManager::Instance(); }
