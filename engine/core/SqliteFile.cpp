@@ -1,6 +1,7 @@
 #include "engine/core/SqliteFile.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/PrivateFile.h"
 
 #include <sqlite3.h>
 
@@ -62,6 +63,7 @@ void SqliteFile::CheckIntegrity(sqlite3* db) {
 
 int SqliteFile::TryConnect() {
     Close();
+    PrivateFile::Create(path_); // the journal files SQLite makes take the file's mode
     const int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         Check(db_, code);
