@@ -179,12 +179,17 @@ bool UserDataManager::LoadServerData(const std::string& gameData, const std::str
     }
     userData = std::move(loaded);
     isSynced = true;
+    const bool imported = fillAccount;
     if (fillAccount) {
         fillAccount = false;
         CopyPlayerIntoStore();
     }
     OnUserDataLoaded();
     SetUserIdentity(identity);
+    if (imported && uploadAfterLogin) {
+        uploadAfterLogin = false;
+        ResendUserData();
+    }
     return true;
 }
 
@@ -228,15 +233,14 @@ void UserDataManager::InitUserData() {
     if (initialised) return;
     PlayerData* player = PlayerDataAccess::Data();
     if (player == nullptr) return;
-    const std::string userId = std::to_string(player->playerInfo.playerUserID);
-    const std::string token = player->playerInfo.playerToken;
-    engine::Debug::Log("InitUserData userId = " + userId);
+    engine::Debug::Log("InitUserData userId = " + std::to_string(player->playerInfo.playerUserID));
     isInitialFill = true;
     CopyPlayerIntoStore();
-    UploadUserData(userId, token);
     isInitialFill = false;
-    // The imported player goes into the account at the login, without waiting for the server.
+    // The imported player goes into the account at the login, without waiting for the server;
+    // the upload follows the login, which gives the account's id and token.
     fillAccount = true;
+    uploadAfterLogin = true;
     DeviceLogin();
 }
 
@@ -254,6 +258,7 @@ void UserDataManager::CopyPlayerIntoStore() {
 
 void UserDataManager::DropImport() {
     fillAccount = false;
+    uploadAfterLogin = false;
     LocalSave::Instance().Init();
 }
 

@@ -85,6 +85,8 @@ public:
     bool checkSocialData = false;
     // A player model (imported or recovered) waits to be written into the account at the login.
     bool fillAccount = false;
+    // The imported model is uploaded once the login has given the account's id and token.
+    bool uploadAfterLogin = false;
 
 private:
     // The whole player model, the counters and the modules' keys into the store.
