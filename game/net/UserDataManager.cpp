@@ -140,10 +140,12 @@ void UserDataManager::ShowLoginError() {
 
 void UserDataManager::OnLoginData(const GameDataResponse& result) {
     engine::Debug::Log(" LoginDataRecv code:" + std::to_string(result.code));
+    CommitHeld(); // a login again reloads the account map from the library
     if (result.code != 0 || result.data.empty()) {
         ShowLoginError();
         return;
     }
+    if (KeepAccountUtils::lastLoginRestored) TellRestoredFromBackup();
     const bool emptyAccount = IsBlank(result.gameData) || result.gameData == "{}";
     if (emptyAccount && !fillAccount && DeviceLink::LinkedUserId() != 0) RecoverLostAccount();
     if (emptyAccount && !fillAccount && !LocalSave::Instance().loaded) isFirstRun = true;
@@ -266,6 +268,12 @@ void UserDataManager::RecoverLostAccount() {
     engine::Debug::LogError(
         "UserDataManager: the account's saved data could not be read; recovering what the device holds");
     fillAccount = RecoverPlayer();
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_lost_tips"));
+}
+
+void UserDataManager::TellRestoredFromBackup() {
+    engine::Debug::LogError("UserDataManager: the account's saved data was damaged and came back from a backup");
     if (UIMgr* windows = UIMgr::Instance())
         windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_lost_tips"));
 }

@@ -95,6 +95,8 @@ private:
     void DropImport();
     // The account this device was linked to came back empty: recovers and tells the player.
     void RecoverLostAccount();
+    // The account's data came back from a backup of a damaged store: tells the player.
+    void TellRestoredFromBackup();
     // The earlier save file, else the values the preferences hold; false when neither has a player.
     static bool RecoverPlayer();
     void ShowLoginError();

@@ -123,17 +123,24 @@ void PlayerMgr::MarkDirty(SyncDataKind kind) {
     dirtyParts.push_back(kind);
 }
 
+// After the parts, the store commits what it held since the last tick (each store in one
+// transaction) and makes failed writes again when due.
 void PlayerMgr::Tick() {
-    if (!isDirty) return;
-    // The queue is taken out first: a part marked while the parts are stored waits for the
-    // next tick instead of being dropped with the list.
-    std::vector<SyncDataKind> parts;
-    parts.swap(dirtyParts);
-    const engine::PlayerPrefs::Batch oneCommit; // the tick's device writes land together or not at all
-    if (PlayerData* data = GetPlayerData())
-        for (SyncDataKind kind : parts) data->SavePart(kind);
-    isDirty = !dirtyParts.empty();
-    if (RedTipsMgr* redTips = RedTipsMgr::Instance()) redTips->Refresh();
+    UserDataManager* store = Store();
+    if (isDirty) {
+        // The queue is taken out first: a part marked while the parts are stored waits for the
+        // next tick instead of being dropped with the list.
+        std::vector<SyncDataKind> parts;
+        parts.swap(dirtyParts);
+        const engine::PlayerPrefs::Batch oneCommit; // the tick's device writes land together or not at all
+        if (PlayerData* data = GetPlayerData())
+            for (SyncDataKind kind : parts) data->SavePart(kind);
+        isDirty = !dirtyParts.empty();
+        if (RedTipsMgr* redTips = RedTipsMgr::Instance()) redTips->Refresh();
+    }
+    if (!store) return;
+    store->CommitHeld();
+    store->RetryUnsavedWhenDue();
 }
 
 bool PlayerMgr::DeleteSave() {

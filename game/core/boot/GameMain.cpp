@@ -237,6 +237,10 @@ void GameMain::InitData() {
     engine::Debug::Log(now.ToString());
     engine::Debug::Log(now.Date().ToString());
     SdkIntegrateManager::Initialize();
+    WithModule<UserDataManager>([](UserDataManager& store) {
+        store.holdUntilTick = true; // from now on each save tick is one transaction per store
+        store.HoldWrites();
+    });
     isInitialised = true;
 }
 
@@ -313,6 +317,7 @@ void GameMain::InitBricksData() {
 
 void GameMain::OnApplicationQuit() {
     engine::Debug::Log("exit");
+    WithModule<UserDataManager>([](UserDataManager& store) { store.CommitAllAndStopHolding(); });
     Clear();
 }
 
