@@ -12,7 +12,7 @@ std::vector<TableFault> NewPlayerSets::TablesLackingRows(TableMgr& tables) {
     }
     std::vector<TableFault> faults;
     if (!setRow) faults.push_back({"Table/Set", false});
-    if (!modelRow) faults.push_back({"Table/Model", false});
+    else if (!modelRow) faults.push_back({"Table/Model", false}); // only when the sets are there to point at it
     return faults;
 }
 

@@ -13,8 +13,8 @@ public:
     static constexpr std::int32_t first = 1003;
     static constexpr std::int32_t second = 1002;
 
-    // The tables (Set, Model) that lack a row for either starting set or for its model; a new
-    // player cannot be built from such tables.
+    // The table that lacks a row for both starting sets (Set), else for both their models (Model);
+    // a new player cannot be built from such tables.
     static std::vector<TableFault> TablesLackingRows(TableMgr& tables);
 };
 
