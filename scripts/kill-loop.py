@@ -109,6 +109,25 @@ def run(game, folder, port, seed, kill_after=None, frames=200000):
             return None
 
 
+# Log lines that mark where a run has got to; the last one seen before a kill names its phase.
+PHASES = (("scene HomeScene", "home"), ("scene ScenePexo", "build"), ("AddPlayerExp", "part finish"),
+          ("autoplay: purchase", "purchase"))
+
+
+def phase_of_last_run(folder):
+    """Where the last run in the folder's log had got to: boot, home, build, part finish or purchase."""
+    with open(os.path.join(folder, "run.log")) as log:
+        lines = log.read().splitlines()
+    starts = [i for i, line in enumerate(lines) if line.startswith("Brickyard ") and "data folder" in line]
+    lines = lines[starts[-1]:] if starts else lines
+    phase = "boot"
+    for line in lines:
+        for marker, name in PHASES:
+            if marker in line:
+                phase = name
+    return phase
+
+
 def out_of_energy(folder):
     with open(os.path.join(folder, "run.log")) as log:
         return "autoplay: out of energy" in log.read()
@@ -189,6 +208,7 @@ def main():
     episodes = 0
     faults = []
     seen_parts = {}
+    phases = {}  # kills by the phase they hit
     ungranted = 0  # kills after which the store held an order not granted yet
     folder = None
     while kills < options.kills:
@@ -202,6 +222,8 @@ def main():
                 faults.append(f"{folder}: exit {code} without a kill")
             continue
         kills += 1
+        phase = phase_of_last_run(folder)
+        phases[phase] = phases.get(phase, 0) + 1
         values = read_store(folder)
         if values is None:
             continue
@@ -223,6 +245,7 @@ def main():
             print(f"{kills} kills, {episodes} episodes, {len(faults)} faults", flush=True)
 
     print(f"kills: {kills}; episodes: {episodes}; states by finished parts: {dict(sorted(seen_parts.items()))}")
+    print(f"kills by phase: {phases}")
     print(f"kills leaving an order recorded but not yet granted: {ungranted}")
     print(f"faults: {len(faults)}")
     for fault in faults:
