@@ -1,3 +1,5 @@
+#include "AutoPlayer.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/DataFolderLock.h"
 #include "engine/core/Debug.h"
@@ -54,6 +56,7 @@ struct Options {
     std::string hotUpdate = "off";
     bool events = false;
     bool help = false;
+    std::optional<int> autoplaySeed;
 };
 
 void PrintUsage() {
@@ -70,6 +73,8 @@ void PrintUsage() {
         "  --hot-update MODE  off (default: built-in resources), host (patch packages from the content server)\n"
         "               or offline (patch from the shipped packages in content/Packages)\n"
         "  --events     print every analytics, attribution and SDK event as it is logged\n"
+        "  --autoplay SEED  play by itself (start, finish each part after a random number of frames, click\n"
+        "               through the finish screens) until the energy is short; for kill tests\n"
         "  --help       show this text");
     std::fputs(engine::gl::AppDisplay::Usage(), stdout);
 }
@@ -105,6 +110,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, engine::gl::AppDispla
             if (!frames) return BadValue("--frames", argv[i], "a whole number of frames, 0 or more");
             options.frames = *frames;
             options.framesGiven = true;
+        } else if (arg == "--autoplay" && hasValue) {
+            options.autoplaySeed = ParseCount(argv[++i]);
+            if (!options.autoplaySeed) return BadValue("--autoplay", argv[i], "a whole number, 0 or more");
         } else if (arg == "--data" && hasValue) {
             options.dataPath = argv[++i];
             if (options.dataPath.empty()) return BadValue("--data", argv[i], "a folder name");
@@ -298,10 +306,13 @@ int main(int argc, char** argv) {
                 display.windowed() ? "window" : "headless", engine::Application::persistentDataPath().c_str());
     engine::SceneManager::LoadSceneAsync(Game::GameScenes::kBootScene);
 
+    std::optional<AutoPlayer> autoPlayer;
+    if (options->autoplaySeed) autoPlayer.emplace(static_cast<std::uint32_t>(*options->autoplaySeed));
     int frames = 0;
     bool screenshotWritten = true;
     while ((untilClosed || frames < options->frames) && !engine::Application::quitRequested() && display.BeginFrame()) {
         engine::Engine::Frame(display.FrameDelta(kHeadlessStep));
+        if (autoPlayer) autoPlayer->Frame();
         ++frames;
         boot.PrintNew();
         const bool last = !untilClosed && frames == options->frames;

@@ -104,6 +104,10 @@ public:
 
     bool pendingWrites() const { return !failedWrites_.empty(); }
 
+    void WriteAgain() {
+        if (db()) RetryFailedWrites();
+    }
+
 private:
     sqlite3* db() const { return file_.db(); }
 
@@ -282,6 +286,7 @@ void PlayerPrefs::Save() { store().Checkpoint(); }
 void PlayerPrefs::Reset() { openStore().reset(); }
 
 bool PlayerPrefs::HasUnsavedWrites() { return store().pendingWrites(); }
+void PlayerPrefs::WriteAgain() { store().WriteAgain(); }
 
 PlayerPrefs::Batch::Batch() { store().BeginBatch(); }
 PlayerPrefs::Batch::~Batch() { store().EndBatch(); }

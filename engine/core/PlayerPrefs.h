@@ -51,6 +51,8 @@ public:
 
     // Whether some written value has not reached the file yet.
     static bool HasUnsavedWrites();
+    // Writes the values that have not reached the file again (raises WriteFailed when one still fails).
+    static void WriteAgain();
 };
 
 } // namespace engine

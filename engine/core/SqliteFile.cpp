@@ -1,6 +1,7 @@
 #include "engine/core/SqliteFile.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/PrivateFile.h"
 
 #include <sqlite3.h>
 
@@ -19,6 +20,12 @@ bool NotAFile(const std::string& path) {
     return fs::exists(status) && !fs::is_regular_file(status);
 }
 
+// Results of a file system that cannot grow a file (full disk, quota, failing device).
+bool IsLackOfSpace(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+}
+
 std::string FreeAsideName(const std::string& path) {
     for (int n = 1;; ++n) {
         std::string candidate = path + ".damaged-" + std::to_string(n);
@@ -34,6 +41,11 @@ SqliteFile::SqliteFile(std::string path, std::function<void(sqlite3*)> setUp, st
     int code = NotAFile(path_) ? SQLITE_NOTADB : TryConnect();
     if (IsDamage(code) && !NotAFile(path_)) code = TryConnect(); // a fresh open confirms the damage
     if (IsDamage(code) && MoveAside()) code = TryConnect();
+    if (IsLackOfSpace(code)) {
+        Debug::LogError("Cannot open " + path_ + " with its shared memory (" + sqlite3_errstr(code) +
+                        "); opening it for this run alone");
+        code = TryConnect(true);
+    }
     if (code != SQLITE_OK)
         Debug::LogError("Cannot use " + path_ + " (" + sqlite3_errstr(code) + "); its values are kept in memory only");
 }
@@ -60,11 +72,14 @@ void SqliteFile::CheckIntegrity(sqlite3* db) {
     if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
 }
 
-int SqliteFile::TryConnect() {
+int SqliteFile::TryConnect(bool exclusive) {
     Close();
+    PrivateFile::Create(path_); // the journal files SQLite makes take the file's mode
     const int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         Check(db_, code);
+        // Set before the first access: the write-ahead log then keeps its index in memory.
+        if (exclusive) Check(db_, sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr));
         setUp_(db_);
         return SQLITE_OK;
     } catch (const SqliteError& failure) {

@@ -22,7 +22,9 @@ private:
 // file that SQLite reports corrupt or not a database, on two fresh opens, is damaged; it is
 // moved aside to "<file>.damaged-N" and a new file is started. Any other failure (full disk,
 // I/O error, busy, no access) keeps the file and leaves the database closed, so that its
-// owner keeps its values in memory for the run.
+// owner keeps its values in memory for the run. A file that cannot be opened for want of space
+// (its shared-memory index cannot grow on a full disk) is opened again in exclusive locking
+// mode, which needs no shared memory, so its values are still read.
 class SqliteFile {
 public:
     // setUp readies an open connection (pragmas, checks, schema, statements, reads) and
@@ -47,7 +49,7 @@ public:
 
 private:
     // The failure code of one connection attempt, SQLITE_OK when it is open.
-    int TryConnect();
+    int TryConnect(bool exclusive = false);
     void Close();
     bool MoveAside();
 

@@ -20,6 +20,15 @@ sqlite3_vfs faultyVfs{};
 sqlite3_io_methods faultyMethods{};
 int writeFailure = SQLITE_OK;
 int openFailure = SQLITE_OK;
+// Writes still let through before writeFailure applies; below 0 when there is no such count.
+int writesLeft = -1;
+
+// The failure of the next write or truncation, SQLITE_OK when it goes through.
+int NextWriteFailure() {
+    if (writesLeft <= 0) return writeFailure;
+    --writesLeft;
+    return SQLITE_OK;
+}
 
 sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<FaultyFile*>(file)->real; }
 const sqlite3_io_methods& Methods(sqlite3_file* file) { return *Real(file)->pMethods; }
@@ -29,10 +38,12 @@ int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
     return Methods(f).xRead(Real(f), data, amount, offset);
 }
 int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-    return writeFailure != SQLITE_OK ? writeFailure : Methods(f).xWrite(Real(f), data, amount, offset);
+    const int failure = NextWriteFailure();
+    return failure != SQLITE_OK ? failure : Methods(f).xWrite(Real(f), data, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-    return writeFailure != SQLITE_OK ? writeFailure : Methods(f).xTruncate(Real(f), size);
+    const int failure = NextWriteFailure();
+    return failure != SQLITE_OK ? failure : Methods(f).xTruncate(Real(f), size);
 }
 int Sync(sqlite3_file* f, int flags) { return Methods(f).xSync(Real(f), flags); }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Methods(f).xFileSize(Real(f), size); }
@@ -42,7 +53,9 @@ int CheckReservedLock(sqlite3_file* f, int* out) { return Methods(f).xCheckReser
 int FileControl(sqlite3_file* f, int op, void* arg) { return Methods(f).xFileControl(Real(f), op, arg); }
 int SectorSize(sqlite3_file* f) { return Methods(f).xSectorSize(Real(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return Methods(f).xDeviceCharacteristics(Real(f)); }
+// Growing the shared-memory index writes to its file, which a full disk refuses.
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    if (extend && writeFailure != SQLITE_OK && writesLeft <= 0) return SQLITE_IOERR_SHMSIZE;
     return Methods(f).xShmMap(Real(f), region, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Methods(f).xShmLock(Real(f), offset, n, flags); }
@@ -90,6 +103,7 @@ SqliteFaults::SqliteFaults() {
                                        nullptr};
     writeFailure = SQLITE_OK;
     openFailure = SQLITE_OK;
+    writesLeft = -1;
     sqlite3_vfs_register(&faultyVfs, 1);
 }
 
@@ -98,9 +112,18 @@ SqliteFaults::~SqliteFaults() {
     sqlite3_vfs_register(realVfs, 1);
     writeFailure = SQLITE_OK;
     openFailure = SQLITE_OK;
+    writesLeft = -1;
 }
 
-void SqliteFaults::FailWrites(int code) { writeFailure = code; }
+void SqliteFaults::FailWrites(int code) {
+    writeFailure = code;
+    writesLeft = -1;
+}
+
+void SqliteFaults::FailWritesAfter(int writes, int code) {
+    writeFailure = code;
+    writesLeft = writes;
+}
 void SqliteFaults::FailOpens(int code) { openFailure = code; }
 
 } // namespace engine::testing

@@ -110,6 +110,12 @@ bool BuildStageRoot::InBuildScene() const {
 int BuildStageRoot::ModelId() const { return modelRow ? modelRow->id : 0; }
 
 void BuildStageRoot::Init() {
+    // The start's held writes (its energy) land now, with the resume record written below.
+    struct ReleaseHeldWrites {
+        ~ReleaseHeldWrites() {
+            if (auto* store = Game::UserDataManager::Instance()) store->ReleaseHeld();
+        }
+    } releaseHeld;
     Game::SceneLoadMgr* scenes = Game::SceneLoadMgr::Instance();
     auto* logic = scenes ? dynamic_cast<Game::BuildSceneState*>(scenes->CurrentLogic()) : nullptr;
     if (!logic) return;

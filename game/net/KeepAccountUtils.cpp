@@ -230,6 +230,7 @@ std::string KeepAccountUtils::IdentityText(const std::string& userId, const std:
 }
 
 void KeepAccountUtils::OnLoginEvent(const GameDataResponse& reply) {
+    lastLoginRestored = reply.code == 0 && reply.message == platform::kAccountRestoredMessage;
     GameDataResponse result;
     if (reply.code != 0) {
         result.code = reply.code;

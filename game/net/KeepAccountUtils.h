@@ -36,6 +36,9 @@ public:
 
     static inline AccountEvent gameDataAct;
     static inline AccountEvent loginDataAct;
+    // Whether the login last raised on loginDataAct found the account's data restored from a
+    // backup of a damaged store (the library says so in the event's message).
+    static inline bool lastLoginRestored = false;
     static inline AccountEvent conflictDataAct;
     static inline AccountEvent EventLastAccountAct;
     static inline AccountEvent EventRemoveAccountAct;

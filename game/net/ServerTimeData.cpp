@@ -1,5 +1,6 @@
 #include "game/net/ServerTimeData.h"
 
+#include "game/core/utils/DateRange.h"
 #include "game/core/utils/GameUtils.h"
 
 #include <string_view>
@@ -15,7 +16,11 @@ std::int64_t Number(const engine::Json& value) {
     return kind == engine::JsonKind::Int || kind == engine::JsonKind::Long ? engine::AsLong(value) : 0;
 }
 
-engine::DateTime Date(const engine::Json& value) { return GameUtils::FromUnixSeconds(Number(value)); }
+// A stamp out of the usable range reads as absent: the earliest date, so the next check
+// refreshes once and stores a fresh boundary.
+engine::DateTime Date(const engine::Json& value) {
+    return DateRange::FromJson(value).value_or(engine::DateTime::MinValue);
+}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/utils/LogMask.h"
+#include "game/core/utils/DateRange.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
@@ -79,7 +80,14 @@ engine::DateTime ServerTimeMgr::GetWeekBoundary(engine::DayOfWeek weekday, const
 
 void ServerTimeMgr::Init() {
     initialised = true;
-    if (const ServerTimeData* record = Record()) serverOffset = engine::TimeSpan(record->localTimeSpan);
+    if (const ServerTimeData* record = Record()) {
+        const engine::TimeSpan saved(record->localTimeSpan);
+        if (DateRange::IsUsableOffset(saved))
+            serverOffset = saved;
+        else
+            engine::Debug::LogWarning("Saved server time offset out of range, ignored: " +
+                                      std::to_string(record->localTimeSpan));
+    }
     RequestSync(true);
 }
 
@@ -179,7 +187,11 @@ ServerTimeData* ServerTimeMgr::EnsureRecord() {
 
 void ServerTimeMgr::OnServerTimeText(const std::string& text) {
     engine::DateTime serverUtc;
-    const bool parsed = engine::DateTime::TryParseExact(Trim(text), kTimeFormat, serverUtc);
+    bool parsed = engine::DateTime::TryParseExact(Trim(text), kTimeFormat, serverUtc);
+    if (parsed && !DateRange::IsUsableOffset(serverUtc - engine::DateTime::UtcNow())) {
+        engine::Debug::LogWarning("ServerTimeOutOfRange:" + LogMask::Excerpt(text));
+        parsed = false;
+    }
     if (parsed) {
         lastSyncRealtime = Realtime();
         retryDelay = 1.0;

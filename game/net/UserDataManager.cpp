@@ -141,10 +141,12 @@ void UserDataManager::ShowLoginError() {
 
 void UserDataManager::OnLoginData(const GameDataResponse& result) {
     engine::Debug::Log(" LoginDataRecv code:" + std::to_string(result.code));
+    CommitHeld(); // a login again reloads the account map from the library
     if (result.code != 0 || result.data.empty()) {
         ShowLoginError();
         return;
     }
+    if (KeepAccountUtils::lastLoginRestored) TellRestoredFromBackup();
     const bool emptyAccount = IsBlank(result.gameData) || result.gameData == "{}";
     if (emptyAccount && !fillAccount && DeviceLink::LinkedUserId() != 0) RecoverLostAccount();
     if (emptyAccount && !fillAccount && !LocalSave::Instance().loaded) isFirstRun = true;
@@ -161,7 +163,6 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
     }
     SetLastLoginType(pendingLoginType);
     pendingLoginType = AccountLoginType::None;
-    if (std::exchange(uploadAtLogin, false)) ResendUserData();
 }
 
 bool UserDataManager::LoadServerData(const std::string& gameData, const std::string& identity) {
@@ -181,12 +182,17 @@ bool UserDataManager::LoadServerData(const std::string& gameData, const std::str
     }
     userData = std::move(loaded);
     isSynced = true;
+    const bool imported = fillAccount;
     if (fillAccount) {
         fillAccount = false;
         CopyPlayerIntoStore();
     }
     OnUserDataLoaded();
     SetUserIdentity(identity);
+    if (imported && uploadAfterLogin) {
+        uploadAfterLogin = false;
+        ResendUserData();
+    }
     return true;
 }
 
@@ -228,14 +234,16 @@ void UserDataManager::InitUserData() {
     const bool initialised = IsUserDataInitialized();
     engine::Debug::Log("InitUserData initFlag = " + BoolText(initialised));
     if (initialised) return;
-    if (PlayerDataAccess::Data() == nullptr) return;
+    PlayerData* player = PlayerDataAccess::Data();
+    if (player == nullptr) return;
+    engine::Debug::Log("InitUserData userId = " + std::to_string(player->playerInfo.playerUserID));
     isInitialFill = true;
     CopyPlayerIntoStore();
     isInitialFill = false;
     // The imported player goes into the account at the login, without waiting for the server;
-    // the upload follows the login, as the account it logged into.
+    // the upload follows the login, which gives the account's id and token.
     fillAccount = true;
-    uploadAtLogin = true;
+    uploadAfterLogin = true;
     DeviceLogin();
 }
 
@@ -253,6 +261,7 @@ void UserDataManager::CopyPlayerIntoStore() {
 
 void UserDataManager::DropImport() {
     fillAccount = false;
+    uploadAfterLogin = false;
     LocalSave::Instance().Init();
 }
 
@@ -260,6 +269,12 @@ void UserDataManager::RecoverLostAccount() {
     engine::Debug::LogError(
         "UserDataManager: the account's saved data could not be read; recovering what the device holds");
     fillAccount = RecoverPlayer();
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_lost_tips"));
+}
+
+void UserDataManager::TellRestoredFromBackup() {
+    engine::Debug::LogError("UserDataManager: the account's saved data was damaged and came back from a backup");
     if (UIMgr* windows = UIMgr::Instance())
         windows->Open("GameHintOneBtnUI", LocalizationMgr::GetText("save_lost_tips"));
 }

@@ -85,8 +85,8 @@ public:
     bool checkSocialData = false;
     // A player model (imported or recovered) waits to be written into the account at the login.
     bool fillAccount = false;
-    // The imported account map waits for the login to be uploaded as its account.
-    bool uploadAtLogin = false;
+    // The imported model is uploaded once the login has given the account's id and token.
+    bool uploadAfterLogin = false;
 
 private:
     // The whole player model, the counters and the modules' keys into the store.
@@ -95,6 +95,8 @@ private:
     void DropImport();
     // The account this device was linked to came back empty: recovers and tells the player.
     void RecoverLostAccount();
+    // The account's data came back from a backup of a damaged store: tells the player.
+    void TellRestoredFromBackup();
     // The earlier save file, else the values the preferences hold; false when neither has a player.
     static bool RecoverPlayer();
     void ShowLoginError();

@@ -2,10 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberParse.h"
 #include "engine/text/TextSplit.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/utils/DateRange.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/ui/UIMgr.h"
 #include "platform/account/AccountLibrary.h"
@@ -17,6 +19,9 @@ namespace Game {
 namespace {
 
 std::string FloatText(float value) { return engine::Format("{0}", value); }
+
+// Seconds between two attempts to make failed writes again.
+constexpr double kRetrySeconds = 5.0;
 
 // A stored number: the default for an empty text, else what the text parses to (0 when it does not).
 template <class Number>
@@ -57,6 +62,85 @@ void UserDataStore::Init() {
 }
 
 UserDataStore::~UserDataStore() { engine::PlayerPrefs::WriteFailed.Remove(this, &UserDataStore::ShowSaveFailed); }
+
+// ---- save ticks
+
+void UserDataStore::HoldWrites() {
+    if (holding_) return;
+    holding_ = true;
+    deviceBatch_.emplace();
+}
+
+void UserDataStore::KeepHeld() {
+    keptHeld_ = true;
+    keptSinceRealtime_ = engine::Time::realtimeSinceStartupAsDouble();
+}
+
+void UserDataStore::CommitHeld() {
+    if (keptHeld_ && engine::Time::realtimeSinceStartupAsDouble() - keptSinceRealtime_ < kKeepHeldSeconds) return;
+    keptHeld_ = false;
+    WriteHeld();
+    if (holdUntilTick) HoldWrites();
+}
+
+void UserDataStore::CommitAllAndStopHolding() {
+    holdUntilTick = false;
+    keptHeld_ = false;
+    WriteHeld();
+}
+
+void UserDataStore::WriteHeld() {
+    if (!holding_) return;
+    holding_ = false;
+    if (!heldMirrors_.Empty()) MirrorHeld();
+    deviceBatch_.reset(); // commits the device values (a failure raises PlayerPrefs::WriteFailed)
+}
+
+void UserDataStore::HoldUnsaved() {
+    if (!userData) return;
+    for (const std::string& key : unsavedMirrors) {
+        const auto stored = userData->Find(key);
+        if (stored != userData->end() && heldMirrors_.Find(key) == heldMirrors_.end())
+            heldMirrors_.Set(key, ValueText(stored->second));
+    }
+}
+
+bool UserDataStore::MirrorHeld() {
+    HoldUnsaved();
+    engine::Json keys = engine::Json::array();
+    engine::Json values = engine::Json::array();
+    for (const auto& [key, text] : heldMirrors_) {
+        keys.push_back(key);
+        values.push_back(text);
+    }
+    const std::optional<GameDataResponse> reply = KeepAccountUtils::Instance()->DoOfflineOperationByList(
+        engine::WriteJson(keys), engine::WriteJson(values), static_cast<int>(keys.size()));
+    const bool reached = !reply || reply->code != platform::kAccountFailed;
+    for (const auto& [key, text] : heldMirrors_) {
+        if (reached)
+            unsavedMirrors.erase(key);
+        else
+            unsavedMirrors.insert(key);
+    }
+    heldMirrors_ = {};
+    if (reached) return true;
+    nextRetryRealtime_ = engine::Time::realtimeSinceStartupAsDouble() + kRetrySeconds;
+    ShowSaveFailed();
+    return false;
+}
+
+void UserDataStore::RetryUnsavedWhenDue() {
+    const bool unsaved = !unsavedMirrors.empty() || engine::PlayerPrefs::HasUnsavedWrites();
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    if (!unsaved || now < nextRetryRealtime_) return;
+    nextRetryRealtime_ = now + kRetrySeconds;
+    engine::PlayerPrefs::WriteAgain();
+    if (unsavedMirrors.empty() || !isSynced) return;
+    if (holding_)
+        HoldUnsaved(); // they go with the held list at the next commit
+    else
+        MirrorHeld();
+}
 
 // ---- set and get paths
 
@@ -157,10 +241,12 @@ std::optional<engine::DateTime> UserDataStore::GetDateTime(const std::string& ke
     for (std::size_t i = 0; i < kParts; ++i)
         if (!engine::TryParseInt(parts[i], numbers[i])) return defaultValue;
     try {
-        return engine::DateTime(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+        const engine::DateTime date(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+        if (DateRange::IsUsable(date)) return date;
+        engine::Debug::LogWarning("UserDataManager: date of " + key + " out of range, read as absent");
     } catch (const std::exception&) {
-        return defaultValue;
     }
+    return defaultValue;
 }
 
 // ---- statistics counters
@@ -210,6 +296,10 @@ float UserDataStore::GetStatFloat(StatKey key, bool localOnly, StoreCategory cat
 // ---- mirroring to the account library
 
 void UserDataStore::Mirror(const std::string& accountKey, const std::string& text) {
+    if (holding_) {
+        heldMirrors_.Set(accountKey, text);
+        return;
+    }
     if (!MirrorReached(accountKey, text)) {
         unsavedMirrors.insert(accountKey);
         ShowSaveFailed();

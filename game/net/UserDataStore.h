@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Event.h"
 #include "engine/text/Json.h"
@@ -35,6 +36,24 @@ public:
 
     // Creates the empty account map when absent; listens for failed preference writes.
     void Init();
+
+    // Save ticks: while `holdUntilTick` is set, every value stored between two ticks lands in
+    // one transaction per store (a preferences batch, one mirrored list), made by CommitHeld.
+    // Holds the values stored from now on.
+    void HoldWrites();
+    // Writes the held values (unless an operation keeps them held) and holds again when
+    // `holdUntilTick` is set; a write that fails is kept and made again later.
+    void CommitHeld();
+    // The next commits wait until ReleaseHeld (at most kKeepHeldSeconds): an operation whose
+    // writes span several frames (the energy of a start and the resume record the build scene
+    // writes) lands as one.
+    static constexpr double kKeepHeldSeconds = 30.0;
+    void KeepHeld();
+    void ReleaseHeld() { keptHeld_ = false; }
+    // Writes the held values now, kept or not, and stops holding (the game is closing).
+    void CommitAllAndStopHolding();
+    // Makes the writes that failed (account pairs, preferences) again, at most every few seconds.
+    void RetryUnsavedWhenDue();
 
     // Text-key operations: the setters store the value's text and raise ValueStored.
     void SetString(const std::string& key, const std::optional<std::string>& value, bool localOnly,
@@ -83,6 +102,7 @@ public:
     // Account keys whose last mirror did not reach the account library; mirrored again later.
     std::set<std::string> unsavedMirrors;
     bool saveFailureShown = false;
+    bool holdUntilTick = false;
 
 protected:
     // The text form of a value of the account map.
@@ -90,12 +110,24 @@ protected:
     static std::string BoolText(bool value);
 
 private:
-    // Mirrors a pair; a pair the library could not store is kept for the next mirror.
+    // Mirrors a pair (or holds it); a pair the library could not store is kept for the next mirror.
     void Mirror(const std::string& accountKey, const std::string& text);
     static bool MirrorReached(const std::string& accountKey, const std::string& text);
+    // Mirrors the held pairs and the unsaved ones in one list; false when it did not reach the library.
+    bool MirrorHeld();
+    // Adds the unsaved pairs, with their current values, to the held ones.
+    void HoldUnsaved();
+    void WriteHeld();
     // Tells the player once per run that progress cannot be saved now.
     void ShowSaveFailed();
     void MarkStat(StatKey key) { changedStatKeys[key] = true; }
+
+    std::optional<engine::PlayerPrefs::Batch> deviceBatch_;
+    engine::OrderedMap<std::string, std::string> heldMirrors_;
+    bool holding_ = false;
+    bool keptHeld_ = false;
+    double keptSinceRealtime_ = 0.0;
+    double nextRetryRealtime_ = 0.0;
 };
 
 } // namespace Game

@@ -1,7 +1,6 @@
 #include "game/save/PlayerData.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/PlayerPrefs.h"
 #include "game/core/records/RecordReadLog.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/StatKey.h"
@@ -18,6 +17,10 @@ namespace Game {
 using Keys = PlayerDataKeys;
 
 namespace {
+
+// The interrupted-stage record lives with the other player values, so that it lands in the
+// same transaction as the energy spent on the start and the part it belongs to.
+constexpr StoreCategory kStageRecordCategory = StoreCategory::ProfileAndRecords;
 
 // Currencies in the order the bulk save and load visit them.
 constexpr std::array<CurrencyType, 15> kStoredCurrencies = {
@@ -539,13 +542,13 @@ void PlayerData::SaveStageRecord(std::int32_t modelId, std::int32_t maxWaves, st
     record.maxWaves = maxWaves;
     record.finishWaves = finishWaves;
     if (UserDataManager* store = Store())
-        store->SetString(Keys::stageRecordData, JsonRecord::Write(record), true, StoreCategory::Currencies);
+        store->SetString(Keys::stageRecordData, JsonRecord::Write(record), false, kStageRecordCategory);
 }
 
 std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelId) {
     UserDataManager* store = Store();
     const std::string text =
-        store ? store->GetString(Keys::stageRecordData, "", true, StoreCategory::Currencies) : std::string();
+        store ? store->GetString(Keys::stageRecordData, "", false, kStageRecordCategory) : std::string();
     if (text.empty()) return nullptr;
     auto record = std::make_unique<StageRecordData>();
     if (!ReadStoredJson(text,
@@ -555,7 +558,9 @@ std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelI
 }
 
 void PlayerData::ClearStageRecord() {
-    if (engine::PlayerPrefs::HasKey(Keys::stageRecordData)) engine::PlayerPrefs::DeleteKey(Keys::stageRecordData);
+    UserDataManager* store = Store();
+    if (store && !store->GetString(Keys::stageRecordData, "", false, kStageRecordCategory).empty())
+        store->SetString(Keys::stageRecordData, "", false, kStageRecordCategory);
 }
 
 // ---- Single-JSON form ----

@@ -14,6 +14,7 @@
 #include "game/save/PowerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
+#include "game/save/NewPlayerSets.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/TaskMgr.h"
@@ -32,8 +33,8 @@ namespace Game {
 namespace {
 
 constexpr std::int32_t kDefaultItem = 9999;
-constexpr std::int32_t kFirstSet = 1003;
-constexpr std::int32_t kSecondSet = 1002;
+constexpr std::int32_t kFirstSet = NewPlayerSets::first;
+constexpr std::int32_t kSecondSet = NewPlayerSets::second;
 
 TableMgr* Tables() { return TableMgr::Instance(); }
 UserDataManager* Store() { return UserDataManager::Instance(); }
@@ -122,17 +123,24 @@ void PlayerMgr::MarkDirty(SyncDataKind kind) {
     dirtyParts.push_back(kind);
 }
 
+// After the parts, the store commits what it held since the last tick (each store in one
+// transaction) and makes failed writes again when due.
 void PlayerMgr::Tick() {
-    if (!isDirty) return;
-    // The queue is taken out first: a part marked while the parts are stored waits for the
-    // next tick instead of being dropped with the list.
-    std::vector<SyncDataKind> parts;
-    parts.swap(dirtyParts);
-    const engine::PlayerPrefs::Batch oneCommit; // the tick's device writes land together or not at all
-    if (PlayerData* data = GetPlayerData())
-        for (SyncDataKind kind : parts) data->SavePart(kind);
-    isDirty = !dirtyParts.empty();
-    if (RedTipsMgr* redTips = RedTipsMgr::Instance()) redTips->Refresh();
+    UserDataManager* store = Store();
+    if (isDirty) {
+        // The queue is taken out first: a part marked while the parts are stored waits for the
+        // next tick instead of being dropped with the list.
+        std::vector<SyncDataKind> parts;
+        parts.swap(dirtyParts);
+        const engine::PlayerPrefs::Batch oneCommit; // the tick's device writes land together or not at all
+        if (PlayerData* data = GetPlayerData())
+            for (SyncDataKind kind : parts) data->SavePart(kind);
+        isDirty = !dirtyParts.empty();
+        if (RedTipsMgr* redTips = RedTipsMgr::Instance()) redTips->Refresh();
+    }
+    if (!store) return;
+    store->CommitHeld();
+    store->RetryUnsavedWhenDue();
 }
 
 bool PlayerMgr::DeleteSave() {

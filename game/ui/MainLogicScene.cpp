@@ -54,6 +54,7 @@ struct LaterStep {
 } // namespace
 
 void MainLogicScene::OnSceneLoaded() {
+    if (UserDataManager* store = UserDataManager::Instance()) store->ReleaseHeld(); // a start that came back home
     LogicSceneBase::OnSceneLoaded();
     engine::QualitySettings::SetQualityLevel(kQualityLevel);
     Open("MainUI", fromUpdate);

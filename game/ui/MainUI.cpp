@@ -405,6 +405,8 @@ void MainUI::StartOnce(const std::function<void()>& start) {
 
 void MainUI::SpendAndStart() {
     StartOnce([this] {
+        // The energy spent here lands with the resume record the build scene writes.
+        if (UserDataManager* store = UserDataManager::Instance()) store->KeepHeld();
         if (PowerMgr* power = PowerMgr::Instance()) power->CostPower(PartCost());
         if (powerInfo) powerInfo->InitPlayerPower();
         StartCoroutine(CostPowerRoutine());

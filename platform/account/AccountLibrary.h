@@ -33,6 +33,10 @@ enum AccountCode : std::int32_t {
     kAccountInvalidArgument = 5,
 };
 
+// The "message" of a successful login event whose account data came back from a backup
+// after the store was found damaged (the latest minutes of play may be missing).
+inline constexpr const char* kAccountRestoredMessage = "Account data restored from a backup";
+
 // The native account library as the game calls it: 25 functions with C argument kinds.
 // Texts go in as zero-terminated UTF-8; every returned text is owned by the library and is
 // handed back through freeAllocBuffer. Answers come as JSON texts, and as events taken one

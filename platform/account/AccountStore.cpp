@@ -1,6 +1,7 @@
 #include "platform/account/AccountStore.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/PrivateFile.h"
 #include "engine/core/SqliteFile.h"
 
 #include <sqlite3.h>
@@ -78,6 +79,7 @@ AccountStore::AccountStore(const std::string& folder)
     : file_(std::make_unique<engine::SqliteFile>((std::filesystem::path(folder) / fileName).string(),
                                                  [](sqlite3* db) { SetUp(db); }, nullptr)) {
     db_ = file_->db();
+    if (db_ && !file_->setAsideTo().empty()) RestoreNewestBackup();
     if (db_) return;
     engine::Debug::LogError("account store: accounts are kept in memory only");
     sqlite3_open(":memory:", &memory_);
@@ -104,6 +106,96 @@ void AccountStore::SetUp(sqlite3* db) {
 
 AccountStore::Statement AccountStore::Prepare(const char* sql) { return Statement(db_, sql); }
 
+bool AccountStore::Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    engine::Debug::LogError(std::string("account store: ") + sql + ": " + sqlite3_errmsg(db_));
+    return false;
+}
+
+bool AccountStore::InTransaction(const std::function<bool()>& work) {
+    if (!Exec("SAVEPOINT account_write")) return false;
+    if (work() && Exec("RELEASE account_write")) return true;
+    Exec("ROLLBACK TO account_write");
+    Exec("RELEASE account_write");
+    return false;
+}
+
+std::string AccountStore::BackupPath(int copy) const { return file_->path() + ".backup-" + std::to_string(copy); }
+
+namespace {
+
+// Copies every page of `from` into `to` with the online backup; the SQLite result code.
+int CopyDatabase(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) return sqlite3_errcode(to);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    return stepped == SQLITE_DONE ? finished : stepped;
+}
+
+// A connection to another file of the store, closed when it goes.
+struct Connection {
+    Connection(const std::string& path, int flags) {
+        if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    ~Connection() { sqlite3_close(db); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    sqlite3* db = nullptr;
+};
+
+} // namespace
+
+bool AccountStore::BackUp() {
+    if (!persistent()) return false;
+    namespace fs = std::filesystem;
+    const std::string fresh = file_->path() + ".backup-new";
+    std::error_code error;
+    fs::remove(fresh, error);
+    {
+        engine::PrivateFile::Create(fresh);
+        Connection copy(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        int code = copy.db ? CopyDatabase(db_, copy.db) : SQLITE_CANTOPEN;
+        // A copy needs no journal beside it, so that it opens read-only on its own.
+        if (code == SQLITE_OK)
+            code = sqlite3_exec(copy.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            engine::Debug::LogError(std::string("account store: backup failed: ") + sqlite3_errstr(code));
+            fs::remove(fresh, error);
+            return false;
+        }
+    }
+    for (int copy = backupCopies; copy > 1; --copy) {
+        if (fs::exists(BackupPath(copy - 1), error)) fs::rename(BackupPath(copy - 1), BackupPath(copy), error);
+    }
+    fs::rename(fresh, BackupPath(1), error);
+    if (error) engine::Debug::LogError("account store: backup not kept: " + error.message());
+    return !error;
+}
+
+void AccountStore::RestoreNewestBackup() {
+    for (int copy = 1; copy <= backupCopies; ++copy) {
+        const std::string path = BackupPath(copy);
+        if (!std::filesystem::exists(path)) continue;
+        Connection backup(path, SQLITE_OPEN_READONLY);
+        try {
+            if (!backup.db) continue;
+            engine::SqliteFile::CheckIntegrity(backup.db);
+        } catch (const engine::SqliteError& failure) {
+            engine::Debug::LogError("account store: backup " + path + " is damaged too: " + failure.what());
+            continue;
+        }
+        if (CopyDatabase(backup.db, db_) != SQLITE_OK) continue;
+        Exec("PRAGMA journal_mode=WAL"); // the copy was kept without its log
+        restoredFrom_ = path;
+        engine::Debug::LogError("account store: restored from " + path);
+        return;
+    }
+}
+
 std::optional<std::int64_t> AccountStore::FindAccount(int loginKind, const std::string& externalId) {
     auto query = Prepare("SELECT user_id FROM identities WHERE login_kind = ?1 AND external_id = ?2");
     query.Bind(1, loginKind).Bind(2, externalId);
@@ -112,9 +204,12 @@ std::optional<std::int64_t> AccountStore::FindAccount(int loginKind, const std::
 }
 
 std::int64_t AccountStore::CreateAccount(int loginKind, const std::string& externalId) {
-    Prepare("INSERT INTO accounts DEFAULT VALUES").Run();
-    const std::int64_t userId = sqlite3_last_insert_rowid(db_);
-    LinkIdentity(loginKind, externalId, userId);
+    std::int64_t userId = 0;
+    InTransaction([&] {
+        if (!Prepare("INSERT INTO accounts DEFAULT VALUES").Run()) return false;
+        userId = sqlite3_last_insert_rowid(db_);
+        return LinkIdentity(loginKind, externalId, userId);
+    });
     return userId;
 }
 
@@ -133,31 +228,34 @@ void AccountStore::SetSession(std::int64_t userId, const std::string& sceneId, c
         .Run();
 }
 
-void AccountStore::LinkIdentity(int loginKind, const std::string& externalId, std::int64_t userId) {
-    Prepare("INSERT OR REPLACE INTO identities (login_kind, external_id, user_id) VALUES (?1, ?2, ?3)")
+bool AccountStore::LinkIdentity(int loginKind, const std::string& externalId, std::int64_t userId) {
+    return Prepare("INSERT OR REPLACE INTO identities (login_kind, external_id, user_id) VALUES (?1, ?2, ?3)")
         .Bind(1, loginKind)
         .Bind(2, externalId)
         .Bind(3, userId)
         .Run();
 }
 
+// The move of the offline account's rows is one transaction, so a kill midway leaves them all
+// under the old id or all under the new one.
 void AccountStore::AdoptAccount(int loginKind, const std::string& externalId, std::int64_t userId) {
     const std::optional<std::int64_t> local = FindAccount(loginKind, externalId);
     if (local == userId) return;
-    if (!Account(userId)) {
-        if (local) {
-            for (const char* sql : {"UPDATE accounts SET user_id = ?2 WHERE user_id = ?1",
-                                    "UPDATE identities SET user_id = ?2 WHERE user_id = ?1",
-                                    "UPDATE account_values SET user_id = ?2 WHERE user_id = ?1",
-                                    "UPDATE user_defined SET user_id = ?2 WHERE user_id = ?1",
-                                    "UPDATE login SET user_id = ?2 WHERE user_id = ?1"}) {
-                Prepare(sql).Bind(1, *local).Bind(2, userId).Run();
-            }
-            return;
+    InTransaction([&] {
+        if (Account(userId)) return LinkIdentity(loginKind, externalId, userId);
+        if (!local) {
+            return Prepare("INSERT INTO accounts (user_id) VALUES (?1)").Bind(1, userId).Run() &&
+                   LinkIdentity(loginKind, externalId, userId);
         }
-        Prepare("INSERT INTO accounts (user_id) VALUES (?1)").Bind(1, userId).Run();
-    }
-    LinkIdentity(loginKind, externalId, userId);
+        for (const char* sql : {"UPDATE accounts SET user_id = ?2 WHERE user_id = ?1",
+                                "UPDATE identities SET user_id = ?2 WHERE user_id = ?1",
+                                "UPDATE account_values SET user_id = ?2 WHERE user_id = ?1",
+                                "UPDATE user_defined SET user_id = ?2 WHERE user_id = ?1",
+                                "UPDATE login SET user_id = ?2 WHERE user_id = ?1"}) {
+            if (!Prepare(sql).Bind(1, *local).Bind(2, userId).Run()) return false;
+        }
+        return true;
+    });
 }
 
 bool AccountStore::UnlinkIdentity(int loginKind, const std::string& externalId) {
@@ -169,12 +267,15 @@ bool AccountStore::UnlinkIdentity(int loginKind, const std::string& externalId) 
 }
 
 void AccountStore::DeleteAccount(std::int64_t userId) {
-    for (const char* sql :
-         {"DELETE FROM identities WHERE user_id = ?1", "DELETE FROM account_values WHERE user_id = ?1",
-          "DELETE FROM user_defined WHERE user_id = ?1", "DELETE FROM login WHERE user_id = ?1",
-          "DELETE FROM accounts WHERE user_id = ?1"}) {
-        Prepare(sql).Bind(1, userId).Run();
-    }
+    InTransaction([&] {
+        for (const char* sql :
+             {"DELETE FROM identities WHERE user_id = ?1", "DELETE FROM account_values WHERE user_id = ?1",
+              "DELETE FROM user_defined WHERE user_id = ?1", "DELETE FROM login WHERE user_id = ?1",
+              "DELETE FROM accounts WHERE user_id = ?1"}) {
+            if (!Prepare(sql).Bind(1, userId).Run()) return false;
+        }
+        return true;
+    });
 }
 
 std::optional<std::int64_t> AccountStore::LoggedIn() {
@@ -201,6 +302,14 @@ bool AccountStore::PutValue(std::int64_t userId, const std::string& key, const s
         .Bind(2, key)
         .Bind(3, value)
         .Run();
+}
+
+bool AccountStore::PutValues(std::int64_t userId, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    return InTransaction([&] {
+        for (const auto& [key, value] : pairs)
+            if (!PutValue(userId, key, value)) return false;
+        return true;
+    });
 }
 
 std::vector<std::pair<std::string, std::string>> AccountStore::Values(std::int64_t userId) {

@@ -23,6 +23,7 @@ constexpr const char* kServerLoginPath = "user/scoialLogin";
 constexpr const char* kSecretHeader = "devicesecret";
 constexpr const char* kSecretMember = "deviceSecret";
 constexpr int kServerLoginTimeout = 10;
+constexpr double kBackupIntervalSeconds = 180.0;
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
 
@@ -203,7 +204,15 @@ void LocalAccountLibrary::EmitLogin(std::string_view function, std::int64_t user
     auto& accounts = store();
     if (newToken) accounts.SetSession(userId, RandomHex(kSceneBytes), *newToken);
     accounts.SetLoggedIn(userId);
-    QueueResult(function, kLoginEvent, kAccountOk, ValuesText(userId));
+    const bool restored = !accounts.restoredFrom().empty() && !restoreReported_;
+    restoreReported_ = restoreReported_ || restored;
+    QueueResult(function, kLoginEvent, kAccountOk, ValuesText(userId), restored ? kAccountRestoredMessage : "");
+}
+
+void LocalAccountLibrary::BackUpWhenDue() {
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    if (lastBackupRealtime_ >= 0.0 && now - lastBackupRealtime_ < kBackupIntervalSeconds) return;
+    if (store().BackUp()) lastBackupRealtime_ = now;
 }
 
 // The login event again for the logged-in account.
@@ -305,6 +314,7 @@ char* LocalAccountLibrary::doOfflineOperationByKey(const char* key, const char* 
     if (Text(key).empty()) return Give(GameDataText(0, kAccountInvalidArgument, "", "Empty key"));
     if (!store().PutValue(*store().LoggedIn(), Text(key), Text(value)))
         return Give(GameDataText(0, kAccountFailed, "", "Value not stored"));
+    BackUpWhenDue();
     return Give(GameDataText(0, kAccountOk, "", ""));
 }
 
@@ -313,10 +323,13 @@ char* LocalAccountLibrary::doOfflineOperationByList(const char* keys, const char
     if (auto failure = FailureOfKeyedCall("doOfflineOperationByList")) {
         return Give(GameDataText(0, failure->code, "", failure->message));
     }
-    return Give(GameDataText(0, StoreValues(*store().LoggedIn(), keys, values, count), "", ""));
+    const std::int32_t code = StoreValues(*store().LoggedIn(), keys, values, count);
+    if (code == kAccountOk) BackUpWhenDue();
+    return Give(GameDataText(0, code, "", ""));
 }
 
-// `keys` and `values` are JSON arrays of texts; their first `count` pairs are stored.
+// `keys` and `values` are JSON arrays of texts; their first `count` pairs are stored in one
+// transaction, all or none.
 std::int32_t LocalAccountLibrary::StoreValues(std::int64_t userId, const char* keys, const char* values,
                                               std::int32_t count) {
     auto keyList = engine::ParseJson(Text(keys));
@@ -324,13 +337,11 @@ std::int32_t LocalAccountLibrary::StoreValues(std::int64_t userId, const char* k
     if (count < 0 || !keyList || !valueList) return kAccountInvalidArgument;
     const auto size = static_cast<std::size_t>(count);
     if (!StringArray(keyList.Value(), size) || !StringArray(valueList.Value(), size)) return kAccountInvalidArgument;
-    bool stored = true;
-    for (std::size_t i = 0; i < size; ++i) {
-        stored =
-            store().PutValue(userId, engine::AsString(keyList.Value()[i]), engine::AsString(valueList.Value()[i])) &&
-            stored;
-    }
-    return stored ? kAccountOk : kAccountFailed;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    pairs.reserve(size);
+    for (std::size_t i = 0; i < size; ++i)
+        pairs.emplace_back(engine::AsString(keyList.Value()[i]), engine::AsString(valueList.Value()[i]));
+    return store().PutValues(userId, pairs) ? kAccountOk : kAccountFailed;
 }
 
 char* LocalAccountLibrary::doOfflineOperation(std::int32_t operation, std::uint8_t* buffer, std::int32_t length) {

@@ -34,7 +34,9 @@ struct AccountCall {
 // without one, or when that server cannot be reached, the login creates the account of an unknown
 // identity on this device. It answers with the account's data; events are queued
 // and handed out one per getEvent call, in order, once their frame has come
-// (engine::Time::frameCount). Nothing secret is written to the log.
+// (engine::Time::frameCount). Nothing secret is written to the log. The store is backed up at
+// the first value stored in a run and then every few minutes; the login after a restore from a
+// backup says so in its message (kAccountRestoredMessage).
 class LocalAccountLibrary : public AccountLibrary {
 public:
     LocalAccountLibrary();
@@ -119,9 +121,14 @@ private:
     bool QueueIfFailed(std::string_view function, std::int32_t eventId, bool needsLogin = true);
     std::optional<AccountFailure> FailureOfKeyedCall(std::string_view function);
     std::string ValuesText(std::int64_t userId);
+    // After a stored value: backs the store up at the first save of the run and then every few minutes.
+    void BackUpWhenDue();
     std::int32_t StoreValues(std::int64_t userId, const char* keys, const char* values, std::int32_t count);
 
     std::unique_ptr<AccountStore> store_;
+    // Real time of the last backup; below 0 before the first of the run.
+    double lastBackupRealtime_ = -1.0;
+    bool restoreReported_ = false;
     AccountScript script_;
     bool recordCalls_ = false;
     std::vector<AccountCall> calls_;

@@ -124,25 +124,35 @@ TEST_F(GameRunTest, MissingOrUnreadableTableStopsTheStartAndSavesNoPlayer) {
     fs::copy(BRICKYARD_CONTENT_DIR, content, fs::copy_options::recursive);
     const fs::path tables = content / "Resources" / "Table";
     const std::vector<std::string> withContent = {"--frames", "30", "--content", content.string()};
+    enum class Damage { Removed, CutHeader, Empty, HeaderOnly };
     struct Case {
         std::string table;
-        bool removed; // else its header is cut short
+        Damage damage;
         std::string said;
     };
     const Case cases[] = {
-        {"Set", true, "Table/Set is missing"},
-        {"Model", true, "Table/Model is missing"},
-        {"Theme", false, "Table/Theme cannot be read"},
+        {"Set", Damage::Removed, "Table/Set is missing"},
+        {"Model", Damage::Removed, "Table/Model is missing"},
+        {"Theme", Damage::CutHeader, "Table/Theme cannot be read"},
+        {"Set", Damage::Empty, "Table/Set cannot be read"},
+        {"Set", Damage::HeaderOnly, "Table/Set cannot be read"},
+        {"Model", Damage::HeaderOnly, "Table/Model cannot be read"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
+        SCOPED_TRACE(c.table + " " + std::to_string(static_cast<int>(c.damage)));
         const fs::path file = tables / (c.table + ".txt");
         const fs::path kept = root_ / "kept.txt";
         fs::copy_file(file, kept, fs::copy_options::overwrite_existing);
-        if (c.removed)
-            fs::remove(file);
-        else
-            std::ofstream(file, std::ios::trunc) << "id\tname\n";
+        std::string header; // the three header rows, no data row
+        {
+            std::ifstream original(file);
+            std::string line;
+            for (int row = 0; row < 3 && std::getline(original, line); ++row) header += line + "\n";
+        }
+        if (c.damage == Damage::Removed) fs::remove(file);
+        if (c.damage == Damage::CutHeader) std::ofstream(file, std::ios::trunc) << "id\tname\n";
+        if (c.damage == Damage::Empty) std::ofstream(file, std::ios::trunc);
+        if (c.damage == Damage::HeaderOnly) std::ofstream(file, std::ios::trunc) << header;
         std::string out;
         std::string err;
         EXPECT_EQ(GameProcess::Run(folder_, Offline(withContent), &out, &err), 4) << out;

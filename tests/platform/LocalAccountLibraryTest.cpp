@@ -172,21 +172,61 @@ TEST_F(LocalAccountLibraryTest, WriteThatDoesNotReachTheStoreIsReportedAsFailed)
     EXPECT_EQ(engine::AsString(values["0_currency_key"]), "1");
 }
 
-TEST_F(LocalAccountLibraryTest, DamagedStoreIsSetAsideAndANewOneStarted) {
+TEST_F(LocalAccountLibraryTest, DamagedStoreWithoutAGoodBackupIsSetAsideAndANewOneStarted) {
     LoginEvent("device-1");
     ASSERT_EQ(Put("0_currency_coin", "5"), 0);
     library_.reset();
     const std::filesystem::path file = std::filesystem::path(engine_.dataPath()) / AccountStore::fileName;
     std::filesystem::resize_file(file, 100);
+    std::filesystem::resize_file(file.string() + ".backup-1", 100);
     library_ = std::make_unique<LocalAccountLibrary>();
 
     auto login = LoginEvent("device-1");
     EXPECT_EQ(engine::AsInt(login["code"]), 0);
     EXPECT_EQ(engine::AsString(login["data"]), "{}");
+    EXPECT_EQ(engine::AsString(login["message"]), "");
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
     ASSERT_EQ(Put("0_currency_coin", "7"), 0);
     Restart();
     EXPECT_EQ(engine::AsString(Parse(engine::AsString(LoginEvent("device-1")["data"]))["0_currency_coin"]), "7");
+}
+
+TEST_F(LocalAccountLibraryTest, StoreIsBackedUpAtTheFirstSaveAndEveryFewMinutesAndRestoredFromTheNewestGoodCopy) {
+    const std::string file = (std::filesystem::path(engine_.dataPath()) / AccountStore::fileName).string();
+    LoginEvent("device-1");
+    ASSERT_EQ(Put("0_currency_coin", "5"), 0); // the first save of the run: backed up
+    ASSERT_EQ(Put("0_currency_coin", "6"), 0);
+    EXPECT_FALSE(std::filesystem::exists(file + ".backup-2"));
+    engine_.StepSeconds(181.0);
+    ASSERT_EQ(Put("0_currency_coin", "7"), 0); // minutes later: backed up again, the older copy kept
+    ASSERT_EQ(Put("0_currency_coin", "8"), 0);
+    library_.reset();
+    struct Case {
+        std::vector<std::string> damaged;
+        std::string coins;
+    };
+    const Case cases[] = {{{file}, "7"}, {{file, file + ".backup-1"}, "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        const std::filesystem::path kept = file + ".kept";
+        for (const char* name : {"", ".backup-1", ".backup-2"}) std::filesystem::copy_file(file + name, kept.string() + name);
+        for (const std::string& path : c.damaged) std::filesystem::resize_file(path, 100);
+        library_ = std::make_unique<LocalAccountLibrary>();
+        auto login = LoginEvent("device-1");
+        EXPECT_EQ(engine::AsString(Data(login)["0_currency_coin"]), c.coins);
+        EXPECT_EQ(engine::AsString(login["message"]), kAccountRestoredMessage);
+        const engine::Json again = LoginEvent("device-1");
+        EXPECT_EQ(engine::AsString(Data(again)["0_currency_coin"]), c.coins);
+        EXPECT_EQ(engine::AsString(again["message"]), ""); // said once
+        Restart();
+        EXPECT_EQ(engine::AsString(Data(LoginEvent("device-1"))["0_currency_coin"]), c.coins); // kept as the store
+        library_.reset();
+        for (const char* name : {"", ".backup-1", ".backup-2"}) {
+            std::filesystem::rename(kept.string() + name, file + name);
+            std::filesystem::remove(file + name + "-wal");
+            std::filesystem::remove(file + name + "-shm");
+        }
+    }
 }
 
 TEST_F(LocalAccountLibraryTest, EventsWaitTheirScriptedFramesAndComeOneAtATimeInOrder) {
@@ -388,6 +428,46 @@ TEST_F(LocalAccountLibraryTest, HttpTaskAnswersWithEventOne) {
 
 namespace platform {
 namespace {
+
+// Moving the rows of an offline account to the id the server gave is one transaction: a write
+// that fails at any point of it leaves every row under one id.
+TEST(LocalAccountLibraryStoreTest, MovingTheOfflineAccountToTheServersIdIsAllOrNothing) {
+    engine::testing::TestEngine engine;
+    int moved = 0;
+    int kept = 0;
+    for (int writes = 0; writes < 40; ++writes) {
+        SCOPED_TRACE(writes);
+        const std::string folder = engine.dataPath() + "/run" + std::to_string(writes);
+        std::filesystem::create_directories(folder);
+        std::int64_t offline = 0;
+        {
+            AccountStore store(folder);
+            offline = store.CreateAccount(kDevice, "device-1");
+            store.SetSession(offline, "scene", "token");
+            store.PutValue(offline, "0_currency_coin", "5");
+            store.PutValue(offline, "2_curSetID", "1003");
+            store.PutUserDefined(offline, "store", "x");
+            store.SetLoggedIn(offline);
+        }
+        {
+            engine::testing::SqliteFaults faults;
+            AccountStore store(folder);
+            faults.FailWritesAfter(writes, SQLITE_IOERR);
+            store.AdoptAccount(kDevice, "device-1", 500);
+        }
+        AccountStore store(folder);
+        const std::optional<std::int64_t> owner = store.FindAccount(kDevice, "device-1");
+        ASSERT_TRUE(owner);
+        EXPECT_TRUE(*owner == offline || *owner == 500);
+        EXPECT_TRUE(store.Account(*owner));
+        EXPECT_EQ(store.LoggedIn(), owner);
+        EXPECT_EQ(store.Values(*owner).size(), 2u);
+        EXPECT_EQ(store.UserDefined(*owner, "store"), "x");
+        (*owner == 500 ? moved : kept) += 1;
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(kept, 0);
+}
 
 TEST(LocalAccountLibraryStoreTest, UnusableDataFolderKeepsAccountsInMemoryForTheRun) {
     engine::testing::TestEngine engine;

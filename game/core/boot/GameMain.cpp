@@ -34,6 +34,7 @@
 #include "game/profile/ProfileWindows.h"
 #include "game/profile/RankingMgr.h"
 #include "game/save/LocalSave.h"
+#include "game/save/NewPlayerSets.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/save/SaveWindows.h"
@@ -166,8 +167,10 @@ bool GameMain::InitModules() {
     TableMgr* tables = TableMgr::Instance();
     if (tables) {
         tables->LoadTables(tables->GetTableList());
-        if (!tables->failedTables.empty()) {
-            StopForBrokenContent(tables->failedTables);
+        std::vector<TableFault> faults = tables->failedTables;
+        if (faults.empty()) faults = NewPlayerSets::TablesLackingRows(*tables);
+        if (!faults.empty()) {
+            StopForBrokenContent(faults);
             return false;
         }
         BrickTemplates::RegisterAll(*tables);
@@ -234,6 +237,10 @@ void GameMain::InitData() {
     engine::Debug::Log(now.ToString());
     engine::Debug::Log(now.Date().ToString());
     SdkIntegrateManager::Initialize();
+    WithModule<UserDataManager>([](UserDataManager& store) {
+        store.holdUntilTick = true; // from now on each save tick is one transaction per store
+        store.HoldWrites();
+    });
     isInitialised = true;
 }
 
@@ -310,6 +317,7 @@ void GameMain::InitBricksData() {
 
 void GameMain::OnApplicationQuit() {
     engine::Debug::Log("exit");
+    WithModule<UserDataManager>([](UserDataManager& store) { store.CommitAllAndStopHolding(); });
     Clear();
 }
 

@@ -1,8 +1,10 @@
 #include "game/core/records/JsonRecord.h"
 
 #include "engine/text/NumberParse.h"
+#include "game/core/utils/DateRange.h"
 #include "game/core/utils/GameUtils.h"
 
+#include <optional>
 #include <string>
 
 namespace Game {
@@ -12,7 +14,8 @@ void JsonRecord::Seconds::Write(engine::Json& object, const char* name, const en
 }
 
 bool JsonRecord::Seconds::Read(const engine::Json& member, engine::DateTime& date) const {
-    date = GameUtils::JsonToLocalDateTime(member);
+    const std::optional<engine::DateTime> read = DateRange::FromJson(member);
+    if (read) date = *read; // a date out of range is absent: the field keeps its value
     return true;
 }
 

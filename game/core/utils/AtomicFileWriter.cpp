@@ -44,7 +44,7 @@ void AtomicFileWriter::SetBeforeRenameHook(std::function<void(const std::string&
 
 WriteResult AtomicFileWriter::Write(const std::string& path, std::string_view bytes) {
     const std::string temp = TempPathFor(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Failure("cannot create " + temp, errno);
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;

@@ -8,7 +8,7 @@
 
 namespace Game {
 
-// Replaces a file as a whole: the bytes go to "<path>.tmp", are flushed to disk, and the
+// Replaces a file as a whole (mode 0600): the bytes go to "<path>.tmp", are flushed to disk, and the
 // temporary file is then renamed over the path. A crash at any point leaves either the
 // previous file or the new one, never a partial file.
 class AtomicFileWriter {

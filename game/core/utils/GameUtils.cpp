@@ -61,7 +61,9 @@ DateTime LocalEpoch() {
     return *epoch;
 }
 
-std::int64_t TruncatedSeconds(const TimeSpan& span) { return static_cast<std::int64_t>(span.TotalSeconds()); }
+// Whole seconds truncated toward zero, counted on the ticks: a double would round the last
+// fraction of a second up (the latest date then gave a second that does not exist).
+std::int64_t TruncatedSeconds(const TimeSpan& span) { return span.Ticks() / TimeSpan::TicksPerSecond; }
 
 std::string Digits(std::int64_t value, std::string_view format) {
     return engine::NumberFormatter::Format(value, 32, format);

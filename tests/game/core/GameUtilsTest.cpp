@@ -10,6 +10,7 @@
 #include "engine/text/Crypto.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/AtomicFileWriter.h"
+#include "game/core/utils/DateRange.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,28 @@ TEST(GameUtilsTime, UnixDayArithmeticTruncatesTowardZero) {
 TEST(GameUtilsTime, FromUnixSecondsClampsToRepresentableDates) {
     EXPECT_EQ(GameUtils::FromUnixSeconds(std::numeric_limits<int64_t>::max()), engine::DateTime::MaxValue);
     EXPECT_EQ(GameUtils::FromUnixSeconds(std::numeric_limits<int64_t>::min()), engine::DateTime::MinValue);
+}
+
+TEST(GameUtilsTime, FromUnixSecondsNeverThrowsAroundTheLatestSecond) {
+    engine::testing::TestEngine engine;
+    engine.SetTimeZone("UTC");
+    EXPECT_EQ(GameUtils::FromUnixSeconds(253402300799).Second(), 59);
+    EXPECT_EQ(GameUtils::FromUnixSeconds(253402300800), engine::DateTime::MaxValue);
+    EXPECT_EQ(GameUtils::FromUnixSeconds(-62135596800), engine::DateTime::MinValue);
+    EXPECT_EQ(GameUtils::FromUnixSeconds(-62135596801), engine::DateTime::MinValue);
+}
+
+TEST(GameUtilsTime, DatesWithoutRoomForTheGamesArithmeticAreAbsent) {
+    engine::testing::TestEngine engine;
+    engine.SetTimeZone("UTC");
+    EXPECT_FALSE(DateRange::FromUnixSeconds(253402300800));
+    EXPECT_FALSE(DateRange::FromUnixSeconds(253402300799)); // 9999-12-31: a day later does not exist
+    EXPECT_FALSE(DateRange::FromUnixSeconds(-62135596799));
+    EXPECT_EQ(DateRange::FromUnixSeconds(-62135596800), engine::DateTime::MinValue); // a record's "never"
+    EXPECT_EQ(DateRange::FromUnixSeconds(1700000000), GameUtils::FromUnixSeconds(1700000000));
+    EXPECT_FALSE(DateRange::IsUsableOffset(engine::TimeSpan(std::numeric_limits<int64_t>::max())));
+    EXPECT_FALSE(DateRange::IsUsableOffset(engine::TimeSpan(std::numeric_limits<int64_t>::min())));
+    EXPECT_TRUE(DateRange::IsUsableOffset(engine::TimeSpan::FromDays(3650)));
 }
 
 TEST(GameUtilsTime, UnixSecondsRoundTripOnLocalClock) {

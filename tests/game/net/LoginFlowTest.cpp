@@ -124,9 +124,8 @@ TEST_F(LoginFlowTest, AnIdentityWithoutUserIdKeepsTheProfile) {
 class FirstRunUploadTest : public LoginFlowTest {
 protected:
     FirstRunUploadTest() {
-        // An old save as imported: never logged in.
-        Profile().playerUserID = 0;
-        Profile().playerToken = "";
+        Profile().playerUserID = 77;
+        Profile().playerToken = "tok-secret";
     }
     // The uploaded account map.
     engine::Json Uploaded(std::size_t index) const {
@@ -152,20 +151,19 @@ TEST_F(FirstRunUploadTest, TheFillUploadsTheEncipheredMapWithTheFixedHeaders) {
         if (std::find(names.begin(), names.end(), name) != names.end()) sent.push_back(name);
     EXPECT_EQ(sent, names);
     EXPECT_EQ(request.Header("gameid"), "1084");
-    // Sent after the login, as the account it logged into.
-    EXPECT_NE(Profile().playerUserID, 0);
+    // The upload waits for the login: the account's id and token, not those of the old save.
     EXPECT_EQ(request.Header("userid"), std::to_string(Profile().playerUserID));
-    EXPECT_FALSE(Profile().playerToken.empty());
+    EXPECT_NE(request.Header("userid"), "77");
     EXPECT_EQ(request.Header("token"), Profile().playerToken);
+    EXPECT_NE(request.Header("token"), "tok-secret");
     EXPECT_EQ(request.Header("deviceId"), UserDataManager::DeviceUniqueIdentifier());
     const engine::Json uploaded = Uploaded(0);
-    EXPECT_EQ(uploaded, UserDataStore::ToJsonObject(*store.userData)); // the account map after the login
     EXPECT_NE(engine::FindMember(uploaded, "5_playerInfo"), nullptr); // the player model
     EXPECT_NE(engine::FindMember(uploaded, "9_PartStart"), nullptr);  // the statistics counters
     EXPECT_EQ(engine::PlayerPrefs::HasKey("playerInfo"), false);      // the fill wrote the map only
 
     for (const auto& entry : engine.log().entries()) {
-        EXPECT_EQ(entry.message.find(Profile().playerToken), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find(request.Header("token")), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find(request.body), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find(request.Header("deviceId")), std::string::npos) << entry.message;
     }

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Game::Testing {
@@ -71,6 +72,7 @@ TEST_F(SaveSafetyTest, DamagedAccountStoreIsSetAsideRecoveredFromTheSaveFileAndT
     library.reset();
     KeepAccountUtils::SetLibrary(nullptr);
     fs::resize_file(File("account.sqlite"), 100);
+    fs::remove(File("account.sqlite.backup-1")); // no good copy
     Restart();
     LogIn(*store);
     EXPECT_TRUE(fs::exists(File("account.sqlite.damaged-1")));
@@ -89,6 +91,7 @@ TEST_F(SaveSafetyTest, DamagedAccountStoreWithNothingToRecoverStartsANewPlayerAn
     library.reset();
     KeepAccountUtils::SetLibrary(nullptr);
     fs::resize_file(File("account.sqlite"), 100);
+    fs::resize_file(File("account.sqlite.backup-1"), 100); // its copy damaged too
     Restart();
     LogIn(*store);
     EXPECT_TRUE(store->isFirstRun);
@@ -137,6 +140,133 @@ TEST_F(SaveSafetyTest, AccountWriteThatFailsIsWrittenAgainLaterAndThePlayerIsTol
     LogIn(*store);
     EXPECT_EQ(Coins(), 40);
     EXPECT_EQ(store->GetInt("currency_key", 0, false, StoreCategory::Currencies), 3);
+}
+
+int CallsOf(const platform::LocalAccountLibrary& library, const std::string& function) {
+    return static_cast<int>(std::count_if(library.calls().begin(), library.calls().end(),
+                                          [&](const platform::AccountCall& call) { return call.function == function; }));
+}
+
+TEST_F(SaveSafetyTest, ASaveTickWritesItsAccountValuesInOneTransactionOrNone) {
+    LogIn(*store);
+    const int loginMirrors = CallsOf(*library, "doOfflineOperationByKey");
+    store->holdUntilTick = true;
+    store->HoldWrites();
+    store->SetInt("currency_coin", 40, false, StoreCategory::Currencies);
+    store->SetInt("currency_like", 12, false, StoreCategory::Currencies);
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByKey"), loginMirrors);
+    Restart(); // killed before the tick: neither value
+    LogIn(*store);
+    EXPECT_EQ(Coins(), -1);
+
+    const int secondLoginMirrors = CallsOf(*library, "doOfflineOperationByKey");
+    store->holdUntilTick = true;
+    store->HoldWrites();
+    store->SetInt("currency_coin", 40, false, StoreCategory::Currencies);
+    store->KeepHeld(); // a start: its energy waits for the build scene's resume record
+    store->SetInt("currency_power", 60, false, StoreCategory::Currencies);
+    store->CommitHeld();
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), 0);
+    LocalSave::Instance().GetPlayerData()->SaveStageRecord(1003, 9, 0);
+    store->ReleaseHeld();
+    library->script().Fail("doOfflineOperationByList", platform::kAccountFailed, "disk full", 1);
+    store->SetInt("currency_like", 12, false, StoreCategory::Currencies);
+    store->CommitHeld();
+    EXPECT_TRUE(HintOpen());
+    EXPECT_EQ(store->unsavedMirrors.size(), 4u);
+    ui.Close("GameHintOneBtnUI");
+    store->RetryUnsavedWhenDue(); // not due yet
+    EXPECT_EQ(store->unsavedMirrors.size(), 4u);
+    engine.StepSeconds(6.0);
+    store->RetryUnsavedWhenDue(); // due: the pairs join the held ones
+    store->CommitHeld();
+    EXPECT_TRUE(store->unsavedMirrors.empty());
+    EXPECT_FALSE(HintOpen()); // told once
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), 2);
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByKey"), secondLoginMirrors);
+
+    Restart();
+    LogIn(*store);
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(store->GetInt("currency_like", 0, false, StoreCategory::Currencies), 12);
+    EXPECT_EQ(store->GetInt("currency_power", 0, false, StoreCategory::Currencies), 60);
+    EXPECT_NE(LocalSave::Instance().GetPlayerData()->LoadStageRecord(1003), nullptr);
+}
+
+TEST_F(SaveSafetyTest, AStartThatNeverReachesTheBuildIsWrittenAfterHalfAMinute) {
+    LogIn(*store);
+    store->holdUntilTick = true;
+    store->HoldWrites();
+    store->KeepHeld();
+    store->SetInt("currency_power", 60, false, StoreCategory::Currencies);
+    engine.StepSeconds(29.0);
+    store->CommitHeld();
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), 0);
+    engine.StepSeconds(2.0);
+    store->CommitHeld();
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), 1);
+}
+
+TEST_F(SaveSafetyTest, DamagedAccountStoreComesBackFromItsBackupAndThePlayerIsTold) {
+    LogIn(*store); // the login's first save is backed up
+    engine.StepSeconds(181.0);
+    store->SetInt("currency_coin", 40, false, StoreCategory::Currencies); // and, minutes later, this one
+    store->SetInt("currency_key", 2, false, StoreCategory::Currencies);   // not this one
+    library.reset();
+    KeepAccountUtils::SetLibrary(nullptr);
+    fs::resize_file(File("account.sqlite"), 100);
+    Restart();
+    LogIn(*store);
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(store->GetInt("currency_key", 0, false, StoreCategory::Currencies), 0);
+    EXPECT_FALSE(store->isFirstRun);
+    EXPECT_TRUE(HintOpen());
+}
+
+TEST_F(SaveSafetyTest, FilesWithTokensOrPlayerDataAreTheOwnersOnly) {
+    LogIn(*store);
+    store->SetInt("currency_coin", 40, false, StoreCategory::Currencies);
+    engine::PlayerPrefs::SetInt("InitUserDataFlag", 0);
+    ASSERT_TRUE(LocalSave::Instance().Save(true));
+    ASSERT_TRUE(LocalSave::Instance().Save(true)); // the second write also makes the backup
+    for (const char* name : {"account.sqlite", "account.sqlite.backup-1", "prefs.sqlite", "op.d0", "op.d1",
+                             DeviceLink::fileName}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(File(name)));
+        EXPECT_EQ(fs::status(File(name)).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+TEST_F(SaveSafetyTest, AFullDiskStillReadsTheProgressAndItsFailedWritesAreMadeAgainWhileTheGameRuns) {
+    LogIn(*store);
+    store->SetInt("currency_coin", 40, false, StoreCategory::Currencies);
+    engine::PlayerPrefs::SetString("Music", "0");
+    store.reset();
+    library.reset();
+    KeepAccountUtils::SetLibrary(nullptr);
+    engine::PlayerPrefs::Reset();
+    {
+        engine::testing::SqliteFaults faults;
+        faults.FailWrites(SQLITE_FULL);
+        Restart();
+        LogIn(*store);
+        EXPECT_EQ(Coins(), 40);
+        EXPECT_FALSE(store->isFirstRun);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("Music"), "0");
+        store->SetInt("currency_coin", 41, false, StoreCategory::Currencies);
+        EXPECT_TRUE(HintOpen());
+        faults.FailWrites(SQLITE_OK); // space again; nothing else is written meanwhile
+        engine.StepSeconds(6.0);
+        player.Tick();
+        EXPECT_TRUE(store->unsavedMirrors.empty());
+        store.reset();
+        library.reset();
+        KeepAccountUtils::SetLibrary(nullptr);
+        engine::PlayerPrefs::Reset();
+    }
+    Restart();
+    LogIn(*store);
+    EXPECT_EQ(Coins(), 41);
 }
 
 TEST_F(SaveSafetyTest, PreferenceWriteThatFailsTellsThePlayerOnce) {

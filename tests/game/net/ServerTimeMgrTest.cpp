@@ -4,6 +4,7 @@
 #include "engine/text/DateTime.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/core/utils/GameUtils.h"
 
 #include <vector>
 
@@ -87,6 +88,29 @@ TEST_F(ServerTimeMgrTest, AHugeReplyIsRefusedAndLoggedOnlyAsAnExcerpt) {
     time.OnServerTimeText(std::string(100'000, '7'));
     EXPECT_EQ(time.serverOffset.Ticks(), 0); // nothing taken from either
     for (const auto& entry : engine.log().entries()) EXPECT_LT(entry.message.size(), 400u);
+}
+
+TEST_F(ServerTimeMgrTest, RepliesAndSavedValuesOutOfRangeAreLoggedAndTreatedAsAbsent) {
+    SetUtc(2024, 3, 4, 9, 59);
+    PlayerData& data = *LocalSave::Instance().GetPlayerData();
+    ASSERT_TRUE(data.FromJson(engine::ParseJson(R"({"serverTimeData":{"localTimeSpan":9223372036854775807,
+        "refreshOneDay":253402300800,"refreshOneWeek":253402300799,"refreshUTCTime_OneDay":-62135596800,
+        "refreshUTCTime_OneWeek":1709852400}})").Value()));
+    server.SetReply("/timezone", {200, "9999-12-31 00:00:01", {}});
+    time.Init();
+    EXPECT_EQ(time.serverOffset.Ticks(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Logged("ServerTimeOutOfRange:9999-12-31 00:00:01") > 0; }));
+    EXPECT_LT(time.lastSyncRealtime, 0.0);
+    EXPECT_EQ(time.serverOffset.Ticks(), 0);
+    // The absent stamps were refreshed once onto fresh boundaries; the valid one was kept.
+    EXPECT_EQ(time.GetNextDayRefresh(), DateTime(2024, 3, 5, 0, 0, 0));
+    EXPECT_EQ(time.GetNextUtcDayRefresh(), DateTime(2024, 3, 5, 0, 0, 0));
+    EXPECT_EQ(time.GetNextUtcWeekRefresh(), GameUtils::FromUnixSeconds(1709852400));
+    EXPECT_EQ(std::count(raised.begin(), raised.end(), RefreshPeriod::OneDay), 1);
+    for (const char* reply : {"0001-01-01 00:00:00", "9999-12-31 23:59:59"}) {
+        time.OnServerTimeText(reply);
+        EXPECT_EQ(time.serverOffset.Ticks(), 0) << reply;
+    }
 }
 
 TEST_F(ServerTimeMgrTest, DayAndWeekBoundaries) {

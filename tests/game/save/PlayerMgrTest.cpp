@@ -552,7 +552,7 @@ TEST_F(PlayerMgrTest, TheWholePlayerSurvivesAProcessRestart) {
     const std::string after = engine::WriteJson(Data().ToJson());
     EXPECT_EQ(after, before);
     EXPECT_EQ(player->GetStageData(1002)->stageID, 1);
-    auto left = Data().LoadStageRecord(1002); // the device preferences keep the left part
+    auto left = Data().LoadStageRecord(1002); // the store keeps the left part
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->finishWaves, 3);
 }
