@@ -220,9 +220,9 @@ def stages(length):
 SEASONS = [(2 + i, day) for i, day in stages(SEASON_DAYS)]
 write("BattlePassInfo", cols("id:i:season, themeId:i, name:s, castDays:i, token:i, maxLevel:i, expLevel:i, productId:i, "
                              "levelBaseCost:i, coin:s, ui:s:window name, buttonIcon:s, premuimUI:s, adCollectLevel:s:ints by |"),
-      [(season, 5, "Season %d" % (season - 1), SEASON_DAYS, 33, 30, 25, 36, 20, "33", "SeasonBattlePassUI", "Icon_BP",
+      [(season, 5, "Season %d" % (season - 1), SEASON_DAYS, 33, 30, 25, 36, 20, "UI_BPCoin", "SeasonBattlePassUI", "Icon_BP",
         "SeasonBattlePassPremuimUI", "5|10|15|20") for season, _ in SEASONS] +
-      [(1, 5, "Summer Pass", SEASON_DAYS, 33, 30, 25, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI",
+      [(1, 5, "Summer Pass", SEASON_DAYS, 33, 30, 25, 6, 20, "UI_BPCoin", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI",
         "5|10|15|20")])
 # Every pass shares one reward ladder: the pass theme's two sets at levels 10 and 20.
 bp_levels = []
