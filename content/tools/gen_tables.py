@@ -193,13 +193,16 @@ for did, (line, group, en, guide) in enumerate([(1, 1, "Welcome to Brickyard!", 
 write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sound:s, guide:i"), dialogue)
 
 # ---- Activities -------------------------------------------------------------------
-# Rolling schedules: every timed activity runs from the day the tables are generated for SCHEDULE_YEARS
-# years, cut into seasons and stages whose rows follow each other without a gap. The environment's
-# BRICKYARD_SCHEDULE_START (YYYY-MM-DD) pins the first day, so the same day gives the same tables.
+# Rolling schedules: every timed activity runs from SCHEDULE_ORIGIN to SCHEDULE_YEARS years after the
+# day the tables are generated, cut into seasons and stages whose rows follow each other without a
+# gap, so a later generation keeps every earlier row and id. The environment's BRICKYARD_SCHEDULE_TODAY
+# (YYYY-MM-DD) pins the generation day, so the same day gives the same tables.
 SCHEDULE_YEARS = 11
-SCHEDULE_START = datetime.date.fromisoformat(
-    os.environ.get("BRICKYARD_SCHEDULE_START") or datetime.datetime.now(datetime.timezone.utc).date().isoformat())
-SCHEDULE_DAYS = (SCHEDULE_START.replace(year=SCHEDULE_START.year + SCHEDULE_YEARS) - SCHEDULE_START).days
+SCHEDULE_ORIGIN = datetime.date(2024, 1, 1)
+TODAY = datetime.date.fromisoformat(
+    os.environ.get("BRICKYARD_SCHEDULE_TODAY") or datetime.datetime.now(datetime.timezone.utc).date().isoformat())
+SCHEDULE_START = SCHEDULE_ORIGIN
+SCHEDULE_DAYS = (TODAY.replace(year=TODAY.year + SCHEDULE_YEARS) - SCHEDULE_START).days
 SEASON_DAYS, TRIP_DAYS, DAILY_DAYS = 28, 7, 1
 
 

@@ -21,7 +21,7 @@ protected:
         SetFinishedParts(100);
         activities.Init();
     }
-    // The day the tables were generated: the earliest start of the schedule.
+    // The first day of the schedule: its earliest start.
     engine::DateTime FirstDay() const {
         engine::DateTime first = engine::DateTime::MaxValue;
         for (const auto& info : activities.Infos()) first = std::min(first, info->startTime);
@@ -37,11 +37,11 @@ protected:
     }
 };
 
-TEST_F(ShippedScheduleTest, EveryActivityHasARunningRowYearsAfterTheTablesWereMade) {
-    const engine::DateTime first = FirstDay();
+TEST_F(ShippedScheduleTest, EveryActivityHasARunningRowWithTheClockYearsAhead) {
+    const engine::DateTime now = server->UtcNow();
     for (int years : {0, 1, 5, 10}) {
         SCOPED_TRACE(years);
-        RunAt(first.AddYears(years).AddHours(13));
+        RunAt(now.AddYears(years).AddHours(13));
         for (ActivityType kind :
              {ActivityType::BattlePass, ActivityType::Spin, ActivityType::ModelTrip, ActivityType::DailyActivity})
             EXPECT_TRUE(activities.IsActivityRunning(kind)) << static_cast<int>(kind);
@@ -97,7 +97,9 @@ TEST_F(ShippedScheduleTest, EveryRoundSpinsEachSlotOnceAndTheWheelsSetComesOnce)
             const int id = spin->StartSpin(n > 0);
             ASSERT_GT(id, 0) << "spin " << n + 1 << " of " << slots;
             drawn.insert(id);
-            for (const RewardItem& reward : spin->ClaimReward(id))
+            const auto rewards = spin->ClaimReward(id);
+            ASSERT_TRUE(rewards.has_value());
+            for (const RewardItem& reward : *rewards)
                 if (reward.itemType == ItemType::SET && reward.count == 6001) ++sets;
         }
         EXPECT_EQ(drawn.size(), slots);
