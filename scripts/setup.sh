@@ -12,6 +12,7 @@ BRICKYARD_PACKAGES=(
 brickyard_preset_packages() {
   case "${1:-}" in
     clang|clang-check) echo clang ;;
+    generators) echo python3-cairo ;;  # the content generators under content/tools draw with cairo
   esac
 }
 

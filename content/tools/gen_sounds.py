@@ -55,19 +55,21 @@ EFFECTS = {
 }
 for n in range(1, 8):
     EFFECTS[f"item_appear_{n}"] = ([(500 + 80 * n, 0.07)], "sine", 0.4)
-# A brick clicking into place: a short knock, nine pitches played at random.
-for n in range(9):
-    EFFECTS[f"build_{n}"] = ([(240 + 30 * n, 0.03), (480 + 60 * n, 0.05)], "triangle", 0.45)
 
-# Music loops: a short arpeggio repeated, two seconds each.
+# Music loops, one chord a bar under a melody: (beats a minute, root notes of the bars as MIDI numbers,
+# whether the chords are minor, melody as one scale step a beat or None for a rest). Home and the
+# theme scenes play Trip1/Trip2, the build scene game1..game4.
 MUSIC = {
-    "Trip1": [262, 330, 392, 523],
-    "Trip2": [294, 370, 440, 587],
-    "game1": [220, 277, 330, 440],
-    "game2": [247, 311, 370, 494],
-    "game3": [196, 247, 294, 392],
-    "game4": [233, 294, 349, 466],
+    "Trip1": (96, [60, 57, 53, 55], [False, True, False, False], [0, 2, 4, None, 4, 5, 4, 2, 0, None, 2, 4, 2, 0, -1, None]),
+    "Trip2": (88, [65, 62, 58, 60], [False, True, False, False], [4, None, 2, 0, 2, 4, 5, None, 4, 2, 0, 2, 1, None, 0, None]),
+    "game1": (112, [57, 53, 48, 55], [True, False, False, False], [0, 2, 0, 4, 2, None, 0, 2, 4, 5, 4, 2, 0, None, None, None]),
+    "game2": (104, [62, 55, 60, 57], [False, False, False, True], [0, None, 4, 2, 0, 2, 4, 7, 5, 4, 2, None, 0, None, 2, None]),
+    "game3": (120, [55, 52, 48, 50], [False, True, False, False], [4, 2, 0, 2, 4, 4, 4, None, 2, 2, 2, None, 4, 7, 7, None]),
+    "game4": (100, [53, 50, 46, 48], [False, True, False, False], [7, 5, 4, 2, 0, None, 2, 4, 5, None, 4, 2, 4, None, None, None]),
 }
+
+# Landings of a placed brick: a short plastic click with a body tuned a step apart per clip.
+LANDINGS = [392, 440, 494, 523, 587, 659, 698, 784, 880]
 
 
 def wave_value(kind, phase, index):
@@ -90,6 +92,85 @@ def tone(freq, seconds, kind, volume):
     return out
 
 
+def midi(note):
+    return 440.0 * 2 ** ((note - 69) / 12.0)
+
+
+def voice(freq, seconds, volume, attack=0.01, release=0.3, harmonics=(1.0, 0.3, 0.1)):
+    """A soft tone: a few harmonics under an attack and exponential fade."""
+    count = int(RATE * seconds)
+    out = []
+    for i in range(count):
+        t = i / RATE
+        envelope = min(1.0, t / attack) * math.exp(-t / release)
+        value = sum(a * math.sin(2 * math.pi * freq * (k + 1) * t) for k, a in enumerate(harmonics))
+        out.append(volume * envelope * value)
+    return out
+
+
+def mix(into, samples, at):
+    if len(into) < at + len(samples):
+        into.extend([0.0] * (at + len(samples) - len(into)))
+    for i, value in enumerate(samples):
+        into[at + i] += value
+
+
+def landing(freq, index):
+    """A click of noise that dies in 8 ms over a body tone that dies in 60 ms."""
+    count = int(RATE * 0.12)
+    seed = 1 + index
+    out = []
+    for i in range(count):
+        seed = (seed * 1103515245 + 12345) % 2147483648
+        t = i / RATE
+        click = (seed / 1073741824.0 - 1.0) * math.exp(-t / 0.008)
+        body = math.sin(2 * math.pi * freq * t) * math.exp(-t / 0.06) + 0.4 * math.sin(2 * math.pi * freq * 2.7 * t) * math.exp(-t / 0.02)
+        out.append(0.35 * click + 0.45 * body)
+    return out
+
+
+def energy_spend():
+    """A falling sweep with a shimmer: energy leaves the counter."""
+    count = int(RATE * 0.45)
+    out, phase = [], 0.0
+    for i in range(count):
+        t = i / RATE
+        freq = 1400 * math.exp(-t * 3.5) + 200
+        phase += 2 * math.pi * freq / RATE
+        envelope = min(1.0, t / 0.01) * (1.0 - t / 0.45)
+        out.append(0.35 * envelope * (math.sin(phase) + 0.3 * math.sin(3 * phase)))
+    return out
+
+
+def arpeggio(notes, step, volume):
+    out = []
+    for n, note in enumerate(notes):
+        mix(out, voice(midi(note), 0.5, volume, release=0.15), int(n * step * RATE))
+    return out
+
+
+def music(bpm, roots, minors, melody):
+    """Four bars of four beats: a pad chord a bar, a bass note a beat and the melody over them."""
+    beat = 60.0 / bpm
+    bar = 4 * beat
+    out = [0.0] * int(RATE * bar * len(roots))
+    for b, (root, minor) in enumerate(zip(roots, minors)):
+        chord = [root, root + (3 if minor else 4), root + 7]
+        at = int(b * bar * RATE)
+        for note in chord:
+            mix(out, voice(midi(note), bar, 0.07, attack=0.2, release=bar), at)
+        for k in range(4):
+            mix(out, voice(midi(root - 12), beat * 0.9, 0.16, release=0.25, harmonics=(1.0, 0.5)), at + int(k * beat * RATE))
+    scale = [0, 2, 4, 5, 7, 9, 11, 12, 14]
+    key = roots[0] + 12
+    for n, step in enumerate(melody):
+        if step is None:
+            continue
+        note = key + (scale[step] if step >= 0 else -1)
+        mix(out, voice(midi(note), beat, 0.12, release=0.3, harmonics=(1.0, 0.15, 0.05)), int(n * beat * RATE))
+    return out[:int(RATE * bar * len(roots))]
+
+
 def write(name, samples):
     with wave.open(str(OUT / f"{name}.wav"), "wb") as f:
         f.setnchannels(1)
@@ -105,12 +186,14 @@ def main():
         for freq, seconds in notes:
             samples += tone(freq, seconds, kind, volume)
         write(name, samples)
-    for name, notes in MUSIC.items():
-        samples = []
-        for _ in range(2):
-            for freq in notes:
-                samples += tone(freq, 0.25, "triangle", 0.3)
-        write(name, samples)
+    for name, form in MUSIC.items():
+        write(name, music(*form))
+    for index, freq in enumerate(LANDINGS):
+        write("build_%d" % index, landing(freq, index))
+    write("Consume _Energy", energy_spend())
+    for n, notes in enumerate([[76, 83], [79, 86], [81, 88]], 1):
+        write("dianzan_text%d" % n, arpeggio(notes, 0.05, 0.3))
+    write("AllDone", arpeggio([72, 76, 79, 84, 88], 0.08, 0.25))
 
 
 if __name__ == "__main__":

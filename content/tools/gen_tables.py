@@ -4,6 +4,7 @@
 Each table is three header lines (column names, type words, notes) and its rows,
 tab-separated, every line ended by LF. Run from anywhere; the output is committed.
 """
+import datetime
 import json
 import os
 
@@ -192,39 +193,93 @@ for did, (line, group, en, guide) in enumerate([(1, 1, "Welcome to Brickyard!", 
 write("Dialogue", cols("id:i, tid_text:s:Language key, dialogues:s, group:i, sound:s, guide:i"), dialogue)
 
 # ---- Activities -------------------------------------------------------------------
+# Rolling schedules: every timed activity runs from SCHEDULE_ORIGIN to SCHEDULE_YEARS years after the
+# day the tables are generated, cut into seasons and stages whose rows follow each other without a
+# gap, so a later generation keeps every earlier row and id. The environment's BRICKYARD_SCHEDULE_TODAY
+# (YYYY-MM-DD) pins the generation day, so the same day gives the same tables.
+SCHEDULE_YEARS = 11
+SCHEDULE_ORIGIN = datetime.date(2024, 1, 1)
+TODAY = datetime.date.fromisoformat(
+    os.environ.get("BRICKYARD_SCHEDULE_TODAY") or datetime.datetime.now(datetime.timezone.utc).date().isoformat())
+SCHEDULE_START = SCHEDULE_ORIGIN
+SCHEDULE_DAYS = (TODAY.replace(year=TODAY.year + SCHEDULE_YEARS) - SCHEDULE_START).days
+SEASON_DAYS, TRIP_DAYS, DAILY_DAYS = 28, 7, 1
+
+
+def moment(day):
+    """The schedule's day number as an ISO 8601 UTC time at 00:00."""
+    return (SCHEDULE_START + datetime.timedelta(days=day)).isoformat() + "T00:00:00"
+
+
+def stages(length):
+    """(index, first day) of the stages of `length` days that cover the schedule."""
+    count = -(-SCHEDULE_DAYS // length)
+    return [(i, i * length) for i in range(count)]
+
+
+# One season pass per SEASON_DAYS, each its own BattlePassInfo row (season ids from 2) and level rows
+# (season * 100 + level); row 1 is the standing pass. Seasons come first, so the pass theme's model
+# screen finds the season pass window.
+SEASONS = [(2 + i, day) for i, day in stages(SEASON_DAYS)]
 write("BattlePassInfo", cols("id:i:season, themeId:i, name:s, castDays:i, token:i, maxLevel:i, expLevel:i, productId:i, "
                              "levelBaseCost:i, coin:s, ui:s:window name, buttonIcon:s, premuimUI:s, adCollectLevel:s:ints by |"),
-      # Season 2 (the BattlePass schedule entry, product 36) comes first, so the pass theme's model screen finds
-      # the season pass window; row 1 is the standing pass.
-      [(2, 5, "Season Pass", 28, 33, 30, 25, 36, 20, "33", "SeasonBattlePassUI", "Icon_BP", "SeasonBattlePassPremuimUI",
-        "5|10|15|20"),
-       (1, 5, "Summer Pass", 28, 33, 30, 25, 6, 20, "33", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI", "5|10|15|20")])
-# Both passes share one reward ladder; a season's level keys are season * 100 + level (the standing group 1 keeps 1..30).
+      [(season, 5, "Season %d" % (season - 1), SEASON_DAYS, 33, 30, 25, 36, 20, "UI_BPCoin", "SeasonBattlePassUI", "Icon_BP",
+        "SeasonBattlePassPremuimUI", "5|10|15|20") for season, _ in SEASONS] +
+      [(1, 5, "Summer Pass", SEASON_DAYS, 33, 30, 25, 6, 20, "UI_BPCoin", "BattlePassUI", "Icon_BP", "BattlePassPremiumUI",
+        "5|10|15|20")])
+# Every pass shares one reward ladder: the pass theme's two sets at levels 10 and 20.
 bp_levels = []
-for group, base in ((1, 0), (2, 200)):
+for group in [1] + [season for season, _ in SEASONS]:
+    base = 0 if group == 1 else group * 100
     for lv in range(1, 31):
         low = "3_%d" % (50 + 10 * lv) if lv % 5 else "5_5001" if lv == 10 else "2_%d" % (5 + lv)
         high = "2_%d|3_%d" % (5 + lv // 2, 100 + 20 * lv) if lv != 20 else "5_5002"
         bp_levels.append((base + lv, group, low, high))
 write("BattlePassLevel", cols("lv:i:level, group:i:season, rewardLow:s:type_count|..., rewardHigh:s:type_count|..."), bp_levels)
-write("SpinInfo", cols("id:i, themeId:i, group:s:SpinReward groups by |, name:s, castDays:i, maxCount:i, cost:s:by |, "
-                       "freeType:i, freeCount:i, ui:s, buttonIcon:s, rewardIcon:s:by |"),
-      [(1, 6, "1", "Lucky Wheel", 7, 20, "10|20|30", 1, 1, "SpinUI", "Icon_Spin", "Spin_coin|Spin_diamond|Spin_set")])
+# The wheel turns a different group of eight slots each day; a round has one spin per slot. The wheel's
+# set is the first-time reward of slot 8, forced at the fifth spin of a round until it was given.
+SPIN_GROUPS = {
+    1: ["3_100", "2_10", "6_10", "3_300", "4_1", "2_30", "3_500", "2_50"],
+    2: ["3_150", "6_20", "2_15", "7_1", "3_400", "4_2", "2_40", "3_800"],
+    3: ["6_15", "3_200", "7_2", "2_20", "3_600", "4_1", "6_30", "2_60"],
+}
+SPIN_WEIGHTS = [20, 15, 20, 10, 15, 8, 10, 2]
+write("SpinInfo", cols("id:i, themeId:i, group:s:SpinReward groups by |, name:s, castDays:i, maxCount:i:spins a round, "
+                       "cost:s:by |, freeType:i, freeCount:i, ui:s, buttonIcon:s, rewardIcon:s:by |"),
+      [(1, 6, "|".join(str(g) for g in SPIN_GROUPS), "Lucky Wheel", 7, len(SPIN_GROUPS[1]), "10|20|30", 1, 1, "SpinUI",
+        "Icon_Spin", "Textures/Spin/Spin_coin|Textures/Spin/Spin_diamond|Textures/Spin/Spin_set")])
 spin = []
-for slot in range(1, 9):
-    fix = ["3_100", "2_10", "6_10", "3_300", "4_1", "2_30", "3_500", "5_6001"][slot - 1]
-    spin.append((slot, 1, fix, "2_5" if slot == 1 else "", 1 if slot == 8 else 0, [20, 15, 20, 10, 15, 8, 10, 2][slot - 1]))
-write("SpinReward", cols("id:i, group:i:wheel, rewardFix:s, rewardFirst:s, mustPos:i:0 none, weightShow:f"), spin)
-write("ModelTrip", cols("id:i, activityID:i, castDays:i, token:i, type:i, maxCount:i, rewardPos:s:ints by |, "
+for group, fixed in SPIN_GROUPS.items():
+    for slot, fix in enumerate(fixed, 1):
+        first = "2_5" if slot == 1 else "5_6001" if (group, slot) == (1, 8) else ""
+        spin.append(((group - 1) * 100 + slot if group > 1 else slot, group, fix, first, 5 if first == "5_6001" else 0,
+                     SPIN_WEIGHTS[slot - 1]))
+write("SpinReward", cols("id:i:group * 100 + slot (group 1: slot), group:i:wheel, rewardFix:s, rewardFirst:s, "
+                         "mustPos:i:0 none, weightShow:f"), spin)
+# Weekly puzzles whose last piece gives one of the second chapter's sets in turn.
+TRIP_SETS = [2003, 2004, 2001, 1004]
+write("ModelTrip", cols("id:i:stage, activityID:i, castDays:i, token:i, type:i, maxCount:i, rewardPos:s:ints by |, "
                         "reward:s:type_count|..., ui:s, icon:s, pic:s"),
-      [(1, 1, 7, 32, 1, 12, "3|6|9|12", "3_200|2_20|4_2|5_2003", "ModelTripUI", "Icon_Trip", "Trip/Map_1")])
-write("DailyActivity", cols("id:i, activityID:i, castDays:i, type:i, maxCount:i, rewardPos:s:ints by |, reward:s:type_count|..."),
-      [(1, 1, 1, 1, 10, "2|5|10", "3_100|2_10|7_1")])
-write("ActivityTime", cols("id:i, type:i:1 battle pass 2 spin 3 model trip 4 daily, activityID:i, startTime:s:ISO 8601, "
-                           "endTime:s:ISO 8601, version:i:lowest version code, startPart:i:finished parts"),
-      [(1, 1, 2, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 3), (2, 2, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 5),
-       (3, 3, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 8), (4, 4, 1, "2024-06-01T00:00:00", "2030-12-31T23:59:59", 1, 2)])
-write("DailyFreeSet", cols("id:i, Reward:s:type_count|..., AdNum:s:ints by |"), [(1, "3_100|2_10|5_1002", "1|3|5")])
+      [(1 + i, 1, TRIP_DAYS, 32, 1, 12, "3|6|9|12", "3_200|2_20|4_2|5_%d" % TRIP_SETS[i % len(TRIP_SETS)],
+        "ModelTripUI", "Icon_Trip", "Trip/Map_%d" % (1 + i % 2)) for i, _ in stages(TRIP_DAYS)])
+# One track a day; the rewards change with the day of the week.
+DAILY_REWARDS = ["3_100|2_10|7_1", "3_120|6_10|2_10", "3_100|2_15|4_1", "6_15|3_150|7_1", "3_100|2_10|17_30",
+                 "3_200|2_10|4_1", "2_20|3_200|7_2"]
+write("DailyActivity", cols("id:i:stage, activityID:i, castDays:i, type:i, maxCount:i, rewardPos:s:ints by |, "
+                            "reward:s:type_count|..."),
+      [(1 + i, 1, DAILY_DAYS, 1, 10, "2|5|10", DAILY_REWARDS[i % len(DAILY_REWARDS)]) for i, _ in stages(DAILY_DAYS)])
+# type 1 season pass 2 spin 3 model trip 4 daily; each entry starts when the one before it ends.
+schedule = [(1, season, moment(day), moment(day + SEASON_DAYS), 3) for season, day in SEASONS]
+end = moment(SCHEDULE_DAYS)
+schedule += [(2, 1, moment(0), end, 5), (3, 1, moment(0), moment(len(stages(TRIP_DAYS)) * TRIP_DAYS), 8),
+             (4, 1, moment(0), end, 2)]
+write("ActivityTime", cols("id:i, type:i:1 battle pass 2 spin 3 model trip 4 daily, activityID:i, startTime:s:ISO 8601 UTC, "
+                           "endTime:s:ISO 8601 UTC, version:i:lowest version code, startPart:i:finished parts"),
+      [(i, kind, activity, start, stop, 1, part) for i, (kind, activity, start, stop, part) in enumerate(schedule, 1)])
+# Today's free set: rows cycle day by day over the sets a new player does not own yet (a new player
+# owns 1002 and 1003).
+write("DailyFreeSet", cols("id:i, Reward:s:type_count|..., AdNum:s:ints by |"),
+      [(1, "3_100|2_10|5_2002", "1|3|5"), (2, "3_150|6_20|5_1004", "1|2|4"), (3, "2_15|3_200|5_2001", "1|3|5")])
 
 # ---- Shop: ProductId values in productEnumId; row 6 is the battle pass premium ---------
 PRODUCTS = [(2, "com.brickyard.gems.199", "钻石 199", 1.99, 15), (5, "com.brickyard.gems.499", "钻石 499", 4.99, 3),
@@ -322,8 +377,9 @@ GENERAL = {
     "ActivityAD_model_tips": "Watch {0} more ads to get this set.",
     "AD_loading_failed_toast": "Ad failed to load ({0}). Please try again later.",
     "Activity_BP_pop_skiptext": "Skip this level?",
-    "Activity_Spin_dealline2": " days left",
-    "Activity_Spin_dealline3": " day left",
+    # A unit after a count of days ("3 Days") and, in English, the word before a day number ("Day 1").
+    "Activity_Spin_dealline2": " Days",
+    "Activity_Spin_dealline3": " Day ",
     "Collection_active_tips1": "Event sets stay in your collection.",
     "Collection_active_tips2": "Finish event sets before the event ends.",
     "Collection_active_title": "Events",

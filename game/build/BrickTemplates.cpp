@@ -23,6 +23,8 @@
 #include "game/content/ResourceMgr.h"
 #include "game/tables/TableMgr.h"
 
+#include <algorithm>
+
 namespace Game {
 
 namespace {
@@ -94,15 +96,18 @@ void RegisterMarker(const char* path) {
 
 } // namespace
 
+std::string BrickTemplates::StickerPath(const std::string& designId) {
+    const bool printed = std::any_of(designId.begin(), designId.end(), [](char c) { return c < '0' || c > '9'; });
+    return printed ? "Materials/Sticker_" + designId : std::string();
+}
+
 void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& designId,
                                 const engine::BrickShape& shape) {
     const engine::Vector3 size = SizeOf(shape);
     const engine::Vector3 middle(0.0f, size.y / 2.0f, 0.0f);
     auto* brick = root.AddComponent<BE::Building>();
-    // Few bricks carry a sticker: only one with a sticker file is asked for it.
-    const std::string sticker = "Materials/Sticker_" + designId;
-    if (!engine::Resources::FindFile(sticker).empty())
-        ResLoadMgr::LoadOnce<engine::Material>(sticker, [brick](engine::Material* found) { brick->stickerMat = found; });
+    if (const std::string sticker = StickerPath(designId); !sticker.empty())
+        ResLoadMgr::LoadOnce<engine::Material>(sticker, [brick](engine::Material* print) { brick->stickerMat = print; });
 
     engine::GameObject* centre = Child(root, "goCenter", {});
     centre->transform()->SetLocalScale(engine::Vector3(kStudSize / engine::BrickMeshBuilder::kPitch));

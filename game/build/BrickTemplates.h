@@ -25,6 +25,9 @@ public:
     // convex mesh collider), modelPoint, boxRoot/box (trigger contact box), pushEff, correctEff and
     // the "correctpoint" animator state.
     static void BuildBrick(engine::GameObject& root, const std::string& designId, const engine::BrickShape& shape);
+    // The sticker material of a printed design (its id carries a print code after the mould number,
+    // "3068bp01"); empty for a plain design, which has none.
+    static std::string StickerPath(const std::string& designId);
 };
 
 } // namespace Game

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/MeshBaker.h"
 #include "engine/ui/Canvas.h"
 #include "game/collection/CheckStage.h"
@@ -48,6 +49,26 @@ engine::AnimatorControllerPtr BoxController() {
         return built;
     }();
     return controller;
+}
+
+// A warm key light from above the camera, a cool fill from the right and an ambient floor, so
+// the bricks keep their catalogue colours on every side the camera sees.
+void AddLights(engine::Transform* root) {
+    struct Lamp {
+        const char* name;
+        engine::Vector3 position;
+        engine::Color colour;
+        float intensity;
+    };
+    for (const Lamp& lamp : {Lamp{"Light", {-6.0f, 20.0f, -12.0f}, engine::Color(1.0f, 0.97f, 0.9f, 1.0f), 0.85f},
+                             Lamp{"FillLight", {14.0f, 6.0f, -4.0f}, engine::Color(0.85f, 0.9f, 1.0f, 1.0f), 0.4f}}) {
+        engine::GameObject* light = Node(lamp.name, root, lamp.position);
+        light->transform()->LookAt({0.0f, 0.0f, 2.0f});
+        auto* source = light->AddComponent<engine::Light>();
+        source->color = lamp.colour;
+        source->intensity = lamp.intensity;
+    }
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.42f, 0.42f, 0.45f, 1.0f));
 }
 
 void AddMainCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
@@ -120,9 +141,7 @@ void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
     engine::GameObject* ground = Node("Ground", root, {0.0f, -kGroundSize.y / 2.0f, 0.0f});
     ground->tag = "Ground";
     ground->AddComponent<engine::BoxCollider>()->size = kGroundSize;
-    engine::GameObject* light = Node("Light", root, {0.0f, 20.0f, -10.0f});
-    light->transform()->LookAt({0.0f, 0.0f, 4.0f});
-    light->AddComponent<engine::Light>();
+    AddLights(root);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/HintDialog.h"
+#include "game/ui/IconAtlas.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -98,6 +99,8 @@ void ThemeInfoUI::BuildTemplate(engine::GameObject& root) {
     window->RewardRootObj = rewardRoot->gameObject();
     window->rewardBtn = WindowBuilder::TextButton("RewardBtnObj", rewardRoot->transform(), {0, 10}, {200, 140}, "");
     window->RewardBtnObj = window->rewardBtn->gameObject();
+    window->RewardIconImg = WindowBuilder::Panel("RewardIconImg", window->RewardBtnObj->transform(), {0, 15}, {96, 96},
+                                                 engine::Color(1, 1, 1, 1));
     window->RewardNumText = WindowBuilder::Label("RewardNumText", window->RewardBtnObj->transform(), {0, -50},
                                                  {200, 50}, 40);
     window->RedPointObj = WindowBuilder::Panel("RedPointObj", window->RewardBtnObj->transform(), {90, 60}, {40, 40},
@@ -158,6 +161,7 @@ void ThemeInfoUI::ShowReward() {
     const RewardItem& first = theme_->rewardList.front();
     const bool cosmetic = IsCosmetic(first.itemType);
     const bool box = first.itemType == ItemType::TREASURE_BOX;
+    if (RewardIconImg) RewardIconImg->sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(first.itemType));
     RewardNumText->gameObject()->SetActive(!cosmetic && !box);
     if (!cosmetic && !box) RewardNumText->SetText(std::to_string(first.count));
     SetShown(PromoteBtnObj, box);

@@ -26,6 +26,8 @@ class ThemeSceneRoot;
 class ThemeInfoUI : public UIObject {
 public:
     engine::Ref<engine::ui::Text> ThemeNameText, RewardNumText, ProgressText;
+    // The series reward's item icon on its button.
+    engine::Ref<engine::ui::Image> RewardIconImg;
     engine::Ref<engine::ui::Image> RewardProgressImg;
     engine::Ref<engine::GameObject> RewardRootObj, FinishRootObj, ContinueRootObj, CloseBtnObj, RewardBtnObj;
     engine::Ref<engine::GameObject> FinishAllRootObj, FinishOneRootObj, RedPointObj, ADPointObj, HandObj;

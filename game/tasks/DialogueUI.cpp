@@ -2,7 +2,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
@@ -17,6 +19,9 @@ namespace Game::UI {
 namespace {
 
 constexpr std::string_view kColourEnd = "</color>";
+// The two speakers' portraits: the builder who guides on the left, a visitor on the right.
+constexpr const char* kGuidePortrait = "Textures/Avatar/Icon_1001";
+constexpr const char* kVisitorPortrait = "Textures/Avatar/Icon_1002";
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -126,12 +131,16 @@ float DialogueUI::TypingDelay(const std::string& text, std::size_t at, int chars
 void DialogueUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 90, false);
     auto* window = root.AddComponent<DialogueUI>();
-    WindowBuilder::TapCatcher("ClickCatcher", root.transform());
+    // Taps anywhere go on with the story; the screen behind is dimmed, not covered.
+    WindowBuilder::TapCatcher("ClickCatcher", root.transform())->gameObject()->GetComponent<engine::ui::Image>()->color =
+        engine::Color(0, 0, 0, 0.25f);
     engine::Transform* panel =
         WindowBuilder::Panel("Panel", root.transform(), {0, -650}, {1000, 420}, engine::Color(1, 0.98f, 0.92f, 1))->transform();
     panel->gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;
-    window->person1Img = WindowBuilder::Panel("Person1", panel, {-380, 250}, {220, 260}, engine::Color(0.9f, 0.7f, 0.4f, 1));
-    window->person2Img = WindowBuilder::Panel("Person2", panel, {380, 250}, {220, 260}, engine::Color(0.5f, 0.7f, 0.9f, 1));
+    window->person1Img = WindowBuilder::Panel("Person1", panel, {-380, 250}, {220, 260}, engine::Color::white());
+    window->person2Img = WindowBuilder::Panel("Person2", panel, {380, 250}, {220, 260}, engine::Color::white());
+    window->person1Img->sprite = engine::Resources::Load<engine::Sprite>(kGuidePortrait);
+    window->person2Img->sprite = engine::Resources::Load<engine::Sprite>(kVisitorPortrait);
     window->tipTxt = WindowBuilder::Label("TipText", panel, {0, -10}, {900, 300}, 40);
     window->nextIcon = WindowBuilder::Panel("NextIcon", panel, {440, -170}, {50, 50}, engine::Color(0.3f, 0.3f, 0.3f, 1))->gameObject();
     window->nextIcon->SetActive(false);

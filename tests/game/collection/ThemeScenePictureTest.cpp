@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/collection/ThemeFixture.h"
+#include "tests/game/ui/ReferencePicture.h"
 
 namespace Game::Testing {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(ThemeScenePictureTest, AFinishedSetIsBuiltAndAnUnfinishedOneIsAPaleSilhou
     const auto png = picture->EncodeToPNG();
     std::ofstream("theme_scene.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Testing::ReferencePicture::Expect(*picture, "theme_scene");
 
     const engine::Camera& camera = *root->MainCamera;
     auto* built = root->modelRoot->GetChild(0)->Find("CombinedMesh")->GetComponent<engine::MeshRenderer>();

@@ -19,6 +19,7 @@
 #include "engine/core/LayerMask.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/save/PlayerMgr.h"
+#include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/UIMgr.h"
 #include "tests/game/collection/ThemeFixture.h"
@@ -243,6 +244,15 @@ TEST_F(ThemeSceneTest, AFinishSetVisitCelebratesTheSetJustCompleted) {
     EXPECT_FALSE(info->ContinueRootObj->activeSelf());
     engine.StepSeconds(2.6);
     EXPECT_TRUE(info->ContinueRootObj->activeSelf());
+}
+
+TEST_F(ThemeSceneTest, TheSeriesRewardButtonShowsTheRewardsIcon) {
+    ASSERT_NE(Enter(ThemeSceneMode::Normal), nullptr);
+    auto* info = UIMgr::Instance()->FindWindow<UI::ThemeInfoUI>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->RewardIconImg, nullptr);
+    ASSERT_NE(info->RewardIconImg->sprite, nullptr);
+    EXPECT_EQ(info->RewardIconImg->sprite.get(), UI::IconAtlas::Icon("ui_diamond")); // theme 1 pays diamonds first
 }
 
 TEST_F(ThemeSceneTest, LeavingANormalVisitReopensTheThemeLibraryAtHome) {

@@ -155,6 +155,31 @@ TEST_F(CheckInTest, ThePlateNamesItsDayNotACountdown) {
     LocalizationMgr::SetLanguage("EN");
 }
 
+// The shipped day words read both as a plate's label and as the unit of a countdown.
+TEST_F(CheckInTest, TheShippedDayWordsReadAsLabelAndCountdown) {
+    struct Case {
+        const char* language;
+        const char* label;
+        int days;
+        const char* countdown;
+    };
+    const auto trimmed = [](const std::string& text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    };
+    SetDays(0, 1);
+    for (const Case& c : {Case{"EN", "Day 2", 1, "1 Day"}, Case{"DE", "2 Tag", 3, "3 Tage"}, Case{"CN", "2天", 3, "3天"}}) {
+        LocalizationMgr::SetLanguage(c.language);
+        CheckInUI* window = OpenWindow();
+        const std::string label =
+            window->rewardItemList[1]->transform()->Find("Plate/DayText")->gameObject()->GetComponent<engine::ui::Text>()->text();
+        EXPECT_EQ(trimmed(label), c.label) << c.language;
+        EXPECT_EQ(trimmed(CheckInUI::LeftTimeText(engine::TimeSpan(c.days, 5, 0, 0))), c.countdown) << c.language;
+        ui.Close("CheckInUI");
+    }
+    LocalizationMgr::SetLanguage("EN");
+}
+
 TEST_F(CheckInTest, ASetOnTheLastDayClosesTheWindowForTheSetReveal) {
     std::vector<RewardItem>& rewards = checkIn.rewardRow->rewardList;
     const RewardItem last = rewards.back();

@@ -12,6 +12,7 @@
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/ui/HomeFixture.h"
 #include "tests/game/ui/OffscreenUI.h"
+#include "tests/game/ui/ReferencePicture.h"
 
 namespace Game::UI {
 namespace {
@@ -51,6 +52,7 @@ TEST_F(HomePictureTest, TheStartButtonAndTheCountersAreDrawn) {
     const auto png = picture->EncodeToPNG();
     std::ofstream("home.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Testing::ReferencePicture::Expect(*picture, "home");
 
     const engine::Color32 white{255, 255, 255, 255};
     const auto* face = main->startBtn->gameObject()->GetComponent<engine::ui::Image>();
