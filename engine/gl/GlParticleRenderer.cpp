@@ -74,9 +74,10 @@ void GlParticleRenderer::AddQuad(const Vector3& a, const Vector3& b, const Vecto
 long long GlParticleRenderer::Draw(const ParticleSystem& system, const Material* material, const Camera& camera) {
     const Vector3 right = camera.transform()->right() * 0.5f;
     const Vector3 up = camera.transform()->up() * 0.5f;
+    const Matrix4x4 toWorld = system.simulationToWorld();
     vertices_.clear();
     for (const Particle& particle : system.particles()) {
-        const Vector3 centre = system.WorldPosition(particle);
+        const Vector3 centre(toWorld * Vector4(particle.position, 1.0f));
         const float size = system.SizeOf(particle);
         const Vector3 r = right * size, u = up * size;
         const Vector4 color = ToVector(system.ColorOf(particle));

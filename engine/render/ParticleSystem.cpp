@@ -208,6 +208,11 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
     return transform()->TransformPoint(particle.position);
 }
 
+Matrix4x4 ParticleSystem::simulationToWorld() const {
+    if (simulationSpace == ParticleSystemSimulationSpace::World) return Matrix4x4(1.0f);
+    return transform()->localToWorldMatrix();
+}
+
 float ParticleSystem::SizeOf(const Particle& particle) const {
     return particle.startSize * sizeOverLifetime.Evaluate(particle.age / particle.lifetime, 1.0f);
 }

@@ -51,6 +51,8 @@ public:
 
     // A particle's centre in world space, its size and colour at its age.
     Vector3 WorldPosition(const Particle& particle) const;
+    // Carries particle positions to world space (identity for world simulation).
+    Matrix4x4 simulationToWorld() const;
     float SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
 
