@@ -192,6 +192,7 @@ TEST_F(ParticleTest, MaskShaderClipsToItsRectangle) {
     system->gameObject()->SetActive(true);
     system->Emit(1);
     auto picture = Frame();
+    Save(*picture, "particle_masked.png");
     const auto at = [](float units) { return kCentre + static_cast<int>(units * kPixelsPerUnit); };
     EXPECT_TRUE(Lit(*picture, at(-0.4f), at(0.4f)));
     EXPECT_TRUE(Lit(*picture, at(0.2f), at(-0.2f)));
