@@ -5,6 +5,7 @@ BRICKYARD_PACKAGES=(
   nlohmann-json3-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libpugixml-dev libglm-dev libbullet-dev libstb-dev libsdl2-dev
   libgl-dev libegl-dev libepoxy-dev libegl-mesa0 libgl1-mesa-dri
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum libicu-dev tzdata openssl
 )
 

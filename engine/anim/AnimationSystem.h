@@ -8,7 +8,7 @@ namespace engine {
 
 class IAnimated;
 
-// Advances animators, legacy animations, timelines and particle systems once per frame,
+// Advances animators, legacy animations and timelines once per frame,
 // after tweens (frame phase AfterUpdate).
 class AnimationSystem {
 public:

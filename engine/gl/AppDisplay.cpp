@@ -73,7 +73,9 @@ bool AppDisplay::Start(std::string* error) {
         std::string reason;
         window_ = GameWindow::Open("Brickyard", width_, height_, fullScreen_, &reason);
         if (window_) {
-            RenderSystem::SetBackend(std::make_unique<GlRenderBackend>());
+            auto backend = std::make_unique<GlRenderBackend>();
+            windowBackend_ = backend.get();
+            RenderSystem::SetBackend(std::move(backend));
             AudioSystem::SetBackend(std::make_unique<SdlAudioBackend>());
             return true;
         }
@@ -89,7 +91,12 @@ bool AppDisplay::Start(std::string* error) {
     return true;
 }
 
-bool AppDisplay::BeginFrame() { return !window_ || window_->PumpEvents(); }
+bool AppDisplay::BeginFrame() {
+    if (!window_) return true;
+    const bool open = window_->PumpEvents();
+    windowBackend_->SetWindowSize(window_->drawableSize());
+    return open;
+}
 
 float AppDisplay::FrameDelta(float headlessStep) {
     if (!window_) return headlessStep;

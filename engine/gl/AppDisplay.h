@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/gl/GameWindow.h"
+#include "engine/gl/GlRenderBackend.h"
 
 namespace engine::gl {
 
@@ -49,6 +50,7 @@ private:
     int height_ = 960;
     std::string screenshot_;
     std::unique_ptr<GameWindow> window_;
+    GlRenderBackend* windowBackend_ = nullptr;
     std::chrono::steady_clock::time_point lastFrame_;
     bool firstFrame_ = true;
 };

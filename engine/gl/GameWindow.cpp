@@ -104,9 +104,9 @@ Vector2Int GameWindow::drawableSize() const {
 Vector2 GameWindow::ToScreen(float x, float y) const {
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    const Vector2 drawable(drawableSize());
-    const Vector2 scale = drawable / Vector2(std::max(windowWidth, 1), std::max(windowHeight, 1));
-    return {x * scale.x, drawable.y - y * scale.y};
+    const Vector2 screen(std::max(Screen::width(), 1), std::max(Screen::height(), 1));
+    const Vector2 scale = screen / Vector2(std::max(windowWidth, 1), std::max(windowHeight, 1));
+    return {x * scale.x, screen.y - y * scale.y};
 }
 
 int GameWindow::FingerPointer(std::int64_t finger) {

@@ -14,7 +14,8 @@ struct SDL_Window;
 namespace engine::gl {
 
 // A desktop window with an OpenGL 3.3 core context. Its events feed the engine: the
-// left mouse button and fingers become pointers (lower-left origin, drawable pixels), the
+// left mouse button and fingers become pointers (lower-left origin, in pixels of Screen's
+// resolution, which the frame is stretched from when the game lowered it), the
 // right and middle buttons mouse buttons 1 and 2, the wheel and keys their Input feeds,
 // size changes become the Screen resolution, closing it asks the application to quit.
 class GameWindow {
@@ -37,7 +38,7 @@ private:
     GameWindow() = default;
     void Handle(const SDL_Event& event);
     void HandleMouseButton(const SDL_MouseButtonEvent& button);
-    Vector2 ToScreen(float x, float y) const; // window coordinates to drawable pixels, y up
+    Vector2 ToScreen(float x, float y) const; // window coordinates to Screen pixels, y up
     int FingerPointer(std::int64_t finger);
 
     SDL_Window* window_ = nullptr;

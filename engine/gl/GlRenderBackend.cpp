@@ -43,8 +43,23 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::CreateOffscreen(std::string* e
     return std::make_unique<GlRenderBackend>(context);
 }
 
-void GlRenderBackend::BindScreen() {
-    glBindFramebuffer(GL_FRAMEBUFFER, context_ ? targets_.Screen(ScreenSize()).framebuffer : 0);
+GLuint GlRenderBackend::ScreenFramebuffer() {
+    const bool window = !context_ && (windowSize_ == Vector2Int(0) || windowSize_ == ScreenSize());
+    return window ? 0 : targets_.Screen(ScreenSize()).framebuffer;
+}
+
+void GlRenderBackend::BindScreen() { glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer()); }
+
+// Stretches a frame drawn at Screen's size over the whole window.
+void GlRenderBackend::PresentToWindow() {
+    const GLuint screen = ScreenFramebuffer();
+    if (context_ || screen == 0) return;
+    const Vector2Int size = ScreenSize();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowSize_.x, windowSize_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
 }
 
 void GlRenderBackend::BindTarget(const RenderTexture* target, bool drawing) {
@@ -74,6 +89,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const Rect& viewport, boo
         triangles_ += outlines_.Draw(camera, viewport, *outline);
     if (!overlay && !Gizmos::wireMeshes().empty()) triangles_ += outlines_.DrawWires(camera, viewport);
     triangles_ += ui_.DrawForCamera(camera);
+    triangles_ += scene_.DrawCanvasEffects(camera, viewport);
 }
 
 void GlRenderBackend::RenderFrame() {
@@ -91,6 +107,8 @@ void GlRenderBackend::RenderFrame() {
     for (Camera* base : Camera::BaseCamerasInOrder()) DrawStack(*base);
     BindScreen();
     triangles_ += ui_.DrawOverlay(size);
+    triangles_ += ui_.DrawGui(size);
+    PresentToWindow();
     ++frames_;
 }
 
@@ -130,7 +148,7 @@ void GlRenderBackend::ReadPixels(const RenderTexture* source, const Rect& area, 
 
 void GlRenderBackend::CopyScreen(RenderTexture& target) {
     const Vector2Int size = ScreenSize();
-    const GLuint screen = context_ ? targets_.Screen(size).framebuffer : 0;
+    const GLuint screen = ScreenFramebuffer();
     const GLuint copy = targets_.Get(target).framebuffer; // made first: making one binds it
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);

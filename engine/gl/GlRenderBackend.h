@@ -16,7 +16,8 @@ namespace engine::gl {
 
 // The OpenGL 3.3 backend. Each frame it clears the screen to black, draws every base
 // camera with its stack into its target (each camera followed by its outline pass when it
-// has one, then its canvases and the world-space canvases it sees), then the overlay UI onto
+// has one, then its canvases and the world-space canvases it sees, then the particles and trails
+// under canvases), then the overlay UI onto
 // the screen. The
 // screen is the current context's default framebuffer (a window) or, off-screen, a
 // framebuffer of Screen's size.
@@ -43,6 +44,8 @@ public:
     void Finish() const;
     // Draws opaque bricks sharing a mesh in one instanced call (on by default) or one by one.
     void SetInstancing(bool on) { scene_.SetInstancing(on); }
+    // The size of the window's default framebuffer, told before each frame.
+    void SetWindowSize(const Vector2Int& size) { windowSize_ = size; }
 
 private:
     // Tells SystemInfo the current context's device: renderer name, shader level, memory.
@@ -51,6 +54,9 @@ private:
     void BindTarget(const RenderTexture* target, bool drawing);
     void ResolveTarget(const RenderTexture* target);
     void BindScreen();
+    // The framebuffer that stands for the screen: 0 for a window of Screen's size.
+    GLuint ScreenFramebuffer();
+    void PresentToWindow();
     void DrawStack(Camera& base);
     void DrawCamera(const Camera& camera, const Rect& viewport, bool overlay);
 
@@ -62,6 +68,7 @@ private:
     GlSceneRenderer scene_{meshes_, textures_, atlas_};
     GlUiRenderer ui_{textures_, atlas_};
     GlOutlinePass outlines_{meshes_};
+    Vector2Int windowSize_{0, 0};
     long long frames_ = 0;
     long long triangles_ = 0;
 };

@@ -11,9 +11,12 @@
 #include "engine/gl/TextMeshQuads.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::gl {
 
@@ -88,13 +91,13 @@ void GlSceneRenderer::SetMaterial(const Material* material, const Color& tint, c
     }
 }
 
-long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool overlay) {
+void GlSceneRenderer::Begin(const Camera& camera, const Rect& viewport, bool clear, bool overlay) {
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
                static_cast<GLsizei>(viewport.height));
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
               static_cast<GLsizei>(viewport.height));
-    Clear(camera, overlay);
+    if (clear) Clear(camera, overlay);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -107,7 +110,29 @@ long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool
     glActiveTexture(GL_TEXTURE0);
     SetCameraUniforms(instancedProgram_, instancedUniforms_, camera);
     SetCameraUniforms(program_, uniforms_, camera);
+    camera_ = &camera;
+}
+
+void GlSceneRenderer::End() {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+bool GlSceneRenderer::IsEffect(const Renderer& renderer) {
+    return dynamic_cast<const ParticleSystem*>(&renderer) || dynamic_cast<const TrailRenderer*>(&renderer);
+}
+
+bool GlSceneRenderer::IsCanvasEffect(const engine::DrawItem& item) {
+    return IsEffect(*item.renderer) && item.renderer->GetComponentInParent<ui::Canvas>(true);
+}
+
+long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool overlay) {
+    Begin(camera, viewport, true, overlay);
     std::vector<engine::DrawItem> items = DrawList::Collect(camera);
+    std::erase_if(items, IsCanvasEffect);
+    if (!camera.replacementShader.empty()) Replace(camera, items);
     if (instancing_) GroupInstanceable(items);
     long long triangles = 0;
     for (std::size_t i = 0; i < items.size();) {
@@ -117,10 +142,39 @@ long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool
         triangles += end - i > 1 ? DrawInstanced(items, i, end, *key) : DrawItem(items[i]);
         i = end;
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
+    End();
+    return triangles;
+}
+
+// Keyed by "RenderType", a replacement draws the items of its kind (opaque, or blended for a
+// transparent replacement) and leaves the others out; without a key it draws them all. Each
+// item keeps its material's colour and main texture.
+void GlSceneRenderer::Replace(const Camera& camera, std::vector<engine::DrawItem>& items) {
+    const Material replacement(camera.replacementShader);
+    if (!camera.replacementTag.empty())
+        std::erase_if(items, [&](const engine::DrawItem& item) {
+            return (item.queue >= RenderQueue::Transparent) != replacement.isTransparent() || IsEffect(*item.renderer);
+        });
+    replacements_.clear();
+    replacements_.reserve(items.size());
+    for (engine::DrawItem& item : items) {
+        Material& material = replacements_.emplace_back(replacement);
+        if (item.material) {
+            material.color = item.material->color;
+            material.SetMainTexture(item.material->mainTexture());
+        }
+        item.material = &material;
+    }
+}
+
+long long GlSceneRenderer::DrawCanvasEffects(const Camera& camera, const Rect& viewport) {
+    std::vector<engine::DrawItem> items = DrawList::Collect(camera);
+    std::erase_if(items, [](const engine::DrawItem& item) { return !IsCanvasEffect(item); });
+    if (items.empty()) return 0;
+    Begin(camera, viewport, false, true);
+    long long triangles = 0;
+    for (const engine::DrawItem& item : items) triangles += DrawEffect(item);
+    End();
     return triangles;
 }
 
@@ -185,6 +239,7 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer))
         return DrawSprite(*sprite, item.material);
     if (const auto* text = dynamic_cast<const TextMesh*>(item.renderer)) return DrawText(*text, item.material);
+    if (IsEffect(*item.renderer)) return DrawEffect(item);
     const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
     if (!mesh || mesh->vertexCount() == 0) return 0;
@@ -202,6 +257,18 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset));
     FrontFaces::Set(false);
     return range.count / 3;
+}
+
+long long GlSceneRenderer::DrawEffect(const engine::DrawItem& item) {
+    const auto* particles = dynamic_cast<const ParticleSystem*>(item.renderer);
+    const long long triangles =
+        particles ? effects_.Draw(*particles, item.material, *camera_)
+                  : effects_.Draw(dynamic_cast<const TrailRenderer&>(*item.renderer), item.material, *camera_);
+    program_.Use();
+    blending_ = true; // the effects leave blending on and depth writes off
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    return triangles;
 }
 
 long long GlSceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Material* material) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gl/GlMeshCache.h"
+#include "engine/gl/GlParticleRenderer.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlyphAtlas.h"
@@ -23,7 +24,9 @@ namespace engine::gl {
 // over them, lit by the scene's lights unless their shader is unlit. Sprites and text
 // meshes blend, ignore lights and show both faces. With instancing on, opaque mesh items that
 // share a mesh, texture and lighting are drawn together in one instanced call each (their
-// order among themselves changes; depth testing keeps the picture).
+// order among themselves changes; depth testing keeps the picture). Particle systems and
+// trails are drawn by GlParticleRenderer in their place among the transparent items. A camera
+// with a replacement shader draws its items with that shader instead of their own.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlyphAtlas& atlas);
@@ -31,6 +34,9 @@ public:
     // `overlay`: drawn on top of its stack's base camera (clears depth only).
     // Returns the triangles drawn.
     long long Draw(const Camera& camera, const Rect& viewport, bool overlay);
+    // Particle systems and trails under a canvas, left out of Draw: drawn after the camera's
+    // canvases, over them. Returns the triangles drawn.
+    long long DrawCanvasEffects(const Camera& camera, const Rect& viewport);
     // Switches instanced drawing (on by default); off, every item is its own draw.
     void SetInstancing(bool on) { instancing_ = on; }
 
@@ -52,6 +58,13 @@ private:
     };
 
     void Clear(const Camera& camera, bool overlay) const;
+    // Viewport, scissor, depth, culling and blending as items expect them; the camera's uniforms.
+    void Begin(const Camera& camera, const Rect& viewport, bool clear, bool overlay);
+    void End();
+    static bool IsEffect(const Renderer& renderer);
+    static bool IsCanvasEffect(const engine::DrawItem& item);
+    // Points the items at materials of the camera's replacement shader.
+    void Replace(const Camera& camera, std::vector<engine::DrawItem>& items);
     void SetCameraUniforms(GlProgram& program, const Uniforms& uniforms, const Camera& camera);
     // Orders opaque items of one queue and sorting order so that items sharing a key are adjacent.
     static void GroupInstanceable(std::vector<engine::DrawItem>& items);
@@ -62,6 +75,8 @@ private:
     long long DrawItem(const engine::DrawItem& item);
     long long DrawSprite(const SpriteRenderer& sprite, const Material* material);
     long long DrawText(const TextMesh& text, const Material* material);
+    // Particles and trails, then the state the other items expect back.
+    long long DrawEffect(const engine::DrawItem& item);
     // Draws a quad mesh unlit and blended, from both sides, with the renderer's model matrix.
     long long DrawBlended(const Renderer& renderer, const Mesh& mesh, const Material* material, const Color& tint,
                           const Texture2D* texture);
@@ -70,6 +85,8 @@ private:
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
     GlyphAtlas& atlas_;
+    GlParticleRenderer effects_{textures_};
+    const Camera* camera_ = nullptr;
     GlProgram program_;
     Uniforms uniforms_{program_};
     GlProgram instancedProgram_;
@@ -79,6 +96,7 @@ private:
     Mesh spriteQuad_;
     Mesh textQuads_;
     Material spriteMaterial_{"Sprites/Unlit/Transparent"};
+    std::vector<Material> replacements_;
     bool blending_ = false;
 };
 

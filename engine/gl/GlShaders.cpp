@@ -227,4 +227,36 @@ void main() {
 }
 )";
 
+// Particles and trails: world-space vertices, optionally clipped to a world xy rectangle.
+const char* const GlShaders::kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPosition.xy;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const GlShaders::kParticleFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vWorld;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform bool uClip;
+uniform vec4 uClipRect;
+out vec4 fragColor;
+void main() {
+    if (uClip && (any(lessThan(vWorld, uClipRect.xy)) || any(greaterThan(vWorld, uClipRect.zw)))) discard;
+    fragColor = texture(uTexture, vUv) * vColor * uTint;
+}
+)";
+
 } // namespace engine::gl

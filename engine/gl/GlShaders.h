@@ -15,6 +15,8 @@ struct GlShaders {
     static const char* const kUiOutlineFragment;
     static const char* const kUiGrayFragment;
     static const char* const kUiBlurFragment;
+    static const char* const kParticleVertex;
+    static const char* const kParticleFragment;
     static constexpr int kMaxLights = 8;
 };
 

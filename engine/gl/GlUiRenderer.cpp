@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gl/GlShaders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GUI.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
@@ -100,6 +101,37 @@ long long GlUiRenderer::DrawForCamera(const Camera& camera) {
     return triangles;
 }
 
+long long GlUiRenderer::DrawGui(const Vector2Int& screenSize) {
+    std::vector<UiVertex> vertices;
+    std::vector<const Texture2D*> images;
+    const Color32 white{255, 255, 255, 255};
+    for (const GUI::TextureDraw& draw : GUI::drawn()) {
+        if (!draw.image) continue;
+        const Rect& r = draw.position; // top-left origin
+        const float bottom = static_cast<float>(screenSize.y) - r.yMax(), top = static_cast<float>(screenSize.y) - r.y;
+        const UiVertex a{{r.x, bottom, 0}, {0, 0}, white}, b{{r.x, top, 0}, {0, 1}, white};
+        const UiVertex c{{r.xMax(), top, 0}, {1, 1}, white}, d{{r.xMax(), bottom, 0}, {1, 0}, white};
+        vertices.insert(vertices.end(), {a, b, c, a, c, d});
+        images.push_back(draw.image.get());
+    }
+    if (images.empty()) return 0;
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    Begin();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    default_.gl.Use();
+    current_ = &default_;
+    glUniform1i(default_.texture, 0);
+    glUniformMatrix4fv(default_.matrix, 1, GL_FALSE, glm::value_ptr(ScreenMatrix(screenSize)));
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(images[i]));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), 6);
+    }
+    End();
+    return static_cast<long long>(images.size()) * 2;
+}
+
 void GlUiRenderer::Begin() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -125,7 +157,10 @@ long long GlUiRenderer::DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, b
             return canvas->isActiveAndEnabled() && canvas->isRootCanvas() && matrixOf(*canvas);
         }))
         return 0;
+    const int atlasLayout = atlas_.layoutVersion();
     list_.Build(matrixOf, scissorAllowed);
+    // Glyphs placed before the atlas grew took uvs of its old size.
+    if (atlas_.layoutVersion() != atlasLayout) list_.Build(matrixOf, scissorAllowed);
     if (list_.batches().empty()) return 0;
     if (atlas_.TakeChanged()) atlas_.texture().Apply();
     Begin();

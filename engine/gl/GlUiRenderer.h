@@ -39,6 +39,8 @@ public:
     long long DrawOverlay(const Vector2Int& screenSize);
     // Runs after the camera drew its scene into the bound framebuffer and viewport.
     long long DrawForCamera(const Camera& camera);
+    // The textures the immediate GUI pass drew this frame, over everything, in their order.
+    long long DrawGui(const Vector2Int& screenSize);
 
 private:
     using Batch = UiDrawList::Batch;

@@ -20,15 +20,36 @@ GlyphAtlas::~GlyphAtlas() = default;
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
+    texture_.Reinitialize(kSize, kSize);
     texture_.Fill(Color(1, 1, 1, 0));
+    ++layoutVersion_;
     penX_ = penY_ = rowHeight_ = 0;
     int x = 0, y = 0;
     Place(kWhiteBlock, kWhiteBlock, x, y);
     for (int row = 0; row < kWhiteBlock; ++row)
         for (int column = 0; column < kWhiteBlock; ++column) texture_.SetPixel(x + column, y + row, Color::white());
-    whiteUv_ = Vector2(static_cast<float>(x) + kWhiteBlock * 0.5f, static_cast<float>(y) + kWhiteBlock * 0.5f) /
-               static_cast<float>(kSize);
+    whitePixel_ = Vector2(static_cast<float>(x) + kWhiteBlock * 0.5f, static_cast<float>(y) + kWhiteBlock * 0.5f);
     changed_ = true;
+}
+
+// One more page on top; the rows below keep their pixels.
+void GlyphAtlas::Grow() {
+    std::vector<Color32> pixels = texture_.GetPixels32();
+    pixels.resize(pixels.size() + static_cast<std::size_t>(kSize) * kSize, Color32{255, 255, 255, 0});
+    texture_.Reinitialize(kSize, texture_.height() + kSize);
+    texture_.SetPixels32(pixels);
+    ++layoutVersion_;
+    changed_ = true;
+}
+
+Vector2 GlyphAtlas::whiteUv() const {
+    return whitePixel_ / Vector2(static_cast<float>(texture_.width()), static_cast<float>(texture_.height()));
+}
+
+Rect GlyphAtlas::Uv(const Glyph& glyph) const {
+    const float u = 1.0f / static_cast<float>(texture_.width()), v = 1.0f / static_cast<float>(texture_.height());
+    const Rect& a = glyph.atlasRect;
+    return {a.x * u, a.y * v, a.width * u, a.height * v};
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
@@ -38,8 +59,11 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
         penY_ += rowHeight_;
         rowHeight_ = 0;
     }
-    if (penY_ + height + kPadding > kSize) {
-        Clear();
+    if (penY_ + height + kPadding > texture_.height()) {
+        if (pages() < kMaxPages)
+            Grow();
+        else
+            Clear();
     }
     x = penX_;
     y = penY_;

@@ -26,11 +26,13 @@ struct Glyph {
 
 // Glyphs rasterised by their fonts packed in rows into one texture: white with the
 // coverage as alpha. A glyph missing from a font is taken from the first font of its
-// fallback chain that has it. When the texture is full it starts again empty. A small block
-// of opaque white lets plain-colour UI share the texture with text.
+// fallback chain that has it. The texture is kSize wide and grows by pages of kSize rows
+// as glyphs fill it, keeping every glyph where it is; only a full kMaxPages pages start
+// again empty. A small block of opaque white lets plain-colour UI share the texture with text.
 class GlyphAtlas {
 public:
     static constexpr int kSize = ui::Font::kAtlasSize;
+    static constexpr int kMaxPages = 8;
 
     GlyphAtlas();
     ~GlyphAtlas();
@@ -39,19 +41,26 @@ public:
 
     const Glyph* Get(const ui::Font& font, char32_t codePoint, float pixelSize);
     Texture2D& texture() { return texture_; }
+    int pages() const { return texture_.height() / kSize; }
     // Where the texture is opaque white, in uv units.
-    Vector2 whiteUv() const { return whiteUv_; }
+    Vector2 whiteUv() const;
+    // A glyph's rect in uv units of the texture as it is now.
+    Rect Uv(const Glyph& glyph) const;
+    // Counts the growths and restarts: uvs taken under another count are stale.
+    int layoutVersion() const { return layoutVersion_; }
     // Pixels changed since the last call.
     bool TakeChanged();
 
 private:
     bool Place(int width, int height, int& x, int& y);
     void Clear();
+    void Grow();
 
     Texture2D texture_;
     std::map<std::tuple<const void*, char32_t, int>, Glyph> glyphs_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
-    Vector2 whiteUv_{0.0f};
+    Vector2 whitePixel_{0.0f};
+    int layoutVersion_ = 0;
     bool changed_ = false;
 };
 

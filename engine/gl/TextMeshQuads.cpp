@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/gl/GlyphAtlas.h"
 #include "engine/gl/TextQuads.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextMesh.h"
@@ -33,7 +34,12 @@ bool TextMeshQuads::Build(const TextMesh& text, GlyphAtlas& atlas, Mesh& mesh) {
         return left + ui::TextGenerator::LineOffset(line, layout.width, alignment);
     };
     std::vector<GlyphQuad> glyphs;
+    const int atlasLayout = atlas.layoutVersion();
     TextQuads::Build(layout, *font, atlas, placement, glyphs);
+    if (atlas.layoutVersion() != atlasLayout) { // glyphs placed before the atlas grew took uvs of its old size
+        glyphs.clear();
+        TextQuads::Build(layout, *font, atlas, placement, glyphs);
+    }
     if (glyphs.empty()) return false;
 
     const float unit = text.characterSize / 10.0f;

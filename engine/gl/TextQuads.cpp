@@ -9,7 +9,6 @@ namespace engine::gl {
 void TextQuads::Build(const ui::TextLayout& layout, const ui::Font& font, GlyphAtlas& atlas, const Placement& placement,
                       std::vector<GlyphQuad>& out) {
     const float scale = std::max(placement.rasterScale, 1e-4f);
-    const float inv = 1.0f / static_cast<float>(GlyphAtlas::kSize);
     float top = placement.top;
     for (const ui::TextLine& line : layout.lines) {
         if (placement.bottom && top - line.height < *placement.bottom - 0.5f) break;
@@ -20,10 +19,9 @@ void TextQuads::Build(const ui::TextLayout& layout, const ui::Font& font, GlyphA
         for (const ui::PlacedGlyph& placed : line.glyphs) {
             const Glyph* glyph = atlas.Get(font, placed.ch.codePoint, placed.ch.size * scale);
             if (!glyph || glyph->atlasRect.width <= 0) continue;
-            const Rect& a = glyph->atlasRect;
             out.push_back({Rect(left + placed.x + glyph->left / scale, baseline + glyph->bottom / scale,
                                 glyph->width / scale, glyph->height / scale),
-                           Rect(a.x * inv, a.y * inv, a.width * inv, a.height * inv), placed.ch.color, placed.ch.index});
+                           atlas.Uv(*glyph), placed.ch.color, placed.ch.index});
         }
         top -= line.height;
     }

@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
@@ -23,6 +25,13 @@ Material* MaterialFor(const Renderer& renderer, int subMesh) {
     const auto& materials = renderer.sharedMaterials;
     if (materials.empty()) return nullptr;
     return materials[std::min(static_cast<size_t>(subMesh), materials.size() - 1)].get();
+}
+
+// Particles and trails blend whatever their material's shader is called.
+int QueueOf(const Renderer& renderer, const Material* material) {
+    const int queue = material ? material->renderQueue() : renderer.defaultRenderQueue();
+    const bool effect = dynamic_cast<const ParticleSystem*>(&renderer) || dynamic_cast<const TrailRenderer*>(&renderer);
+    return effect ? std::max(queue, RenderQueue::Transparent) : queue;
 }
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
@@ -54,7 +63,7 @@ std::vector<DrawItem> DrawList::Collect(const Camera& camera) {
         const int count = SubMeshCount(*renderer);
         for (int subMesh = 0; subMesh < count; ++subMesh) {
             Material* material = MaterialFor(*renderer, subMesh);
-            const int queue = material ? material->renderQueue() : renderer->defaultRenderQueue();
+            const int queue = QueueOf(*renderer, material);
             items.push_back({renderer, material, subMesh, queue, distance});
         }
     }

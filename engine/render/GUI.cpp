@@ -29,7 +29,7 @@ void GUI::EnsureRegistered() {
     if (registered) return;
     registered = true;
     Engine::AddSystem(
-        FramePhase::Render, "GUI", [] { RunPasses(); }, 1);
+        FramePhase::Render, "GUI", [] { RunPasses(); }, -1);
     Engine::AddResetHook([] {
         passes_.clear();
         drawn_.clear();

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Immediate-mode GUI: once per frame, after the render step, every registered pass whose
-// owner is active and enabled runs; what the passes draw is kept for the backends and tests.
+// Immediate-mode GUI: once per frame, just before the render step draws, every registered pass
+// whose owner is active and enabled runs; what the passes draw is kept for the backends (which
+// draw it over everything) and tests.
 // GUI rectangles are screen pixels with the origin at the top left.
 class GUI {
 public:

@@ -1,7 +1,6 @@
 #include "game/build/BrickTemplates.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +20,7 @@
 #include "game/build/TilesIcon.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/effects/EffectEmitters.h"
 #include "game/tables/TableMgr.h"
 
 #include <algorithm>
@@ -70,12 +70,10 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name, const en
     return child;
 }
 
-engine::GameObject* Effect(engine::GameObject& parent, const char* name, const engine::Vector3& position) {
+engine::GameObject* Effect(engine::GameObject& parent, const char* name, const engine::Vector3& position,
+                           engine::ParticleSystem* (*emitter)(engine::GameObject&)) {
     engine::GameObject* effect = Child(parent, name, position);
-    auto* particles = effect->AddComponent<engine::ParticleSystem>();
-    particles->loop = false;
-    particles->duration = 0.5f;
-    particles->playOnAwake = true;
+    emitter(*effect);
     effect->SetActive(false);
     return effect;
 }
@@ -131,8 +129,9 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
     brick->goCenter = centre;
     brick->modelPoint = point;
     brick->boxRoot = boxes;
-    brick->pushEff = Effect(root, "pushEff", middle);
-    brick->correctEff = Effect(root, "correctEff", middle + engine::Vector3(0.0f, 0.5f, 0.0f));
+    brick->pushEff = Effect(root, "pushEff", middle, &EffectEmitters::BrickPush);
+    brick->correctEff =
+        Effect(root, "correctEff", middle + engine::Vector3(0.0f, 0.5f, 0.0f), &EffectEmitters::BrickCorrect);
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;

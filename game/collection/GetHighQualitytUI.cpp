@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/effects/EffectEmitters.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/HintDialog.h"
@@ -43,6 +44,7 @@ void GetHighQualitytUI::BuildTemplate(engine::GameObject& root) {
         const std::string level = std::to_string(i + 1);
         for (auto* list : {&window->boxEffList, &window->qualityList}) {
             engine::GameObject* effect = engine::GameObject::Create("Effect" + level, window->boxRoot.get());
+            EffectEmitters::RewardBurst(*effect);
             effect->SetActive(false);
             list->emplace_back(effect);
         }

@@ -6,6 +6,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/text/Format.h"
 #include "game/collection/HomeSceneRoot.h"
+#include "game/core/effects/EffectEmitters.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
@@ -65,6 +66,7 @@ std::vector<engine::Ref<engine::GameObject>> Effects(const char* name, engine::T
     std::vector<engine::Ref<engine::GameObject>> list;
     for (int i = 0; i < kQualityLevels; ++i) {
         engine::GameObject* effect = engine::GameObject::Create(name + std::to_string(i + 1), parent);
+        EffectEmitters::RewardBurst(*effect);
         effect->SetActive(false);
         list.emplace_back(effect);
     }
@@ -92,6 +94,7 @@ void GetNewSetUI::BuildTemplate(engine::GameObject& root) {
     window->nameTxt = WindowBuilder::Label("NameTxt", window->nameRoot.get(), {0, -40}, {900, 100}, 64);
     window->packEffObj = engine::GameObject::Create("PackEff", at);
     window->boomEffObj = engine::GameObject::Create("BoomEff", at);
+    EffectEmitters::RewardBurst(*window->boomEffObj);
     window->HandObj = WindowBuilder::Label("HandObj", at, {250, -700}, {300, 80}, 44, "Tap!")->gameObject();
     window->HandObj->SetActive(false);
     window->packEffList = Effects("PackEff", window->packEffObj->transform());

@@ -1,7 +1,6 @@
 #include "game/collection/HomeScene.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +14,7 @@
 #include "game/collection/FinishShow.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/effects/EffectEmitters.h"
 #include "game/ui/WindowBuilder.h"
 
 namespace Game {
@@ -102,9 +102,9 @@ void AddFinishShow(UI::HomeSceneRoot& home, engine::Transform* root) {
         canvasRoot->GetComponent<engine::ui::Canvas>()->worldCamera = boot->uiCamera;
     auto* show = canvasRoot->AddComponent<FinishShow>();
     show->showDuration = UI::HomeSceneRoot::kRevealTime;
-    show->colorList = {{1.0f, 0.8f, 0.8f, 1.0f}, {1.0f, 0.9f, 0.7f, 1.0f}, {1.0f, 1.0f, 0.7f, 1.0f},
-                       {0.8f, 1.0f, 0.7f, 1.0f}, {0.7f, 1.0f, 0.85f, 1.0f}, {0.7f, 0.95f, 1.0f, 1.0f},
-                       {0.75f, 0.8f, 1.0f, 1.0f}, {0.9f, 0.75f, 1.0f, 1.0f}, {1.0f, 0.75f, 0.95f, 1.0f},
+    show->colorList = {{1.0f, 0.8f, 0.8f, 1.0f},   {1.0f, 0.9f, 0.7f, 1.0f},  {1.0f, 1.0f, 0.7f, 1.0f},
+                       {0.8f, 1.0f, 0.7f, 1.0f},   {0.7f, 1.0f, 0.85f, 1.0f}, {0.7f, 0.95f, 1.0f, 1.0f},
+                       {0.75f, 0.8f, 1.0f, 1.0f},  {0.9f, 0.75f, 1.0f, 1.0f}, {1.0f, 0.75f, 0.95f, 1.0f},
                        {0.95f, 0.95f, 0.95f, 1.0f}};
     for (int p = 0; p < HomeScene::kBubbleParents; ++p) {
         engine::RectTransform* parent =
@@ -131,7 +131,7 @@ void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
     home.finishNodeObj = Node("FinishNode", root);
     home.finishNodeObj->SetActive(false);
     engine::GameObject* effect = Node("FinishEffect", root, {0.0f, 6.0f, 4.0f});
-    effect->AddComponent<engine::ParticleSystem>()->loop = true;
+    EffectEmitters::Celebration(*effect);
     effect->SetActive(false);
     home.finishEffectObj = effect;
     home.pexoBoxRoot = Node("PexoBoxRoot", root, kBoxPosition);

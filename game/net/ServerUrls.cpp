@@ -29,6 +29,7 @@ void ServerUrls::UseServerOrigin(const std::string& origin) {
     };
     apiBaseOverride_ = origin + pathOf(Setting("apiBaseUrl"));
     timeZoneOverride_ = origin + pathOf(Setting("timeZoneApiUrl"));
+    downloadOverride_ = origin + pathOf(Setting("downloadFileUrl"));
 }
 
 std::string ServerUrls::GetPrivacyPolicyUrl() { return Setting("websiteUrl") + "policy.html"; }
@@ -53,7 +54,7 @@ std::string ServerUrls::PlatformFolder() {
 }
 
 std::string ServerUrls::GetMp4Url(const std::string& fileName) {
-    return Setting("downloadFileUrl") + PlatformFolder() + kResVersion + "/" + GetCommonResFolder() + "/" + "Mp4" +
+    return downloadOverride_.value_or(Setting("downloadFileUrl")) + PlatformFolder() + kResVersion + "/" + GetCommonResFolder() + "/" + "Mp4" +
            "/" + fileName;
 }
 

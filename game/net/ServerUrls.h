@@ -24,11 +24,12 @@ public:
     static std::string GetMp4Url(const std::string& fileName);
     static std::string GetCommonResFolder() { return "CommonRes"; }
 
-    // Replaces the game API base and time endpoint of the settings (test servers); none
-    // goes back to the settings.
+    // Replaces the game API base, time endpoint and video download base of the settings (test
+    // servers); none goes back to the settings.
     static void OverrideApiBaseUrl(std::optional<std::string> url) { apiBaseOverride_ = std::move(url); }
     static void OverrideTimeZoneApiUrl(std::optional<std::string> url) { timeZoneOverride_ = std::move(url); }
-    // Sends the game API and time requests to the same paths on another server
+    static void OverrideDownloadFileUrl(std::optional<std::string> url) { downloadOverride_ = std::move(url); }
+    // Sends the game API, time and video download requests to the same paths on another server
     // ("http://127.0.0.1:9000").
     static void UseServerOrigin(const std::string& origin);
     // The content server's folder of this platform: "/Android/", "/IPhone/", "/WebGL/" or "/PC/".
@@ -40,6 +41,7 @@ private:
 
     static inline std::optional<std::string> apiBaseOverride_;
     static inline std::optional<std::string> timeZoneOverride_;
+    static inline std::optional<std::string> downloadOverride_;
 };
 
 } // namespace Game

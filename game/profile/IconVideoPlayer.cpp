@@ -76,43 +76,52 @@ void IconVideoPlayer::Restart() {
 void IconVideoPlayer::OnEnable() {
     if (url.empty()) return;
     ++plays;
-    LoadFrames();
+    OpenSource();
     elapsed_ = 0.0f;
-    ShowFrame(frames_.empty() ? -1 : 0);
+    shown_ = 0;
+    ShowNextFrame();
 }
 
-void IconVideoPlayer::LoadFrames() {
-    if (url == loadedFrom_) return;
+// A fresh decoder plays the source from its first frame; a source that failed keeps what it shows.
+void IconVideoPlayer::OpenSource() {
+    if (url == loadedFrom_ && stopped_) return;
     loadedFrom_ = url;
-    frames_.clear();
-    const std::string file = url.starts_with(kFilePrefix) ? url.substr(std::string(kFilePrefix).size()) : url;
-    strip_ = engine::Texture2D::LoadFile(file);
-    if (!strip_) {
-        engine::Debug::LogWarning("IconVideoPlayer: " + file + " holds no frames this player can show");
+    decoder_ = std::make_shared<engine::VideoDecoder>();
+    stopped_ = !decoder_->Open(SourceFile());
+    if (!stopped_) return;
+    engine::Debug::LogError("IconVideoPlayer: " + decoder_->error());
+    if (screen) screen->SetEnabled(false);
+}
+
+std::string IconVideoPlayer::SourceFile() const {
+    return url.starts_with(kFilePrefix) ? url.substr(std::string(kFilePrefix).size()) : url;
+}
+
+void IconVideoPlayer::ShowNextFrame() {
+    if (stopped_) return;
+    if (!picture_) picture_ = std::make_shared<engine::Texture2D>(1, 1);
+    if (!decoder_->NextFrame(*picture_)) {
+        stopped_ = true;
+        engine::Debug::LogError("IconVideoPlayer: " + SourceFile() + ": " + decoder_->error());
         return;
     }
-    const float aspect = targetTexture ? static_cast<float>(targetTexture->width()) / targetTexture->height() : 1.0f;
-    const int height = strip_->height();
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * aspect)));
-    for (int left = 0; left + width <= strip_->width(); left += width)
-        frames_.push_back(std::make_shared<engine::Sprite>(
-            strip_.get(),
-            engine::Rect(static_cast<float>(left), 0.0f, static_cast<float>(width), static_cast<float>(height)),
-            engine::Vector2(0.5f, 0.5f), static_cast<float>(height)));
-}
-
-void IconVideoPlayer::ShowFrame(int frame) {
-    frame_ = frame;
+    const float width = static_cast<float>(picture_->width()), height = static_cast<float>(picture_->height());
+    if (!frame_ || frame_->rect().width != width || frame_->rect().height != height)
+        frame_ = std::make_shared<engine::Sprite>(picture_.get(), engine::Rect(0.0f, 0.0f, width, height),
+                                                  engine::Vector2(0.5f, 0.5f), height);
     if (!screen) return;
-    screen->sprite = frame >= 0 ? frames_[static_cast<std::size_t>(frame)].get() : nullptr;
-    screen->SetEnabled(frame >= 0);
+    screen->sprite = frame_.get();
+    screen->SetEnabled(true);
 }
 
+// One frame at most per update, when the file's rate makes it due: a slow frame slows the video down.
 void IconVideoPlayer::Update() {
-    if (frames_.empty()) return;
+    if (stopped_ || !decoder_) return;
     elapsed_ += engine::Time::unscaledDeltaTime();
-    const int frame = static_cast<int>(elapsed_ * kFramesPerSecond) % frameCount();
-    if (frame != frame_) ShowFrame(frame);
+    const int due = static_cast<int>(elapsed_ * static_cast<float>(decoder_->frameRate()));
+    if (due <= shown_) return;
+    shown_ = due;
+    ShowNextFrame();
 }
 
 // The screen is one unit tall at the player's origin; the view sees exactly that unit's height.

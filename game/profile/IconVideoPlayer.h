@@ -6,24 +6,23 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VideoDecoder.h"
 #include "game/save/AvatarPartType.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Game {
 
 // The shared player of one avatar item's looping video: a scene object "VideoUI{kind}_{id}", kept
-// across scene loads, with a render target for Icon and Banner items. It stands in for a decoder: the
-// video file is read as a frame strip (the frames side by side, each as tall as the strip and of the
-// target's aspect), looped at a fixed rate by a camera of its own into the render target. A file that
-// is no image (a real MP4) shows nothing, as a missing source does.
+// across scene loads, with a render target for Icon and Banner items. Its own decoder reads the video
+// file (an H.264 MP4) frame by frame at the file's rate into a picture that its camera draws into the
+// render target, starting again after the last frame. A file it cannot read shows nothing; a damaged
+// one stops on its last good frame; either gives one error line.
 class IconVideoPlayer : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "Prefabs/PlayerIcon/IconVideoPlayer";
     static constexpr const char* kLayer = "VideoUI";
-    static constexpr float kFramesPerSecond = 8.0f;
 
     std::string url; // "file://" + the local file once downloaded
     int plays = 0;   // times it started from the start
@@ -39,10 +38,10 @@ public:
     void CreateTarget(AvatarPartType kind);
     // Deactivates and activates the player, so that it plays from the start.
     void Restart();
-    // The frames read from the source (none before a source or when it is no frame strip).
-    int frameCount() const { return static_cast<int>(frames_.size()); }
-    // The frame shown now, -1 without frames.
-    int currentFrame() const { return frame_; }
+    // The frames the source declares (none before a source or when it cannot be read).
+    int frameCount() const { return decoder_ ? decoder_->frameCount() : 0; }
+    // The frame shown now, counted from 0 in each loop; -1 without frames.
+    int currentFrame() const { return decoder_ ? decoder_->frameIndex() : -1; }
 
     static void BuildTemplate(engine::GameObject& root);
 
@@ -51,14 +50,17 @@ protected:
     void Update() override;
 
 private:
-    void LoadFrames();
-    void ShowFrame(int frame);
+    void OpenSource();
+    std::string SourceFile() const;
+    void ShowNextFrame();
 
-    std::shared_ptr<engine::Texture2D> strip_;
-    std::vector<std::shared_ptr<engine::Sprite>> frames_;
+    std::shared_ptr<engine::VideoDecoder> decoder_; // made for each source, never shared by copies in use
+    std::shared_ptr<engine::Texture2D> picture_;
+    std::shared_ptr<engine::Sprite> frame_;
     std::string loadedFrom_;
     float elapsed_ = 0.0f;
-    int frame_ = -1;
+    int shown_ = 0; // frames due so far in this play
+    bool stopped_ = false;
 };
 
 } // namespace Game

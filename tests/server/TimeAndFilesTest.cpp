@@ -50,7 +50,8 @@ TEST_F(TimeAndFilesTest, TheShippedAvatarVideosAreServedBesideTheFilesFolder) {
         auto file = client->Get(settings.downloadPrefix + "/PC/1.0.11/CommonRes/Mp4/" + video + ".mp4");
         ASSERT_TRUE(file) << video;
         EXPECT_EQ(file->status, 200) << video;
-        EXPECT_EQ(file->body.substr(1, 3), "PNG") << video << " is a frame strip";
+        EXPECT_EQ(file->body.substr(4, 4), "ftyp") << video << " is an MP4 file";
+        EXPECT_EQ(file->get_header_value("Content-Type"), "video/mp4") << video;
     }
 }
 

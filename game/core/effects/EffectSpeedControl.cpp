@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 
 void EffectSpeedControl::SetSpeed(float speed) {
     mSpeed = speed;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/pool/IPoolCallbacks.h"
 
 namespace Game::Pool {

@@ -1,5 +1,8 @@
 #include "GlFixture.h"
 
+#include <fstream>
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
@@ -201,6 +204,38 @@ TEST_F(CanvasModesTest, WorldCanvasIsDrawnByTheCamerasThatSeeItsLayer) {
     camera->cullingMask = ~(1 << 8);
     shot = Frame();
     EXPECT_TRUE(PixelNear(shot->GetPixel32(40, 40), kBlack));
+}
+
+// A mask on a world-space canvas seen by a perspective camera from the side clips its
+// content to the mask's (foreshortened) shape, by stencil.
+TEST_F(CanvasModesTest, MaskOnAWorldCanvasClipsItsContent) {
+    Camera* camera = MakeCamera("Camera", false, Color(0, 0, 0, 1));
+    camera->transform()->SetPosition({-1.5f, 0, -3});
+    camera->transform()->LookAt({0, 0, 0});
+    ui::Canvas* canvas = MakeCanvas();
+    canvas->renderMode = ui::RenderMode::WorldSpace;
+    auto* root = static_cast<RectTransform*>(canvas->transform());
+    root->SetSizeDelta({200, 200});
+    root->SetLocalScale({0.01f, 0.01f, 0.01f}); // two units square, centred on the origin
+    ui::Image* window = MakeImage("Window", root, {100, 100}, {100, 100}, Color::white());
+    window->gameObject()->AddComponent<ui::Mask>()->showMaskGraphic = false;
+    MakeImage("Content", window->transform(), {50, 50}, {300, 300}, Color::green());
+
+    auto shot = Frame();
+    std::ofstream out("world_canvas_mask.png", std::ios::binary);
+    const std::vector<std::uint8_t> png = shot->EncodeToPNG();
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    // Where the mask's corners and the content's corners fall on the screen.
+    const auto onScreen = [&](float x, float y) {
+        const Vector3 p = camera->WorldToScreenPoint({x, y, 0});
+        return shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(PixelNear(onScreen(0, 0), kGreen));
+    EXPECT_TRUE(PixelNear(onScreen(0.45f, 0.45f), kGreen));
+    EXPECT_TRUE(PixelNear(onScreen(-0.45f, -0.45f), kGreen));
+    EXPECT_TRUE(PixelNear(onScreen(0.7f, 0), kBlack)); // content outside the mask
+    EXPECT_TRUE(PixelNear(onScreen(0, -0.7f), kBlack));
+    EXPECT_TRUE(PixelNear(onScreen(-0.7f, 0.7f), kBlack));
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "GlFixture.h"
 
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/GUI.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -128,6 +133,62 @@ TEST_F(UiTest, RawImageShowsARenderTexture) {
     EXPECT_TRUE(PixelNear(shot->GetPixel32(64, 64), {0, 255, 0, 255}));
     EXPECT_TRUE(PixelNear(shot->GetPixel32(36, 36), {255, 0, 0, 255}));
     EXPECT_TRUE(PixelNear(shot->GetPixel32(10, 10), {0, 0, 0, 255}));
+}
+
+// Greetings in the seven languages of the game's tables, drawn in the same frames as a text of
+// 300 distinct ideographs large enough to fill more than one page of the glyph atlas: every
+// greeting keeps the pixels it had when drawn alone.
+TEST_F(UiTest, TextInSevenLanguagesKeepsDrawingAfterTheGlyphAtlasFilledAPage) {
+    const char* greetings[] = {"你好世界", "Halo dunia", "Hello", "こんにちは", "你好嗎", "안녕하세요", "Grüße"};
+    int line = 0;
+    for (const char* greeting : greetings) {
+        auto* text = MakeRect("Greeting", canvas->transform(), {64, 120 - 16 * line++}, {128, 16})
+                         ->gameObject()
+                         ->AddComponent<ui::Text>();
+        text->fontSize = 13;
+        text->color = Color::white();
+        text->SetText(greeting);
+    }
+    auto alone = Frame();
+
+    std::string ideographs; // U+4E00 on, three bytes each in UTF-8
+    for (unsigned c = 0x4E00; c < 0x4E00 + 300; ++c)
+        ideographs += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                       static_cast<char>(0x80 | (c & 0x3F))};
+    auto* filler =
+        MakeRect("Filler", canvas->transform(), {64, -2000}, {4000, 3000})->gameObject()->AddComponent<ui::Text>();
+    filler->fontSize = 80; // 12 glyphs a row, 12 rows a page
+    filler->SetText(ideographs);
+    Frame();
+    auto after = Frame();
+    const std::vector<std::uint8_t> png = after->EncodeToPNG();
+    std::ofstream("seven_languages_after_full_atlas_page.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    int lit = 0, differing = 0;
+    for (int y = 0; y < kScreen; ++y)
+        for (int x = 0; x < kScreen; ++x) {
+            lit += Lit(alone->GetPixel32(x, y));
+            differing += !PixelNear(after->GetPixel32(x, y), alone->GetPixel32(x, y), 2);
+        }
+    EXPECT_GT(lit, 300);
+    EXPECT_EQ(differing, 0);
+}
+
+// What an immediate GUI pass draws lands over the canvases, placed from the top left.
+TEST_F(UiTest, ImmediateGuiPassDrawsOverTheFrameFromTheTopLeft) {
+    MakeImage("Panel", {64, 64}, {128, 128}, Color::blue());
+    Texture2D red(1, 1);
+    red.SetPixel(0, 0, Color::red());
+    red.Apply();
+    auto* owner = GameObject::Create("Pointer")->AddComponent<MonoBehaviour>();
+    GUI::AddPass(owner, [&] { GUI::DrawTexture(Rect(10, 20, 30, 40), &red); });
+    auto shot = Frame();
+    // Top-left (10, 20) to (40, 60) is x 10..40, y 68..108 from the bottom.
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(25, 88), {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(25, 60), {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(50, 88), {0, 0, 255, 255}));
+    owner->SetEnabled(false);
+    EXPECT_TRUE(PixelNear(Frame()->GetPixel32(25, 88), {0, 0, 255, 255}));
 }
 
 } // namespace

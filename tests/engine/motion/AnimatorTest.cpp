@@ -1,12 +1,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationCurve.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/SignalReceiver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/CanvasGroup.h"
 

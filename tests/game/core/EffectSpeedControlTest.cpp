@@ -1,7 +1,7 @@
 #include "game/core/effects/EffectSpeedControl.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/effects/AutoDestroy.h"
 #include "game/core/effects/Rotator.h"

@@ -1,8 +1,9 @@
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/testing/TestEngine.h"
+#include "game/core/effects/EffectEmitters.h"
 #include "game/core/pool/AutoDespawnInTime.h"
 #include "game/core/pool/ParticleAutoDespawn.h"
 #include "game/core/pool/ParticlePoolItem.h"
@@ -154,6 +155,26 @@ TEST_F(PoolItemTest, ParticleCopiesStayActiveAndDespawnWhenTheirParticlesDie) {
     EXPECT_FALSE(pool->IsSpawned(copy));
     EXPECT_TRUE(copy->gameObject()->activeSelf());
     EXPECT_FALSE(copy->GetComponent<engine::ParticleSystem>()->IsAlive());
+}
+
+// A one-shot burst goes back once its sparks have died, well before the stay limit, and bursts
+// again at its next spawn.
+TEST_F(PoolItemTest, BurstCopiesDespawnWhenTheirSparksDieAndBurstAgainOnSpawn) {
+    EffectEmitters::RewardBurst(*templateObject);
+    templateObject->AddComponent<ParticlePoolItem>();
+    templateObject->AddComponent<ParticleAutoDespawn>();
+    engine::Transform* copy = Spawn();
+    auto* sparks = copy->GetComponent<engine::ParticleSystem>();
+    engine.Step(1, 0.05f);
+    EXPECT_EQ(sparks->particleCount(), 36);
+    engine.StepSeconds(0.8, 0.05f);
+    EXPECT_TRUE(pool->IsSpawned(copy));
+    engine.StepSeconds(0.5, 0.05f); // the sparks lived 0.9 s; the routine waited 0.25 s first
+    EXPECT_FALSE(pool->IsSpawned(copy));
+    EXPECT_EQ(sparks->particleCount(), 0);
+    EXPECT_EQ(Spawn(), copy);
+    engine.Step(1, 0.05f);
+    EXPECT_EQ(sparks->particleCount(), 36);
 }
 
 TEST_F(PoolItemTest, DespawnClearsTheTrailsOfTheCopy) {

@@ -43,6 +43,7 @@ protected:
         KeepAccountUtils::SetLibrary(nullptr);
         ServerUrls::OverrideApiBaseUrl(std::nullopt);
         ServerUrls::OverrideTimeZoneApiUrl(std::nullopt);
+        ServerUrls::OverrideDownloadFileUrl(std::nullopt);
         LocalSave::Instance().Init();
     }
 

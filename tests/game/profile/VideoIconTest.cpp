@@ -10,11 +10,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace Game {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kServed = "server/files/PC/1.0.11/CommonRes/Mp4";
 
 // Item cells of rows that name a video, with the plain-file downloader in the scene.
 class VideoIconTest : public Testing::HomeFixture {
@@ -35,14 +38,14 @@ protected:
         return fs::path(engine::Application::persistentDataPath()) / "MP4" / (video + ".mp4");
     }
 
-    // A downloaded strip of `frames` square frames of 8 pixels.
-    static void WriteStrip(const std::string& video, int frames) {
-        engine::Texture2D strip(8 * frames, 8);
-        strip.Fill(engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
-        const auto png = strip.EncodeToPNG();
+    // The shipped sample icon video (8 frames at 8 a second) downloaded as `video`, cut to its first `keep` part.
+    static void WriteSample(const std::string& video, double keep = 1.0) {
+        const fs::path sample = fs::path(engine::Resources::contentDirectory()) / kServed / "Icon_1002.mp4";
+        std::ifstream in(sample, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.resize(static_cast<std::size_t>(static_cast<double>(bytes.size()) * keep));
         fs::create_directories(VideoFile(video).parent_path());
-        std::ofstream(VideoFile(video), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        std::ofstream(VideoFile(video), std::ios::binary) << bytes;
     }
     static IconVideoPlayer* Player(const std::string& name) {
         engine::GameObject* found = engine::GameObject::Find(name);
@@ -102,21 +105,22 @@ TEST_F(VideoIconTest, OnlyPlainBaseNamesAreDownloaded) {
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "is no plain file name; the video is skipped"));
 }
 
-TEST_F(VideoIconTest, ADownloadedFrameStripLoopsIntoTheTargetThroughThePlayersOwnCamera) {
-    WriteStrip("Icon_1003", 4);
+TEST_F(VideoIconTest, ADownloadedVideoLoopsIntoTheTargetAtItsRateThroughThePlayersOwnCamera) {
+    WriteSample("Icon_1003");
     Cell(Row(AvatarPartType::Icon, 1003, "Icon_1003"), AvatarPartType::Icon);
     IconVideoPlayer* player = Player("VideoUIIcon_1003");
     ASSERT_NE(player, nullptr);
-    ASSERT_EQ(player->frameCount(), 4);
+    ASSERT_EQ(player->frameCount(), 8);
     EXPECT_EQ(player->currentFrame(), 0) << "the first frame at once";
     engine.Step(1, 0.13f);
     EXPECT_EQ(player->currentFrame(), 1);
-    engine.Step(3, 0.125f);
+    engine.Step(7, 0.125f);
     EXPECT_EQ(player->currentFrame(), 0) << "looped";
     EXPECT_TRUE(DrawnIntoTarget(*player));
+    EXPECT_EQ(engine.log().Count(engine::LogType::Error), 0);
 }
 
-TEST_F(VideoIconTest, AFileThatIsNoFrameStripLeavesTheTargetClear) {
+TEST_F(VideoIconTest, AFileThatIsNoVideoLeavesTheTargetClearWithOneErrorLine) {
     fs::create_directories(VideoFile("Banner_2").parent_path());
     std::ofstream(VideoFile("Banner_2"), std::ios::binary) << "ftypmp42, no image";
     Cell(Row(AvatarPartType::Banner, 1001, "Banner_2"), AvatarPartType::Banner);
@@ -124,13 +128,34 @@ TEST_F(VideoIconTest, AFileThatIsNoFrameStripLeavesTheTargetClear) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->targetTexture->width(), 400);
     EXPECT_EQ(player->frameCount(), 0);
-    EXPECT_TRUE(engine.log().Contains(engine::LogType::Warning, "holds no frames this player can show"));
+    engine.Step(4, 0.125f);
+    player->Restart();
     engine.Step(1);
     EXPECT_FALSE(DrawnIntoTarget(*player)) << "nothing on the screen";
+    EXPECT_EQ(engine.log().Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "IconVideoPlayer: " + VideoFile("Banner_2").string()));
+}
+
+// A file cut short plays its whole frames, then keeps the last one on the screen.
+TEST_F(VideoIconTest, ADamagedVideoStopsOnItsLastGoodFrameWithOneErrorLine) {
+    WriteSample("Icon_1003", 0.6);
+    Cell(Row(AvatarPartType::Icon, 1003, "Icon_1003"), AvatarPartType::Icon);
+    IconVideoPlayer* player = Player("VideoUIIcon_1003");
+    ASSERT_NE(player, nullptr);
+    engine.Step(10, 0.125f);
+    const int still = player->currentFrame();
+    EXPECT_GE(still, 0);
+    EXPECT_LT(still, 7);
+    engine.Step(10, 0.125f);
+    player->Restart();
+    engine.Step(1);
+    EXPECT_EQ(player->currentFrame(), still);
+    EXPECT_TRUE(DrawnIntoTarget(*player)) << "the still frame stays on the screen";
+    EXPECT_EQ(engine.log().Count(engine::LogType::Error), 1);
 }
 
 TEST_F(VideoIconTest, APlayerOutlivesItsSceneAndServesTheCellsOfTheNext) {
-    WriteStrip("Icon_1001", 2);
+    WriteSample("Icon_1001");
     Cell(Row(AvatarPartType::Icon, 1001, "Icon_1001"), AvatarPartType::Icon);
     IconVideoPlayer* player = Player("VideoUIIcon_1001");
     ASSERT_NE(player, nullptr);
@@ -146,11 +171,11 @@ TEST_F(VideoIconTest, APlayerOutlivesItsSceneAndServesTheCellsOfTheNext) {
 }
 
 // The sample rows as shipped (a suite of their own: the others change rows) name videos that the
-// content serves: eight-frame strips of the target's aspect.
+// content serves: eight-frame MP4 files of the target's size.
 class SampleVideoTest : public VideoIconTest {};
 
 TEST_F(SampleVideoTest, TheSampleIconAndBannerVideosPlayEightFrames) {
-    const fs::path served = fs::path(engine::Resources::contentDirectory()) / "server/files/PC/1.0.11/CommonRes/Mp4";
+    const fs::path served = fs::path(engine::Resources::contentDirectory()) / kServed;
     for (const AvatarPartType kind : {AvatarPartType::Icon, AvatarPartType::Banner}) {
         const PlayerImage_TableItem* row = PlayerImageUI::RowOf(kind, 1002);
         ASSERT_NE(row, nullptr);
@@ -161,6 +186,7 @@ TEST_F(SampleVideoTest, TheSampleIconAndBannerVideosPlayEightFrames) {
         auto* player = Player(IconVideoPlayer::NameOf(kind, 1002));
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->frameCount(), 8) << row->video;
+        EXPECT_EQ(player->currentFrame(), 0) << row->video;
         EXPECT_EQ(cell->videoImage->texture.get(), player->targetTexture.get());
     }
 }

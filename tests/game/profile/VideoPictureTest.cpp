@@ -53,6 +53,10 @@ TEST_F(VideoPictureTest, TheIconVideosFramesReachItsRenderTargetAndChange) {
         std::ofstream("video_icon_" + std::to_string(shot) + ".png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
+    const engine::Color32 centre = frames[0].GetPixel32(128, 128);
+    EXPECT_NEAR(centre.r, 90, 24) << "the decoded disc blue";
+    EXPECT_NEAR(centre.g, 120, 24);
+    EXPECT_NEAR(centre.b, 230, 24);
     int drawn = 0, changed = 0;
     const auto& first = frames[0].GetPixels32();
     const auto& second = frames[1].GetPixels32();

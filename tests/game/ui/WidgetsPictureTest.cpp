@@ -7,6 +7,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/gl/GlRenderBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/ui/MaskParticle.h"
 #include "game/ui/OutlineEx.h"
 #include "game/ui/UIScreenBlur.h"
 
@@ -135,6 +139,54 @@ TEST_F(WidgetsPictureTest, ScreenBlurShowsTheCapturedScreenBlurred) {
     EXPECT_GT(right.b, 10);
     EXPECT_GT(blurred->GetPixel32(20, 64).b, 240); // far from the edge: the captured blue
     EXPECT_LT(blurred->GetPixel32(20, 64).g, 10);  // not the green drawn after the capture
+}
+
+// A large spark under a MaskParticle shows only inside the mask's rectangle, and follows the
+// rectangle when it moves. The camera shows 4 x 2 units, 64 pixels a unit.
+TEST_F(WidgetsPictureTest, MaskedParticleIsClippedByItsMaskRectangle) {
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1.0f;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0, 0, 0, 1);
+    engine::GameObject* effect = engine::GameObject::Create("Effect");
+    effect->SetActive(false);
+    engine::RectTransform* mask = MakeRect("Mask", effect->transform(), {0, 0}, {1.0f, 0.5f});
+    engine::Material sparkMaterial("Particles/Additive");
+    engine::Texture2D white(1, 1);
+    white.SetPixel(0, 0, engine::Color::white());
+    white.Apply();
+    sparkMaterial.SetMainTexture(&white);
+    auto* spark = engine::GameObject::Create("Spark", effect->transform())->AddComponent<engine::ParticleSystem>();
+    spark->rateOverTime = 0.0f;
+    spark->startSpeed = 0.0f;
+    spark->startSize = 1.8f;
+    spark->shape = engine::ParticleSystemShapeType::Point;
+    spark->SetSharedMaterial(&sparkMaterial);
+    effect->AddComponent<MaskParticle>()->maskRectTr = mask;
+    effect->SetActive(true);
+    spark->Emit(1);
+
+    const auto at = [](float x, float y) { return engine::Vector2Int(128 + int(x * 64), 64 + int(y * 64)); };
+    const auto lit = [&](const engine::Texture2D& picture, float x, float y) {
+        const engine::Vector2Int p = at(x, y);
+        return picture.GetPixel32(p.x, p.y).r > 200;
+    };
+    const auto clipped = Frame();
+    Save(*clipped, "masked_particle.png");
+    EXPECT_EQ(sparkMaterial.shader, "Custom/MaskAdditive");
+    EXPECT_TRUE(lit(*clipped, 0.0f, 0.0f));
+    EXPECT_TRUE(lit(*clipped, -0.45f, 0.2f));
+    EXPECT_FALSE(lit(*clipped, 0.0f, 0.35f)); // above the mask, inside the spark
+    EXPECT_FALSE(lit(*clipped, 0.6f, 0.0f));  // right of it
+
+    mask->SetAnchoredPosition({0.3f, 0.3f});
+    const auto moved = Frame();
+    Save(*moved, "masked_particle_moved.png");
+    EXPECT_TRUE(lit(*moved, 0.6f, 0.5f));
+    EXPECT_FALSE(lit(*moved, -0.45f, 0.0f));
 }
 
 } // namespace
