@@ -67,7 +67,7 @@ public:
     std::vector<Ref<MonoBehaviour>> LiveBehaviours() const;
 
     // Changes whenever an object or component is made, destroyed, moved, reordered, activated or enabled.
-    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
     void TouchHierarchy() { ++hierarchyVersion_; }
 
     RoutineScheduler& routines() { return routines_; }
@@ -162,7 +162,7 @@ private:
     // Sends pause and focus callbacks when Application's state differs from the last one sent.
     void DispatchApplicationState();
 
-    std::uint64_t hierarchyVersion_ = 0;
+    static inline std::uint64_t hierarchyVersion_ = 0; // only grows, across resets too
     double fixedAccumulator_ = 0.0;
     bool quitNotified_ = false;
     bool pausedSent_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Vector2 whiteUv() const { return whiteUv_; }
     // Pixels changed since the last call.
     bool TakeChanged();
+    // Changes whenever the atlas starts again empty (glyph places made before are gone).
+    std::uint64_t generation() const { return generation_; }
 
 private:
     bool Place(int width, int height, int& x, int& y);
@@ -53,6 +56,7 @@ private:
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
     Vector2 whiteUv_{0.0f};
     bool changed_ = false;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace engine::gl

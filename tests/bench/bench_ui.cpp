@@ -1,7 +1,7 @@
 // A window of widgets (panels, labels, buttons in rows of a vertical layout) laid out,
 // hit-tested and turned into a draw list once per frame, at growing sizes (5 widgets a row),
 // beside a plain loop over as many rectangles. Goal at 500 widgets: layout + hit test + draw
-// list under 1 ms when nothing changed, under 2 ms when every text changed; drawn off-screen
+// list under 0.3 ms when nothing changed (cached poses and meshes), under 2 ms when every text changed; drawn off-screen
 // through OpenGL within 2x of a bare loop drawing as many quads in one batch.
 #include <benchmark/benchmark.h>
 
