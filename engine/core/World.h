@@ -30,6 +30,11 @@ class World {
 public:
     static World& Get();
 
+    // The per-frame messages, as indexes of their call lists.
+    static constexpr int kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2;
+    // A behaviour's base version of a message ran: it gets that message no more.
+    void NotOverridden(MonoBehaviour& behaviour, int message);
+
     // Objects.
     GameObject* CreateGameObject(std::string name, Transform* parent, bool asTemplate);
     Component* Attach(GameObject& object, std::unique_ptr<Component> component, ComponentCloner cloner);
@@ -112,9 +117,16 @@ private:
     void RegisterUpdate(MonoBehaviour& behaviour);
     void UnregisterUpdate(MonoBehaviour& behaviour);
     void CompactUpdates();
+    // The behaviours each per-frame message goes to: enabled ones that override it.
+    struct CallList {
+        std::vector<MonoBehaviour*> behaviours;
+        bool gaps = false;
+    };
+    void RemoveFromCalls(MonoBehaviour& behaviour, int message);
+    void CompactCalls(CallList& calls, int message);
     void RunStarts();
     // Sends one message to every started behaviour registered when the call began.
-    void CallStarted(void (MonoBehaviour::*message)());
+    void CallStarted(int message, void (MonoBehaviour::*call)());
     void RunSystems(FramePhase phase);
     void InsertSystem(std::vector<System>& list, System system);
     void ApplySystemChangesMadeWhileRunning(std::vector<System>& list);
@@ -136,6 +148,7 @@ private:
 
     std::vector<MonoBehaviour*> updates_;
     bool updatesHaveGaps_ = false;
+    std::array<CallList, 3> calls_;
     std::vector<Ref<Component>> startQueue_;
 
     std::vector<Ref<Object>> destroyQueue_;
