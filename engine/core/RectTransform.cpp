@@ -24,13 +24,13 @@ void RectTransform::SetLocalPosition(const Vector3& position) {
     if (anchored == anchoredPosition_ && position.z == localPosition_.z) return;
     anchoredPosition_ = anchored;
     localPosition_.z = position.z;
-    Moved();
+    ForgetPoses();
 }
 
 void RectTransform::Place(Vector2& field, const Vector2& value) {
     if (field == value) return;
     field = value;
-    Moved();
+    ForgetPoses();
 }
 
 Rect RectTransform::rect() const {

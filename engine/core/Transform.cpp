@@ -45,13 +45,13 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 void Transform::Moved() {
     ++changeCount_;
-    ForgetSubtree();
+    ForgetPoses();
 }
 
-void Transform::ForgetSubtree() const {
+void Transform::ForgetPoses() const {
     if (!pose_.valid) return; // nothing below a forgotten pose is cached
     pose_.valid = false;
-    for (const Transform* child : children_) child->ForgetSubtree();
+    for (const Transform* child : children_) child->ForgetPoses();
 }
 
 const Transform::PoseCache& Transform::Cached() const {

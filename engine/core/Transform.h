@@ -84,6 +84,8 @@ protected:
     explicit Transform(bool isRect) : isRect_(isRect) {}
     // Counts a change of the local pose and forgets the cached poses of this subtree.
     void Moved();
+    // Forgets the cached poses of this subtree (a rect placement changed: not counted).
+    void ForgetPoses() const;
     // Works out this transform's cached pose (the parent's is current).
     virtual void Refresh() const;
 
@@ -106,7 +108,6 @@ private:
         PoseCache& operator=(const PoseCache&) { return *this; }
     };
     const PoseCache& Cached() const;
-    void ForgetSubtree() const;
 
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
