@@ -10,6 +10,10 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     return World::Get().routines().Start(*this, std::move(routine));
 }
 
+void MonoBehaviour::FixedUpdate() { World::Get().NotOverridden(*this, World::kFixedUpdate); }
+void MonoBehaviour::Update() { World::Get().NotOverridden(*this, World::kUpdate); }
+void MonoBehaviour::LateUpdate() { World::Get().NotOverridden(*this, World::kLateUpdate); }
+
 void MonoBehaviour::StopCoroutine(const Coroutine& routine) { World::Get().routines().Stop(*this, routine); }
 
 void MonoBehaviour::StopAllCoroutines() { World::Get().routines().StopAll(*this); }

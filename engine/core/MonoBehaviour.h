@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -33,9 +34,11 @@ public:
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
 
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing and take the object out of that message's calls (an
+    // override does not call them).
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
 
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
@@ -53,6 +56,10 @@ private:
     friend class World;
     friend class RoutineScheduler;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
+    // Places in the calls of FixedUpdate, Update and LateUpdate, and the messages found not overridden.
+    std::array<std::size_t, 3> callSlots_{static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                          static_cast<std::size_t>(-1)};
+    unsigned notOverridden_ = 0;
     int routineCount_ = 0;
     int invokeCount_ = 0;
 };

@@ -20,34 +20,55 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(const Vector3& position) {
-    anchoredPosition_ = Vector2(position.x, position.y) - AnchorReference();
+    const Vector2 anchored = Vector2(position.x, position.y) - AnchorReference();
+    if (anchored == anchoredPosition_ && position.z == localPosition_.z) return;
+    anchoredPosition_ = anchored;
     localPosition_.z = position.z;
+    ForgetPoses();
+}
+
+void RectTransform::Place(Vector2& field, const Vector2& value) {
+    if (field == value) return;
+    field = value;
+    ForgetPoses();
 }
 
 Rect RectTransform::rect() const {
+    poseStamp();
+    return rect_;
+}
+
+Rect RectTransform::ComputeRect() const {
     const Vector2 size = (anchorMax_ - anchorMin_) * ParentRect().size() + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::Refresh() const {
+    rect_ = ComputeRect();
+    Transform::Refresh();
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
 
 void RectTransform::SetOffsetMin(const Vector2& value) {
     const Vector2 change = value - offsetMin();
-    sizeDelta_ -= change;
-    anchoredPosition_ += change * (Vector2(1.0f) - pivot_);
+    SetSizeDelta(sizeDelta_ - change);
+    SetAnchoredPosition(anchoredPosition_ + change * (Vector2(1.0f) - pivot_));
 }
 
 Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vector2(1.0f) - pivot_); }
 
 void RectTransform::SetOffsetMax(const Vector2& value) {
     const Vector2 change = value - offsetMax();
-    sizeDelta_ += change;
-    anchoredPosition_ += change * pivot_;
+    SetSizeDelta(sizeDelta_ + change);
+    SetAnchoredPosition(anchoredPosition_ + change * pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const float span = (anchorMax_[axis] - anchorMin_[axis]) * ParentRect().size()[axis];
-    sizeDelta_[axis] = size - span;
+    Vector2 delta = sizeDelta_;
+    delta[axis] = size - span;
+    SetSizeDelta(delta);
 }
 
 } // namespace engine

@@ -25,18 +25,51 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_), isRect_(other.isRect_) {}
 
 void Transform::SetLocalPosition(const Vector3& position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
-    ++changeCount_;
+    Moved();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    localRotation_ = glm::normalize(rotation);
-    ++changeCount_;
+    const Quaternion normalized = glm::normalize(rotation);
+    if (normalized == localRotation_) return;
+    localRotation_ = normalized;
+    Moved();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
+    Moved();
+}
+
+void Transform::Moved() {
     ++changeCount_;
+    ForgetPoses();
+}
+
+void Transform::ForgetPoses() const {
+    if (!pose_.valid) return; // nothing below a forgotten pose is cached
+    pose_.valid = false;
+    for (const Transform* child : children_) child->ForgetPoses();
+}
+
+const Transform::PoseCache& Transform::Cached() const {
+    const std::uint64_t hierarchy = hierarchyVersion();
+    if (!pose_.valid || pose_.hierarchy != hierarchy) {
+        Refresh();
+        pose_.hierarchy = hierarchy;
+        pose_.stamp = ++stamps_;
+        pose_.inverseValid = false;
+        pose_.valid = true;
+    }
+    return pose_;
+}
+
+void Transform::Refresh() const {
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition()) * glm::mat4_cast(localRotation_) *
+                            glm::scale(Matrix4x4(1.0f), localScale_);
+    pose_.world = parent_ ? parent_->Cached().world * local : local;
 }
 
 Vector3 Transform::localEulerAngles() const { return QuaternionUtil::EulerAngles(localRotation_); }
@@ -72,13 +105,16 @@ Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
 
 Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition()) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
+Matrix4x4 Transform::localToWorldMatrix() const { return Cached().world; }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const PoseCache& pose = Cached();
+    if (!pose.inverseValid) {
+        pose_.inverse = glm::inverse(pose.world);
+        pose_.inverseValid = true;
+    }
+    return pose_.inverse;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
@@ -116,7 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
     World::Get().Reparent(*this, parent);
-    ++changeCount_;
+    Moved();
     if (worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
@@ -167,7 +203,7 @@ void MoveWithin(std::vector<T*>& list, T* item, int index) {
 
 } // namespace
 
-std::uint64_t Transform::hierarchyVersion() { return World::Get().hierarchyVersion(); }
+std::uint64_t Transform::hierarchyVersion() { return World::hierarchyVersion(); }
 
 void Transform::SetSiblingIndex(int index) {
     World::Get().TouchHierarchy();

@@ -76,21 +76,47 @@ public:
 
     // Grows whenever any transform's local pose or parent changes (caches compare it).
     static std::uint64_t changeCount() { return changeCount_; }
+    // Changes whenever this transform's world matrix (or rect) is worked out again: caches of
+    // what is drawn from it compare it.
+    std::uint64_t poseStamp() const { return Cached().stamp; }
 
 protected:
     explicit Transform(bool isRect) : isRect_(isRect) {}
+    // Counts a change of the local pose and forgets the cached poses of this subtree.
+    void Moved();
+    // Forgets the cached poses of this subtree (a rect placement changed: not counted).
+    void ForgetPoses() const;
+    // Works out this transform's cached pose (the parent's is current).
+    virtual void Refresh() const;
+
     Vector3 localPosition_{0.0f};
 
 private:
     friend class World;
     friend class GameObject;
 
+    // The world matrix, kept until this transform or one above it moves or the hierarchy changes.
+    struct PoseCache {
+        Matrix4x4 world{1.0f};
+        Matrix4x4 inverse{1.0f};
+        bool inverseValid = false;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t stamp = 0;
+        bool valid = false;
+        PoseCache() = default;
+        PoseCache(const PoseCache&) {}
+        PoseCache& operator=(const PoseCache&) { return *this; }
+    };
+    const PoseCache& Cached() const;
+
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool isRect_ = false;
+    mutable PoseCache pose_;
     static inline std::uint64_t changeCount_ = 0;
+    static inline std::uint64_t stamps_ = 0;
 };
 
 } // namespace engine

@@ -411,6 +411,12 @@ void World::RegisterUpdate(MonoBehaviour& behaviour) {
     if (behaviour.updateSlot_ != kNoSlot) return;
     behaviour.updateSlot_ = updates_.size();
     updates_.push_back(&behaviour);
+    for (int message = 0; message < static_cast<int>(calls_.size()); ++message) {
+        if (behaviour.notOverridden_ & (1u << message)) continue;
+        auto& calls = calls_[static_cast<std::size_t>(message)].behaviours;
+        behaviour.callSlots_[static_cast<std::size_t>(message)] = calls.size();
+        calls.push_back(&behaviour);
+    }
 }
 
 void World::UnregisterUpdate(MonoBehaviour& behaviour) {
@@ -418,9 +424,38 @@ void World::UnregisterUpdate(MonoBehaviour& behaviour) {
     updates_[behaviour.updateSlot_] = nullptr;
     behaviour.updateSlot_ = kNoSlot;
     updatesHaveGaps_ = true;
+    for (int message = 0; message < static_cast<int>(calls_.size()); ++message) RemoveFromCalls(behaviour, message);
+}
+
+void World::NotOverridden(MonoBehaviour& behaviour, int message) {
+    behaviour.notOverridden_ |= 1u << message;
+    RemoveFromCalls(behaviour, message);
+}
+
+void World::RemoveFromCalls(MonoBehaviour& behaviour, int message) {
+    std::size_t& slot = behaviour.callSlots_[static_cast<std::size_t>(message)];
+    if (slot == kNoSlot) return;
+    CallList& calls = calls_[static_cast<std::size_t>(message)];
+    calls.behaviours[slot] = nullptr;
+    calls.gaps = true;
+    slot = kNoSlot;
+}
+
+void World::CompactCalls(CallList& calls, int message) {
+    if (!calls.gaps) return;
+    std::size_t kept = 0;
+    for (MonoBehaviour* behaviour : calls.behaviours) {
+        if (!behaviour) continue;
+        behaviour->callSlots_[static_cast<std::size_t>(message)] = kept;
+        calls.behaviours[kept++] = behaviour;
+    }
+    calls.behaviours.resize(kept);
+    calls.gaps = false;
 }
 
 void World::CompactUpdates() {
+    for (int message = 0; message < static_cast<int>(calls_.size()); ++message)
+        CompactCalls(calls_[static_cast<std::size_t>(message)], message);
     if (!updatesHaveGaps_) return;
     std::size_t kept = 0;
     for (MonoBehaviour* behaviour : updates_) {
@@ -449,12 +484,13 @@ void World::RunStarts() {
 
 // ---- frame -----------------------------------------------------------------------------
 
-void World::CallStarted(void (MonoBehaviour::*message)()) {
+void World::CallStarted(int message, void (MonoBehaviour::*call)()) {
     // Behaviours added meanwhile wait for the next frame.
-    const std::size_t count = updates_.size();
+    const auto& behaviours = calls_[static_cast<std::size_t>(message)].behaviours;
+    const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* behaviour = updates_[i];
-        if (behaviour && behaviour->started_) (behaviour->*message)();
+        MonoBehaviour* behaviour = behaviours[i];
+        if (behaviour && behaviour->started_) (behaviour->*call)();
     }
 }
 
@@ -486,7 +522,7 @@ void World::RunFixedSteps() {
         Time::inFixedStep_ = true;
         Time::deltaTime_ = static_cast<float>(step);
         RunStarts();
-        CallStarted(&MonoBehaviour::FixedUpdate);
+        CallStarted(kFixedUpdate, &MonoBehaviour::FixedUpdate);
         RunSystems(FramePhase::FixedStep);
         Time::inFixedStep_ = false;
         Time::deltaTime_ = frameDelta;
@@ -507,11 +543,11 @@ void World::Frame(float unscaledDelta) {
     RunSystems(FramePhase::Input);
     RunFixedSteps();
     RunStarts();
-    CallStarted(&MonoBehaviour::Update);
+    CallStarted(kUpdate, &MonoBehaviour::Update);
     routines_.ResumeWaiting();
     invokes_.Run();
     RunSystems(FramePhase::AfterUpdate);
-    CallStarted(&MonoBehaviour::LateUpdate);
+    CallStarted(kLateUpdate, &MonoBehaviour::LateUpdate);
     RunSystems(FramePhase::Render);
     routines_.ResumeEndOfFrame();
     RunDestroys();
@@ -588,6 +624,7 @@ void World::Reset() {
     }
     updates_.clear();
     updatesHaveGaps_ = false;
+    for (CallList& calls : calls_) calls = CallList();
     startQueue_.clear();
     destroyQueue_.clear();
     delayedDestroys_.clear();

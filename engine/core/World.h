@@ -30,6 +30,11 @@ class World {
 public:
     static World& Get();
 
+    // The per-frame messages, as indexes of their call lists.
+    static constexpr int kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2;
+    // A behaviour's base version of a message ran: it gets that message no more.
+    void NotOverridden(MonoBehaviour& behaviour, int message);
+
     // Objects.
     GameObject* CreateGameObject(std::string name, Transform* parent, bool asTemplate);
     Component* Attach(GameObject& object, std::unique_ptr<Component> component, ComponentCloner cloner);
@@ -67,7 +72,7 @@ public:
     std::vector<Ref<MonoBehaviour>> LiveBehaviours() const;
 
     // Changes whenever an object or component is made, destroyed, moved, reordered, activated or enabled.
-    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
     void TouchHierarchy() { ++hierarchyVersion_; }
 
     RoutineScheduler& routines() { return routines_; }
@@ -112,9 +117,16 @@ private:
     void RegisterUpdate(MonoBehaviour& behaviour);
     void UnregisterUpdate(MonoBehaviour& behaviour);
     void CompactUpdates();
+    // The behaviours each per-frame message goes to: enabled ones that override it.
+    struct CallList {
+        std::vector<MonoBehaviour*> behaviours;
+        bool gaps = false;
+    };
+    void RemoveFromCalls(MonoBehaviour& behaviour, int message);
+    void CompactCalls(CallList& calls, int message);
     void RunStarts();
     // Sends one message to every started behaviour registered when the call began.
-    void CallStarted(void (MonoBehaviour::*message)());
+    void CallStarted(int message, void (MonoBehaviour::*call)());
     void RunSystems(FramePhase phase);
     void InsertSystem(std::vector<System>& list, System system);
     void ApplySystemChangesMadeWhileRunning(std::vector<System>& list);
@@ -136,6 +148,7 @@ private:
 
     std::vector<MonoBehaviour*> updates_;
     bool updatesHaveGaps_ = false;
+    std::array<CallList, 3> calls_;
     std::vector<Ref<Component>> startQueue_;
 
     std::vector<Ref<Object>> destroyQueue_;
@@ -162,7 +175,7 @@ private:
     // Sends pause and focus callbacks when Application's state differs from the last one sent.
     void DispatchApplicationState();
 
-    std::uint64_t hierarchyVersion_ = 0;
+    static inline std::uint64_t hierarchyVersion_ = 0; // only grows, across resets too
     double fixedAccumulator_ = 0.0;
     bool quitNotified_ = false;
     bool pausedSent_ = false;

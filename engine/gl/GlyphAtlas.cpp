@@ -19,6 +19,7 @@ GlyphAtlas::GlyphAtlas() : texture_(kSize, kSize) {
 GlyphAtlas::~GlyphAtlas() = default;
 
 void GlyphAtlas::Clear() {
+    ++generation_;
     glyphs_.clear();
     texture_.Reinitialize(kSize, kSize);
     texture_.Fill(Color(1, 1, 1, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     int layoutVersion() const { return layoutVersion_; }
     // Pixels changed since the last call.
     bool TakeChanged();
+    // Changes whenever the atlas starts again empty (glyph places made before are gone).
+    std::uint64_t generation() const { return generation_; }
 
 private:
     bool Place(int width, int height, int& x, int& y);
@@ -62,6 +65,7 @@ private:
     Vector2 whitePixel_{0.0f};
     int layoutVersion_ = 0;
     bool changed_ = false;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace engine::gl

@@ -20,7 +20,7 @@ bool HiddenMaskGraphic(const ui::Graphic& graphic) {
 
 } // namespace
 
-UiDrawList::UiDrawList(GlyphAtlas& atlas) : atlas_(atlas), mesher_(atlas) {}
+UiDrawList::UiDrawList(GlyphAtlas& atlas) : meshes_(atlas) {}
 
 void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
     batches_.clear();
@@ -42,32 +42,31 @@ void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
         }
         if (matrix) Add(*graphic, *root, *matrix, scissorAllowed);
     }
+    meshes_.Sweep();
 }
 
 void UiDrawList::Add(ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed) {
-    if (HiddenMaskGraphic(graphic) || !mesher_.Build(graphic, mesh_)) return;
-    if (!mesh_.texture) {
-        for (UiVertex& vertex : mesh_.vertices) vertex.uv = atlas_.whiteUv();
-        mesh_.texture = &atlas_.texture();
-    }
+    if (HiddenMaskGraphic(graphic)) return;
+    const UiMesh* mesh = meshes_.Get(graphic);
+    if (!mesh) return;
     const UiClip& clip = ClipAt(graphic.transform()->parent(), scissorAllowed);
-    if (!Continues(root, clip)) StartBatch(root, matrix, clip);
-    vertices_.insert(vertices_.end(), mesh_.vertices.begin(), mesh_.vertices.end());
-    extras_.insert(extras_.end(), mesh_.extras.begin(), mesh_.extras.end());
-    batches_.back().count += mesh_.vertices.size();
-    triangles_ += static_cast<long long>(mesh_.vertices.size() / 3);
+    if (!Continues(root, *mesh, clip)) StartBatch(root, matrix, *mesh, clip);
+    vertices_.insert(vertices_.end(), mesh->vertices.begin(), mesh->vertices.end());
+    extras_.insert(extras_.end(), mesh->extras.begin(), mesh->extras.end());
+    batches_.back().count += mesh->vertices.size();
+    triangles_ += static_cast<long long>(mesh->vertices.size() / 3);
 }
 
-bool UiDrawList::Continues(const ui::Canvas& root, const UiClip& clip) const {
+bool UiDrawList::Continues(const ui::Canvas& root, const UiMesh& mesh, const UiClip& clip) const {
     if (batches_.empty()) return false;
     const Batch& last = batches_.back();
-    return last.root == &root && last.texture == mesh_.texture && last.material == mesh_.material &&
-           last.hasExtras == !mesh_.extras.empty() && last.clip == clip;
+    return last.root == &root && last.texture == mesh.texture && last.material == mesh.material &&
+           last.hasExtras == !mesh.extras.empty() && last.clip == clip;
 }
 
-void UiDrawList::StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiClip& clip) {
-    Batch batch{&root, matrix, mesh_.texture, mesh_.material, clip};
-    batch.hasExtras = !mesh_.extras.empty();
+void UiDrawList::StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiMesh& mesh, const UiClip& clip) {
+    Batch batch{&root, matrix, mesh.texture, mesh.material, clip};
+    batch.hasExtras = !mesh.extras.empty();
     batch.extrasFirst = extras_.size();
     if (!clip.stencilMasks.empty() && (&root != stencilRoot_ || clip.stencilMasks != stencilMasks_)) {
         batch.rebuildsStencil = true;

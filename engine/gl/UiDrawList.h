@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/gl/UiClip.h"
-#include "engine/gl/UiMesher.h"
+#include "engine/gl/UiMeshCache.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ namespace engine::gl {
 class GlyphAtlas;
 
 // The UI of one drawing pass as batches over one vertex array, built without GL: graphics in
-// the UI's drawing order, meshed, consecutive ones of one canvas with the same texture and
+// the UI's drawing order, meshed (meshes kept while their graphics do not change), consecutive ones of one canvas with the same texture and
 // clip, material and channels joined. Plain-colour graphics sample the glyph atlas's white texels, so panels and
 // text share batches. A batch whose stencil masks differ from those before it carries the
 // masks' quads (six vertices each, outermost first) ahead of its own vertices. Graphics of
@@ -54,18 +54,17 @@ public:
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiVertexExtra>& extras() const { return extras_; }
     long long triangles() const { return triangles_; }
+    const UiMeshCache& meshes() const { return meshes_; }
 
 private:
     void Add(ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed);
-    bool Continues(const ui::Canvas& root, const UiClip& clip) const;
-    void StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiClip& clip);
+    bool Continues(const ui::Canvas& root, const UiMesh& mesh, const UiClip& clip) const;
+    void StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiMesh& mesh, const UiClip& clip);
     void AddMaskQuads(const UiClip& clip);
     // The clip of the masks on `node` and above it, worked out once per build.
     const UiClip& ClipAt(const Transform* node, bool scissorAllowed);
 
-    GlyphAtlas& atlas_;
-    UiMesher mesher_;
-    UiMesh mesh_;
+    UiMeshCache meshes_;
     std::vector<Batch> batches_;
     std::vector<UiVertex> vertices_;
     std::vector<UiVertexExtra> extras_;

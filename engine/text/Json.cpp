@@ -1,5 +1,11 @@
 #include "engine/text/Json.h"
 
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -9,31 +15,71 @@ namespace {
 
 bool IsIntegralKind(JsonKind kind) { return kind == JsonKind::Int || kind == JsonKind::Long; }
 
-// Offset of the first bracket that opens level kMaxJsonDepth + 1, or npos. Brackets inside strings
-// do not count; the parser itself judges everything else.
-std::size_t FindExcessNesting(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) {
-                return i;
-            }
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
+// Builds a Json from the reader's events: containers on a stack, each value put into the
+// innermost one. A repeated member name keeps its first place and takes the last value. A
+// container opening level kMaxJsonDepth + 1 stops the reading.
+class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonBuilder> {
+public:
+    Json Take() { return std::move(root_); }
+    bool tooDeep() const { return tooDeep_; }
+
+    bool Null() { return Put(Json(nullptr)); }
+    bool Bool(bool b) { return Put(Json(b)); }
+    bool Int(int i) { return Put(Json(static_cast<std::int64_t>(i))); }
+    bool Uint(unsigned u) { return Put(Json(static_cast<std::uint64_t>(u))); }
+    bool Int64(std::int64_t i) { return Put(Json(i)); }
+    bool Uint64(std::uint64_t u) { return Put(Json(u)); }
+    bool Double(double d) { return Put(Json(d)); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return Put(Json(std::string(text, length))); }
+    bool StartObject() { return Open(Json::object()); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        key_.assign(text, length);
+        return true;
     }
-    return std::string_view::npos;
-}
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(Json::array()); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+private:
+    // The place the next value goes: the root, the next element or the member named last.
+    Json& Slot() {
+        if (open_.empty()) return root_;
+        Json& container = *open_.back();
+        if (container.is_array()) {
+            auto& elements = container.get_ref<Json::array_t&>();
+            return elements.emplace_back();
+        }
+        auto& members = container.get_ref<Json::object_t&>();
+        for (auto& member : members)
+            if (member.first == key_) return member.second;
+        return members.emplace_back(std::move(key_), Json()).second;
+    }
+    bool Put(Json&& value) {
+        Slot() = std::move(value);
+        return true;
+    }
+    bool Open(Json&& container) {
+        if (open_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+            tooDeep_ = true;
+            return false;
+        }
+        Json& slot = Slot();
+        slot = std::move(container);
+        open_.push_back(&slot);
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json root_;
+    std::vector<Json*> open_;
+    std::string key_;
+    bool tooDeep_ = false;
+};
+
+constexpr unsigned kReadFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
 
 } // namespace
 
@@ -162,16 +208,19 @@ const Json* FindMember(const Json& object, std::string_view key) {
 }
 
 Result<Json> ParseJson(std::string_view text) {
-    const std::size_t tooDeep = FindExcessNesting(text);
-    if (tooDeep != std::string_view::npos) {
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    JsonBuilder builder;
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult parsed = reader.Parse<kReadFlags>(stream, builder);
+    if (builder.tooDeep()) {
         return Result<Json>::Fail("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at offset " +
-                                  std::to_string(tooDeep));
+                                  std::to_string(parsed.Offset()));
     }
-    try {
-        return Result<Json>::Ok(Json::parse(text));
-    } catch (const nlohmann::json::exception& error) {
-        return Result<Json>::Fail(error.what());
+    if (parsed.IsError()) {
+        return Result<Json>::Fail(std::string("JSON ") + rapidjson::GetParseError_En(parsed.Code()) + " at offset " +
+                                  std::to_string(parsed.Offset()));
     }
+    return Result<Json>::Ok(builder.Take());
 }
 
 std::string WriteJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

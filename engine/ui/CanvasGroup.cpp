@@ -7,6 +7,7 @@ namespace {
 template <class Visit>
 void ForEachGroup(const GameObject* object, Visit visit) {
     for (Transform* at = object ? object->transform() : nullptr; at; at = at->parent()) {
+        if (!at->gameObject()->GetComponent<CanvasGroup>()) continue; // no list made for most objects
         for (auto* group : at->gameObject()->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
             if (!visit(*group)) return;

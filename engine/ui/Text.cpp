@@ -31,6 +31,7 @@ const TextLayout& Text::Cached(HorizontalWrapMode wrap, float width) const {
         cache.text = shown;
         cache.settings = settings;
         cache.valid = true;
+        ++layoutVersion_;
     }
     return cache.layout;
 }

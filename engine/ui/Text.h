@@ -32,6 +32,8 @@ public:
     float preferredHeight() const;
     // The lines as drawn in the current rect.
     const TextLayout& layout() const;
+    // Changes whenever a layout is worked out again.
+    int layoutVersion() const { return layoutVersion_; }
 
     float preferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
     Vector2 mainTextureSize() const override;
@@ -51,6 +53,7 @@ private:
     };
     mutable Cache wrapped_;
     mutable Cache unwrapped_;
+    mutable int layoutVersion_ = 0;
 };
 
 } // namespace engine::ui

@@ -1,8 +1,8 @@
 // A window of widgets (panels, labels, buttons in rows of a vertical layout) laid out,
 // hit-tested and turned into a draw list once per frame, at growing sizes (5 widgets a row),
 // beside a plain loop over as many rectangles. Goal at 500 widgets: layout + hit test + draw
-// list under 1 ms when nothing changed, under 2 ms when every text changed; drawn off-screen
-// through OpenGL within 2x of a bare loop drawing as many quads in one batch.
+// list under 0.3 ms when nothing changed (cached poses and meshes), under 2 ms when every text changed; drawn off-screen
+// through OpenGL within 1.5x of a bare loop drawing the same quads in one batch.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -175,36 +175,43 @@ void BM_FrameDrawnThroughOpenGl(benchmark::State& state) {
     RenderSystem::SetBackend(nullptr);
 }
 
-// The baseline: as many 180x16 quads in one vertex array, uploaded and drawn in one batch
-// with the UI's program, each frame.
-void BM_PlainQuadBatchThroughOpenGl(benchmark::State& state) {
+// The baseline: the same window's own quads (its draw list: panels, icons, glyphs, with their
+// uvs and colours) in one vertex array over the same glyph texture, uploaded and drawn in one
+// batch with the UI's program, each frame.
+void BM_SameQuadsInOneBatchThroughOpenGl(benchmark::State& state) {
     engine::testing::TestEngine harness;
     Screen::SetResolution(1080, 1920, false);
     engine::gl::GlRenderBackend* gl = UseOpenGl(state);
     if (!gl) return;
+    BuildWindow(static_cast<int>(state.range(0)));
     Engine::Frame(1.0f / 60.0f);
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    engine::gl::GlyphAtlas atlas;
+    engine::gl::UiDrawList list(atlas);
+    list.Build(OverlayMatrix, true);
+    const std::vector<engine::gl::UiVertex> vertices = list.vertices();
     engine::gl::GlProgram program(engine::gl::GlShaders::kUiVertex, engine::gl::GlShaders::kUiFragment);
-    const int count = static_cast<int>(state.range(0) * kWidgetsPerRow);
-    std::vector<engine::gl::UiVertex> vertices;
-    const Color32 grey{200, 200, 200, 255};
-    for (int i = 0; i < count; ++i) {
-        const float x = static_cast<float>(i % kWidgetsPerRow) * 200.0f,
-                    y = 1900.0f - static_cast<float>(i / kWidgetsPerRow) * 19.0f;
-        const Vector3 a(x, y, 0), b(x, y + 16, 0), c(x + 180, y + 16, 0), d(x + 180, y, 0);
-        vertices.insert(vertices.end(),
-                        {{a, {}, grey}, {b, {}, grey}, {c, {}, grey}, {a, {}, grey}, {c, {}, grey}, {d, {}, grey}});
-    }
-    GLuint array = 0, buffer = 0;
+    GLuint texture = 0, array = 0, buffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const engine::Texture2D& pixels = atlas.texture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.GetPixels32().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenVertexArrays(1, &array);
     glGenBuffers(1, &buffer);
     glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(engine::gl::UiVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::gl::UiVertex), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(engine::gl::UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(engine::gl::UiVertex),
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(engine::gl::UiVertex, color)));
     const std::optional<Matrix4x4> matrix = OverlayMatrix(Canvas());
     for (auto _ : state) {
@@ -215,6 +222,9 @@ void BM_PlainQuadBatchThroughOpenGl(benchmark::State& state) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         program.Use();
         glUniformMatrix4fv(program.Location("uMatrix"), 1, GL_FALSE, &(*matrix)[0][0]);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1i(program.Location("uTexture"), 0);
         glBindVertexArray(array);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(engine::gl::UiVertex)),
                      vertices.data(), GL_STREAM_DRAW);
@@ -223,6 +233,8 @@ void BM_PlainQuadBatchThroughOpenGl(benchmark::State& state) {
     }
     glDeleteBuffers(1, &buffer);
     glDeleteVertexArrays(1, &array);
+    glDeleteTextures(1, &texture);
+    state.counters["triangles"] = static_cast<double>(vertices.size() / 3);
     SetWidgetCounter(state);
     RenderSystem::SetBackend(nullptr);
 }
@@ -273,7 +285,7 @@ BENCHMARK(BM_LayoutAndHitTest)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMi
 BENCHMARK(BM_LayoutHitTestAndDrawList)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutHitTestAndDrawListEveryTextChanged)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDrawnThroughOpenGl)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainQuadBatchThroughOpenGl)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SameQuadsInOneBatchThroughOpenGl)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutAndHitTestEveryTextChanged)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitTest)->Arg(20)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);

@@ -139,6 +139,33 @@ TEST_F(EngineTest, ApplicationEventsReachEnabledBehaviours) {
     EXPECT_EQ(journal, (Journal{"quit"}));
 }
 
+// Overrides only LateUpdate and the application events; the other messages stop reaching it
+// after their base versions ran once, the overridden ones keep coming after a re-enable.
+class LateOnly : public engine::MonoBehaviour {
+public:
+    void LateUpdate() override { journal.push_back("LateUpdate"); }
+    void OnApplicationPause(bool paused) override { journal.push_back(paused ? "pause" : "resume"); }
+};
+
+class LateOnlyChild : public LateOnly {
+public:
+    void Update() override { journal.push_back("Update"); }
+};
+
+TEST_F(EngineTest, MessagesAStepDoesNotOverrideStopWhileTheOthersAndApplicationEventsGoOn) {
+    auto* late = GameObject::Create("late")->AddComponent<LateOnly>();
+    GameObject::Create("child")->AddComponent<LateOnlyChild>();
+    engine_.Step(3);
+    journal.clear();
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    engine_.Step();
+    EXPECT_EQ(journal, (Journal{"Update", "LateUpdate", "LateUpdate"}));
+    journal.clear();
+    Engine::SetApplicationPause(true);
+    EXPECT_EQ(journal, (Journal{"pause", "pause"}));
+}
+
 TEST_F(EngineTest, WorkQueuedFromAnotherThreadRunsOnTheMainThreadAtFrameEnd) {
     auto operation = std::make_shared<engine::AsyncOperation>();
     const auto mainThread = std::this_thread::get_id();

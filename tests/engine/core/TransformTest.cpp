@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using engine::GameObject;
@@ -119,6 +121,47 @@ TEST_F(TransformTest, RectFollowsAnchorsPivotAndSizeDelta) {
     EXPECT_EQ(corner->rect(), engine::Rect(-50, -50, 50, 50));
     corner->SetLocalPosition({0, 0, 0});
     EXPECT_EQ(corner->anchoredPosition(), Vector2(-380, -270));
+}
+
+// Cached world matrices and rects follow every change above them, and keep their stamp
+// while nothing changes.
+TEST_F(TransformTest, CachedPosesFollowChangesAboveThemAndStayPutOtherwise) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    auto* root = canvas->AddComponent<engine::RectTransform>();
+    root->SetSizeDelta({800, 600});
+    auto* panel = GameObject::Create("Panel", root)->AddComponent<engine::RectTransform>();
+    panel->SetAnchorMin({0, 0});
+    panel->SetAnchorMax({1, 1});
+    panel->SetSizeDelta({0, 0});
+    auto* corner = GameObject::Create("Corner", panel)->AddComponent<engine::RectTransform>();
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    auto* leaf = GameObject::Create("Leaf", corner)->transform();
+    leaf->SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf->position(), {401, 300, 0});
+    const std::uint64_t stamp = leaf->poseStamp();
+    corner->SetAnchoredPosition(corner->anchoredPosition());
+    EXPECT_EQ(leaf->poseStamp(), stamp);
+
+    root->SetSizeDelta({1000, 600});
+    EXPECT_EQ(panel->rect().width, 1000.0f);
+    ExpectNear(leaf->position(), {501, 300, 0});
+    EXPECT_NE(leaf->poseStamp(), stamp);
+    root->SetLocalScale({2, 2, 2});
+    ExpectNear(leaf->position(), {1002, 600, 0});
+    panel->SetPivot({0, 0}); // the stretched rect stays where it is around its new pivot
+    EXPECT_EQ(panel->rect().x, 0.0f);
+    ExpectNear(leaf->position(), {1002, 600, 0});
+    corner->SetAnchorMin({0, 0});
+    ExpectNear(leaf->position(), {2 * (-500 + 500 + 1), 2 * (-300 + 300), 0});
+
+    auto* other = GameObject::Create("Other")->transform();
+    other->SetLocalPosition({0, 50, 0});
+    leaf->SetParent(other, false);
+    ExpectNear(leaf->position(), {1, 50, 0});
+    other->SetLocalPosition({0, 60, 0});
+    ExpectNear(leaf->position(), {1, 60, 0});
+    EXPECT_EQ(corner->rect().width, 1000.0f + 100.0f);
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gl/UiMesher.h"
+
+namespace engine::ui {
+class CanvasGroup;
+class CanvasScaler;
+} // namespace engine::ui
+
+namespace engine::gl {
+
+// The world-space meshes of the graphics drawn, kept from one build to the next and made
+// again only when what they are made from changed: the graphic's pose stamp, the hierarchy,
+// its vertices and material versions, colour with group alpha, and the fields of its kind.
+// Graphics with mesh modifiers on their object are meshed every time (their fields are
+// plain members nobody marks). Plain-colour meshes sample the atlas's white texels.
+class UiMeshCache {
+public:
+    explicit UiMeshCache(GlyphAtlas& atlas) : atlas_(atlas), mesher_(atlas) {}
+
+    // The graphic's mesh, made again when stale; none when it draws nothing.
+    const UiMesh* Get(ui::Graphic& graphic);
+    // Once a frame: drops the meshes of graphics not asked for in this frame or the one before.
+    void Sweep();
+    std::size_t size() const { return entries_.size(); }
+    // Meshes made so far (cache misses).
+    long long builds() const { return builds_; }
+
+    // Everything a graphic's mesh is made from that can change without a mark.
+    struct Inputs {
+        std::uint64_t pose = 0;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t atlas = 0;
+        const void* material = nullptr;
+        const void* source = nullptr; // sprite, texture or font
+        int vertices = 0;
+        int materialVersion = 0;
+        int kind[4] = {};
+        float values[9] = {};
+        bool operator==(const Inputs&) const = default;
+    };
+
+private:
+    // What a graphic's mesh depends on that changes only with the hierarchy.
+    struct Surroundings {
+        std::vector<const ui::CanvasGroup*> groups; // enabled, nearest first
+        const ui::CanvasScaler* scaler = nullptr;   // of the root canvas
+        bool modified = false;                      // has mesh modifiers: never reused
+    };
+    struct Entry {
+        Inputs inputs;
+        Surroundings around;
+        UiMesh mesh;
+        bool draws = false;
+        int used = 0; // frame
+    };
+
+    Inputs InputsOf(const ui::Graphic& graphic, const Surroundings& around) const;
+    void Make(ui::Graphic& graphic, Entry& entry);
+
+    GlyphAtlas& atlas_;
+    UiMesher mesher_;
+    std::unordered_map<int, Entry> entries_;
+    int swept_ = -1; // frame
+    long long builds_ = 0;
+};
+
+} // namespace engine::gl
