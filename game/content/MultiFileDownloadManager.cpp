@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 namespace Game {
 
@@ -48,7 +50,15 @@ bool MultiFileDownloadManager::IsFinishedVideoFile(const std::string& path, std:
     const auto size = fs::file_size(path, error);
     if (error || size == 0) return false;
     if (expectedSize >= 0 && static_cast<std::int64_t>(size) != expectedSize) return false;
+    if (!OpensWithFileTypeBox(path)) return false;
     return sha256.empty() || FileSha256(path) == sha256;
+}
+
+bool MultiFileDownloadManager::OpensWithFileTypeBox(const std::string& path) {
+    char head[8] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(head, sizeof head)) return false;
+    return std::string_view(head + 4, 4) == "ftyp";
 }
 
 void MultiFileDownloadManager::StartNext() {

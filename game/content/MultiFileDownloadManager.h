@@ -34,7 +34,8 @@ public:
     // Queues the download; a path already downloaded completes at once, a path queued or downloading
     // completes with that download's outcome.
     void AddDownloadRequest(DownloadRequest request);
-    // Whether the file is there whole: present and not empty, of the expected size and hash when given.
+    // Whether the file is there whole: an ISO media file (its first box "ftyp"), of the expected size
+    // and hash when given.
     static bool IsFinishedVideoFile(const std::string& path, std::int64_t expectedSize = -1,
                                     const std::string& sha256 = {});
     int Running() const { return running_; }
@@ -50,6 +51,7 @@ private:
     engine::Routine DownloadFile(DownloadRequest request);
     // Why the finished temporary file cannot become the local file; empty when it can.
     static std::string CheckTemporary(const DownloadRequest& request, const std::string& temporaryPath);
+    static bool OpensWithFileTypeBox(const std::string& path);
     void Complete(const std::string& path, bool succeeded, const std::string& message);
 
     std::deque<DownloadRequest> queue_;

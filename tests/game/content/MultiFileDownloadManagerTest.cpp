@@ -103,6 +103,7 @@ TEST_F(MultiFileDownloadManagerTest, APresentFileCountsAsDownloadedOnlyWhenItMat
                           {"matching hash", good, -1, Hex(good), false},
                           {"ftyp box but cut short", "....ftyp", static_cast<std::int64_t>(good.size()), "", true},
                           {"same size, other bytes", "....ftypisom-vidxx", -1, Hex(good), true},
+                          {"no file type box", "....mdatisom-video", static_cast<std::int64_t>(good.size()), "", true},
                           {"empty", "", -1, "", true}};
     Serve("clip.mp4", good);
     for (const Case& each : cases) {

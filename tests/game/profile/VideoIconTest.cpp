@@ -81,7 +81,7 @@ TEST_F(VideoIconTest, CellsOfOneItemShareOnePlayerAndOneDownload) {
 
 TEST_F(VideoIconTest, ADownloadedVideoPlaysFromTheFileAndABackgroundHasNoTarget) {
     fs::create_directories(VideoFile("Back_1").parent_path());
-    std::ofstream(VideoFile("Back_1"), std::ios::binary) << "not empty";
+    std::ofstream(VideoFile("Back_1"), std::ios::binary) << "....ftypisom, not empty";
     Cell(Row(AvatarPartType::Background, 1001, "Back_1"), AvatarPartType::Background);
     auto* player = engine::GameObject::Find("VideoUIBackground_1001")->GetComponent<IconVideoPlayer>();
     EXPECT_FALSE(player->targetTexture);
@@ -122,7 +122,7 @@ TEST_F(VideoIconTest, ADownloadedVideoLoopsIntoTheTargetAtItsRateThroughThePlaye
 
 TEST_F(VideoIconTest, AFileThatIsNoVideoLeavesTheTargetClearWithOneErrorLine) {
     fs::create_directories(VideoFile("Banner_2").parent_path());
-    std::ofstream(VideoFile("Banner_2"), std::ios::binary) << "ftypmp42, no image";
+    std::ofstream(VideoFile("Banner_2"), std::ios::binary) << "....ftypmp42, no image";
     Cell(Row(AvatarPartType::Banner, 1001, "Banner_2"), AvatarPartType::Banner);
     IconVideoPlayer* player = Player("VideoUIBanner_1001");
     ASSERT_NE(player, nullptr);
