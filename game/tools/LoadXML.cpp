@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
 namespace Game {
 
@@ -34,6 +35,8 @@ constexpr const char* kStageTemplate = "Prefabs/Buildings/StageRoot";
 constexpr const char* kStepTemplate = "Prefabs/Buildings/StepRoot";
 constexpr float kFileToModel = 0.5f / 0.4f;
 constexpr float kSameSpot = 1e-10f;
+constexpr float kSameSpotDistance = 1e-5f; // the square root of kSameSpot
+constexpr float kPointCell = 1e-2f;
 
 bool Named(const pugi::xml_node& node, const char* name) {
     return node.type() == pugi::node_element && std::string_view(node.name()) == name;
@@ -51,6 +54,32 @@ void Log(const std::string& line) { engine::Debug::Log(line); }
 
 int BrickCount(const engine::Transform& node) {
     return static_cast<int>(node.gameObject()->GetComponentsInChildren<BE::Building>(true).size());
+}
+
+// The cells a point within kSameSpotDistance of `value` can lie in, along one axis.
+std::vector<long long> NearCells(float value) {
+    const auto low = static_cast<long long>(std::floor((value - kSameSpotDistance) / kPointCell));
+    const auto high = static_cast<long long>(std::floor((value + kSameSpotDistance) / kPointCell));
+    return low == high ? std::vector<long long>{low} : std::vector<long long>{low, high};
+}
+
+std::string CellKey(const std::string& designId, long long x, long long y, long long z) {
+    return designId + '|' + std::to_string(x) + ',' + std::to_string(y) + ',' + std::to_string(z);
+}
+
+std::string CellKey(const std::string& designId, const engine::Vector3& point) {
+    const auto cell = [](float value) { return static_cast<long long>(std::floor(value / kPointCell)); };
+    return CellKey(designId, cell(point.x), cell(point.y), cell(point.z));
+}
+
+template <typename Key> std::string CountList(const std::map<Key, int>& counts) {
+    std::string list;
+    for (const auto& [key, count] : counts) {
+        std::ostringstream item;
+        item << key << " x" << count;
+        list += (list.empty() ? "" : ", ") + item.str();
+    }
+    return list;
 }
 
 float WrapDegrees(float degrees) {
@@ -129,9 +158,12 @@ void LoadXML::LogSummary() const {
     for (int id : matIdList) materials += std::to_string(id) + "|";
     Log(designs);
     Log(materials);
-    Log("积木数量：" + std::to_string(bricksByRef.size()));
+    const auto kept = std::count_if(placedBricks.begin(), placedBricks.end(), [](const auto& brick) { return brick; });
+    Log("积木数量：" + std::to_string(kept));
     Log("分步数量：" + std::to_string(stepCount));
     Log("关卡数量：" + std::to_string(stageCount - 1));
+    if (!unknownDesigns_.empty()) Log("unknown design ids: " + CountList(unknownDesigns_));
+    if (!unknownMaterials_.empty()) Log("unknown material ids: " + CountList(unknownMaterials_));
 }
 
 void LoadXML::ReadBricks(const pugi::xml_node& bricks) {
@@ -158,6 +190,7 @@ void LoadXML::ReadPart(const pugi::xml_node& part, const std::string& refId) {
     Bricks_TableItem* row = TableMgr::Instance()->bricksTable.GetItemByID(designId);
     BE::Building* brick = nullptr;
     if (!row) {
+        ++unknownDesigns_[designId];
         Log("没找到件 designID " + designId + " not found");
     } else if (row->prefab.empty()) {
         Log("prefab " + designId + " not found");
@@ -172,6 +205,7 @@ void LoadXML::ReadPart(const pugi::xml_node& part, const std::string& refId) {
             Log("重复的块 " + designId);
             bricksByRef[refId].push_back(nullptr);
         } else {
+            IndexKept(*brick);
             placedBricks.push_back(brick);
             bricksByRef[refId].push_back(brick);
         }
@@ -199,11 +233,23 @@ void LoadXML::PlaceBrick(BE::Building& brick, const pugi::xml_node& part) {
 bool LoadXML::IsDuplicate(const BE::Building& brick) const {
     if (!brick.modelPoint) return false;
     const engine::Vector3 point = brick.modelPoint->transform()->position();
-    return std::any_of(placedBricks.begin(), placedBricks.end(), [&](const engine::Ref<BE::Building>& kept) {
-        if (!kept || kept->BricksID != brick.BricksID || !kept->modelPoint) return false;
-        const engine::Vector3 offset = kept->modelPoint->transform()->position() - point;
-        return glm::dot(offset, offset) < kSameSpot;
-    });
+    for (long long x : NearCells(point.x))
+        for (long long y : NearCells(point.y))
+            for (long long z : NearCells(point.z)) {
+                const auto cell = keptPoints_.find(CellKey(brick.BricksID, x, y, z));
+                if (cell == keptPoints_.end()) continue;
+                for (const engine::Vector3& kept : cell->second) {
+                    const engine::Vector3 offset = kept - point;
+                    if (glm::dot(offset, offset) < kSameSpot) return true;
+                }
+            }
+    return false;
+}
+
+void LoadXML::IndexKept(const BE::Building& brick) {
+    if (!brick.modelPoint) return;
+    const engine::Vector3 point = brick.modelPoint->transform()->position();
+    keptPoints_[CellKey(brick.BricksID, point)].push_back(point);
 }
 
 void LoadXML::ReadMaterial(const pugi::xml_node& part, BE::Building* brick, const std::string& designId) {
@@ -215,6 +261,7 @@ void LoadXML::ReadMaterial(const pugi::xml_node& part, BE::Building* brick, cons
     if (std::find(matIdList.begin(), matIdList.end(), materialId) == matIdList.end()) matIdList.push_back(materialId);
     Materials_TableItem* row = TableMgr::Instance()->materialsTable.GetItemByID(materialId);
     if (!row) {
+        ++unknownMaterials_[materialId];
         Log("没找到材质 matID " + std::to_string(materialId) + " not found");
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pugi {
@@ -58,7 +59,10 @@ private:
     void ReadPart(const pugi::xml_node& part, const std::string& refId);
     BE::Building* MakeBrick(const std::string& designId);
     void PlaceBrick(BE::Building& brick, const pugi::xml_node& part);
+    // Whether a kept brick of the same design has its reference point where this one has.
     bool IsDuplicate(const BE::Building& brick) const;
+    // Files a kept brick's reference point for IsDuplicate.
+    void IndexKept(const BE::Building& brick);
     void ReadMaterial(const pugi::xml_node& part, BE::Building* brick, const std::string& designId);
     void ReadCameras(const pugi::xml_node& cameras);
     void ReadInstruction(const pugi::xml_node& instruction);
@@ -71,6 +75,10 @@ private:
 
     ModelSet* modelSet_ = nullptr;
     bool loaded_ = false;
+    // Reference points of kept bricks by design id and coarse cell, so a duplicate search looks at neighbours only.
+    std::unordered_map<std::string, std::vector<engine::Vector3>> keptPoints_;
+    std::map<std::string, int> unknownDesigns_;
+    std::map<int, int> unknownMaterials_;
 };
 
 } // namespace Game

@@ -177,11 +177,26 @@ TEST_F(LoadXMLTest, SecondBrickOnTheSamePointIsADroppedDuplicate) {
     ASSERT_TRUE(Import(Lxfml(bricks, "<Steps>" + StepXml({0}) + StepXml({1}) + "</Steps>")));
     EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "重复的块 3005"));
     EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "有重复的块 step2"));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "积木数量：1")); // the bricks kept, not the refIDs
     EXPECT_EQ(loader_->placedBricks.size(), 1u);
     ASSERT_EQ(loader_->bricksByRef["1"].size(), 1u);
     EXPECT_EQ(loader_->bricksByRef["1"][0], nullptr);
     EXPECT_EQ(BricksUnder(*Stages()[0]), 1);
     EXPECT_EQ(BricksUnder(*tile_->transform()), 2); // the duplicate stays outside the steps
+}
+
+TEST_F(LoadXMLTest, TheBrickCountIsTheBricksKeptAndUnknownIdsAreCountedPerKind) {
+    std::string bricks;
+    for (int ref = 0; ref < 3; ++ref) bricks += BrickXml(ref, "99999", "9999,0", "1,0,0,0,1,0,0,0,1,0,0,0");
+    const std::string twoParts = "<Brick refID=\"3\" designID=\"3005\">" +
+                                 std::string("<Part refID=\"3\" designID=\"3005\" materials=\"21,0\">") +
+                                 "<Bone refID=\"3\" transformation=\"1,0,0,0,1,0,0,0,1,0,0,0\"/></Part>" +
+                                 "<Part refID=\"4\" designID=\"3005\" materials=\"21,0\">" +
+                                 "<Bone refID=\"4\" transformation=\"1,0,0,0,1,0,0,0,1,0.8,0,0\"/></Part></Brick>";
+    ASSERT_TRUE(Import(Lxfml(bricks + twoParts, "<Steps>" + StepXml({0, 1, 2, 3}) + "</Steps>")));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "积木数量：2"));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "unknown design ids: 99999 x3"));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "unknown material ids: 9999 x3"));
 }
 
 TEST_F(LoadXMLTest, MissingRowsAreLoggedAndTheImportGoesOn) {
@@ -193,6 +208,8 @@ TEST_F(LoadXMLTest, MissingRowsAreLoggedAndTheImportGoesOn) {
     EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "没找到材质 matID 9999 not found"));
     EXPECT_TRUE(harness_.log().Contains(engine::LogType::Error, "有空件！！！！！！ 3005(Clone) 在这个附近！"));
     EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "空的 step2"));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "unknown design ids: 99999 x1"));
+    EXPECT_TRUE(harness_.log().Contains(engine::LogType::Log, "unknown material ids: 9999 x1"));
     EXPECT_EQ(loader_->placedBricks.size(), 2u);
     EXPECT_EQ(loader_->placedBricks[0]->matID, 0);
 }
