@@ -69,10 +69,9 @@ void PutRawImage(UiMeshCache::Inputs& in, const ui::RawImage& image) {
     in.values[7] = image.uvRect.height;
 }
 
-void PutText(UiMeshCache::Inputs& in, const ui::Text& text, const GlyphAtlas& atlas) {
+void PutText(UiMeshCache::Inputs& in, const ui::Text& text) {
     text.layout();
     in.source = text.font.get();
-    in.atlas = atlas.generation();
     in.kind[0] = static_cast<int>(text.alignment);
     in.kind[1] = static_cast<int>(text.verticalOverflow);
     in.kind[2] = text.layoutVersion();
@@ -91,9 +90,10 @@ UiMeshCache::Inputs UiMeshCache::InputsOf(const ui::Graphic& graphic, const Surr
     in.material = graphic.material.get();
     in.vertices = graphic.verticesVersion();
     in.materialVersion = graphic.materialVersion();
+    in.atlas = static_cast<std::uint64_t>(atlas_.layoutVersion()); // glyph and white uvs move when it grows
     PutColor(in, DrawColor(graphic, around.groups));
     if (const auto* text = dynamic_cast<const ui::Text*>(&graphic))
-        PutText(in, *text, atlas_);
+        PutText(in, *text);
     else if (const auto* image = dynamic_cast<const ui::Image*>(&graphic))
         PutImage(in, *image, around.scaler);
     else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic))
