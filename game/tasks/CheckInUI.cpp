@@ -157,10 +157,10 @@ void CheckInUI::FillDayLabel(engine::GameObject& plate, int index) {
     engine::GameObject* today = Plate(plate, "TodayPlate/DayText");
     engine::GameObject* other = Plate(plate, "Plate/DayText");
     if (!today || !other) return;
-    // The plate names its day. The language tables hold no word for "day" of its own (the
-    // spin's "day left" is a countdown), so other languages show the number alone.
+    // English reads "Day 2", every other language puts the number first ("2天").
     const std::string number = std::to_string(index + 1);
-    const std::string label = LocalizationMgr::Language() == "EN" ? "Day " + number : number;
+    const std::string day = LocalizationMgr::GetText("Activity_Spin_dealline3");
+    const std::string label = LocalizationMgr::Language() == "EN" ? day + number : number + day;
     SetText(today, label);
     SetText(other, label);
 }

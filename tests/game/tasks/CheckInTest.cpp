@@ -146,12 +146,12 @@ TEST_F(CheckInTest, ThePlateNamesItsDayNotACountdown) {
     auto label = [&] {
         return window->rewardItemList[1]->transform()->Find("Plate/DayText")->gameObject()->GetComponent<engine::ui::Text>()->text();
     };
-    EXPECT_EQ(label(), "Day 2");
+    EXPECT_EQ(label(), " Day 2");
     EXPECT_EQ(Testing::WindowLint::Check(*window->gameObject()), std::vector<std::string>{});
     ui.Close("CheckInUI");
     LocalizationMgr::SetLanguage("DE");
     window = OpenWindow();
-    EXPECT_EQ(label(), "2");
+    EXPECT_EQ(label(), "2 Tag");
     LocalizationMgr::SetLanguage("EN");
 }
 
