@@ -172,7 +172,8 @@ void SeasonBattlePassItemUI::BuildWidgets(engine::GameObject& root, SeasonBattle
     auto cell = [at](const char* name, engine::Vector2 position) {
         engine::GameObject* object = engine::GameObject::Create(name, at);
         RewardImageUI::BuildTemplate(*object);
-        object->transform()->SetLocalPosition({position.x, position.y, 0});
+        // From the row's centre: the list pins its rows by their top-left corner.
+        static_cast<engine::RectTransform*>(object->transform())->SetAnchoredPosition(position);
         return engine::Ref<RewardImageUI>(object->GetComponent<RewardImageUI>());
     };
     row->lowRewardUI = cell("LowReward", {-300, 0});
