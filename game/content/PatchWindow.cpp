@@ -82,8 +82,8 @@ void BuildNetErrorBox(PatchWindow& window, engine::Transform* root) {
     window.netErrorTipsText = UI::WindowBuilder::Label("NetErrorTipsText", box->transform(), {0, 90}, {760, 220}, 44);
     engine::ui::Button* ok = UI::WindowBuilder::TextButton("NetErrorOkBtn", box->transform(), {170, -160}, {300, 120}, "");
     engine::ui::Button* cancel = UI::WindowBuilder::TextButton("NetErrorCancelBtn", box->transform(), {-170, -160}, {300, 120}, "");
-    window.netErrorBtnOkText = ok->GetComponentInChildren<engine::ui::Text>();
-    window.netErrorBtnCancelText = cancel->GetComponentInChildren<engine::ui::Text>();
+    window.netErrorBtnOkText = ok->GetComponentInChildren<engine::ui::Text>(true);
+    window.netErrorBtnCancelText = cancel->GetComponentInChildren<engine::ui::Text>(true);
     box->gameObject()->SetActive(false);
 }
 

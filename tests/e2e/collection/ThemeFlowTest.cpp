@@ -9,6 +9,7 @@
 #include "game/collection/FlyBoxUI.h"
 #include "game/collection/GetNewSetUI.h"
 #include "game/collection/ModelRewardUI.h"
+#include "game/collection/ShowTipsUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -89,6 +90,14 @@ TEST_F(ThemeFlowTest, TheLastPartOfASetLeadsThroughTheRevealAndItsThemeBackHome)
     // The part's result, which the theme's arrival reads; the home's reward sequence resets it before
     // the visit below, so it is kept here.
     const FinishSessionState finished = player.GetFinishSessionState();
+    // The finish show's tips lead on with taps on what they show.
+    const auto tips = [] { return Windows().FindWindow<UI::ShowTipsUI>("ShowTipsUI"); };
+    ASSERT_TRUE(StepUntil([&] { return tips() != nullptr; }, 30.0)) << "no finish show";
+    for (int tap = 0; tap < 5 && tips(); ++tap) {
+        ASSERT_TRUE(play().Tap(*tips()->closeBtn->gameObject()));
+        StepUntil([&] { return tips() == nullptr; }, 3.0);
+    }
+    ASSERT_EQ(tips(), nullptr) << "the finish show's tips stay";
 
     // The next set of the theme is granted and revealed, and its box flies to the library.
     const int next = set == 1003 ? 1004 : 1003;

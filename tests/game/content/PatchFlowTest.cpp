@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // Test frames take no real time: short ones keep the transfers' idle time-outs well away.
 constexpr float kFrame = 1e-3f;
 
-TEST(PatchWindowTest, ProgressLabelRoundsToAWholeNumberOnlyNearIt) {
+TEST(PatchWindowLabelTest, ProgressLabelRoundsToAWholeNumberOnlyNearIt) {
     const std::pair<float, const char*> cases[] = {
         {37.97f, "38%"}, {37.5f, "37.5%"}, {38.5f, "38.5%"}, {100.0f, "100%"}, {0.0f, "0%"}, {12.04f, "12%"}};
     for (const auto& [progress, label] : cases) EXPECT_EQ(PatchWindow::ProgressLabel(progress), label) << progress;

@@ -75,10 +75,11 @@ private:
         const engine::Rect screen = engine::ui::RectGeometry::ScreenRect(*RootRect(button));
         return area.width >= screen.width - kSlack && area.height >= screen.height - kSlack;
     }
+    // The topmost rect above the component (its root canvas), below any plain transform holding it.
     static const engine::RectTransform* RootRect(const engine::Component& component) {
-        const engine::Transform* at = component.transform();
-        while (at->parent()) at = at->parent();
-        return static_cast<const engine::RectTransform*>(at);
+        const engine::RectTransform* top = &RectOf(component);
+        while (const auto* above = dynamic_cast<const engine::RectTransform*>(top->parent())) top = above;
+        return top;
     }
     static bool IsAncestor(const engine::Transform* ancestor, const engine::Transform* of) {
         for (const engine::Transform* at = of->parent(); at; at = at->parent())
