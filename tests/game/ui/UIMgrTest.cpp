@@ -238,7 +238,7 @@ protected:
     UIMgrStackTest() {
         for (auto [name, order] : {std::pair{"LowUI", 60}, {"HighUI", 120}, {"ToastUI", 250}})
             engine::Resources::RegisterTemplate(std::string("UI/") + name,
-                                                [order](engine::GameObject& r) { LayeredTemplate(r, order); });
+                                                [order = order](engine::GameObject& r) { LayeredTemplate(r, order); });
         engine::Resources::RegisterTemplate("UI/LowOpenerUI", [](engine::GameObject& r) {
             UI::WindowBuilder::MakeWindowRoot(r, 100, true);
             r.AddComponent<LowOpenerUI>();
@@ -322,7 +322,7 @@ class UIMgrBackTest : public UIMgrTest {
 protected:
     UIMgrBackTest() {
         for (auto [name, order, shown] : {std::tuple{"ShopUI", 110, true}, {"RewardUI", 60, true}, {"StoryUI", 90, false}})
-            engine::Resources::RegisterTemplate(std::string("UI/") + name, [order, shown](engine::GameObject& r) {
+            engine::Resources::RegisterTemplate(std::string("UI/") + name, [order = order, shown = shown](engine::GameObject& r) {
                 ClosableTemplate(r, order, shown);
             });
     }
