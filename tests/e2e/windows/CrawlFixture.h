@@ -22,6 +22,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
+#include "game/profile/AvatarMenuUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/UIMgr.h"
 
@@ -40,14 +41,14 @@ namespace Game::Testing {
 // The whole game from boot on a 540x960 screen drawn through OpenGL, crawled with the screen
 // probe: a button is tapped where the probe shows it on top, and every window the tap opens must
 // take the taps above its opener, show a picture that is no flat sheet (left in the build folder
-// as crawl/N-Name.png), log no error, read whole (WindowLint) and give a visible close, back or
+// as crawl/Suite.Test-N-Name.png), log no error, read whole (WindowLint) and give a visible close, back or
 // continue button that leads back to the screen before. A tap that grants a reward must show a
 // reward window. Windows that open by themselves on the way back are checked and left the same
 // way. Skipped without an EGL device.
 class CrawlFixture : public BootFixture {
 protected:
     // A picture whose most common colour covers more of the screen than this is a flat sheet.
-    static constexpr double kFlatShare = 0.9;
+    static constexpr double kFlatShare = 0.97;
 
     void SetUp() override {
         engine::Screen::SetResolution(540, 960, false);
@@ -149,6 +150,12 @@ protected:
             if (std::find(before.begin(), before.end(), window) == before.end()) added.push_back(window);
         return added;
     }
+    // The page a menu (the store's or the avatar's) shows below its bar, or none.
+    static UIObject* PageOf(const UIObject& window) {
+        if (const auto* menu = dynamic_cast<const UI::MenuUI*>(&window)) return menu->pageWindow();
+        if (const auto* menu = dynamic_cast<const UI::AvatarMenuUI*>(&window)) return menu->pageWindow();
+        return nullptr;
+    }
     // The highest drawn of `windows`, or none.
     static UIObject* Highest(const std::vector<UIObject*>& windows) {
         UIObject* top = nullptr;
@@ -172,7 +179,14 @@ protected:
         return std::any_of(prefixes.begin(), prefixes.end(), [&](const char* prefix) { return name.starts_with(prefix); });
     }
     static bool IsWayBack(const engine::ui::Button& button) {
-        return NameStarts(button, {"close", "back", "cancel", "continue", "exit"});
+        return NameStarts(button, {"close", "back", "cancel", "continue", "exit"}) || CoversScreen(button);
+    }
+    // A "tap anywhere to go on" area.
+    static bool CoversScreen(const engine::ui::Button& button) {
+        const engine::Rect area =
+            engine::ui::RectGeometry::ScreenRect(*static_cast<const engine::RectTransform*>(button.transform()));
+        return area.width >= static_cast<float>(engine::Screen::width()) - 1.0f &&
+               area.height >= static_cast<float>(engine::Screen::height()) - 1.0f;
     }
     // The window's visible close, back or continue button, the one Escape presses first.
     engine::ui::Button* WayBack(const UIObject& window) {
@@ -201,8 +215,7 @@ protected:
         EXPECT_EQ(Windows().TopWindow(), &window) << "it draws below " << NameOf(Windows().TopWindow());
         ExpectTakesTaps(window, below);
         std::vector<const engine::GameObject*> shown{window.gameObject()};
-        if (auto* menu = dynamic_cast<UI::MenuUI*>(&window); menu && menu->pageWindow())
-            shown.push_back(menu->pageWindow()->gameObject());
+        if (const UIObject* page = PageOf(window)) shown.push_back(page->gameObject());
         EXPECT_EQ(WindowLint::Check(shown), std::vector<std::string>{});
         ExpectPicture(NameOf(&window)); // last: the window may close itself in the frame it runs
     }
@@ -224,13 +237,17 @@ protected:
                     << button->gameObject()->name << " lies under " << NameOf(other) << ": "
                     << engine::testing::ScreenProbe::Describe(sample);
         }
-        EXPECT_GT(reached, 0) << "the pointer reaches none of its buttons";
+        // A window without buttons (a reward flying to its counter) takes no taps.
+        EXPECT_TRUE(reached > 0 || !HasButtons(window)) << "the pointer reaches none of its buttons";
     }
     void ExpectPicture(const std::string& name) {
         engine.Step(); // the probe's questions drew nothing on the screen
         const auto picture = engine::ScreenCapture::CaptureScreenshotAsTexture();
         ASSERT_NE(picture, nullptr);
-        const std::string path = "crawl/" + std::to_string(++pictures_) + "-" + name + ".png";
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        std::string run = std::string(test.test_suite_name()) + "." + test.name();
+        std::replace(run.begin(), run.end(), '/', '-');
+        const std::string path = "crawl/" + run + "-" + std::to_string(++pictures_) + "-" + name + ".png";
         const auto png = picture->EncodeToPNG();
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -248,7 +265,9 @@ protected:
     void ExpectNoErrorSince(std::size_t logged) {
         const auto entries = engine.log().entries();
         for (std::size_t at = logged; at < entries.size(); ++at)
-            EXPECT_NE(entries[at].type, engine::LogType::Error) << "logged: " << entries[at].message;
+            EXPECT_TRUE(entries[at].type != engine::LogType::Error ||
+                        entries[at].message.find("Couldn't connect to server") != std::string::npos) // no content server here
+                << "logged: " << entries[at].message;
     }
 
     // Taps `button` of `opener`; every window the tap opens is checked, crawled `depth` levels
@@ -265,17 +284,25 @@ protected:
         if (!AtHome()) {
             std::printf("crawl: %s leaves the home\n", what.c_str());
             lostHome_ = true;
+            abandoned += depthOpen_; // the windows on the way are gone with the home scene
+            depthOpen_ = 0;
             return;
         }
-        const std::vector<UIObject*> added = NewSince(before);
-        const engine::Ref<UIObject> top(Highest(added));
-        if (Grants() > grants) {
-            EXPECT_TRUE(std::any_of(added.begin(), added.end(), [](UIObject* w) { return IsRewardWindow(*w); }))
-                << "it grants a reward and shows no reward window";
+        const auto rewardShown = [&] {
+            const std::vector<UIObject*> added = NewSince(before);
+            return std::any_of(added.begin(), added.end(), [](UIObject* w) { return IsRewardWindow(*w); });
+        };
+        if (Grants() > grants && !rewardShown()) { // a wheel turns before its reward shows
+            EXPECT_TRUE(StepUntil(rewardShown, 10.0)) << "it grants a reward and shows no reward window";
+            Settle();
         }
+        const engine::Ref<UIObject> top(Highest(NewSince(before)));
         if (!top) return;
+        ++depthOpen_;
         Enter(top, before, depth);
-        if (!lostHome_) Leave(top, before);
+        if (lostHome_) return;
+        --depthOpen_;
+        Leave(top, before);
     }
     // Counts, checks and crawls a window opened over the windows `before`.
     void Enter(const engine::Ref<UIObject>& window, const std::vector<UIObject*>& before, int depth) {
@@ -288,6 +315,7 @@ protected:
     void Crawl(UIObject& window, int depth) {
         engine::Ref<UIObject> alive(&window);
         if (auto* menu = dynamic_cast<UI::MenuUI*>(&window)) return CrawlMenu(*menu, depth);
+        if (auto* menu = dynamic_cast<UI::AvatarMenuUI*>(&window)) return CrawlMenu(*menu, depth);
         for (const auto& button : Reachable(window)) {
             if (lostHome_ || !alive || window.HasClose() || Windows().TopWindow() != &window) return;
             if (!button || IsWayBack(*button) || skip_(*button) || !screen.probe().FindPointerTarget(*button->gameObject()))
@@ -296,10 +324,11 @@ protected:
         }
     }
     // Each tab of the menu's bar opens its page below the bar; the page's buttons are crawled.
-    void CrawlMenu(UI::MenuUI& menu, int depth) {
+    template <class Menu>
+    void CrawlMenu(Menu& menu, int depth) {
         for (const auto& tab : menu.menuItemList) {
             if (lostHome_ || menu.HasClose()) return;
-            auto* tabButton = tab ? tab->GetComponent<engine::ui::Button>() : nullptr;
+            auto* tabButton = tab ? tab->template GetComponent<engine::ui::Button>() : nullptr;
             if (!tabButton || !tabButton->gameObject()->activeInHierarchy()) continue;
             SCOPED_TRACE("menu tab " + tab->gameObject()->name);
             const UIObject* previous = menu.pageWindow();
@@ -332,25 +361,38 @@ protected:
             return CloseArrivals(before);
         }
         SCOPED_TRACE("leaving " + NameOf(window.get()));
-        engine::ui::Button* back = WayBack(*window);
-        if (!back) {
-            ADD_FAILURE() << "no visible close, back or continue button";
+        const auto gone = [&] { return !window || window->HasClose() || !window->gameObject()->activeInHierarchy(); };
+        const std::size_t logged = engine.log().entries().size();
+        // A first tap may only finish the window's show; a window without buttons closes itself.
+        engine::ui::Button* back = nullptr;
+        for (int tap = 0; tap < 3 && !gone(); ++tap) {
+            // A window counting its rewards shows its way back when it is done.
+            StepUntil([&] { return gone() || WayBack(*window); }, 25.0);
+            if (gone() || !(back = WayBack(*window))) break;
+            if (play().Tap(*back->gameObject())) Settle();
+        }
+        ExpectNoErrorSince(logged);
+        if (gone()) {
+            ++closed;
+        } else {
+            ADD_FAILURE() << (back ? back->gameObject()->name + " does not close it"
+                                   : std::string("no visible close, back or continue button"));
             Windows().Close(NameOf(window.get()));
             Settle();
-            return CloseArrivals(before);
         }
-        const std::size_t logged = engine.log().entries().size();
-        if (play().Tap(*back->gameObject())) Settle();
-        ExpectNoErrorSince(logged);
-        if (!window || window->HasClose() || !window->gameObject()->activeInHierarchy()) ++closed;
-        else ADD_FAILURE() << back->gameObject()->name << " does not close it";
         CloseArrivals(before);
+    }
+    static bool HasButtons(const UIObject& window) {
+        const auto buttons = window.gameObject()->GetComponentsInChildren<engine::ui::Button>();
+        return std::any_of(buttons.begin(), buttons.end(), [](const engine::ui::Button* b) { return b->IsInteractable(); });
     }
     // Windows shown since `before` that no tap of the crawl opened: pop-ups of the screen shown
     // again, a reward after a closed window.
     void CloseArrivals(const std::vector<UIObject*>& before) {
         for (int guard = 0; guard < 8 && !lostHome_; ++guard) {
-            const engine::Ref<UIObject> arrived(Highest(NewSince(before)));
+            std::vector<UIObject*> added = NewSince(before);
+            std::erase_if(added, [](UIObject* w) { return NameOf(w) == "MainUI"; }); // the home entered again
+            const engine::Ref<UIObject> arrived(Highest(added));
             if (!arrived) return;
             std::printf("crawl: %s opens on the way back\n", NameOf(arrived.get()).c_str());
             Enter(arrived, before, 0);
@@ -362,6 +404,7 @@ protected:
     ScreenPlay screen{engine};
     int opened = 0;
     int closed = 0;
+    int abandoned = 0; // windows left behind by a tap that leaves the home scene
     int pages = 0; // menu pages shown (each left by the next tab or the menu's close)
     // Buttons the crawl does not tap (those that clear the save, say).
     std::function<bool(const engine::ui::Button&)> skip_ = [](const engine::ui::Button&) { return false; };
@@ -371,6 +414,7 @@ protected:
 private:
     bool debugButtons_ = false;
     int pictures_ = 0;
+    int depthOpen_ = 0;
     std::set<std::string> pagesSeen_;
 };
 

@@ -38,6 +38,7 @@ TEST_F(SeasonPassGuideTest, TheStoryAndGuides23To25FillTheStartPointsAsThePlayer
         engine.Step();
     }
     ASSERT_EQ(Dialogue(), nullptr);
+    readStories = true; // later stories are read on the way
     ASSERT_TRUE(StepUntil([&] { return !pass->addingExp && record.getExp == 0; }, 20.0)) << "the points never filled";
     EXPECT_TRUE(Finished(SeasonBattlePassUI::kPointGuide));
     EXPECT_GT(record.level * 100 + record.exp, 0);

@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
@@ -37,7 +38,7 @@ public:
         for (const engine::ui::Text* text : texts) CheckText(*text, findings);
         for (const engine::GameObject* window : windows)
             for (const engine::ui::Image* image : window->GetComponentsInChildren<engine::ui::Image>())
-                if (IsBlankIcon(*image)) findings.push_back("icon drawn with no sprite: " + Name(*image));
+                if (IsBlankIcon(*image) && !MaskedOut(*image)) findings.push_back("icon drawn with no sprite: " + Name(*image));
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 if (InkRect(*texts[i]).Overlaps(InkRect(*texts[j])))
@@ -61,14 +62,24 @@ private:
     static std::vector<const engine::ui::Text*> ShownTexts(const engine::GameObject& window) {
         std::vector<const engine::ui::Text*> shown;
         for (const engine::ui::Text* text : window.GetComponentsInChildren<engine::ui::Text>())
-            if (text->enabled() && text->color.a > 0.05f && HasInk(text->text())) shown.push_back(text);
+            if (text->enabled() && text->color.a > 0.05f && HasInk(text->text()) && !MaskedOut(*text))
+                shown.push_back(text);
         return shown;
     }
     static std::vector<const engine::ui::Button*> ShownButtons(const engine::GameObject& window) {
         std::vector<const engine::ui::Button*> shown;
         for (const engine::ui::Button* button : window.GetComponentsInChildren<engine::ui::Button>())
-            if (button->enabled() && button->IsInteractable() && !CoversScreen(*button)) shown.push_back(button);
+            if (button->enabled() && button->IsInteractable() && !CoversScreen(*button) && !MaskedOut(*button))
+                shown.push_back(button);
         return shown;
+    }
+    // Scrolled outside a mask of its list: not drawn.
+    static bool MaskedOut(const engine::Component& component) {
+        const engine::Vector2 centre = engine::ui::RectGeometry::ScreenCenter(RectOf(component));
+        for (const engine::Transform* at = component.transform()->parent(); at; at = at->parent())
+            if (const auto* mask = at->gameObject()->GetComponent<engine::ui::Mask>(); mask && !mask->Contains(centre))
+                return true;
+        return false;
     }
     static bool HasInk(const std::string& text) {
         for (const unsigned char c : text)
