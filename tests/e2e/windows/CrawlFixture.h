@@ -49,6 +49,8 @@ class CrawlFixture : public BootFixture {
 protected:
     // A picture whose most common colour covers more of the screen than this is a flat sheet.
     static constexpr double kFlatShare = 0.97;
+    // Guides are numbered up to this.
+    static constexpr int kGuideIds = 110;
 
     void SetUp() override {
         engine::Screen::SetResolution(540, 960, false);
@@ -87,8 +89,11 @@ protected:
         Boot(true);
         ASSERT_TRUE(StepUntil([] { return AtHome() && Main(); }, 30.0)) << "no home";
         PlayerMgr& player = *PlayerMgr::Instance();
-        for (const Guide_TableItem* row : TableMgr::Instance()->guideTable.Items())
-            if (!guidesLeft.contains(row->ID)) player.FinishGuide(row->ID);
+        std::set<int> guides; // the table's and those the game starts by number
+        for (const Guide_TableItem* row : TableMgr::Instance()->guideTable.Items()) guides.insert(row->ID);
+        for (int id = 1; id <= kGuideIds; ++id) guides.insert(id);
+        for (const int id : guides)
+            if (!guidesLeft.contains(id)) player.FinishGuide(id);
         for (int id = static_cast<int>(ModuleId::Task); id < static_cast<int>(ModuleId::AllEnd); ++id)
             player.OpenModule(static_cast<ModuleId>(id));
         UserDataManager::Instance()->SetStatInt(StatKey::PartFinish, 12, StoreCategory::Statistics);

@@ -25,6 +25,7 @@ TEST_F(SeasonPassGuideTest, TheStoryAndGuides23To25FillTheStartPointsAsThePlayer
     EnterHomeWithEverythingOpen({SeasonBattlePassUI::kPointGuide, SeasonBattlePassUI::kClaimGuide, 25});
     BattlePassData& record = *SeasonBattlePassActivity::SeasonRecord();
     ASSERT_EQ(record.getExp, 25);
+    ASSERT_FALSE(Guide().IsGuideShowing()) << "guide " << Guide().CurrentGuideId << " shows at home";
     ASSERT_TRUE(play().Tap(*Main()->seasonBpButton->gameObject()));
     auto* pass = Windows().FindWindow<SeasonBattlePassUI>("SeasonBattlePassUI");
     ASSERT_NE(pass, nullptr);
