@@ -10,6 +10,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/HintDialog.h"
+#include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
@@ -84,6 +85,8 @@ void DailyAdSetItem::ShowRewardIcon() {
     if (!reward || !itemText) return;
     if (reward->itemType != ItemType::SET) {
         itemText->SetText(std::to_string(reward->count));
+        // The template's icon: the kind's picture, so that the count says what it counts.
+        if (itemImg) itemImg->sprite = UI::IconAtlas::Icon(PlayerMgr::GetItemIconName(reward->itemType));
         return;
     }
     RewardImageUI::LoadUIBoxTexture(itemImg.get(), reward->count);

@@ -1,5 +1,6 @@
 #include "game/activities/ListViewBuilder.h"
 
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/WindowBuilder.h"
 
@@ -8,6 +9,7 @@ namespace Game {
 engine::ui::LoopListView* ListViewBuilder::List(const std::string& name, engine::Transform* parent,
                                                 engine::Vector2 position, engine::Vector2 size) {
     engine::RectTransform* view = UI::WindowBuilder::Rect(name, parent, position, size);
+    view->gameObject()->AddComponent<engine::ui::Mask>(); // rows scrolled past its edges are not drawn
     auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();
     scroll->horizontal = false;
     engine::RectTransform* content = UI::WindowBuilder::Rect("Content", view, {0, 0}, {size.x, 0});

@@ -51,6 +51,12 @@ void PuzzleRootUI::Init() {
     TableMgr* tables = TableMgr::Instance();
     tripRow = tripData && tables ? tables->modelTripTable.GetItemByID(tripData->id) : nullptr;
     if (tripRow && puzzleImg) puzzleImg->sprite = ResourceMgr::LoadShared<engine::Sprite>(tripRow->pic);
+    ShowTokenIcon(); // the token's icon stands beside the bar from the start
+}
+
+void PuzzleRootUI::ShowTokenIcon() {
+    if (ResourceMgr* resources = ResourceMgr::Instance(); resources && iconImg)
+        iconImg->sprite = resources->GetAtlasSprite("Icon", PlayerMgr::GetItemIconName(ItemType::PUZZLE_COIN));
 }
 
 void PuzzleRootUI::Start() {
@@ -128,8 +134,7 @@ engine::Routine PuzzleRootUI::AddPiecesRoutine() {
     shownPieces = current;
     SetFill(static_cast<float>(current) / maxCount);
     if (animObj) animObj->SetActive(true);
-    if (ResourceMgr* resources = ResourceMgr::Instance(); resources && iconImg)
-        iconImg->sprite = resources->GetAtlasSprite("Icon", PlayerMgr::GetItemIconName(ItemType::PUZZLE_COIN));
+    ShowTokenIcon();
     ShowCovers(current);
     co_await engine::WaitForSeconds(kIntroWait);
     std::vector<RewardItem> batch;

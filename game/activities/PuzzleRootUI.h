@@ -43,6 +43,8 @@ public:
 
     // Binds the record, the activity and the stage row, and shows the picture.
     void Init();
+    // The trip token's icon from the atlas on iconImg.
+    void ShowTokenIcon();
     void OnCloseBtnClick();
     void RefreshProgress();
     void RefreshCountdown();

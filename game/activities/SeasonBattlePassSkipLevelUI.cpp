@@ -85,8 +85,9 @@ void SeasonBattlePassSkipLevelUI::BuildFrame(engine::GameObject& root, SeasonBat
     engine::Transform* at = panel->transform();
     window.levelTxt = WindowBuilder::Label("Levels", at, {0, 250}, {700, 80}, 40);
     window.costTxt = WindowBuilder::Label("Cost", at, {0, 50}, {300, 80}, 48);
-    window.diamondTxt = WindowBuilder::Label("Diamonds", at, {250, 330}, {200, 60}, 36);
-    window.addDiamondBtn = WindowBuilder::TextButton("AddDiamondBtn", at, {400, 330}, {80, 80}, "+");
+    // The diamonds and their top-up at the top left, clear of the close button.
+    window.diamondTxt = WindowBuilder::Label("Diamonds", at, {-280, 330}, {200, 60}, 36);
+    window.addDiamondBtn = WindowBuilder::TextButton("AddDiamondBtn", at, {-130, 330}, {80, 80}, "+");
     window.okBtn = WindowBuilder::TextButton("OkBtn", at, {0, -250}, {400, 120}, "OK");
     window.closeBtn = WindowBuilder::TextButton("CloseBtn", at, {400, 350}, {100, 100}, "X");
 }

@@ -247,6 +247,7 @@ void SeasonBattlePassUI::AfterPoints() {
     if (!guidePending || GuideFinished(kClaimGuide)) return;
     if (mBPListView) mBPListView->SetScrollEnabled(false);
     guidePending = false;
+    ScrollTo(0); // the hand goes to the first row's claim, which must lie inside the list's view
     if (GuideMgr* guide = GuideMgr::Instance()) guide->ShowGuide(kClaimGuide);
 }
 
@@ -309,7 +310,8 @@ void SeasonBattlePassUI::BuildFrame(engine::GameObject& root, SeasonBattlePassUI
     window->premuimBtn = WindowBuilder::TextButton("PremuimBtn", at, {250, -820}, {300, 100}, "Premium");
     window->addExpObj = WindowBuilder::Label("AddExp", at, {0, 680}, {300, 60}, 36, "+")->gameObject();
     window->addExpObj->SetActive(false);
-    engine::ui::LoopListView* list = ListViewBuilder::List("BPList", at, {0, 50}, {950, 1200});
+    // The list ends above the fixed row of the last level.
+    engine::ui::LoopListView* list = ListViewBuilder::List("BPList", at, {0, 130}, {950, 1040});
     buildRow(*ListViewBuilder::ItemTemplate(*list, window->RowTemplate(), kRowHeight));
     window->mBPListView = list;
     auto* fixed = WindowBuilder::Rect("DefaultBPItem", at, {0, -650}, {950, kRowHeight});

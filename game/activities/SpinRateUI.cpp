@@ -1,5 +1,7 @@
 #include "game/activities/SpinRateUI.h"
 
+#include "engine/core/RectTransform.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/SpinActivity.h"
 #include "game/content/ResourceMgr.h"
@@ -37,7 +39,14 @@ void SpinRateUI::Fill() {
 SpinRateUI* SpinRateUI::BuildFrame(engine::GameObject& root, SpinRateUI* window) {
     using UI::WindowBuilder;
     auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 1400}, engine::Color::white());
-    window->itemRoot = WindowBuilder::Rect("ItemRoot", panel->transform(), {0, 0}, {850, 1200})->gameObject();
+    // The wheel's rows one under another, scaled so that all of them fit in the panel.
+    engine::RectTransform* rows = WindowBuilder::Rect("ItemRoot", panel->transform(), {0, -30}, {800, kRowsHeight});
+    rows->SetLocalScale(engine::Vector3(kRowsScale));
+    auto* column = rows->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->childAlignment = engine::ui::TextAnchor::UpperCenter;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    window->itemRoot = rows->gameObject();
     window->closeBtn = WindowBuilder::TextButton("CloseBtn", panel->transform(), {400, 650}, {100, 100}, "X");
     return window;
 }

@@ -13,6 +13,9 @@ namespace Game {
 class SpinRateUI : public UIObject {
 public:
     static constexpr const char* kRowTemplate = "UI/SpinUI/SpinRateItemUI";
+    // Room for the wheel's eight rows of 200, drawn at this scale.
+    static constexpr float kRowsHeight = 1600.0f;
+    static constexpr float kRowsScale = 0.75f;
 
     engine::Ref<engine::GameObject> itemRoot;
     engine::Ref<engine::ui::Button> closeBtn;

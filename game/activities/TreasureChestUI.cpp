@@ -304,7 +304,8 @@ void TreasureChestUI::BuildTemplate(engine::GameObject& root) {
     using UI::WindowBuilder;
     WindowBuilder::MakeWindowRoot(root, 110, false);
     auto* window = root.AddComponent<TreasureChestUI>();
-    engine::Transform* top = WindowBuilder::Rect("CurrencyRoot", root.transform(), {0, 820}, {1000, 120});
+    // Left of the menu's close button, which the chest shows as a menu page.
+    engine::Transform* top = WindowBuilder::Rect("CurrencyRoot", root.transform(), {-80, 820}, {1000, 120});
     window->keyText = WindowBuilder::Label("KeyText", top, {-300, 0}, {240, 100}, 48, "0");
     window->diamondText = WindowBuilder::Label("DiamondText", top, {150, 0}, {240, 100}, 48, "0");
     window->addDiamondBtn = WindowBuilder::TextButton("AddDiamondBtn", top, {380, 0}, {100, 100}, "+");

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/collection/SetItemUI.h"
 #include "game/core/LocalizationMgr.h"
@@ -81,7 +82,9 @@ engine::AnimatorState FadeState(const char* name, float from, float to, const ch
 }
 
 engine::ui::LoopListView* BuildList(engine::Transform* parent) {
-    engine::RectTransform* view = WindowBuilder::Rect("SetListView", parent, {0, -80}, {1000, 1300});
+    // Below the sort buttons; cells scrolled past its edges are not drawn.
+    engine::RectTransform* view = WindowBuilder::Rect("SetListView", parent, {0, -130}, {1000, 1200});
+    view->gameObject()->AddComponent<engine::ui::Mask>();
     auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();
     scroll->horizontal = false;
     engine::RectTransform* content = WindowBuilder::Rect("Content", view, {0, 0}, {0, 0});
@@ -140,6 +143,7 @@ void SetLibraryUI::BuildTemplate(engine::GameObject& root) {
     window->orderBtn = WindowBuilder::TextButton("OrderBtn", panel, {400, 580}, {120, 90}, "");
     window->orderUpObj = WindowBuilder::Label("OrderUpObj", window->orderBtn->transform(), {0, 0}, {120, 90}, 48, "^")
                              ->gameObject();
+    window->orderUpObj->SetActive(false); // the order starts descending
     window->orderDownObj =
         WindowBuilder::Label("OrderDownObj", window->orderBtn->transform(), {0, 0}, {120, 90}, 48, "v")->gameObject();
     window->mSetListView = BuildList(panel);

@@ -80,14 +80,15 @@ ThemeChapterButton* ChapterButton(engine::Transform* parent, int offset) {
 }
 
 IndexItemUI* Tab(engine::Transform* parent, int index, const char* label) {
+    // Left of the close button in the panel's corner.
     engine::ui::Button* button =
-        WindowBuilder::TextButton("IndexItem" + std::to_string(index), parent, {-250.0f + 500.0f * index, 0},
-                                  {420, 110}, "");
+        WindowBuilder::TextButton("IndexItem" + std::to_string(index), parent, {-280.0f + 460.0f * index, 0},
+                                  {400, 110}, "");
     auto* tab = button->gameObject()->AddComponent<IndexItemUI>();
     tab->Init(index);
     tab->nameText = button->GetComponentInChildren<engine::ui::Text>(true);
     tab->nameText->SetText(label);
-    tab->chooseObj = WindowBuilder::Panel("ChooseObj", button->transform(), {0, -60}, {420, 12}, engine::Color::black())
+    tab->chooseObj = WindowBuilder::Panel("ChooseObj", button->transform(), {0, -60}, {400, 12}, engine::Color::black())
                          ->gameObject();
     engine::Ref<IndexItemUI> self(tab);
     button->onClick.AddListener([self] {

@@ -5,6 +5,11 @@
 
 namespace Game::UI {
 
+void AccountSwitchUI::Awake() {
+    UIObject::Awake();
+    if (closeBtn) closeBtn->onClick.AddListener([this] { Close(); });
+}
+
 void AccountSwitchUI::OnCreate(const std::any&) {
     if (appleBtn) appleBtn->gameObject()->SetActive(false);
     if (googleBtn) googleBtn->gameObject()->SetActive(true);
@@ -28,9 +33,10 @@ void AccountSwitchUI::BuildTemplate(engine::GameObject& root) {
         mark->raycastTarget = false;
         marker = mark->gameObject();
     };
-    loginRow("FaceBook", 120, window->fbBtn, window->fbLoginObj);
+    loginRow("Facebook", 120, window->fbBtn, window->fbLoginObj);
     loginRow("Apple", -40, window->appleBtn, window->appleLoginObj);
     loginRow("Google", -200, window->googleBtn, window->googleLoginObj);
+    window->closeBtn = WindowBuilder::TextButton("CloseBtn", panel->transform(), {390, 390}, {100, 100}, "X");
 }
 
 } // namespace Game::UI

@@ -17,11 +17,16 @@ public:
     engine::Ref<engine::GameObject> fbLoginObj;
     engine::Ref<engine::GameObject> appleLoginObj;
     engine::Ref<engine::GameObject> googleLoginObj;
+    // Closes the window (the settings screen closed itself to open it).
+    engine::Ref<engine::ui::Button> closeBtn;
 
     void OnCreate(const std::any& param) override;
     void OnAccountBtnClick(AccountLoginType) {}
 
     static void BuildTemplate(engine::GameObject& root);
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Game::UI

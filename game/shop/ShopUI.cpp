@@ -11,6 +11,7 @@
 #include "game/shop/ShopReports.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/MenuData.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/WindowBuilder.h"
@@ -106,6 +107,8 @@ void ShopUI::OnDestroy() {
 
 void ShopUI::OnCreate(const std::any& param) {
     currentTab = TabOf(param);
+    // As a page of the menu the shop is left by the menu's own close button.
+    if (closeBtn) closeBtn->gameObject()->SetActive(!std::any_cast<std::shared_ptr<MenuData>>(&param));
     if (PowerMgr* power = PowerMgr::Instance()) {
         power->dailyResetListeners.Remove(this, &ShopUI::RefreshPowerItems);
         power->dailyResetListeners.Add(this, &ShopUI::RefreshPowerItems);

@@ -40,9 +40,16 @@ void RewardBoxTipUI::OnCreate(const std::any& param) {
 
 void RewardBoxTipUI::FillLines(engine::Transform& bubble, const std::vector<BoxShowItem>& lines) {
     if (!lineTemplate) return;
+    // One line under the other, the bubble as tall as they are.
+    const float lineHeight = static_cast<engine::RectTransform*>(lineTemplate->transform())->sizeDelta().y;
+    auto& area = static_cast<engine::RectTransform&>(bubble);
+    area.SetSizeDelta({area.sizeDelta().x, lineHeight * static_cast<float>(lines.size()) + kBubblePadding});
+    float y = lineHeight * static_cast<float>(lines.size() - 1) * 0.5f;
     for (const BoxShowItem& entry : lines) {
         engine::GameObject* line = engine::Instantiate(lineTemplate.get(), &bubble);
         line->SetActive(true);
+        static_cast<engine::RectTransform*>(line->transform())->SetAnchoredPosition({0.0f, y});
+        y -= lineHeight;
         if (auto* image = ChildComponent<engine::ui::Image>(*line, "ItemImage"))
             image->sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(static_cast<ItemType>(entry.itemType)));
         if (auto* count = ChildComponent<engine::ui::Text>(*line, "RewardCount")) count->SetText(entry.text);

@@ -12,6 +12,7 @@ namespace Game::UI {
 // A bubble listing what a treasure box may hold, shown above or beside a point.
 class RewardBoxTipUI : public UIObject {
 public:
+    static constexpr float kBubblePadding = 24.0f;
     engine::Ref<engine::Transform> topContentTran;
     engine::Ref<engine::Transform> leftContentTran;
     engine::Ref<engine::GameObject> lineTemplate;

@@ -39,6 +39,7 @@ void RewardImageUI::LoadRewardInfo(ItemType type, int val, bool showAvatorName, 
     if (rewardImg) rewardImg->SetEnabled(false);
     if (PromoteBtnObj) PromoteBtnObj->SetActive(false);
     const bool named = type == ItemType::SET || PlayerGetRewardItem::IsAvatarItem(type);
+    if (RewardNumText) RewardNumText->fontSize = named ? kNameFontSize : kCountFontSize;
     if (named) {
         if (RewardNumText) RewardNumText->gameObject()->SetActive(showAvatorName);
         if (PlayerAvatorRootObj) PlayerAvatorRootObj->transform()->SetLocalScale(engine::Vector3(scale));
@@ -112,7 +113,7 @@ void RewardImageUI::BuildTemplate(engine::GameObject& root) {
     root.layer = 5;
     auto* cell = root.AddComponent<RewardImageUI>();
     cell->rewardImg = WindowBuilder::Panel("RewardImg", root.transform(), {0, 30}, {150, 150}, engine::Color::white());
-    cell->RewardNumText = WindowBuilder::Label("RewardNumText", root.transform(), {0, -90}, {200, 56}, 40);
+    cell->RewardNumText = WindowBuilder::Label("RewardNumText", root.transform(), {0, -90}, {200, 56}, kCountFontSize);
     cell->PlayerAvatorRootObj =
         WindowBuilder::Rect("PlayerAvatorRoot", root.transform(), {0, 30}, {150, 150})->gameObject();
     cell->BoxRootObj = WindowBuilder::Rect("BoxRoot", root.transform(), {0, 30}, {150, 150})->gameObject();

@@ -12,6 +12,9 @@ namespace Game {
 // icon or preview, its count or name, a tip button for treasure boxes and a finished mark.
 class RewardImageUI : public engine::MonoBehaviour {
 public:
+    // The label's size under a count, and under a name (a set's, an avatar item's) that must fit on one line.
+    static constexpr int kCountFontSize = 40;
+    static constexpr int kNameFontSize = 28;
     engine::Ref<engine::ui::Text> RewardNumText;
     engine::Ref<engine::ui::Image> rewardImg;
     engine::Ref<engine::GameObject> RewardBtnObj;

@@ -50,6 +50,20 @@ TEST(WindowLintTest, EachFaultOfAShownWindowIsNamedOnce) {
              WindowBuilder::TextButton("PageCloseBtn", at, {440, 780}, {100, 100}, "");
          },
          {"buttons overlap: CloseBtn and PageCloseBtn"}},
+        {"a language key", [](engine::Transform* at) { WindowBuilder::Label("Likes", at, {0, 0}, {400, 90}, 44, "DayLikes"); },
+         {"language key shown: Likes \"DayLikes\""}},
+        {"a text that does not wrap past its rect",
+         [](engine::Transform* at) {
+             WindowBuilder::Label("Name", at, {0, 0}, {200, 90}, 44, "Brick master")->horizontalOverflow =
+                 engine::ui::HorizontalWrapMode::Overflow;
+         },
+         {"text wider than its rect (200): Name \"Brick master\""}},
+        {"a counter broken over two lines",
+         [](engine::Transform* at) { WindowBuilder::Label("Energy", at, {0, 0}, {70, 200}, 44, "129/99"); },
+         {"counter does not fit (70): Energy \"129/99\""}},
+        {"an icon with no sprite",
+         [](engine::Transform* at) { WindowBuilder::Panel("IconImg", at, {0, 0}, {200, 200}, engine::Color::white()); },
+         {"icon drawn with no sprite: IconImg"}},
     };
     for (const Case& c : cases) {
         engine::GameObject* root = engine::GameObject::Create("Window");
