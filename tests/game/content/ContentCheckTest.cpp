@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "game/build/BrickTemplates.h"
 #include "game/build/SceneTown.h"
+#include "game/collection/FinishTalkUI.h"
 #include "game/collection/SetBoxDisplay.h"
 #include "game/collection/ThemeItemUI.h"
 #include "game/content/PackageBuilder.h"
@@ -101,6 +102,7 @@ std::vector<Named> NamedResources(TableMgr& tables) {
     for (int i = 1; i <= 4; ++i) add("build music", Kind::Clip, engine::Format("game{0}", i));
     for (int i = 1; i <= 2; ++i) add("home music", Kind::Clip, engine::Format("Trip{0}", i));
     for (int i = 1; i <= 3; ++i) add("like sound", Kind::Clip, engine::Format("dianzan_text{0}", i));
+    for (int i = 1; i <= UI::FinishTalkUI::kThumbSounds; ++i) add("thumb sound", Kind::Clip, engine::Format("dianzan{0}", i));
     for (int i = 1; i <= 7; ++i) add("reward sound", Kind::Clip, engine::Format("item_appear_{0}", i));
     return names;
 }
