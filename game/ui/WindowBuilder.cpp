@@ -14,15 +14,10 @@ namespace Game::UI {
 
 using namespace engine;
 
-namespace {
-
-// Lays the nine-sliced skin `name` under the image's colour.
-void Skin(ui::Image& image, const char* name) {
-    image.sprite = Resources::Load<Sprite>(WindowBuilder::SkinPath(name));
+void WindowBuilder::Skin(ui::Image& image, const std::string& name) {
+    image.sprite = Resources::Load<Sprite>(SkinPath(name));
     if (image.sprite) image.type = ui::ImageType::Sliced;
 }
-
-} // namespace
 
 void WindowBuilder::MakeWindowRoot(GameObject& root, int sortingOrder, bool dim) {
     auto* rect = root.AddComponent<RectTransform>();

@@ -23,6 +23,8 @@ public:
     static constexpr const char* kFrameName = "Panel";
     // The resource path of the nine-sliced skin `name` ("Button", "Panel").
     static std::string SkinPath(const std::string& name) { return "Textures/UI/Skin_" + name; }
+    // Lays the nine-sliced skin `name` under the image's colour (nothing when the skin is missing).
+    static void Skin(engine::ui::Image& image, const std::string& name);
 
     // Makes `root` a full-screen window: RectTransform, sorting canvas scaled from the
     // 1080x1920 reference screen and, when dim is set, a darkening backdrop that catches
