@@ -9,6 +9,7 @@
 #include "game/tools/DrawingToolScene.h"
 #include "game/tools/DrawingUI.h"
 #include "game/tools/LoadOutline.h"
+#include "game/tools/ModelIconShot.h"
 #include "game/tools/PictureFile.h"
 #include "game/tools/StepsTool.h"
 #include "game/tools/ToolModules.h"
@@ -93,6 +94,28 @@ int RunOutlines(const std::vector<std::string>& args) {
         return 1;
     }
     std::printf("outlines: pictures in %s/Screenshot/Outline\n", engine::Application::persistentDataPath().c_str());
+    return 0;
+}
+
+int RunIcons(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fputs("Usage: brickyard-tools icons OUT   (OUT/<model id>.png for every model)\n", stderr);
+        return 2;
+    }
+    if (!StartOffscreen()) return 1;
+    Begin();
+    Game::ModelIconShot* tool = Game::ModelIconShot::CreateToolScene();
+    tool->AllModels(args[0]);
+    int frames = 0;
+    for (engine::Engine::Frame(kFrame); tool->busy() && frames < kMaxOutlineFrames; ++frames) engine::Engine::Frame(kFrame);
+    const int written = tool->busy() ? -1 : tool->written();
+    End();
+    engine::RenderSystem::SetBackend(nullptr);
+    if (written <= 0) {
+        std::fputs("brickyard-tools: no model picture was written\n", stderr);
+        return 1;
+    }
+    std::printf("icons: %d model pictures in %s\n", written, args[0].c_str());
     return 0;
 }
 

@@ -90,6 +90,8 @@ constexpr Command kCommands[] = {
      &RunAdTest},
     {"drawing", "drawing MODEL [--out DIR] the drawing screen of a regrouped model (--window to edit; headless: step pictures)",
      &RunDrawing},
+    {"icons", "icons OUT                 write every model's lit picture to OUT/<id>.png (the set icons' source)",
+     &RunIcons},
     {"import", "import FILE.lxfml OUT     import an instruction file into the model template OUT/<name>.json",
      &RunImport},
     {"import-all", "import-all                regenerate every model template from content/Models", &RunImportAll},

@@ -10,9 +10,14 @@
 - the spin wheel's logos, the model-trip puzzle maps and the daily free set pictures, as the tables
   name them.
 
-- set icons (Resources/Atlas/SetIcon/<model id>.png) and set box pictures
-  (Resources/Textures/Box/UI_Box<model id>.png): the model's bricks of gen_models.py drawn in
-  isometric view, lit from the top left.
+- button and window panel skins (Resources/Textures/UI/Skin_<name>.png), white so that the game
+  tints them, with rounded corners kept whole by nine-slicing: the border in pixels is written beside
+  each in "<file>.meta";
+
+- set icons (Resources/Atlas/SetIcon/<model id>.png), set box pictures
+  (Resources/Textures/Box/UI_Box<model id>.png) and the theme icons' models: each model as the game's
+  own off-screen renderer draws it in its brick materials, lit by a key light, a fill and ambient
+  light (`brickyard-tools icons`, found as $BRICKYARD_TOOLS or in build/release or build/debug).
 
 Run with the system
 Python that has cairo: /usr/bin/python3 content/tools/gen_icons.py (install it with
@@ -20,12 +25,13 @@ Python that has cairo: /usr/bin/python3 content/tools/gen_icons.py (install it w
 """
 import math
 import os
+import shutil
 import struct
+import subprocess
+import tempfile
 import zlib
 
 import cairo
-
-import gen_models
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "Resources")
@@ -567,14 +573,18 @@ THEME_ART = {1: town, 2: harbour, 3: rocket, 4: castle, 5: summer, 6: wheel}
 THEME_BACKS = {1: "#fde6b8", 2: "#cfeafd", 3: "#2b3a78", 4: "#d6ecc4", 5: "#ffe9a8", 6: "#f6d0e4"}
 
 
-def theme_icon(theme_id):
+def theme_icon(theme_id, render=None):
+    """A badge of the theme's colour with its first model as the game draws it, else its emblem."""
     def draw(ctx, w, h):
         ctx.scale(w / S, h / S)
         rounded(ctx, S * 0.02, S * 0.02, S * 0.96, S * 0.96, S * 0.2)
         ctx.set_source_rgb(*rgb(THEME_BACKS.get(theme_id, "#eeeeee")))
         ctx.fill_preserve()
         ctx.clip()
-        THEME_ART.get(theme_id, flag)(ctx)
+        if render:
+            draw_render(ctx, render, S, S, 0.06)
+        else:
+            THEME_ART.get(theme_id, flag)(ctx)
         ctx.reset_clip()
     return draw
 
@@ -627,66 +637,46 @@ def free_set(model_id):
     return draw
 
 
-# ---- Models in isometric view ---------------------------------------------------------------
-COLOUR_OF = {i: tuple(c / 255.0 for c in colour) for i, _, colour, _ in gen_models.COLOURS}
-COS30, SIN30 = math.cos(math.pi / 6), 0.5
-PLATE_HEIGHT = gen_models.PLATE / gen_models.PITCH
+# ---- Models as the game draws them ------------------------------------------------------------
+def find_tools():
+    """The brickyard-tools program: $BRICKYARD_TOOLS, else the release or the debug build's."""
+    candidates = [os.environ.get("BRICKYARD_TOOLS", "")] + [
+        os.path.join(HERE, "..", "..", "build", kind, "apps", "brickyard-tools") for kind in ("release", "debug")]
+    for tool in candidates:
+        if tool and os.access(tool, os.X_OK):
+            return tool
+    raise SystemExit("gen_icons.py: build brickyard-tools first (./run builds it) or set BRICKYARD_TOOLS")
 
 
-def iso(x, z, y):
-    return (x - z) * COS30, (x + z) * SIN30 - y * PLATE_HEIGHT
+def render_models():
+    """Every model's lit picture from the game's own off-screen renderer, by model id."""
+    out = tempfile.mkdtemp(prefix="brickyard-icons-")
+    env = dict(os.environ)
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    subprocess.run([find_tools(), "icons", out], check=True, env=env, stdout=subprocess.DEVNULL)
+    renders = {int(name[:-4]): cairo.ImageSurface.create_from_png(os.path.join(out, name))
+               for name in os.listdir(out) if name.endswith(".png")}
+    shutil.rmtree(out)
+    return renders
 
 
-def faces(b):
-    """The three visible faces of a placed brick as (shade, corner points), back to front."""
-    x0, z0, x1, z1, y0, y1 = b.x, b.z, b.x + b.w, b.z + b.l, b.y, b.top
-    return [(0.62, [iso(x0, z1, y0), iso(x1, z1, y0), iso(x1, z1, y1), iso(x0, z1, y1)]),
-            (0.8, [iso(x1, z0, y0), iso(x1, z1, y0), iso(x1, z1, y1), iso(x1, z0, y1)]),
-            (1.0, [iso(x0, z0, y1), iso(x1, z0, y1), iso(x1, z1, y1), iso(x0, z1, y1)])]
-
-
-def draw_model(ctx, model, width, height, margin=0.08):
-    bricks = sorted(model.bricks, key=lambda b: (b.y, b.x + b.z))
-    points = [p for b in bricks for _, face in faces(b) for p in face]
-    left, right = min(p[0] for p in points), max(p[0] for p in points)
-    top, bottom = min(p[1] for p in points) - 0.3, max(p[1] for p in points)
-    scale = min(width * (1 - 2 * margin) / (right - left), height * (1 - 2 * margin) / (bottom - top))
+def draw_render(ctx, render, width, height, margin=0.04):
+    """The rendered model centred in the picture, scaled to fit inside the margin."""
+    scale = min(width, height) * (1 - 2 * margin) / max(render.get_width(), render.get_height())
     ctx.save()
-    ctx.translate(width / 2 - (left + right) / 2 * scale, height / 2 - (top + bottom) / 2 * scale)
+    ctx.translate((width - render.get_width() * scale) / 2, (height - render.get_height() * scale) / 2)
     ctx.scale(scale, scale)
-    ctx.set_line_width(0.04)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    for b in sorted(bricks, key=lambda b: (b.x + b.w + b.z + b.l, b.y)):
-        colour = COLOUR_OF[b.colour]
-        alpha = 0.7 if gen_models.COLOURS[[c[0] for c in gen_models.COLOURS].index(b.colour)][3] else 1.0
-        for shade, face in faces(b):
-            polygon(ctx, face)
-            ctx.set_source_rgba(*(min(1.0, c * shade + 0.06) for c in colour), alpha)
-            ctx.fill_preserve()
-            ctx.set_source_rgba(*darker(colour, 0.5), alpha)
-            ctx.stroke()
-        if b.design in gen_models.SMOOTH_TOP:
-            continue
-        for i in range(b.w):
-            for j in range(b.l):
-                cx, cy = iso(b.x + i + 0.5, b.z + j + 0.5, b.top)
-                ctx.save()
-                ctx.translate(cx, cy - 0.1)
-                ctx.scale(0.3 * COS30 * 1.15, 0.3 * SIN30 * 1.15)
-                ctx.arc(0, 0, 1, 0, 2 * math.pi)
-                ctx.restore()
-                ctx.set_source_rgba(*lighter(colour, 0.25), alpha)
-                ctx.fill_preserve()
-                ctx.set_source_rgba(*darker(colour, 0.45), alpha)
-                ctx.stroke()
+    ctx.set_source_surface(render, 0, 0)
+    ctx.get_source().set_filter(cairo.FILTER_BEST)
+    ctx.paint()
     ctx.restore()
 
 
-def set_icon(model):
-    return lambda ctx, w, h: draw_model(ctx, model, w, h)
+def set_icon(render):
+    return lambda ctx, w, h: draw_render(ctx, render, w, h)
 
 
-def box_art(model_id, model):
+def box_art(model_id, render):
     theme_colour = rgb(["#ef8f5a", "#6482e6", "#4fb878", "#c45fd6"][model_id % 4])
 
     def draw(ctx, w, h):
@@ -699,8 +689,35 @@ def box_art(model_id, model):
         ctx.set_source_rgb(*darker(theme_colour, 0.5))
         ctx.set_line_width(w * 0.03)
         ctx.stroke()
-        draw_model(ctx, model, w, h, 0.14)
+        draw_render(ctx, render, w, h, 0.1)
     return draw
+
+
+# ---- Skins: white rounded faces, nine-sliced by SKIN_BORDER -------------------------------------
+SKIN_SIZE, SKIN_BORDER, SKIN_RADIUS = 128, 40, 36
+
+
+def button_skin(ctx, w, h):
+    """A raised face: a darker lip under the face and a thin outline, white in the middle."""
+    rounded(ctx, 2, 2, w - 4, h - 4, SKIN_RADIUS)
+    ctx.set_source_rgb(0.62, 0.62, 0.62)
+    ctx.fill()
+    rounded(ctx, 4, 4, w - 8, h - 16, SKIN_RADIUS - 2)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
+
+
+def panel_skin(ctx, w, h):
+    """A window's face: a soft grey rim around a white middle."""
+    rounded(ctx, 1, 1, w - 2, h - 2, SKIN_RADIUS)
+    ctx.set_source_rgb(0.8, 0.8, 0.8)
+    ctx.fill()
+    rounded(ctx, 5, 5, w - 10, h - 10, SKIN_RADIUS - 4)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill()
+
+
+SKINS = {"Button": button_skin, "Panel": panel_skin}
 
 
 # ---- Writing ----------------------------------------------------------------------------------
@@ -722,6 +739,11 @@ def table_rows(name):
 
 
 def main():
+    for name, draw in SKINS.items():
+        path = resource("Textures", "UI", "Skin_%s.png" % name)
+        write_png(path, SKIN_SIZE, SKIN_SIZE, draw)
+        with open(path + ".meta", "w") as meta:
+            meta.write("border %d %d %d %d\n" % ((SKIN_BORDER,) * 4))
     for name, draw in ICONS.items():
         write_png(resource("Atlas", "Icon", name + ".png"), SIZE, SIZE, lambda ctx, w, h, d=draw: d(ctx))
     for kind, draw in AVATAR_KINDS.items():
@@ -729,13 +751,18 @@ def main():
         for index, item in enumerate(AVATAR_IDS):
             write_png(resource("Textures", "Avatar", "%s_%d.png" % (kind, item)), width, height,
                       lambda ctx, w, h, d=draw, i=index: d(ctx, w, h, i))
-    for model_id, model in gen_models.MODELS.items():
-        write_png(resource("Atlas", "SetIcon", "%d.png" % model_id), 256, 256, set_icon(model))
-        write_png(resource("Textures", "Box", "UI_Box%d.png" % model_id), 256, 256, box_art(model_id, model))
+    renders = render_models()
+    for model_id, render in renders.items():
+        write_png(resource("Atlas", "SetIcon", "%d.png" % model_id), 256, 256, set_icon(render))
+        write_png(resource("Textures", "Box", "UI_Box%d.png" % model_id), 256, 256, box_art(model_id, render))
+    first_model = {}
+    for cells in table_rows("Model"):
+        first_model.setdefault(int(cells[11]), int(cells[0]))
     for cells in table_rows("Theme"):
         tid, chapter, season = int(cells[0]), int(cells[4]), int(cells[7])
         folder = "Chapter_%d" % chapter if season <= 0 else "Season_%d" % season
-        write_png(resource("ThemeIcon", folder, "Theme%d.png" % tid), SIZE, SIZE, theme_icon(tid))
+        write_png(resource("ThemeIcon", folder, "Theme%d.png" % tid), SIZE, SIZE,
+                  theme_icon(tid, renders.get(first_model.get(tid))))
     logos = {"Spin_coin": lambda ctx: coin(ctx), "Spin_diamond": gem, "Spin_set": crate}
     for cells in table_rows("SpinInfo"):
         for path in cells[11].split("|"):

@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/debug}
-cmake --build "$build" -j 3 --target test_game_ui test_game_collection test_game_activities
+cmake --build "$build" -j 3 --target test_game_ui test_game_build test_game_collection test_game_shop test_game_activities
 export BRICKYARD_UPDATE_PICTURES=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
-for run in "test_game_ui HomePictureTest.*" "test_game_collection ThemeScenePictureTest.*" \
+for run in "test_game_ui HomePictureTest.*" "test_game_build BuildScenePictureTest.*" \
+           "test_game_collection ThemeScenePictureTest.*" "test_game_shop ShopPictureTest.*" \
            "test_game_activities SeasonPassPictureTest.*"; do
   set -- $run
   (cd "$build/tests" && BRICKYARD_DATA=$(mktemp -d) "./$1" --gtest_filter="$2")

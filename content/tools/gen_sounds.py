@@ -68,6 +68,9 @@ MUSIC = {
     "game4": (100, [53, 50, 46, 48], [False, True, False, False], [7, 5, 4, 2, 0, None, 2, 4, 5, None, 4, 2, 4, None, None, None]),
 }
 
+# The finish show's thumbs "dianzan1".."dianzan9": one pop a slot, rising along a pentatonic scale.
+THUMBS = [72, 74, 76, 79, 81, 84, 86, 88, 91]
+
 # Landings of a placed brick: a short plastic click with a body tuned a step apart per clip.
 LANDINGS = [392, 440, 494, 523, 587, 659, 698, 784, 880]
 
@@ -193,6 +196,8 @@ def main():
     write("Consume _Energy", energy_spend())
     for n, notes in enumerate([[76, 83], [79, 86], [81, 88]], 1):
         write("dianzan_text%d" % n, arpeggio(notes, 0.05, 0.3))
+    for n, note in enumerate(THUMBS, 1):
+        write("dianzan%d" % n, voice(midi(note), 0.2, 0.3, attack=0.003, release=0.06))
     write("AllDone", arpeggio([72, 76, 79, 84, 88], 0.08, 0.25))
 
 

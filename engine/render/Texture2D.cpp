@@ -14,8 +14,18 @@ namespace engine {
 
 namespace {
 
+// The nine-slice border of an image file from the text file beside it ("<file>.meta" holding
+// "border LEFT BOTTOM RIGHT TOP" in pixels); none without one.
+Vector4 BorderOf(const std::string& file) {
+    std::ifstream meta(file + ".meta");
+    std::string key;
+    Vector4 border(0.0f);
+    if (meta >> key && key == "border" && !(meta >> border.x >> border.y >> border.z >> border.w)) return Vector4(0.0f);
+    return border;
+}
+
 // Resources::Load finds image files as textures, and as sprites covering the whole
-// texture (pivot in the centre, 100 pixels per unit).
+// texture (pivot in the centre, 100 pixels per unit, the border of its meta file).
 const bool kLoadersRegistered = [] {
     Resources::RegisterLoader<Texture2D>([](const std::string& path) -> std::unique_ptr<Texture2D> {
         const std::string file = Resources::FindFile(path);
@@ -27,7 +37,8 @@ const bool kLoadersRegistered = [] {
         Texture2D* texture = Resources::Load<Texture2D>(path);
         if (!texture) return nullptr;
         auto sprite = std::make_unique<Sprite>(
-            texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+            texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+            Vector2(0.5f, 0.5f), 100.0f, BorderOf(Resources::FindFile(path)));
         sprite->name = texture->name;
         return sprite;
     });

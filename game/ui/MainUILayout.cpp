@@ -86,6 +86,7 @@ engine::ui::Image* MainUILayout::Icon(const std::string& name, engine::Transform
 engine::ui::Button* MainUILayout::IconButton(const std::string& name, engine::Transform* parent, Vector2 position,
                                              float size, const std::string& icon, const std::string& label) {
     engine::ui::Image* face = WindowBuilder::Panel(name, parent, position, {size, size}, kPanel);
+    WindowBuilder::Skin(*face, "Button");
     auto* button = face->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = face;
     button->normalColor = kPanel;

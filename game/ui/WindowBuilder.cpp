@@ -3,6 +3,8 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -11,6 +13,11 @@
 namespace Game::UI {
 
 using namespace engine;
+
+void WindowBuilder::Skin(ui::Image& image, const std::string& name) {
+    image.sprite = Resources::Load<Sprite>(SkinPath(name));
+    if (image.sprite) image.type = ui::ImageType::Sliced;
+}
 
 void WindowBuilder::MakeWindowRoot(GameObject& root, int sortingOrder, bool dim) {
     auto* rect = root.AddComponent<RectTransform>();
@@ -44,6 +51,7 @@ ui::Image* WindowBuilder::Panel(const std::string& name, Transform* parent, Vect
                                 Color color) {
     auto* image = Rect(name, parent, position, size)->gameObject()->AddComponent<ui::Image>();
     image->color = color;
+    if (name == kFrameName) Skin(*image, "Panel");
     return image;
 }
 
@@ -61,6 +69,7 @@ ui::Text* WindowBuilder::Label(const std::string& name, Transform* parent, Vecto
 ui::Button* WindowBuilder::TextButton(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
                                       const std::string& label) {
     ui::Image* face = Panel(name, parent, position, size, Color(0.98f, 0.76f, 0.18f, 1.0f));
+    Skin(*face, "Button");
     auto* button = face->gameObject()->AddComponent<ui::Button>();
     button->targetGraphic = face;
     button->normalColor = face->color;

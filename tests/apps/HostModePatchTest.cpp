@@ -66,6 +66,16 @@ TEST_F(HostModePatchTest, AFirstStartDownloadsEveryBootPackageAndASecondStartFin
     EXPECT_EQ(Count(second, "Not found any download files !"), 3u) << second;
 }
 
+TEST_F(HostModePatchTest, ADefaultRunThatBuildsAPartLogsNoMissingResourceOrSound) {
+    ServerProcess server((root_ / "server").string(), {"--packages", packages_});
+    const std::string origin = server.WaitForOrigin();
+    ASSERT_FALSE(origin.empty());
+    const std::string out = PatchAndPlay(origin, {"--hot-update", "host", "--autoplay", "7", "--frames", "2400"});
+    EXPECT_NE(out.find("scene ScenePexo"), std::string::npos) << out; // bags, landings and music played
+    EXPECT_EQ(Count(out, "Not Exist Resource File"), 0u) << out;
+    EXPECT_EQ(Count(out, "Sounds/"), 0u) << out;
+}
+
 TEST_F(HostModePatchTest, AnOfflineStartPatchesFromTheShippedPackagesWithoutAServer) {
     const fs::path content = root_ / "content";
     fs::copy(BRICKYARD_CONTENT_DIR, content, fs::copy_options::recursive);

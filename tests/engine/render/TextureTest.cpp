@@ -89,7 +89,16 @@ TEST(TextureTest, ResourcesLoadImageFilesAsTexturesAndSprites) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->texture(), texture);
     EXPECT_EQ(sprite->rect(), Rect(0, 0, 3, 2));
+    EXPECT_EQ(sprite->border(), Vector4(0.0f));
     EXPECT_EQ(Resources::Load<Texture2D>("Textures/Missing"), nullptr);
+
+    // A meta file beside the image gives the sprite its nine-slice border; a broken one gives none.
+    std::filesystem::copy_file(content + "/Resources/Textures/Icon.png", content + "/Resources/Textures/Skin.png");
+    std::filesystem::copy_file(content + "/Resources/Textures/Icon.png", content + "/Resources/Textures/Torn.png");
+    std::ofstream(content + "/Resources/Textures/Skin.png.meta") << "border 1 0 2 1\n";
+    std::ofstream(content + "/Resources/Textures/Torn.png.meta") << "border 1 x\n";
+    EXPECT_EQ(Resources::Load<Sprite>("Textures/Skin")->border(), Vector4(1, 0, 2, 1));
+    EXPECT_EQ(Resources::Load<Sprite>("Textures/Torn")->border(), Vector4(0.0f));
     Resources::SetContentDirectory(previous);
 }
 

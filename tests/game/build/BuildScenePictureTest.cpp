@@ -10,10 +10,13 @@
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingUI.h"
+#include "game/build/ModelPartFinishUI.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
+#include "game/ui/UIMgr.h"
+#include "tests/game/ui/ReferencePicture.h"
 
 #include <fstream>
 
@@ -48,6 +51,38 @@ protected:
         engine.Step();
         return engine::ScreenCapture::CaptureScreenshotAsTexture();
     }
+    // Leaves the picture in the build folder and compares it with the committed one.
+    static void Keep(const engine::Texture2D& picture, const std::string& file, const std::string& reference) {
+        const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        ReferencePicture::Expect(picture, reference);
+    }
+    // Boots, leaves home for the build scene of the current set's model and waits for its bag to open.
+    BE::BuildStageRoot* EnterBuild() {
+        Boot(true);
+        EXPECT_TRUE(StepUntil(
+            [] {
+                return dynamic_cast<MainLogicScene*>(SceneLoadMgr::Instance()->CurrentLogic()) &&
+                       !SceneLoadMgr::Instance()->IsSwitching();
+            },
+            30.0));
+        PlayerMgr& player = *PlayerMgr::Instance();
+        // A player past the tutorial: no story window or guide hand over the picture.
+        for (int guide = 1; guide <= 3; ++guide) player.FinishGuide(guide);
+        const int set = player.GetPlayerData()->curSetID;
+        const int model = player.EnterSet(set, -1);
+        SceneLoadMgr::Instance()->EnterBuildStage(model);
+        EXPECT_TRUE(StepUntil(
+            [] {
+                return dynamic_cast<BuildSceneState*>(SceneLoadMgr::Instance()->CurrentLogic()) &&
+                       !SceneLoadMgr::Instance()->IsSwitching();
+            },
+            30.0));
+        BE::BuildStageRoot* stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
+        if (!stage || !StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0)) return nullptr;
+        return stage;
+    }
     static int Near(const engine::Texture2D& picture, const engine::Rect& area, engine::Color32 colour) {
         int count = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
@@ -60,28 +95,8 @@ protected:
 };
 
 TEST_F(BuildScenePictureTest, ShowsTheTrayBricksTheHudAndTheBookWithTheStepPicture) {
-    Boot(true);
-    ASSERT_TRUE(StepUntil(
-        [] {
-            return dynamic_cast<MainLogicScene*>(SceneLoadMgr::Instance()->CurrentLogic()) &&
-                   !SceneLoadMgr::Instance()->IsSwitching();
-        },
-        30.0));
-    PlayerMgr& player = *PlayerMgr::Instance();
-    // A player past the tutorial: no story window or guide hand over the picture.
-    for (int guide = 1; guide <= 3; ++guide) player.FinishGuide(guide);
-    const int set = player.GetPlayerData()->curSetID;
-    const int model = player.EnterSet(set, -1);
-    SceneLoadMgr::Instance()->EnterBuildStage(model);
-    ASSERT_TRUE(StepUntil(
-        [] {
-            return dynamic_cast<BuildSceneState*>(SceneLoadMgr::Instance()->CurrentLogic()) &&
-                   !SceneLoadMgr::Instance()->IsSwitching();
-        },
-        30.0));
-    BE::BuildStageRoot* stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
+    BE::BuildStageRoot* stage = EnterBuild();
     ASSERT_TRUE(stage);
-    ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0));
     engine::Input::PointerDown(-1, {60, 300});
     engine.Step();
     for (int i = 1; i <= 20; ++i) {
@@ -93,9 +108,7 @@ TEST_F(BuildScenePictureTest, ShowsTheTrayBricksTheHudAndTheBookWithTheStepPictu
     engine.StepSeconds(1.5); // the bricks come to rest; the step picture was taken
 
     auto picture = Shot();
-    const std::vector<std::uint8_t> png = picture->EncodeToPNG();
-    std::ofstream("build_scene_mid_part.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Keep(*picture, "build_scene_mid_part.png", "build");
 
     // The HUD's buttons are drawn in their colour (the settings button at the top right).
     EXPECT_GT(Near(*picture, {420, 890, 30, 30}, {250, 194, 46, 255}), 600);
@@ -113,6 +126,18 @@ TEST_F(BuildScenePictureTest, ShowsTheTrayBricksTheHudAndTheBookWithTheStepPictu
     hud->CameraRender();
     auto withoutTemplate = Shot();
     EXPECT_GT(DifferingPixels(*withoutBricks, *withoutTemplate, book), 100);
+}
+
+TEST_F(BuildScenePictureTest, ThePartFinishWindowShowsThePartOverTheBuiltModel) {
+    BE::BuildStageRoot* stage = EnterBuild();
+    ASSERT_TRUE(stage);
+    stage->PassStage();
+    const auto finishOpen = [] { return UIMgr::Instance()->FindWindow<UI::ModelPartFinishUI>("ModelPartFinishUI"); };
+    ASSERT_TRUE(StepUntil([&] { return finishOpen() != nullptr; }, 5.0));
+    engine.StepSeconds(0.5); // the window has faded in; it leaves after a second
+    auto picture = Shot();
+    ASSERT_TRUE(finishOpen());
+    Keep(*picture, "part_finish.png", "part_finish");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "game/build/BrickTemplates.h"
 #include "game/build/SceneTown.h"
+#include "game/collection/FinishTalkUI.h"
 #include "game/collection/SetBoxDisplay.h"
 #include "game/collection/ThemeItemUI.h"
 #include "game/content/PackageBuilder.h"
@@ -14,9 +15,13 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SetBoxArt.h"
+#include "game/ui/WindowBuilder.h"
 #include "tests/game/content/ContentFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 
 namespace Game {
@@ -92,10 +97,12 @@ std::vector<Named> NamedResources(TableMgr& tables) {
                     engine::Format("Textures/DailyFreeSet/UI_DailyAD_{0}", reward.count));
     for (auto* row : tables.dialogueTable.Items()) add("Dialogue.sound", Kind::Clip, row->sound);
     for (const char* clip : kClips) add("sound", Kind::Clip, clip);
+    for (const char* skin : {"Button", "Panel"}) add("window skin", Kind::Sprite, UI::WindowBuilder::SkinPath(skin));
     for (int i = 0; i < BE::SceneTown::kLandSounds; ++i) add("landing sound", Kind::Clip, engine::Format("build_{0}", i));
     for (int i = 1; i <= 4; ++i) add("build music", Kind::Clip, engine::Format("game{0}", i));
     for (int i = 1; i <= 2; ++i) add("home music", Kind::Clip, engine::Format("Trip{0}", i));
     for (int i = 1; i <= 3; ++i) add("like sound", Kind::Clip, engine::Format("dianzan_text{0}", i));
+    for (int i = 1; i <= UI::FinishTalkUI::kThumbSounds; ++i) add("thumb sound", Kind::Clip, engine::Format("dianzan{0}", i));
     for (int i = 1; i <= 7; ++i) add("reward sound", Kind::Clip, engine::Format("item_appear_{0}", i));
     return names;
 }
@@ -174,6 +181,27 @@ TEST_F(ContentCheckTest, EveryNamedResourceLoadsWithHotUpdateOn) {
     HotUpdateOn();
     const std::vector<std::string> missing = Missing();
     for (const std::string& name : missing) ADD_FAILURE() << name;
+}
+
+TEST_F(ContentCheckTest, EveryNamedClipSoundsItsOwn) {
+    std::map<std::string, std::string> clipOf; // file bytes -> the first clip name with them
+    for (const Named& name : NamedResources(tables)) {
+        if (name.kind != Kind::Clip) continue;
+        std::ifstream file(engine::Resources::FindFile("Sounds/" + name.path), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        ASSERT_FALSE(bytes.empty()) << name.path;
+        const auto [first, fresh] = clipOf.emplace(bytes, name.path);
+        EXPECT_TRUE(fresh || first->second == name.path) << name.path << " sounds as " << first->second;
+    }
+}
+
+TEST_F(ContentCheckTest, TheWindowSkinsAreNineSliced) {
+    for (const char* skin : {"Button", "Panel"}) {
+        const auto* sprite = engine::Resources::Load<engine::Sprite>(UI::WindowBuilder::SkinPath(skin));
+        ASSERT_NE(sprite, nullptr) << skin;
+        EXPECT_GT(sprite->border().x, 0) << skin;
+        EXPECT_LT(sprite->border().x + sprite->border().z, sprite->rect().width) << skin;
+    }
 }
 
 TEST_F(ContentCheckTest, AResourceRemovedFromTheContentIsListed) {

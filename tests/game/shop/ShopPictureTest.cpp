@@ -6,6 +6,7 @@
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/shop/ShopFixture.h"
 #include "tests/game/ui/OffscreenUI.h"
+#include "tests/game/ui/ReferencePicture.h"
 
 #include <fstream>
 
@@ -49,6 +50,7 @@ TEST_F(ShopPictureTest, BothTabsShowTheirCellsWithCataloguePrices) {
     ASSERT_NE(shop, nullptr);
     const auto diamonds = Capture("shop_diamonds.png");
     ASSERT_NE(diamonds, nullptr);
+    Testing::ReferencePicture::Expect(*diamonds, "shop");
     for (const auto& cell : shop->diamondItemList) {
         EXPECT_EQ(cell->itemPriceText->text().front(), '$'); // from the catalogue
         EXPECT_GT(InkIn(*diamonds, *cell->itemPriceText), 20) << cell->itemPriceText->text();

@@ -54,6 +54,13 @@ protected:
     static inline TableMgr* tables = nullptr;
 };
 
+TEST_F(Translations, EveryKeyHasATextInAllSevenLanguages) {
+    for (const auto& [row, texts] : Rows()) {
+        EXPECT_FALSE(row->EN.empty()) << row->TID << " in EN";
+        for (const auto& [language, text] : texts) EXPECT_FALSE(text.empty()) << row->TID << " in " << language;
+    }
+}
+
 TEST_F(Translations, EveryLanguageHoldsItsOwnText) {
     ASSERT_GT(Rows().size(), 80u);
     for (const auto& [row, texts] : Rows())

@@ -94,7 +94,8 @@ TEST_P(LoadingScreenPictureTest, OpenedDialogShowsItsPanelAndTextOnScreen) {
     const engine::Rect panelArea = engine::ui::RectGeometry::ScreenRect(*panel->GetComponent<engine::RectTransform>());
     EXPECT_TRUE(OnScreen(panelArea, *picture));
     EXPECT_LT(panelArea.width, static_cast<float>(picture->width()));
-    EXPECT_TRUE(gltest::PixelNear(Pixel(*picture, {panelArea.x + 4, panelArea.yMax() - 4}),
+    // Inside its rim at the middle of its left side (the skin rounds the corners).
+    EXPECT_TRUE(gltest::PixelNear(Pixel(*picture, {panelArea.x + 8, panelArea.y + panelArea.height / 2}),
                                   engine::Color32::From(panel->GetComponent<engine::ui::Image>()->color)));
     // The dimmed backdrop around the panel.
     const engine::Color32 backdrop = Pixel(*picture, {1, 1});
