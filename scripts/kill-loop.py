@@ -105,18 +105,23 @@ def paid_orders(server_data):
         db.close()
 
 
-def store_orders(folder):
-    """The order ids the store has recorded, in order."""
+def store_rows(folder, sql):
+    """The first column of a query of the store's file, [] without the file."""
     path = os.path.join(folder, "store.sqlite")
     if not os.path.exists(path):
         return []
     db = sqlite3.connect(path, timeout=5)
     try:
-        return [row[0] for row in db.execute("SELECT order_id FROM issued_orders ORDER BY number")]
+        return [row[0] for row in db.execute(sql)]
     except sqlite3.DatabaseError:
         return []
     finally:
         db.close()
+
+
+def store_orders(folder):
+    """The order ids the store has recorded, in order."""
+    return store_rows(folder, "SELECT order_id FROM issued_orders ORDER BY number")
 
 
 def run(game, folder, port, seed, kill_after=None, frames=200000):
@@ -180,6 +185,8 @@ def settle(game, folder, port, pack, granted):
     granted |= granted_orders(values)
     lost = [order for order in store_orders(folder) if order not in granted_orders(values)]
     faults = [f"{folder}: order {order} recorded but never granted" for order in lost]
+    unsettled = store_rows(folder, "SELECT request_id FROM purchase_requests")
+    faults += [f"{folder}: purchase request {request} never settled" for request in unsettled]
     state = state_of(values)
     if pack and state["diamonds"] != state["granted"] * pack:
         faults.append(f"{folder}: {state['diamonds']} diamonds for {state['granted']} granted orders of {pack}")
