@@ -4,11 +4,15 @@ kill that what the account store holds agrees with itself: the finished parts, t
 rewards, the energy spent and the resume record of a started part.
 
 Each episode is a new player on a fresh data folder, played with --autoplay until the energy is
-short. The first episode runs without kills and gives the reference: the likes, keys, level and
-part progress after each number of finished parts, and the energy left. A torn save shows as a
-state that the reference never passes through.
+short and the set's diamond pack is bought. The game plays against a development server of its own
+(brickyard-server beside the game, on a free port, with a fresh state folder), which logs the
+player in, pays for the purchase and checks its receipt. The first episode runs without kills and
+gives the reference: the likes, keys, level and part progress after each number of finished parts,
+and the energy left. A torn save shows as a state that the reference never passes through; a
+purchase lost or granted twice as diamonds that do not match the granted orders, or an order the
+store recorded that is still not granted when its episode ends.
 
-    scripts/kill-loop.py --game build/debug/apps/brickyard --kills 200 --seed 7
+    scripts/kill-loop.py --game build/release/apps/brickyard --kills 200 --seed 7
 """
 
 import argparse
@@ -16,7 +20,6 @@ import json
 import os
 import random
 import signal
-import socket
 import sqlite3
 import subprocess
 import sys
@@ -28,10 +31,20 @@ START_COST = 30
 REGEN_SLACK = 3
 
 
-def free_port():
-    with socket.socket() as sock:
-        sock.bind(("127.0.0.1", 0))
-        return sock.getsockname()[1]
+def start_server(server, root):
+    """The development server on a free port with a fresh state folder: (process, port, folder)."""
+    data = tempfile.mkdtemp(prefix="server-", dir=root)
+    ready = os.path.join(data, "port")
+    log = open(os.path.join(data, "server.log"), "a")
+    process = subprocess.Popen([server, "--port", "0", "--data", data, "--ready-file", ready],
+                               stdout=log, stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + 30
+    while not (os.path.exists(ready) and open(ready).read().strip()):
+        if process.poll() is not None or time.monotonic() > deadline:
+            process.kill()
+            sys.exit(f"the development server did not start; see {data}/server.log")
+        time.sleep(0.05)
+    return process, int(open(ready).read().strip()), data
 
 
 def read_store(folder):
@@ -75,22 +88,40 @@ def state_of(values):
         "energy": number(values, "0_currency_power"),
         "resume": bool(record) and json.loads(record).get("maxWaves", 0) > 0,
         "diamonds": number(values, "0_currency_diamond"),
-        "granted": len(json.loads(values.get("1_payGrantedOrders", "[]") or "[]")),
+        "granted": len(granted_orders(values)),
     }
 
 
-def store_orders(folder):
-    """The order ids the store has recorded, in order."""
+def granted_orders(values):
+    return set(json.loads(values.get("1_payGrantedOrders", "[]") or "[]"))
+
+
+def paid_orders(server_data):
+    """The order ids the development server paid, for every episode."""
+    db = sqlite3.connect(os.path.join(server_data, "server.sqlite"), timeout=5)
+    try:
+        return [row[0] for row in db.execute("SELECT order_id FROM store_orders")]
+    finally:
+        db.close()
+
+
+def store_rows(folder, sql):
+    """The first column of a query of the store's file, [] without the file."""
     path = os.path.join(folder, "store.sqlite")
     if not os.path.exists(path):
         return []
     db = sqlite3.connect(path, timeout=5)
     try:
-        return [row[0] for row in db.execute("SELECT order_id FROM orders ORDER BY number")]
+        return [row[0] for row in db.execute(sql)]
     except sqlite3.DatabaseError:
         return []
     finally:
         db.close()
+
+
+def store_orders(folder):
+    """The order ids the store has recorded, in order."""
+    return store_rows(folder, "SELECT order_id FROM issued_orders ORDER BY number")
 
 
 def run(game, folder, port, seed, kill_after=None, frames=200000):
@@ -143,6 +174,25 @@ def played_out(folder, last_parts, pack):
     return state["parts"] >= last_parts and not state["resume"] and (not pack or state["granted"] > 0)
 
 
+def settle(game, folder, port, pack, granted):
+    """Starts the game once more on an episode's folder without playing: every order the store
+    recorded must be granted then, and the diamonds must be the granted packs. Adds the granted
+    orders to `granted`; the faults, as texts."""
+    code = run(game, folder, port, None, frames=900)
+    values = read_store(folder)
+    if code != 0 or not values or "__error__" in values:
+        return [f"{folder}: the settling start failed (exit {code})"]
+    granted |= granted_orders(values)
+    lost = [order for order in store_orders(folder) if order not in granted_orders(values)]
+    faults = [f"{folder}: order {order} recorded but never granted" for order in lost]
+    unsettled = store_rows(folder, "SELECT request_id FROM purchase_requests")
+    faults += [f"{folder}: purchase request {request} never settled" for request in unsettled]
+    state = state_of(values)
+    if pack and state["diamonds"] != state["granted"] * pack:
+        faults.append(f"{folder}: {state['diamonds']} diamonds for {state['granted']} granted orders of {pack}")
+    return faults
+
+
 def check(state, reference, starting_energy, pack):
     """The faults of one state against the reference, as texts."""
     faults = []
@@ -166,6 +216,7 @@ def check(state, reference, starting_energy, pack):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", required=True)
+    parser.add_argument("--server", help="development server (default: brickyard-server beside the game)")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--longest", type=float, default=8.0, help="longest run before a kill, in seconds")
@@ -174,8 +225,16 @@ def main():
     rng = random.Random(options.seed)
     root = options.keep or tempfile.mkdtemp(prefix="kill-loop-")
     os.makedirs(root, exist_ok=True)
-    port = free_port()  # nothing listens there: the game plays offline
+    server_path = options.server or os.path.join(os.path.dirname(os.path.abspath(options.game)), "brickyard-server")
+    server, port, server_data = start_server(server_path, root)
+    try:
+        return kill_loop(options, rng, root, port, server_data)
+    finally:
+        server.terminate()
+        server.wait()
 
+
+def kill_loop(options, rng, root, port, server_data):
     # The reference: one episode in steps, a state read at home after every part.
     folder = tempfile.mkdtemp(prefix="reference-", dir=root)
     reference = {}
@@ -200,9 +259,12 @@ def main():
         if out_of_energy(folder) or state == previous:  # nothing left to play
             break
         previous = state
+    if pack is None:
+        sys.exit(f"the reference episode bought nothing; see {folder}/run.log")
     print(f"reference: {sorted(reference)} finished parts seen, starting energy {starting_energy}, "
           f"one purchase grants {pack} diamonds", flush=True)
     last_parts = max(reference)
+    reference_folder = folder
 
     kills = 0
     episodes = 0
@@ -210,9 +272,13 @@ def main():
     seen_parts = {}
     phases = {}  # kills by the phase they hit
     ungranted = 0  # kills after which the store held an order not granted yet
+    granted = set()  # the orders granted in any episode
+    faults += settle(options.game, reference_folder, port, pack, granted)
     folder = None
     while kills < options.kills:
         if folder is None or out_of_energy(folder) or played_out(folder, last_parts, pack):
+            if folder is not None:
+                faults += settle(options.game, folder, port, pack, granted)
             folder = tempfile.mkdtemp(prefix="episode-", dir=root)
             episodes += 1
         seed = rng.randrange(1 << 30)
@@ -244,9 +310,14 @@ def main():
         if kills % 20 == 0:
             print(f"{kills} kills, {episodes} episodes, {len(faults)} faults", flush=True)
 
+    faults += settle(options.game, folder, port, pack, granted)
+    paid = paid_orders(server_data)
+    # The reference episode's orders count too: it settles like the others.
+    faults += [f"order {order} paid at the server but granted in no episode" for order in paid if order not in granted]
     print(f"kills: {kills}; episodes: {episodes}; states by finished parts: {dict(sorted(seen_parts.items()))}")
     print(f"kills by phase: {phases}")
     print(f"kills leaving an order recorded but not yet granted: {ungranted}")
+    print(f"purchases paid at the server: {len(paid)}; granted: {len(granted)}")
     print(f"faults: {len(faults)}")
     for fault in faults:
         print("  " + fault)

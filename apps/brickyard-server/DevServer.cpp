@@ -35,7 +35,7 @@ public:
           limits_(std::string(BRICKYARD_CONTENT_DIR) + "/Resources/Table"), secrets_(store_), logins_(clock_),
           ranking_({store_, profiles_, guard_, clock_, limits_}),
           accounts_({store_, tokens_, profiles_, guard_, clock_, secrets_, logins_, ranking_}, settings),
-          shop_({guard_, clock_}, settings.storeReceiptKey),
+          shop_({store_, guard_, clock_}, settings.storeReceiptKey),
           inbox_({store_, guard_, clock_}, options.messagesFile,
                  std::string(BRICKYARD_CONTENT_DIR) + "/server/messages.json"),
           http_(options.limits) {

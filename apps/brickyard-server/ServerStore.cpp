@@ -25,6 +25,8 @@ CREATE TABLE IF NOT EXISTS identity_secrets (login_kind INTEGER NOT NULL, social
                                             secret_hash TEXT NOT NULL, PRIMARY KEY (login_kind, social_id));
 CREATE TABLE IF NOT EXISTS message_states (user_id INTEGER NOT NULL, message_id INTEGER NOT NULL,
                                            state INTEGER NOT NULL, PRIMARY KEY (user_id, message_id));
+CREATE TABLE IF NOT EXISTS store_orders (request_id TEXT PRIMARY KEY, product_id TEXT NOT NULL,
+                                         order_id TEXT NOT NULL UNIQUE, receipt TEXT NOT NULL);
 )";
 
 } // namespace
@@ -224,6 +226,22 @@ bool ServerStore::RaiseMessageState(std::int64_t userId, std::int64_t messageId,
         .Bind(3, state)
         .Run();
     return sqlite3_changes(db_) > 0;
+}
+
+std::optional<PaidOrder> ServerStore::OrderOfRequest(std::string_view requestId,
+                                                    const std::function<PaidOrder()>& pay) {
+    std::lock_guard lock(mutex_);
+    SqlStatement query(db_, "SELECT product_id, order_id, receipt FROM store_orders WHERE request_id = ?1");
+    if (query.Bind(1, requestId).Step()) return PaidOrder{query.Text(0), query.Text(1), query.Text(2)};
+    if (!pay) return std::nullopt;
+    PaidOrder order = pay();
+    SqlStatement(db_, "INSERT INTO store_orders (request_id, product_id, order_id, receipt) VALUES (?1, ?2, ?3, ?4)")
+        .Bind(1, requestId)
+        .Bind(2, order.productId)
+        .Bind(3, order.orderId)
+        .Bind(4, order.receipt)
+        .Run();
+    return order;
 }
 
 } // namespace server

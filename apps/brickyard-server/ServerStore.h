@@ -22,6 +22,13 @@ struct LikeGain {
     std::int64_t atMillis = 0;
 };
 
+// An order the store's servers paid for one purchase request.
+struct PaidOrder {
+    std::string productId;
+    std::string orderId;
+    std::string receipt;
+};
+
 // One user's sum on a board.
 struct BoardEntry {
     std::int64_t userId = 0;
@@ -31,7 +38,7 @@ struct BoardEntry {
 
 // The server's state in one SQLite file: accounts and their login identities, the hash of each
 // account's current token and of each identity's device secret, uploaded user data, public profiles, like sums per
-// ranking board and inbox message states per user. Every call is one transaction; calls from several threads are
+// ranking board, inbox message states per user and the store's orders by purchase request. Every call is one transaction; calls from several threads are
 // serialised. All SQL takes its values as bound parameters.
 class ServerStore {
 public:
@@ -76,6 +83,10 @@ public:
     // Raises a message's state to `state` in one step; false (nothing written) when it already
     // stands there or higher, so two requests at once can never move a state back.
     bool RaiseMessageState(std::int64_t userId, std::int64_t messageId, int state);
+
+    // The order paid for a purchase request: the one stored for it, else the one `pay` makes,
+    // stored in the same step (without `pay`, none).
+    std::optional<PaidOrder> OrderOfRequest(std::string_view requestId, const std::function<PaidOrder()>& pay);
 
 private:
     void Execute(const char* sql);

@@ -12,6 +12,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
+#include "game/shop/PurchaseSheetUI.h"
 #include "game/shop/ShopItemUI.h"
 #include "game/shop/ShopUI.h"
 #include "game/tasks/DialogueUI.h"
@@ -62,6 +63,10 @@ bool AutoPlayer::ClickThroughWindows() {
     if (auto* dialogue = Open<Game::UI::DialogueUI>("DialogueUI")) {
         engine::Transform* catcher = dialogue->transform()->Find("ClickCatcher");
         return catcher && Click(catcher->gameObject());
+    }
+    if (auto* sheet = Open<Game::UI::PurchaseSheetUI>(Game::UI::PurchaseSheetUI::kWindow)) {
+        if (sheet->buyBtn) Click(sheet->buyBtn->gameObject());
+        return true;
     }
     if (auto* restore = Open<Game::UI::RestoreStageUI>("RestoreStageUI")) {
         restore->OnRestoreClick();

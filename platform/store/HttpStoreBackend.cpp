@@ -20,14 +20,16 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* reply)
 
 } // namespace
 
-std::optional<IssuedOrder> HttpStoreBackend::Issue(const std::string& productId, std::string& error) {
+IssueReply HttpStoreBackend::Issue(const std::string& productId, const std::string& requestId, bool lookUpOnly) {
+    IssueReply answer;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
-        error = "no HTTP client";
-        return std::nullopt;
+        answer.error = "no HTTP client";
+        return answer;
     }
     const std::string url = baseUrl_ + kPurchasePath;
-    const std::string body = engine::WriteJson(engine::Json{{"productId", productId}});
+    const std::string body = engine::WriteJson(
+        engine::Json{{"productId", productId}, {"requestId", requestId}, {"lookUpOnly", lookUpOnly}});
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
     std::string reply;
@@ -39,19 +41,22 @@ std::optional<IssuedOrder> HttpStoreBackend::Issue(const std::string& productId,
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply);
     if (const CURLcode sent = curl_easy_perform(curl.get()); sent != CURLE_OK) {
-        error = std::string("store servers not reached: ") + curl_easy_strerror(sent);
-        return std::nullopt;
+        answer.error = std::string("store servers not reached: ") + curl_easy_strerror(sent);
+        return answer;
     }
     const engine::Result<engine::Json> parsed = engine::ParseJson(reply);
     std::int64_t code = -1;
     IssuedOrder order;
     const engine::Json* data = parsed ? engine::FindMember(parsed.Value(), "data") : nullptr;
-    if (!parsed || !engine::TryGet(parsed.Value(), "code", code) || code != 0 || !data ||
-        !engine::TryGet(*data, "orderId", order.orderId) || !engine::TryGet(*data, "receipt", order.receipt)) {
-        error = "the store servers refused the purchase";
-        return std::nullopt;
+    // Only a reply in the envelope is an answer: anything else may come from no store server.
+    answer.reached = parsed && engine::TryGet(parsed.Value(), "code", code);
+    if (!answer.reached || code != 0 || !data || !engine::TryGet(*data, "orderId", order.orderId) ||
+        !engine::TryGet(*data, "receipt", order.receipt)) {
+        answer.error = "the store servers refused the purchase";
+        return answer;
     }
-    return order;
+    answer.order = order;
+    return answer;
 }
 
 } // namespace platform

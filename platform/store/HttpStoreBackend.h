@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// The store's servers as the development server plays them: a POST of {"productId"} to
-// "<base>store/purchase" answers, in the game server's envelope, the order id and its receipt.
+// The store's servers as the development server plays them: a POST of {"productId", "requestId",
+// "lookUpOnly"} to "<base>store/purchase" answers, in the game server's envelope, the order id and
+// its receipt.
 class HttpStoreBackend : public StoreBackend {
 public:
     static constexpr const char* kPurchasePath = "store/purchase";
@@ -16,7 +17,7 @@ public:
     // `baseUrl` ends in "/" (the game API base of the build settings).
     explicit HttpStoreBackend(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {}
 
-    std::optional<IssuedOrder> Issue(const std::string& productId, std::string& error) override;
+    IssueReply Issue(const std::string& productId, const std::string& requestId, bool lookUpOnly) override;
 
 private:
     std::string baseUrl_;

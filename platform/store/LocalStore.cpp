@@ -1,6 +1,14 @@
 #include "platform/store/LocalStore.h"
 
+#include "engine/core/Debug.h"
+#include "engine/text/Crypto.h"
+
 namespace platform {
+namespace {
+
+constexpr std::size_t kRequestIdBytes = 16;
+
+} // namespace
 
 LocalStore::LocalStore(StoreCatalogue catalogue, const std::string& dataFolder, std::unique_ptr<StoreBackend> backend)
     : catalogue_(std::move(catalogue)), orders_(dataFolder), backend_(std::move(backend)), worker_([this] { Run(); }) {}
@@ -22,6 +30,7 @@ void LocalStore::SetListener(StoreListener listener) {
         listener_ = std::move(listener);
     }
     Post([this] {
+        SettleRequests();
         for (const StorePurchase& purchase : orders_.Unfinished()) HandOver(purchase);
     });
 }
@@ -75,14 +84,39 @@ int LocalStore::OrderCount() {
 }
 
 std::optional<StorePurchase> LocalStore::NewOrder(const std::string& productId, bool forged, std::string& error) {
-    const std::optional<IssuedOrder> issued = backend_ ? backend_->Issue(productId, error) : std::nullopt;
-    if (!backend_) error = "no store servers";
-    if (!issued) return std::nullopt;
-    StorePurchase purchase{productId, issued->orderId, issued->receipt, false};
+    const auto random = engine::crypto::RandomBytes(kRequestIdBytes);
+    const StoreOrders::Request request{random ? engine::crypto::ToHex(random.Value()) : std::string(), productId};
+    if (!random || !orders_.AddRequest(request)) {
+        error = "the purchase could not be recorded";
+        return std::nullopt;
+    }
+    return Settle(request, true, forged, error);
+}
+
+std::optional<StorePurchase> LocalStore::Settle(const StoreOrders::Request& request, bool pay, bool forged,
+                                                std::string& error) {
+    IssueReply reply;
+    if (backend_)
+        reply = backend_->Issue(request.productId, request.requestId, !pay);
+    else
+        reply.error = "no store servers";
+    error = reply.error;
+    if (!reply.order) {
+        if (reply.reached) orders_.DropRequest(request.requestId);
+        return std::nullopt;
+    }
+    StorePurchase purchase{request.productId, reply.order->orderId, reply.order->receipt, false};
     // A forgery: the payload names the order, the signature is not the servers'.
     if (forged) purchase.receipt = purchase.receipt.substr(0, purchase.receipt.rfind('.') + 1) + std::string(64, '0');
-    orders_.Add(purchase);
+    orders_.Add(purchase, request.requestId);
     return purchase;
+}
+
+void LocalStore::SettleRequests() {
+    std::string error;
+    for (const StoreOrders::Request& request : orders_.Requests())
+        if (!Settle(request, false, false, error) && !error.empty())
+            engine::Debug::Log("local store: purchase request " + request.requestId + " not settled: " + error);
 }
 
 void LocalStore::RequestProducts(std::vector<std::string> productIds) {

@@ -18,7 +18,9 @@ namespace platform {
 
 // The store of this machine. Products and prices come from a catalogue file; a purchase is paid
 // at the store's servers (the backend), which give the order id and the signed receipt, and
-// becomes an order in SQLite until the game finishes it. Every answer is given on the store's
+// becomes an order in SQLite until the game finishes it. Its request is recorded before it is
+// sent, so a purchase paid while the game died (or its answer was lost) is looked up at the next
+// start and handed over then. Every answer is given on the store's
 // own worker thread, in the order the calls were made; tests script failures, forged receipts,
 // slow answers, restored purchases and replayed orders.
 class LocalStore : public Store {
@@ -56,6 +58,12 @@ private:
     void Run();
     // A new order of the product from the backend, recorded; none (with the reason) when refused.
     std::optional<StorePurchase> NewOrder(const std::string& productId, bool forged, std::string& error);
+    // Asks the backend for the request's order (paying only when `pay`) and records it; the
+    // request is forgotten when the servers refuse it and kept when they are not reached.
+    std::optional<StorePurchase> Settle(const StoreOrders::Request& request, bool pay, bool forged,
+                                        std::string& error);
+    // Looks up the orders of the requests sent before that never got their answer.
+    void SettleRequests();
     void HandOver(const StorePurchase& purchase);
     StoreListener Listener();
     void Charge(const std::string& productId);

@@ -16,6 +16,8 @@ constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS issued_orders (number INTEGER PRIMARY KEY AUTOINCREMENT, order_id TEXT NOT NULL UNIQUE,
                                           product_id TEXT NOT NULL, receipt TEXT NOT NULL,
                                           finished INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS purchase_requests (number INTEGER PRIMARY KEY AUTOINCREMENT,
+                                              request_id TEXT NOT NULL UNIQUE, product_id TEXT NOT NULL);
 )";
 
 // A prepared statement, finalised when it goes.
@@ -63,13 +65,36 @@ void StoreOrders::SetUp(sqlite3* db) {
     engine::SqliteFile::Check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr));
 }
 
-void StoreOrders::Add(const StorePurchase& purchase) {
-    Statement insert(db_, "INSERT OR IGNORE INTO issued_orders (order_id, product_id, receipt) VALUES (?1, ?2, ?3)");
-    insert.Bind(1, purchase.orderId);
-    insert.Bind(2, purchase.productId);
-    insert.Bind(3, purchase.receipt);
-    if (sqlite3_step(insert.statement) != SQLITE_DONE)
-        engine::Debug::LogError(std::string("store orders: ") + sqlite3_errmsg(db_));
+bool StoreOrders::Run(const char* sql, const std::vector<std::string>& values) {
+    Statement statement(db_, sql);
+    for (std::size_t i = 0; i < values.size(); ++i) statement.Bind(static_cast<int>(i) + 1, values[i]);
+    if (sqlite3_step(statement.statement) == SQLITE_DONE) return true;
+    engine::Debug::LogError(std::string("store orders: ") + sqlite3_errmsg(db_));
+    return false;
+}
+
+bool StoreOrders::AddRequest(const Request& request) {
+    return Run("INSERT OR IGNORE INTO purchase_requests (request_id, product_id) VALUES (?1, ?2)",
+        {request.requestId, request.productId});
+}
+
+std::vector<StoreOrders::Request> StoreOrders::Requests() {
+    Statement query(db_, "SELECT request_id, product_id FROM purchase_requests ORDER BY number");
+    std::vector<Request> found;
+    while (sqlite3_step(query.statement) == SQLITE_ROW) found.push_back(Request{query.Text(0), query.Text(1)});
+    return found;
+}
+
+void StoreOrders::DropRequest(const std::string& requestId) {
+    Run("DELETE FROM purchase_requests WHERE request_id = ?1", {requestId});
+}
+
+void StoreOrders::Add(const StorePurchase& purchase, const std::string& requestId) {
+    const bool begun = Run("BEGIN IMMEDIATE", {});
+    const bool written = Run("INSERT OR IGNORE INTO issued_orders (order_id, product_id, receipt) VALUES (?1, ?2, ?3)",
+                             {purchase.orderId, purchase.productId, purchase.receipt}) &&
+                         Run("DELETE FROM purchase_requests WHERE request_id = ?1", {requestId});
+    if (begun) Run(written ? "COMMIT" : "ROLLBACK", {});
 }
 
 std::vector<StorePurchase> StoreOrders::Query(const char* sql, const std::optional<std::string>& value) {
@@ -98,9 +123,7 @@ std::vector<StorePurchase> StoreOrders::Unfinished() {
 }
 
 void StoreOrders::Finish(const std::string& orderId) {
-    Statement update(db_, "UPDATE issued_orders SET finished = 1 WHERE order_id = ?1");
-    update.Bind(1, orderId);
-    sqlite3_step(update.statement);
+    Run("UPDATE issued_orders SET finished = 1 WHERE order_id = ?1", {orderId});
 }
 
 int StoreOrders::Count() {

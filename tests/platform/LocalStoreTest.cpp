@@ -198,5 +198,48 @@ TEST_F(LocalStoreTest, ReplayedOrdersSurviveARestart) {
     EXPECT_EQ(store_->OrderCount(), 1);
 }
 
+TEST_F(LocalStoreTest, APurchasePaidWhoseAnswerWasLostIsLookedUpAndHandedOverAtTheNextStart) {
+    servers_.answerLost = true; // paid, then the game dies or the answer is lost
+    store_->Purchase("gems.small");
+    store_->WaitIdle();
+    EXPECT_EQ(servers_.issued, 1);
+    EXPECT_EQ(heard_.failures.size(), 1u);
+    store_.reset();
+    servers_.answerLost = false;
+    Open();
+    store_->WaitIdle();
+    ASSERT_EQ(heard_.purchases.size(), 1u);
+    EXPECT_EQ(heard_.purchases[0].orderId, "BY.T1");
+    EXPECT_TRUE(heard_.purchases[0].restored);
+    EXPECT_EQ(servers_.issued, 1); // looked up, not paid again
+    store_->FinishOrder("BY.T1");
+    store_.reset();
+    heard_.purchases.clear();
+    Open();
+    store_->WaitIdle();
+    EXPECT_TRUE(heard_.purchases.empty());
+    EXPECT_EQ(servers_.issued, 1);
+}
+
+TEST_F(LocalStoreTest, ARequestTheServersNeverPaidIsForgottenAndNeverCharged) {
+    servers_.answering = false; // not reached: it may have been paid, so it is kept
+    store_->Purchase("gems.small");
+    store_->WaitIdle();
+    store_.reset();
+    Open(); // still not reached
+    store_->WaitIdle();
+    servers_.answering = true;
+    store_.reset();
+    Open(); // looked up: never paid, forgotten
+    store_->WaitIdle();
+    store_.reset();
+    Open();
+    store_->WaitIdle();
+    EXPECT_TRUE(heard_.purchases.empty());
+    EXPECT_EQ(servers_.issued, 0);
+    EXPECT_EQ(servers_.lookUps, 2); // the last start had nothing to look up
+    EXPECT_EQ(store_->OrderCount(), 0);
+}
+
 } // namespace
 } // namespace platform

@@ -17,15 +17,18 @@ constexpr const char* kProduct = "com.brickyard.gems.199";
 
 class StoreServiceTest : public ServerFixture {
 protected:
-    engine::Json Purchase(const std::string& productId) {
-        return Body(client->Post(Api("store/purchase"), {}, engine::WriteJson(engine::Json{{"productId", productId}}),
-                                 "application/json"));
+    engine::Json Purchase(const std::string& productId) { return Purchase(productId, std::to_string(++requests)); }
+    engine::Json Purchase(const std::string& productId, const std::string& requestId, bool lookUpOnly = false) {
+        const engine::Json body{{"productId", productId}, {"requestId", requestId}, {"lookUpOnly", lookUpOnly}};
+        return Body(client->Post(Api("store/purchase"), {}, engine::WriteJson(body), "application/json"));
     }
     engine::Json Verify(const TestUser& user, const std::string& productId, const std::string& orderId,
                         const std::string& receipt) {
         return Body(Message("store/verifyReceipt", user,
                             engine::Json{{"productId", productId}, {"orderId", orderId}, {"receipt", receipt}}));
     }
+
+    int requests = 0;
 };
 
 TEST_F(StoreServiceTest, OnlyReceiptsTheServerSignedForTheirOrderVerify) {
@@ -68,6 +71,17 @@ TEST_F(StoreServiceTest, TheSigningKeyIsTheServersAndNoClientSettingHoldsIt) {
     const std::string text((std::istreambuf_iterator<char>(clientSettings)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("storeReceiptKey"), std::string::npos);
     EXPECT_EQ(text.find(settings.storeReceiptKey), std::string::npos);
+}
+
+TEST_F(StoreServiceTest, ARequestIsPaidOnceAndItsOrderCanBeLookedUpWithoutPaying) {
+    EXPECT_EQ(Purchase(kProduct, "r1", true)["code"], 404); // never paid: nothing to look up, nothing paid
+    const engine::Json paid = Purchase(kProduct, "r1")["data"];
+    EXPECT_EQ(Purchase(kProduct, "r1")["data"], paid); // sent again: the same order
+    EXPECT_EQ(Purchase(kProduct, "r1", true)["data"], paid);
+    EXPECT_NE(Purchase(kProduct, "r2")["data"]["orderId"], paid["orderId"]);
+    for (const std::string& bad : {std::string(), std::string(65, 'r')})
+        EXPECT_EQ(Purchase(kProduct, bad)["code"], 5) << bad.size();
+    EXPECT_EQ(Verify(Login("ann"), kProduct, paid["orderId"].get<std::string>(), paid["receipt"].get<std::string>())["code"], 0);
 }
 
 TEST_F(StoreServiceTest, OrderIdsNeverRepeatAlsoAfterTheStoreFileIsSetAside) {
