@@ -188,6 +188,30 @@ TEST_F(BuildStagePlayTest, AnAutoBuildWithoutALooseBrickOfItsGhostsKindStillSpen
     EXPECT_EQ(stage->pendingTargets.size(), pending) << "nothing was placed";
 }
 
+TEST_F(BuildStagePlayTest, ABrickReleasedAwayFromItsPlaceFallsBackSpinningAboutTheWorldsForwardAxis) {
+    engine::Ref<BE::BuildStageRoot> stage = EnterBuild();
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(OpenBagAndWait(*stage));
+    const auto loose = [&](const engine::GameObject& o) {
+        return std::any_of(stage->looseBricks.begin(), stage->looseBricks.end(), [&](const auto& brick) {
+            return brick && engine::testing::ScreenProbe::IsWithin(&o, *brick->gameObject());
+        });
+    };
+    ASSERT_TRUE(play().PressDrawn(loose, "a loose brick"));
+    const engine::Ref<BE::Building> held = stage->sceneTown->buildingSelected;
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(play().DragTo(play().position() + engine::Vector2(60.0f, 0.0f), 10));
+    ASSERT_FALSE(held->buildingTarget) << "the brick found its place";
+    ASSERT_TRUE(play().Release());
+    ASSERT_FALSE(stage->sceneTown->buildingSelected) << "the brick stays held";
+    ASSERT_TRUE(held->rb && !held->rb->isKinematic);
+    // The torque takes effect at the next physics step.
+    ASSERT_TRUE(StepUntil([&] { return glm::length(held->rb->angularVelocity()) > 0.0f; }, 0.2)) << "no spin";
+    const engine::Vector3 spin = held->rb->angularVelocity();
+    EXPECT_GT(std::abs(spin.z), 1.0f) << "no spin";
+    EXPECT_LT(std::abs(spin.x) + std::abs(spin.y), 0.2f * std::abs(spin.z)) << "not about the world's forward axis";
+}
+
 TEST_F(BuildStagePlayTest, ALaterPartDrawsTheFinishedOneAsOneMergedMesh) {
     engine::Ref<BE::BuildStageRoot> stage = EnterBuild([](int model) {
         PlayerMgr::Instance()->GetStageData(model)->stageID = 1; // the first part is finished
