@@ -2,7 +2,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/gl/GlRenderBackend.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/SceneTown.h"
@@ -42,7 +47,44 @@ class BuildStagePlayTest : public PlayFixture {
 protected:
     void TearDown() override {
         engine::AudioSystem::SetBackend(std::make_unique<engine::NullAudioBackend>());
+        engine::Application::SetIsPlaying(false);
+        engine::RenderSystem::SetBackend(nullptr);
         PlayFixture::TearDown();
+    }
+    // Frames are drawn by off-screen OpenGL from now on; false without an EGL device.
+    static bool DrawFrames() {
+        auto backend = engine::gl::GlRenderBackend::CreateOffscreen();
+        if (!backend) return false;
+        engine::RenderSystem::SetBackend(std::move(backend));
+        engine::Application::SetIsPlaying(true);
+        return true;
+    }
+    // The screen rect covering the renderers under `root`, `margin` pixels wider on each side.
+    static engine::Rect ScreenRectOf(const engine::GameObject& root, float margin) {
+        engine::Vector2 low(1e9f), high(-1e9f);
+        for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(false)) {
+            const engine::Bounds box = renderer->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vector3 at(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
+                                         corner & 4 ? box.max().z : box.min().z);
+                const engine::Vector2 point = BrickDrag::ScreenPoint(at);
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        low = glm::max(low - margin, engine::Vector2(0.0f));
+        high = glm::min(high + margin, engine::Vector2(static_cast<float>(engine::Screen::width() - 1),
+                                                       static_cast<float>(engine::Screen::height() - 1)));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    static int RedPixels(const engine::Texture2D& shot, const engine::Rect& area) {
+        int count = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+                const auto pixel = shot.GetPixel32(x, y);
+                if (pixel.r >= 230 && pixel.g <= 40 && pixel.b <= 40) ++count;
+            }
+        return count;
     }
     // The build of the current set's model, its bag flown in; `beforeStart` runs on the home screen.
     engine::Ref<BE::BuildStageRoot> EnterBuild(const std::function<void(int model)>& beforeStart = {}) {
@@ -186,6 +228,20 @@ TEST_F(BuildStagePlayTest, AnAutoBuildWithoutALooseBrickOfItsGhostsKindStillSpen
         engine.Step();
     }
     EXPECT_EQ(stage->pendingTargets.size(), pending) << "nothing was placed";
+}
+
+TEST_F(BuildStagePlayTest, TheShownStepIsRingedInRedOnTheScreen) {
+    if (!DrawFrames()) GTEST_SKIP() << "no EGL device for off-screen OpenGL";
+    engine::Ref<BE::BuildStageRoot> stage = EnterBuild();
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(OpenBagAndWait(*stage));
+    const BE::BuildStage& shown = *stage->buildStageList[static_cast<std::size_t>(stage->shownStep)];
+    engine.Step();
+    const std::unique_ptr<engine::Texture2D> shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    const engine::Rect around = ScreenRectOf(*shown.gameObject(), 8.0f);
+    ASSERT_GT(around.width * around.height, 0.0f) << "the guide is off screen";
+    EXPECT_GE(RedPixels(*shot, around), 40) << "no red ring around the shown step's guide";
 }
 
 TEST_F(BuildStagePlayTest, ABrickReleasedAwayFromItsPlaceFallsBackSpinningAboutTheWorldsForwardAxis) {
