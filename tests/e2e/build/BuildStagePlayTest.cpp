@@ -172,6 +172,33 @@ TEST_F(BuildStagePlayTest, TheBagIsDrawnClosedOpensOnTheSwipeAndPoursWithItsTwoC
     ASSERT_TRUE(StepUntil([&] { return !bag.gameObject()->activeSelf(); }, 5.0)) << "the bag stays";
 }
 
+TEST_F(BuildStagePlayTest, ASwipeToTheLeftLeavesTheBagClosedAndAnEarlyReleaseRunsItsClipBack) {
+    engine::Ref<BE::BuildStageRoot> stage = EnterBuild();
+    ASSERT_TRUE(stage);
+    Game::PackObject& bag = *stage->bag;
+    EXPECT_TRUE(bag.handRoot->activeSelf()) << "a new player is shown the hand";
+    const auto opened = [&] { return bag.anim->GetCurrentAnimatorStateInfo(0).normalizedTime; };
+    const auto isBag = [&](const engine::GameObject& o) {
+        return engine::testing::ScreenProbe::IsWithin(&o, *bag.gameObject());
+    };
+    ASSERT_TRUE(play().PressDrawn(isBag, "the bag"));
+    ASSERT_TRUE(play().DragTo(play().position() - engine::Vector2(200.0f, 0.0f), 20));
+    EXPECT_LE(opened(), 0.001f) << "a leftward swipe opened the bag";
+    ASSERT_TRUE(play().Release());
+
+    ASSERT_TRUE(play().PressDrawn(isBag, "the bag"));
+    ASSERT_TRUE(play().DragTo(play().position() + engine::Vector2(30.0f, 0.0f), 10));
+    const float partly = opened();
+    EXPECT_GT(partly, 0.0f) << "a rightward swipe does not open the bag";
+    ASSERT_LT(partly, Game::PackObject::kAutoOpenTime);
+    ASSERT_TRUE(play().Release());
+    engine.Step(30);
+    EXPECT_LE(opened(), 0.001f) << "the clip did not run back";
+    EXPECT_TRUE(bag.isOpening);
+    EXPECT_FALSE(bag.isAutoOpened);
+    EXPECT_TRUE(stage->looseBricks.empty());
+}
+
 TEST_F(BuildStagePlayTest, OnePressOfTheAutoButtonSpendsATipReportsAndFliesABrickStraightOntoItsGhost) {
     engine::Ref<BE::BuildStageRoot> stage = EnterBuild([](int) { GiveTips(2); });
     ASSERT_TRUE(stage);
