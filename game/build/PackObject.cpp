@@ -38,6 +38,10 @@ constexpr float kKnotLift = 1.2f;
 constexpr float kKnotSide = 0.8f;
 constexpr float kKnotTurn = -80.0f;
 constexpr float kPourTurn = 160.0f;
+// The prompt stands just before the pouch; the hand's sweep (+200) runs across it at this scale.
+constexpr float kPromptFront = -(BagMesh::kDepth / 2.0f + 0.1f);
+constexpr float kHandScale = 1.0f / 100.0f;
+const engine::Vector3 kHandStart(-BagMesh::kWidth / 2.0f, -BagMesh::kHeight / 4.0f, kPromptFront);
 
 engine::CurveBinding Curve(const char* path, engine::AnimatedProperty property, engine::AnimationCurve curve) {
     return {path, property, std::move(curve)};
@@ -103,6 +107,7 @@ engine::GameObject* Label(const char* name, const char* text, engine::Transform*
     engine::GameObject* label = engine::GameObject::Create(name, parent);
     auto* mesh = label->AddComponent<engine::TextMesh>();
     mesh->text = text;
+    mesh->characterSize /= parent->localScale().x;
     mesh->anchor = engine::TextMeshAnchor::MiddleCenter; // centred on the bag, so the bag's place shows it whole
     label->SetActive(false);
     return label;
@@ -129,7 +134,11 @@ void PackObject::RegisterTemplate() {
         bag->anim = animator;
         AddModel(root);
         bag->uiRoot = Label("uiRoot", "Swipe to open", root.transform());
-        bag->handRoot = Label("handRoot", "->", root.transform());
+        bag->uiRoot->transform()->SetLocalPosition({0.0f, 0.0f, kPromptFront});
+        engine::Transform* track = engine::GameObject::Create("HandTrack", root.transform())->transform();
+        track->SetLocalPosition(kHandStart);
+        track->SetLocalScale(engine::Vector3(kHandScale));
+        bag->handRoot = Label("handRoot", "->", track);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "game/build/BagMesh.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/SceneTown.h"
@@ -161,6 +162,21 @@ TEST_F(BuildStagePlayTest, TheBagIsDrawnClosedOpensOnTheSwipeAndPoursWithItsTwoC
     EXPECT_TRUE(play().FindDrawn(
         [&](const engine::GameObject& o) { return engine::testing::ScreenProbe::IsWithin(&o, *pouch->gameObject()); },
         "the closed bag's pouch"));
+
+    EXPECT_TRUE(play().FindDrawn(
+        [&](const engine::GameObject& o) { return engine::testing::ScreenProbe::IsWithin(&o, *bag.uiRoot); },
+        "the bag's swipe prompt"));
+    // The hand sweeps across the pouch, over and over.
+    float left = 1e9f, right = -1e9f;
+    for (int frame = 0; frame < 100; ++frame) {
+        const float x = bag.handRoot->transform()->position().x - pouch->position().x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        engine.Step();
+    }
+    EXPECT_GE(left, -BagMesh::kWidth) << "the hand leaves the pouch";
+    EXPECT_LE(right, BagMesh::kWidth) << "the hand leaves the pouch";
+    EXPECT_GT(right - left, BagMesh::kWidth / 2.0f) << "the hand does not sweep";
 
     ASSERT_TRUE(Drags().OpenBag(*stage));
     ASSERT_TRUE(StepUntil([&] { return bag.anim->GetCurrentAnimatorStateInfo(0).IsName("pexobagGout"); }, 5.0))
