@@ -92,8 +92,7 @@ protected:
         Boot(true);
         if (!StepUntil([] { return Current<MainLogicScene>() && !Switching(); }, 30.0)) return Fail("no home scene");
         const int set = PlayerMgr::Instance()->GetPlayerData()->curSetID;
-        model = TableMgr::Instance()->setTable.GetItemByID(set)->model;
-        if (beforeStart) beforeStart(model);
+        if (beforeStart) beforeStart(TableMgr::Instance()->setTable.GetItemByID(set)->model);
         const auto home = [] { return UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI"); };
         if (!StepUntil([&] { return home() && home()->startBtn->gameObject()->activeInHierarchy(); }, 10.0))
             return Fail("no start button");
@@ -147,8 +146,6 @@ protected:
         ADD_FAILURE() << why;
         return nullptr;
     }
-
-    int model = 0;
 };
 
 TEST_F(BuildStagePlayTest, TheBagIsDrawnClosedOpensOnTheSwipeAndPoursWithItsTwoClips) {
