@@ -68,4 +68,15 @@ void MeshBaker::ClearResult() {
     targetRenderer = nullptr;
 }
 
+GameObject* MeshBaker::BakeQueue(std::vector<Ref<GameObject>>& queue, Transform* parent) {
+    std::vector<GameObject*> objects;
+    for (const auto& object : queue)
+        if (object) objects.push_back(object.get());
+    GameObject* result = Bake(objects, parent);
+    if (!result) return nullptr;
+    ClearResult();
+    queue.clear();
+    return result;
+}
+
 } // namespace engine

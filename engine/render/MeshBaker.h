@@ -26,6 +26,9 @@ public:
     GameObject* Bake(const std::vector<GameObject*>& objects, Transform* parent);
     // Forgets the result so that the next bake makes a new object; the result stays in the scene.
     void ClearResult();
+    // Bakes the queued objects (gone ones skipped) under `parent`, forgets the result and empties the
+    // queue; the result, or none with the queue left as it was when nothing could be baked.
+    GameObject* BakeQueue(std::vector<Ref<GameObject>>& queue, Transform* parent);
 };
 
 } // namespace engine

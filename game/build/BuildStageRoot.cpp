@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/text/Format.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/ads/AdsMgr.h"
 #include "game/build/BrickFactory.h"
 #include "game/build/BuildSceneState.h"
@@ -34,6 +35,8 @@
 #include "game/ui/UIObject.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <limits>
 
 namespace BE {
 
@@ -42,6 +45,7 @@ namespace {
 constexpr float kSmallDropHeight = 6.0f;
 constexpr float kBigDropHeight = 3.0f;
 constexpr float kSmallTorque = 1000.0f;
+constexpr std::size_t kMaxBakedMaterials = 2; // a placed brick with more (stickers) keeps its renderer
 constexpr int kIntroGuide = 2;
 constexpr int kIntroDialogue = 2;
 constexpr int kTipsGuide = 18;
@@ -61,6 +65,32 @@ void DestroyAll(std::vector<engine::Ref<T>>& list) {
     for (const auto& item : list)
         if (item) Game::ResourceMgr::DestroyTracked(item->gameObject());
     list.clear();
+}
+
+engine::MeshBaker* AddBaker(engine::Transform* parent, const char* name, const char* layer) {
+    engine::GameObject* holder = engine::GameObject::Create(name, parent);
+    holder->layer = engine::LayerMask::NameToLayer(layer);
+    return holder->AddComponent<engine::MeshBaker>();
+}
+
+// Queues the object of every mesh renderer under `root` that draws at most `maxMaterials` materials.
+void QueueRenderers(engine::GameObject& root, std::size_t maxMaterials,
+                    std::vector<engine::Ref<engine::GameObject>>& queue) {
+    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (renderer->sharedMaterials.size() <= maxMaterials) queue.emplace_back(renderer->gameObject());
+}
+
+// Moves `mover` to where `goal` is on each frame (not where it was at the start), linearly.
+void FlyTracking(engine::Transform& mover, engine::Transform& goal, float duration) {
+    const engine::Vector3 from = mover.position();
+    const engine::Ref<engine::Transform> moving = &mover, tracked = &goal;
+    engine::tween::To<float>([] { return 0.0f; },
+                             [moving, tracked, from](const float& t) {
+                                 if (moving && tracked) moving->SetPosition(glm::mix(from, tracked->position(), t));
+                             },
+                             1.0f, duration)
+        ->SetEase(engine::tween::Ease::Linear)
+        .SetTarget(&mover);
 }
 
 } // namespace
@@ -93,6 +123,8 @@ int BuildStageRoot::TutorialGroupEnd(int start) {
 }
 
 void BuildStageRoot::Awake() {
+    if (!buildingbaker) buildingbaker = AddBaker(transform(), "BuildingBaker", "Default");
+    if (!buildedStagebaker) buildedStagebaker = AddBaker(transform(), "BuildedStageBaker", "UI");
     Game::ResourceMgr* resources = Game::ResourceMgr::Instance();
     engine::GameObject* bagObject =
         resources && packsRoot ? resources->InstantiateUnder(kBagPath, packsRoot.get()) : nullptr;
@@ -240,8 +272,10 @@ void BuildStageRoot::RebuildStep(const BuildStage& step) {
         brick->SetEnabled(false);
         if (auto* body = object->GetComponent<engine::Rigidbody>()) engine::Object::DestroyImmediate(body);
         if (!Game::BrickFactory::ApplyMaterial(*object, record.matID)) continue;
-        if (engine::MeshRenderer* renderer = Game::BrickFactory::FirstRenderer(*object))
-            renderer->gameObject()->tag = "Builded";
+        engine::MeshRenderer* renderer = Game::BrickFactory::FirstRenderer(*object);
+        if (!renderer) continue;
+        renderer->gameObject()->tag = "Builded";
+        if (renderer->sharedMaterials.size() == 1) brickBakeQueue.emplace_back(renderer->gameObject());
     }
 }
 
@@ -253,19 +287,35 @@ void BuildStageRoot::CloseRebuilt(BuildStage& step) {
         if (record.brickObject) record.brickObject->transform()->SetLocalScale(engine::Vector3(BuildStage::kOpenScale));
 }
 
+void BuildStageRoot::QueueStep(BuildStage& step) {
+    QueueRenderers(*step.gameObject(), std::numeric_limits<std::size_t>::max(), stepBakeQueue);
+}
+
+// Combines each queue holding at least `atLeast` objects: placed bricks under the model root, closed
+// steps under the model set, so that both turn with what they stand for.
+void BuildStageRoot::BakeQueues(std::size_t atLeast) {
+    const auto bake = [atLeast](engine::MeshBaker* baker, auto& queue, engine::Transform* parent) {
+        if (baker && parent && !queue.empty() && queue.size() >= atLeast) baker->BakeQueue(queue, parent);
+    };
+    bake(buildingbaker.get(), brickBakeQueue, modelRoot.get());
+    bake(buildedStagebaker.get(), stepBakeQueue, modelSet ? modelSet->transform() : nullptr);
+}
+
 void BuildStageRoot::InitStage() {
     engine::Debug::Log("InitStage ");
     const float tile = modelRow->scaleTile;
     if (groundRoot) groundRoot->SetLocalScale({-tile, tile, tile});
-    for (const auto& step : doneSteps) {
-        if (!step) continue;
+    std::vector<BuildStage*> rebuilt;
+    for (const auto& step : doneSteps)
+        if (step) rebuilt.push_back(step.get());
+    for (int i = 0; i < curStep && i < static_cast<int>(buildStageList.size()); ++i)
+        rebuilt.push_back(buildStageList[static_cast<std::size_t>(i)].get());
+    for (BuildStage* step : rebuilt) {
         RebuildStep(*step);
         CloseRebuilt(*step);
+        QueueStep(*step);
     }
-    for (int i = 0; i < curStep && i < static_cast<int>(buildStageList.size()); ++i) {
-        RebuildStep(*buildStageList[static_cast<std::size_t>(i)]);
-        CloseRebuilt(*buildStageList[static_cast<std::size_t>(i)]);
-    }
+    BakeQueues(1);
     if (isResumed) CreatePack();
     NextStage();
 }
@@ -348,6 +398,7 @@ void BuildStageRoot::StartGroup() {
             bag->StartDrop(onDrop);
     }
     isShowPack = true;
+    BakeQueues(static_cast<std::size_t>(std::max(combineCount, 1)));
 }
 
 void BuildStageRoot::TurnToStep() {
@@ -410,7 +461,7 @@ void BuildStageRoot::ShowStage(int n) {
         if (!step) continue;
         step->gameObject()->SetActive(n >= i);
         if (i == n) step->Open();
-        if (i < curStep) step->Close();
+        if (i < curStep && step->Close()) QueueStep(*step);
     }
     DestroyAll(trayIcons);
     for (const auto& target : pendingTargets)
@@ -489,6 +540,7 @@ bool BuildStageRoot::LandBuilding(Building& brick) {
         renderer->gameObject()->tag = "Builded";
         renderer->gameObject()->layer = defaultLayer;
     }
+    QueueRenderers(*brick.gameObject(), kMaxBakedMaterials, brickBakeQueue);
     if (Building* target = brick.buildingTarget.get()) {
         std::erase_if(pendingTargets, [target](const auto& pending) { return pending.get() == target; });
         Game::ResourceMgr::DestroyTracked(target->gameObject());
@@ -633,13 +685,11 @@ engine::Routine BuildStageRoot::DropBricksRoutine() {
 }
 
 Building* BuildStageRoot::FindAutoTarget() const {
-    Building* fallback = nullptr;
-    for (const auto& target : pendingTargets) {
-        if (!target || !FindLooseBrickFor(*target)) continue;
-        if (target->HasBuildDir()) return target.get();
-        if (!fallback) fallback = target.get();
-    }
-    return fallback;
+    for (const auto& target : pendingTargets)
+        if (target && target->HasBuildDir()) return target.get();
+    for (const auto& target : pendingTargets)
+        if (target) return target.get();
+    return nullptr;
 }
 
 Building* BuildStageRoot::FindLooseBrickFor(const Building& target) const {
@@ -655,9 +705,6 @@ bool BuildStageRoot::AutoBuidling(int source) {
     if (!isCanAuto || isShowPack || (sceneTown && sceneTown->isAutoFly) || pendingTargets.empty() ||
         looseBricks.empty())
         return false;
-    Building* target = FindAutoTarget();
-    if (!target) return false;
-    autoTarget_ = target;
     StartCoroutine(AutoBuildRoutine());
     autoUseCount += 1;
     if (auto* analytics = Game::AnalyticsMgr::Instance())
@@ -667,13 +714,14 @@ bool BuildStageRoot::AutoBuidling(int source) {
 
 engine::Routine BuildStageRoot::AutoBuildRoutine() {
     if (sceneTown) sceneTown->BuildingDelete();
-    const engine::Ref<Building> target = autoTarget_;
-    const engine::Ref<Building> brick = target ? FindLooseBrickFor(*target) : nullptr;
-    if (!target || !brick || !sceneTown) co_return;
+    const engine::Ref<Building> target = FindAutoTarget();
+    if (!target || !sceneTown) co_return;
     if (!target->HasBuildDir()) {
         target->isNoBase = true;
         target->SetCentreRenderersEnabled(true);
     }
+    const engine::Ref<Building> brick = FindLooseBrickFor(*target);
+    if (!brick) co_return;
     sceneTown->isAutoFly = true;
     sceneTown->buildingSelected = brick;
     brick->Land(false, true);
@@ -685,9 +733,15 @@ engine::Routine BuildStageRoot::AutoBuildRoutine() {
     }
     brick->transform()->SetRotation(engine::QuaternionUtil::identity());
     if (brick->rb) brick->rb->isKinematic = true;
-    engine::tween::Move(brick->transform(), target->transform()->position(), kAutoFlightTime);
+    FlyTracking(*brick->transform(), *target->transform(), kAutoFlightTime);
     co_await engine::WaitForSeconds(kAutoFlightTime);
-    if (brick && target) brick->MoveToTarget(target.get(), false);
+    if (!brick || !target) {
+        if (sceneTown) sceneTown->isAutoFly = false;
+        co_return;
+    }
+    // The wait can end in the frame before the flight's last step.
+    brick->transform()->SetPosition(target->transform()->position());
+    brick->MoveToTarget(target.get(), false);
     co_await engine::WaitForSeconds(kAutoSnapWait);
     if (sceneTown) sceneTown->isAutoFly = false;
     engine::Debug::Log("Auto Building Complete");

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshBaker.h"
 #include "game/build/BuildStage.h"
 #include "game/build/Building.h"
 #include "game/build/ModelSet.h"
@@ -52,6 +53,8 @@ public:
     engine::Ref<SceneTown> sceneTown;
     engine::Ref<engine::MonoBehaviour> rotateObj; // an IRotateObject
     engine::Ref<Game::FinishCamera> finishCamera; // takes the finished part's picture
+    engine::Ref<engine::MeshBaker> buildingbaker;     // combines placed bricks
+    engine::Ref<engine::MeshBaker> buildedStagebaker; // combines closed template steps
 
     int stepCount = 0;
     int combineCount = 20;
@@ -63,6 +66,8 @@ public:
     int curPart = 0;
     std::vector<engine::Ref<BuildStage>> buildStageList;
     std::vector<engine::Ref<Building>> pendingTargets;
+    std::vector<engine::Ref<engine::GameObject>> brickBakeQueue; // placed bricks' renderers to combine
+    std::vector<engine::Ref<engine::GameObject>> stepBakeQueue;  // closed steps' renderers to combine
     std::vector<engine::Ref<Building>> looseBricks;
     std::vector<engine::Ref<BuildStage>> doneSteps;
     std::vector<engine::Ref<TilesIcon>> trayIcons;
@@ -81,6 +86,7 @@ public:
     float lowestBrickY = 1000.0f;
     int autoUseCount = 0;
 
+    // Makes the bag and the two mesh combiners the scene does not set.
     void Awake() override;
     // Everything up to the first step of the current part (only under the build scene logic).
     void Init();
@@ -134,6 +140,8 @@ private:
     void MakeTrayIcon(Building& target, int step);
     // Puts the tray icons side by side in a row centred on the tray root.
     void LineUpTrayIcons() const;
+    void QueueStep(BuildStage& step);
+    void BakeQueues(std::size_t atLeast);
     void ReportPartEnd() const;
     bool InBuildScene() const;
     int ModelId() const;
@@ -143,8 +151,6 @@ private:
     Building* FindAutoTarget() const;
     Building* FindLooseBrickFor(const Building& target) const;
     engine::GameObject* MakeBrick(const Game::StageBrickInfo& record, engine::Transform* parent) const;
-
-    engine::Ref<Building> autoTarget_;
 };
 
 } // namespace BE

@@ -295,8 +295,8 @@ void Building::Update() {
             return;
         }
     }
-    if (isHeld && targetPos != engine::Vector3(0.0f)) {
-        FollowPointer();
+    if (isHeld) { // held or flown in: never thrown back as a fallen brick
+        if (targetPos != engine::Vector3(0.0f)) FollowPointer();
         return;
     }
     if (transform()->position().y < kFallLimit) transform()->SetLocalPosition({0.0f, kRespawnHeight, 0.0f});

@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Input.h"
+#include "game/build/BagMesh.h"
 #include "game/build/BuildSound.h"
 #include "game/save/PlayerMgr.h"
 
@@ -28,12 +29,56 @@ constexpr float kGrowTime = 0.5f;
 constexpr float kHideAfterOpen = 4.5f;
 constexpr float kHideAfterDrop = 2.0f;
 constexpr float kDropPointTime = 0.5f;
+// The bag's look: the pouch, and its knot that the open clip pops off the neck.
+constexpr const char* kBodyPath = "Body";
+constexpr const char* kKnotPath = "Body/Knot";
+const engine::Vector3 kKnotScale(0.5f, 0.22f, 0.5f);
+constexpr float kKnotRest = BagMesh::kHeight / 2.0f;
+constexpr float kKnotLift = 1.2f;
+constexpr float kKnotSide = 0.8f;
+constexpr float kKnotTurn = -80.0f;
+constexpr float kPourTurn = 160.0f;
+// The prompt stands just before the pouch; the hand's sweep (+200) runs across it at this scale.
+constexpr float kPromptFront = -(BagMesh::kDepth / 2.0f + 0.1f);
+constexpr float kHandScale = 1.0f / 100.0f;
+const engine::Vector3 kHandStart(-BagMesh::kWidth / 2.0f, -BagMesh::kHeight / 4.0f, kPromptFront);
 
-engine::AnimationClipPtr Clip(const char* name, float length) {
+engine::CurveBinding Curve(const char* path, engine::AnimatedProperty property, engine::AnimationCurve curve) {
+    return {path, property, std::move(curve)};
+}
+
+engine::AnimationClipPtr Clip(const char* name, float length, void (*addCurves)(engine::AnimationClip&)) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
     clip->length = length;
+    addCurves(*clip);
     return clip;
+}
+
+// Open: the pouch swells and the knot pops up and off to the side. Out: the opened pouch tips over
+// the tray, pouring at the drop point, the knot gone.
+void AddOpenCurves(engine::AnimationClip& clip) {
+    using engine::AnimatedProperty;
+    using engine::AnimationCurve;
+    clip.curves = {
+        Curve(kBodyPath, AnimatedProperty::LocalEulerZ, AnimationCurve::Constant(0.0f, 1.0f, 0.0f)),
+        Curve(kBodyPath, AnimatedProperty::LocalScaleX, AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 1.1f)),
+        Curve(kBodyPath, AnimatedProperty::LocalScaleY, AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.92f)),
+        Curve(kKnotPath, AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 1.0f, 1.0f)),
+        Curve(kKnotPath, AnimatedProperty::LocalPositionX, AnimationCurve::EaseInOut(0.6f, 0.0f, 1.0f, kKnotSide)),
+        Curve(kKnotPath, AnimatedProperty::LocalPositionY,
+              AnimationCurve::EaseInOut(0.6f, kKnotRest, 1.0f, kKnotRest + kKnotLift)),
+        Curve(kKnotPath, AnimatedProperty::LocalEulerZ, AnimationCurve::EaseInOut(0.6f, 0.0f, 1.0f, kKnotTurn))};
+}
+
+void AddOutCurves(engine::AnimationClip& clip) {
+    using engine::AnimatedProperty;
+    using engine::AnimationCurve;
+    clip.curves = {Curve(kBodyPath, AnimatedProperty::LocalEulerZ,
+                         AnimationCurve::EaseInOut(0.0f, 0.0f, kDropPointTime, kPourTurn)),
+                   Curve(kBodyPath, AnimatedProperty::LocalScaleX, AnimationCurve::Constant(0.0f, 1.0f, 1.1f)),
+                   Curve(kBodyPath, AnimatedProperty::LocalScaleY, AnimationCurve::Constant(0.0f, 1.0f, 0.92f)),
+                   Curve(kKnotPath, AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 1.0f, 0.0f))};
 }
 
 engine::AnimatorControllerPtr BagController() {
@@ -43,11 +88,11 @@ engine::AnimatorControllerPtr BagController() {
         built->parameters[PackObject::kSpeedParameter] = 0.0f;
         engine::AnimatorState open;
         open.name = PackObject::kOpenState;
-        open.clip = Clip(PackObject::kOpenState, 1.0f);
+        open.clip = Clip(PackObject::kOpenState, 1.0f, &AddOpenCurves);
         open.speedParameter = PackObject::kSpeedParameter;
         engine::AnimatorState out;
         out.name = PackObject::kOutState;
-        out.clip = Clip(PackObject::kOutState, 1.0f);
+        out.clip = Clip(PackObject::kOutState, 1.0f, &AddOutCurves);
         engine::AnimationEvent drop;
         drop.time = kDropPointTime;
         drop.functionName = "DropTiles";
@@ -62,9 +107,20 @@ engine::GameObject* Label(const char* name, const char* text, engine::Transform*
     engine::GameObject* label = engine::GameObject::Create(name, parent);
     auto* mesh = label->AddComponent<engine::TextMesh>();
     mesh->text = text;
+    mesh->characterSize /= parent->localScale().x;
     mesh->anchor = engine::TextMeshAnchor::MiddleCenter; // centred on the bag, so the bag's place shows it whole
     label->SetActive(false);
     return label;
+}
+
+// The pouch under a pivot the clips turn, and the knot on its neck.
+void AddModel(engine::GameObject& root) {
+    engine::GameObject* body = engine::GameObject::Create(kBodyPath, root.transform());
+    BagMesh::AddTo(*body);
+    engine::GameObject* knot = engine::GameObject::Create("Knot", body->transform());
+    knot->transform()->SetLocalPosition({0.0f, kKnotRest, 0.0f});
+    knot->transform()->SetLocalScale(kKnotScale);
+    BagMesh::AddTo(*knot);
 }
 
 } // namespace
@@ -76,8 +132,13 @@ void PackObject::RegisterTemplate() {
         auto* animator = root.AddComponent<engine::Animator>();
         animator->runtimeAnimatorController = BagController();
         bag->anim = animator;
+        AddModel(root);
         bag->uiRoot = Label("uiRoot", "Swipe to open", root.transform());
-        bag->handRoot = Label("handRoot", "->", root.transform());
+        bag->uiRoot->transform()->SetLocalPosition({0.0f, 0.0f, kPromptFront});
+        engine::Transform* track = engine::GameObject::Create("HandTrack", root.transform())->transform();
+        track->SetLocalPosition(kHandStart);
+        track->SetLocalScale(engine::Vector3(kHandScale));
+        bag->handRoot = Label("handRoot", "->", track);
     });
 }
 

@@ -8,10 +8,10 @@
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
+#include "game/build/BagMesh.h"
 #include "game/build/Building.h"
 #include "game/build/ModelInfo.h"
 #include "game/build/StageRoot.h"
-#include "game/collection/BagMesh.h"
 #include "game/collection/CheckModelUI.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/ModelBricks.h"
@@ -218,14 +218,7 @@ void HomeSceneRoot::CollectRenderers(engine::GameObject& object, std::vector<eng
 
 engine::GameObject* HomeSceneRoot::Bake(engine::MeshBaker* baker, std::vector<engine::Ref<engine::GameObject>>& list) {
     if (list.empty() || !baker || !modelRoot) return nullptr;
-    std::vector<engine::GameObject*> objects;
-    for (const auto& object : list)
-        if (object) objects.push_back(object.get());
-    engine::GameObject* result = baker->Bake(objects, modelRoot.get());
-    if (!result) return nullptr;
-    baker->ClearResult();
-    list.clear();
-    return result;
+    return baker->BakeQueue(list, modelRoot.get());
 }
 
 void HomeSceneRoot::BakeBuiltBricks() {
@@ -273,9 +266,8 @@ engine::GameObject* HomeSceneRoot::Bag(int index) {
     engine::GameObject* bag = resources ? resources->InstantiateUnder(kBagPath, parent) : nullptr;
     if (!bag) return nullptr;
     bag->transform()->SetLocalScale(engine::Vector3(kBagScale));
-    // The build's bag is moved by its clips; resting on the home ground needs a box and a pouch of its own.
+    // The build's bag is moved by its clips; resting on the home ground needs a box of its own.
     if (!bag->GetComponent<engine::Collider>()) bag->AddComponent<engine::BoxCollider>()->size = BagMesh::Size();
-    BagMesh::AddTo(*bag);
     auto* body = bag->GetComponent<engine::Rigidbody>();
     if (!body) body = bag->AddComponent<engine::Rigidbody>();
     body->useGravity = true;

@@ -2,6 +2,8 @@
 // the same bricks as plain engine objects (placed ones static, loose ones resting bodies) with no
 // game component, measured in the same run: on the null renderer, and as a 1280x720 window frame
 // drawn by the OpenGL backend on Mesa's software renderer (the build scene with its HUD and book).
+// A window frame of the next part's build, the finished part merged into combined meshes, beside the
+// same frame with the finished part drawn brick by brick.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +46,7 @@
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/UIMgr.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <string>
@@ -57,6 +60,8 @@ constexpr int kModel = 1003;         // its Model row carries the benchmark's te
 constexpr int kFramesPerRun = 60;    // one second of frames
 constexpr double kSettleTime = 10.0; // the bag, the drop and the settling before measuring
 const char* const kTemplate = "Models/BenchPart";
+const char* const kFinishedTemplate = "Models/BenchFinishedPart";
+constexpr int kFinishedStepBricks = 20; // bricks per step of the finished part
 
 // Brick i of a row-major field of 1x2 bricks at `height`.
 engine::Vector3 FieldPoint(int i, float height) { return {(i % 8) * 1.0f, height, (i / 8) * 2.0f}; }
@@ -82,6 +87,35 @@ void RegisterTemplate(int loose) {
         part->AddComponent<StageRoot>()->stageID = 1;
         AddStep(part->transform(), "Step0", kPlaced, 0.0f);
         AddStep(part->transform(), "Step1", loose, 1.2f);
+    });
+}
+
+// Brick i of the finished part: layers of 8 x 8 bricks.
+engine::Vector3 LayerPoint(int i) {
+    return {static_cast<float>(i % 8), 1.2f * static_cast<float>(i / 64), 2.0f * static_cast<float>((i / 8) % 8)};
+}
+
+// A model of two parts: `finished` bricks in steps of 20 for the first, one brick for the second.
+void RegisterFinishedTemplate(int finished) {
+    engine::Resources::RegisterTemplate(kFinishedTemplate, [finished](engine::GameObject& root) {
+        engine::GameObject* model = engine::GameObject::Create("ModelSet", root.transform());
+        model->AddComponent<ModelSet>();
+        engine::GameObject* group = engine::GameObject::Create("Group0", model->transform());
+        group->AddComponent<GroupRoot>();
+        engine::GameObject* first = engine::GameObject::Create("Stage1", group->transform());
+        first->AddComponent<StageRoot>()->stageID = 1;
+        for (int start = 0; start < finished; start += kFinishedStepBricks) {
+            engine::GameObject* step = engine::GameObject::Create("Step", first->transform());
+            step->AddComponent<BE::BuildStage>();
+            for (int i = start; i < std::min(finished, start + kFinishedStepBricks); ++i) {
+                engine::GameObject* placeholder = engine::GameObject::Create("3004", step->transform());
+                placeholder->transform()->SetLocalPosition(LayerPoint(i));
+                placeholder->AddComponent<Bricks>()->matID = i % 2 == 0 ? 194 : 21;
+            }
+        }
+        engine::GameObject* second = engine::GameObject::Create("Stage2", group->transform());
+        second->AddComponent<StageRoot>()->stageID = 2;
+        AddStep(second->transform(), "Step0", 1, 1.2f * static_cast<float>(finished / 64 + 1));
     });
 }
 
@@ -280,6 +314,48 @@ void BM_PlainBricksWindowFrame(benchmark::State& state) {
     MeasureFrames(state, harness, window.gl());
 }
 BENCHMARK(BM_PlainBricksWindowFrame)->Arg(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Renderers that draw: enabled, on active objects.
+int DrawnRenderers() {
+    int drawn = 0;
+    for (engine::Renderer* renderer : engine::Renderer::allRenderers())
+        if (renderer->enabled() && renderer->gameObject()->activeInHierarchy()) ++drawn;
+    return drawn;
+}
+
+// A window frame of the second part's build, the first part (range 0 bricks) rebuilt: merged into one
+// mesh of bricks as the game does (range 1 = 1), or brick by brick with the combiners taken away.
+void BM_FinishedPartWindowFrame(benchmark::State& state) {
+    const int finished = static_cast<int>(state.range(0));
+    const bool merged = state.range(1) != 0;
+    engine::testing::TestEngine harness;
+    WindowRenderer window;
+    if (!window.gl()) {
+        state.SkipWithError(("no EGL device: " + window.error).c_str());
+        return;
+    }
+    Modules modules(1);
+    RegisterFinishedTemplate(finished);
+    modules.tables.modelTable.GetItemByID(kModel)->model = kFinishedTemplate;
+    modules.player->GetStageData(kModel)->stageID = 1;
+    modules.scenes.EnterBuildStage(kModel);
+    BE::BuildStageRoot* stage = BuildScene::BuildStage();
+    if (!merged) {
+        stage->buildingbaker = nullptr;
+        stage->buildedStagebaker = nullptr;
+    }
+    stage->Init();
+    if (stage->curPart != 2) state.SkipWithError("the second part did not start");
+    harness.StepSeconds(1.0);
+    state.counters["drawn_renderers"] = DrawnRenderers();
+    MeasureFrames(state, harness, window.gl());
+}
+BENCHMARK(BM_FinishedPartWindowFrame)
+    ->Args({300, 1})
+    ->Args({300, 0})
+    ->ArgNames({"bricks", "merged"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,11 @@
 #include "tests/game/build/BuildFixture.h"
 
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/MeshFilter.h"
 #include "game/build/BuildingBox.h"
 #include "game/build/TilesIcon.h"
+
+#include <glm/geometric.hpp>
 
 #include <gtest/gtest.h>
 
@@ -127,7 +131,7 @@ TEST_F(BuildStageRootTest, FinishStageRunsOnce) {
     EXPECT_EQ(player->GetFinishSessionState().expGained, 9);
 }
 
-TEST_F(BuildStageRootTest, AutoBuildAnswersOnlyWhenAGhostAndAMatchingLooseBrickExist) {
+TEST_F(BuildStageRootTest, AutoBuildIsRefusedOnlyByTheBagTheTurnAFlightOrNothingLeft) {
     Start();
     EXPECT_FALSE(stage->AutoBuidling(0)) << "bag still closed";
     stage->isCanAuto = true;
@@ -135,17 +139,174 @@ TEST_F(BuildStageRootTest, AutoBuildAnswersOnlyWhenAGhostAndAMatchingLooseBrickE
     EXPECT_FALSE(stage->AutoBuidling(0)) << "no loose brick yet";
     stage->CreatePack();
     ASSERT_TRUE(StepUntil([&] { return stage->looseBricks.size() == 1u; }));
-    stage->looseBricks.front()->matID = 21; // another colour than its ghost
-    EXPECT_FALSE(stage->AutoBuidling(0)) << "no pair: the caller spends no tip item";
-    EXPECT_EQ(stage->autoUseCount, 0);
-    stage->looseBricks.front()->matID = stage->pendingTargets.front()->matID;
-    stage->isCanAuto = true;
+    engine::Ref<BE::Building> loose = stage->looseBricks.front();
+    loose->matID = 21; // another colour than its ghost
     PlaceholderCalls::StartRecording();
-    ASSERT_TRUE(stage->AutoBuidling(1));
+    EXPECT_TRUE(stage->AutoBuidling(0)) << "started although no loose brick matches";
     EXPECT_EQ(stage->autoUseCount, 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportGameplayProgress(3,1003,1)"), 1);
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Step();
+        EXPECT_FALSE(town().isAutoFly || town().buildingSelected) << "nothing flies";
+        EXPECT_FALSE(loose->rb->isKinematic) << "the loose brick stays where it lies";
+    }
+    EXPECT_EQ(stage->pendingTargets.size(), 1u) << "nothing was placed";
+
+    loose->matID = stage->pendingTargets.front()->matID;
+    ASSERT_TRUE(stage->AutoBuidling(1));
+    EXPECT_EQ(stage->autoUseCount, 2);
     ASSERT_TRUE(StepUntil([&] { return stage->pendingTargets.empty(); }, 3.0)) << "the brick flies in and lands";
     EXPECT_TRUE(StepUntil([&] { return stage->curStep == 2; }, 3.0));
+}
+
+// The flight ends where its ghost is when it ends, not where the ghost was when it began (nor
+// thrown back to the tray for lying below the fall height on the way).
+TEST_F(BuildStageRootTest, TheAutoFlightTracksItsGhost) {
+    Start();
+    stage->isCanAuto = true;
+    stage->isShowPack = false;
+    stage->CreatePack();
+    ASSERT_TRUE(StepUntil([&] { return stage->looseBricks.size() == 1u; }));
+    engine.StepSeconds(1.0);
+    engine::Ref<BE::Building> brick = stage->looseBricks.front();
+    engine::Ref<BE::Building> ghost = stage->pendingTargets.front();
+    ASSERT_TRUE(stage->AutoBuidling(0));
+    engine.Step(); // the flight starts at the end of the frame
+    const engine::Vector3 start = ghost->transform()->position();
+    const engine::Vector3 moved = start + engine::Vector3(3.0f, 0.0f, 0.0f);
+    ghost->transform()->SetPosition(moved);
+    ASSERT_TRUE(StepUntil([&] { return brick->buildingTarget; }, 2 * BE::BuildStageRoot::kAutoFlightTime))
+        << "the flight did not end";
+    const engine::Vector3 end = brick->transform()->position();
+    EXPECT_LT(glm::distance(end, moved), 0.01f) << "the flight ends on the ghost";
+    EXPECT_GT(glm::distance(end, start), 2.5f) << "not where the ghost was";
+}
+
+TEST_F(BuildStageRootTest, TheShownStepIsRingedInRedOnTopUntilItIsClosed) {
+    Start();
+    const auto ring = [&](int step) {
+        return stage->buildStageList[static_cast<std::size_t>(step)]
+            ->gameObject()
+            ->GetComponent<engine::HighlightEffect>();
+    };
+    engine::HighlightEffect* shown = ring(1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->highlighted);
+    EXPECT_TRUE(shown->enabled());
+    EXPECT_EQ(shown->outlineWidth, 5.0f);
+    EXPECT_EQ(shown->outlineColor, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(shown->alwaysOnTop);
+    EXPECT_EQ(shown->outlineQuality, engine::HighlightQuality::Fastest);
+    EXPECT_EQ(engine::HighlightEffect::allHighlighted(), std::vector<engine::HighlightEffect*>{shown});
+
+    stage->isCanAuto = true;
+    stage->isShowPack = false;
+    stage->CreatePack();
+    ASSERT_TRUE(StepUntil([&] { return stage->looseBricks.size() == 1u; }));
+    ASSERT_TRUE(stage->AutoBuidling(0));
+    ASSERT_TRUE(StepUntil([&] { return stage->curStep == 2 && stage->buildStageList[1]->isClosed; }, 5.0));
+    EXPECT_FALSE(shown->highlighted);
+    EXPECT_FALSE(shown->enabled());
+    ASSERT_NE(ring(2), nullptr);
+    EXPECT_EQ(engine::HighlightEffect::allHighlighted(), std::vector<engine::HighlightEffect*>{ring(2)});
+}
+
+// Renderers under `root` that draw, with the vertices they draw.
+struct Drawn {
+    int renderers = 0;
+    int vertices = 0;
+    std::vector<std::string> names;
+};
+Drawn DrawnUnder(const engine::Transform& root, const std::vector<engine::Ref<BE::Building>>& except = {}) {
+    Drawn drawn;
+    for (engine::MeshRenderer* renderer : root.gameObject()->GetComponentsInChildren<engine::MeshRenderer>(false)) {
+        const bool excluded = std::any_of(except.begin(), except.end(), [&](const auto& brick) {
+            return brick && renderer->transform()->IsChildOf(brick->transform());
+        });
+        if (excluded || !renderer->enabled() || !renderer->mesh()) continue;
+        ++drawn.renderers;
+        drawn.vertices += renderer->mesh()->vertexCount();
+        drawn.names.push_back(renderer->gameObject()->name);
+    }
+    return drawn;
+}
+
+TEST_F(BuildStageRootTest, ALaterPartDrawsTheEarlierOneAsOneMeshOfBricksAndOneOfClosedSteps) {
+    player->GetStageData(kModel)->stageID = 1; // part 1 finished
+    Start();
+    ASSERT_EQ(stage->curPart, 2);
+    ASSERT_FALSE(stage->doneSteps.empty());
+    int rebuiltVertices = 0;
+    for (const auto& step : stage->doneSteps)
+        for (const StageBrickInfo& record : step->buildDataList)
+            rebuiltVertices +=
+                record.brickObject->GetComponentInChildren<engine::MeshFilter>(true)->sharedMesh->vertexCount();
+
+    const Drawn bricks = DrawnUnder(*stage->modelRoot, stage->pendingTargets);
+    EXPECT_EQ(bricks.names, std::vector<std::string>{"BuildingBaker-mesh"});
+    EXPECT_EQ(bricks.vertices, rebuiltVertices) << "every rebuilt brick is in the combined mesh";
+    const Drawn template_ = DrawnUnder(*stage->modelSet->transform());
+    EXPECT_EQ(std::count(template_.names.begin(), template_.names.end(), "BuildedStageBaker-mesh"), 1);
+    for (const auto& step : stage->doneSteps) EXPECT_EQ(DrawnUnder(*step->transform()).renderers, 0);
+    EXPECT_TRUE(stage->brickBakeQueue.empty());
+    EXPECT_TRUE(stage->stepBakeQueue.empty());
+}
+
+// During play the placed bricks are combined at the start of a step group once their queue holds
+// `combineCount` of them: step 1 places one brick, step 2 starts the next group.
+class PlayBakeTest : public BuildFixture {
+protected:
+    engine::Ref<BE::Building> PlaceOneBrickAndStartTheNextGroup(int combineCount) {
+        scenes.EnterBuildStage(kModel);
+        stage = BuildScene::BuildStage();
+        stage->combineCount = combineCount;
+        stage->Init();
+        stage->isCanAuto = true;
+        stage->isShowPack = false;
+        stage->CreatePack();
+        EXPECT_TRUE(StepUntil([&] { return stage->looseBricks.size() == 1u; }));
+        engine::Ref<BE::Building> placed = stage->looseBricks.front();
+        EXPECT_TRUE(stage->AutoBuidling(0));
+        EXPECT_TRUE(StepUntil([&] { return stage->curStep == 2 && stage->isShowPack; }, 5.0)) << "no next group";
+        return placed;
+    }
+    static bool Drawn(const BE::Building& brick) {
+        return brick.GetComponentInChildren<engine::MeshRenderer>(true)->enabled();
+    }
+};
+
+TEST_F(PlayBakeTest, AQueueAtTheThresholdIsCombined) {
+    engine::Ref<BE::Building> placed = PlaceOneBrickAndStartTheNextGroup(1);
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(Drawn(*placed));
+    EXPECT_TRUE(stage->brickBakeQueue.empty());
+    EXPECT_EQ(DrawnUnder(*stage->modelRoot, stage->pendingTargets).names,
+              (std::vector<std::string>{"BuildingBaker-mesh", "BuildingBaker-mesh"})) // the base, then step 1
+        << "one mesh per combine";
+}
+
+TEST_F(PlayBakeTest, AQueueBelowTheThresholdWaits) {
+    engine::Ref<BE::Building> placed = PlaceOneBrickAndStartTheNextGroup(20); // the game's threshold
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(Drawn(*placed));
+    EXPECT_EQ(stage->brickBakeQueue.size(), 1u);
+}
+
+TEST_F(BuildStageRootTest, TheBagIsAPouchWhoseKnotTheSwipePopsAndThatTipsOverToPour) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return stage->bag->isOpening; }, 3.0));
+    engine::Transform* body = stage->bag->transform()->Find("Body");
+    engine::Transform* knot = stage->bag->transform()->Find("Body/Knot");
+    ASSERT_TRUE(body && knot);
+    auto* pouch = body->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(pouch && pouch->enabled() && pouch->mesh()) << "the bag is drawn";
+    const float closedKnot = knot->localPosition().y;
+    SwipeBag();
+    ASSERT_TRUE(StepUntil([&] { return !stage->bag->isOpening; }, 5.0)) << "not opened";
+    EXPECT_GT(knot->localPosition().y, closedKnot + 1.0f) << "the knot popped off";
+    ASSERT_TRUE(StepUntil([&] { return !stage->looseBricks.empty(); }, 5.0)) << "nothing poured";
+    EXPECT_NEAR(body->localEulerAngles().z, 160.0f, 1.0f) << "tipped over the tray";
+    EXPECT_FALSE(knot->gameObject()->activeSelf());
 }
 
 TEST_F(BuildStageRootTest, BookPagingStaysWithinTheSteps) {

@@ -6,7 +6,7 @@
 #include "game/build/Bricks.h"
 #include "game/build/ModelInfo.h"
 #include "game/activities/ActivityWindows.h"
-#include "game/collection/BagMesh.h"
+#include "game/build/BagMesh.h"
 #include "game/collection/CheckBoxUI.h"
 #include "game/collection/CheckSetUI.h"
 #include "engine/core/Resources.h"

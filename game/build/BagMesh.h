@@ -6,8 +6,8 @@
 
 namespace Game {
 
-// The drawn shape of a brick bag on the home ground: a flat pouch gathered at a tied neck, built
-// once and shared by every bag.
+// The drawn shape of a brick bag, in the build scene and on the home ground: a flat pouch gathered
+// at a tied neck, built once and shared by every bag.
 class BagMesh {
 public:
     static constexpr const char* kMaterialPath = "Materials/BagMat";
@@ -16,7 +16,7 @@ public:
 
     // The shared pouch mesh.
     static engine::Mesh* Shared();
-    // Gives a bag without a renderer a child that draws the pouch; a bag that has one is left alone.
+    // Gives an object without a renderer a child that draws the pouch; one that has one is left alone.
     static void AddTo(engine::GameObject& bag);
     static engine::Vector3 Size() { return {kWidth, kHeight, kDepth}; }
 };

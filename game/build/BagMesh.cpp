@@ -1,4 +1,4 @@
-#include "game/collection/BagMesh.h"
+#include "game/build/BagMesh.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
