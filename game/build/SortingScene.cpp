@@ -136,8 +136,8 @@ PackRoot* BuildPackView(GameMgr& views) {
 // The build stage's camera and stage root under one view object, off until the sorting ends.
 engine::GameObject* GameView(BE::BuildStageRoot& stage) {
     engine::GameObject* view = engine::GameObject::Create("GameView");
-    if (stage.cameraRoot) stage.cameraRoot->SetParent(view->transform(), false);
-    stage.transform()->SetParent(view->transform(), false);
+    // The whole build stage, its camera rig and tray included, is the game view.
+    stage.transform()->root()->SetParent(view->transform(), false);
     view->SetActive(false);
     return view;
 }

@@ -57,9 +57,7 @@ TEST_F(BuildExitTest, ExitAfterAStepGoesHomeAndLeavesThePartToStartAgain) {
     ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0)) << "the build did not start";
 
     // The first step is built.
-    Drag({60, 300}, {460, 300}, 20);
-    engine::Input::PointerUp(-1, {460, 300});
-    engine.Step();
+    ASSERT_TRUE(Drags().OpenBag(*stage));
     ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
     const int firstStep = stage->curStep;
     while (stage->curStep == firstStep) {
