@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/core/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingOptRoot.h"
+#include "game/build/BuildSkins.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/CameraController.h"
 #include "game/build/RotateObject.h"
@@ -57,6 +59,18 @@ engine::Transform* Pivot(const char* name, engine::Transform* parent) {
     return engine::GameObject::Create(name, parent)->transform();
 }
 
+// A trigger on the desk's top that a held brick slides on wherever the pointer's ray meets the desk
+// beside the ground plate, so it stays above the desk in view; loose bricks pass through it.
+void AddDeskSurface(engine::Transform* table) {
+    const engine::Vector3 size = BuildSkins::DeskSize();
+    engine::GameObject* surface = engine::GameObject::Create("DeskSurface", table);
+    surface->transform()->SetLocalPosition({0.0f, size.y / 2.0f, 0.0f});
+    surface->tag = "Ground";
+    auto* box = surface->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+}
+
 // The turntable and the quarter-turn holder between the input component and its model, ground
 // and model template (so the template's open step lies on the ghosts it guides to), and the desk
 // under the model, which pans and turns by quarters with it.
@@ -68,6 +82,7 @@ void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
         if (child) child->SetParent(turntable, false);
     hud.tableRoot = Pivot("TableRoot", view);
     hud.tableRoot->SetLocalPosition({0.0f, -kDeskThickness, 0.0f});
+    AddDeskSurface(hud.tableRoot);
     auto* rotate = town->gameObject()->AddComponent<RotateObject>();
     rotate->target = turntable;
     rotate->sceneTown = town;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
+#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/BrickMeshCache.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -110,6 +111,12 @@ void BuildSlab(engine::GameObject& root, const char* mesh, const engine::BrickSh
 }
 
 } // namespace
+
+engine::Vector3 BuildSkins::DeskSize() {
+    constexpr float pitch = engine::BrickMeshBuilder::kPitch;
+    return {kDeskShape.widthStuds * pitch, kDeskShape.heightPlates * engine::BrickMeshBuilder::kPlateHeight,
+            kDeskShape.lengthStuds * pitch};
+}
 
 void BuildSkins::RegisterTemplates() {
     for (const Look& look : kLooks) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 namespace Game {
 
 // Registers the templates of the in-game skins named by the InGameDrawing, InGameEffect,
@@ -9,6 +11,8 @@ namespace Game {
 class BuildSkins {
 public:
     static void RegisterTemplates();
+    // The size of every desk skin's slab, whose origin is the middle of its bottom face.
+    static engine::Vector3 DeskSize();
 };
 
 } // namespace Game

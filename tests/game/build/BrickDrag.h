@@ -9,6 +9,8 @@
 #include "game/build/Building.h"
 #include "game/build/SceneTown.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <functional>
 #include <sstream>
@@ -47,8 +49,9 @@ public:
     }
 
     // Finds where the guide shows the ghost's place, presses where a loose brick of its kind is shown
-    // on top, drags it so that the ray 50 px above the pointer meets that place, holds until it lands
-    // and releases; the landed brick, or none.
+    // on top, drags it so that the ray 50 px above the pointer meets that place (checking on the way
+    // that the brick is drawn under the pointer), holds until it lands and releases; the landed
+    // brick, or none.
     BE::Building* LooseBrickOnto(BE::BuildStageRoot& stage, BE::Building& ghost) const {
         const std::string kind = "brick " + ghost.BricksID + " (colour " + std::to_string(ghost.matID) + ")";
         const auto place = play_.FindDrawn([&](const engine::GameObject& o) { return ShowsPlaceOf(o, ghost); },
@@ -63,7 +66,14 @@ public:
             play_.Release();
             return nullptr;
         }
-        play_.DragTo(*place - engine::Vector2(0.0f, BE::SceneTown::kRayLift));
+        const engine::Vector2 from = play_.position();
+        const engine::Vector2 drop = *place - engine::Vector2(0.0f, BE::SceneTown::kRayLift);
+        for (const float part : {1.0f / 3.0f, 2.0f / 3.0f})
+            if (!HeldFollows(*held, from + (drop - from) * part, kind)) {
+                play_.Release();
+                return nullptr;
+            }
+        play_.DragTo(drop, kDragFrames / 3);
         const bool landed = stepUntil_([&] { return !held || held->Landed; }, 3.0);
         play_.Release();
         if (!landed) play_.Fail("the " + kind + " held over its place at " + Where(*place) + " did not land");
@@ -83,6 +93,28 @@ public:
     }
 
 private:
+    // How far from the point the drag ray aims at the held brick may be drawn, in screen heights.
+    static constexpr float kFollowReach = 0.12f;
+    // Frames of a whole drag from the tray to the place, and the pause in which the brick eases
+    // after the pointer.
+    static constexpr int kDragFrames = 30;
+    static constexpr double kEaseSeconds = 0.1;
+
+    // Drags the held brick a third of the way on to `to` and checks that the probe shows it on top
+    // near the point 50 px above the pointer once it has eased there.
+    bool HeldFollows(const BE::Building& held, const engine::Vector2& to, const std::string& kind) const {
+        if (!play_.DragTo(to, kDragFrames / 3)) return false;
+        stepUntil_([] { return false; }, kEaseSeconds);
+        if (held.buildingTarget) return true; // the way passed over a shown place of its kind: it snaps there
+        play_.probe().Invalidate();
+        const auto drawn = play_.probe().FindDrawn(*held.gameObject());
+        const engine::Vector2 aim = to + engine::Vector2(0.0f, BE::SceneTown::kRayLift);
+        if (drawn && glm::length(*drawn - aim) <= kFollowReach * static_cast<float>(engine::Screen::height()))
+            return true;
+        return play_.Fail("the held " + kind + " with the pointer at " + Where(to) + " is " +
+                          (drawn ? "drawn at " + Where(*drawn) : std::string("not drawn on top")) +
+                          "; drawn:\n" + play_.probe().DrawnSummary());
+    }
     static std::string Where(const engine::Vector2& point) {
         std::ostringstream text;
         text << "(" << point.x << ", " << point.y << ")";
