@@ -120,7 +120,9 @@ TEST_F(BuildingUITest, TheTemplatesOpenStepLiesOnItsGhostsAndTheTrayIconsStandIn
     std::set<float> xs;
     for (const auto& icon : stage->trayIcons) xs.insert(icon->transform()->localPosition().x);
     EXPECT_EQ(xs.size(), stage->trayIcons.size());
-    if (xs.size() > 1) EXPECT_GE(*std::next(xs.begin()) - *xs.begin(), BE::BuildStageRoot::kTrayIconSpacing - 1e-4f);
+    if (xs.size() > 1) {
+        EXPECT_GE(*std::next(xs.begin()) - *xs.begin(), BE::BuildStageRoot::kTrayIconSpacing - 1e-4f);
+    }
 }
 
 TEST_F(BuildingUITest, ASkinNotOwnedLeavesBookDeskAndEffectWithoutOneAndTheTrayAsItWas) {
