@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectGeometry.h"
 #include "game/activities/ActivityMgr.h"
+#include "game/ads/AdsConditionMgr.h"
 #include "game/core/PlaceholderCalls.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/StatKey.h"
@@ -83,8 +84,8 @@ protected:
     }
 
     // Boots to the home and comes home again as a player past the tutorial (every guide but
-    // `guidesLeft` finished) with every module and feature open, every activity running and
-    // diamonds to spend; the pop-ups of the arrival are checked and left.
+    // `guidesLeft` finished, the ad choice answered) with every module and feature open, every
+    // activity running and diamonds to spend; the pop-ups of the arrival are checked and left.
     void EnterHomeWithEverythingOpen(const std::set<int>& guidesLeft = {}) {
         Boot(true);
         ASSERT_TRUE(StepUntil([] { return AtHome() && Main(); }, 30.0)) << "no home";
@@ -96,7 +97,11 @@ protected:
             if (!guidesLeft.contains(id)) player.FinishGuide(id);
         for (int id = static_cast<int>(ModuleId::Task); id < static_cast<int>(ModuleId::AllEnd); ++id)
             player.OpenModule(static_cast<ModuleId>(id));
-        UserDataManager::Instance()->SetStatInt(StatKey::PartFinish, 12, StoreCategory::Statistics);
+        UserDataManager& store = *UserDataManager::Instance();
+        store.SetStatInt(StatKey::PartFinish, 12, StoreCategory::Statistics);
+        // The ad-choice question was answered on an earlier visit.
+        store.SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, StoreCategory::CheckInAndMovedKeys);
+        store.SetInt(AdsConditionMgr::kAdChoiceKey, 1, false, StoreCategory::CheckInAndMovedKeys);
         player.SetCurrency(CurrencyType::DIAMOND, 5000, false);
         ActivityMgr::Instance()->RefreshActivityStates();
         for (const ActivityType kind : {ActivityType::BattlePass, ActivityType::Spin, ActivityType::ModelTrip,
