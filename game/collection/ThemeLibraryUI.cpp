@@ -81,9 +81,8 @@ ThemeChapterButton* ChapterButton(engine::Transform* parent, int offset) {
 
 IndexItemUI* Tab(engine::Transform* parent, int index, const char* label) {
     // Left of the close button in the panel's corner.
-    engine::ui::Button* button =
-        WindowBuilder::TextButton("IndexItem" + std::to_string(index), parent, {-280.0f + 460.0f * index, 0},
-                                  {400, 110}, "");
+    engine::ui::Button* button = WindowBuilder::TextButton("IndexItem" + std::to_string(index), parent,
+                                                           {-280.0f + 460.0f * index, 0}, {400, 110}, "");
     auto* tab = button->gameObject()->AddComponent<IndexItemUI>();
     tab->Init(index);
     tab->nameText = button->GetComponentInChildren<engine::ui::Text>(true);

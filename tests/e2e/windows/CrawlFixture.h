@@ -12,17 +12,18 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectGeometry.h"
 #include "game/activities/ActivityMgr.h"
+#include "game/ads/AdsConditionMgr.h"
 #include "game/core/PlaceholderCalls.h"
+#include "game/core/SceneLoadMgr.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/profile/AvatarMenuUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/Guide_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/SceneLoadMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/profile/AvatarMenuUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/UIMgr.h"
 
@@ -83,8 +84,8 @@ protected:
     }
 
     // Boots to the home and comes home again as a player past the tutorial (every guide but
-    // `guidesLeft` finished) with every module and feature open, every activity running and
-    // diamonds to spend; the pop-ups of the arrival are checked and left.
+    // `guidesLeft` finished, the ad choice answered) with every module and feature open, every
+    // activity running and diamonds to spend; the pop-ups of the arrival are checked and left.
     void EnterHomeWithEverythingOpen(const std::set<int>& guidesLeft = {}) {
         Boot(true);
         ASSERT_TRUE(StepUntil([] { return AtHome() && Main(); }, 30.0)) << "no home";
@@ -96,11 +97,15 @@ protected:
             if (!guidesLeft.contains(id)) player.FinishGuide(id);
         for (int id = static_cast<int>(ModuleId::Task); id < static_cast<int>(ModuleId::AllEnd); ++id)
             player.OpenModule(static_cast<ModuleId>(id));
-        UserDataManager::Instance()->SetStatInt(StatKey::PartFinish, 12, StoreCategory::Statistics);
+        UserDataManager& store = *UserDataManager::Instance();
+        store.SetStatInt(StatKey::PartFinish, 12, StoreCategory::Statistics);
+        // The ad-choice question was answered on an earlier visit.
+        store.SetInt(AdsConditionMgr::kActiveShowAdChoiceKey, 1, false, StoreCategory::CheckInAndMovedKeys);
+        store.SetInt(AdsConditionMgr::kAdChoiceKey, 1, false, StoreCategory::CheckInAndMovedKeys);
         player.SetCurrency(CurrencyType::DIAMOND, 5000, false);
         ActivityMgr::Instance()->RefreshActivityStates();
-        for (const ActivityType kind : {ActivityType::BattlePass, ActivityType::Spin, ActivityType::ModelTrip,
-                                        ActivityType::DailyActivity})
+        for (const ActivityType kind :
+             {ActivityType::BattlePass, ActivityType::Spin, ActivityType::ModelTrip, ActivityType::DailyActivity})
             EXPECT_TRUE(ActivityMgr::Instance()->IsActivityRunning(kind)) << static_cast<int>(kind);
         ComeHome();
     }
@@ -181,7 +186,8 @@ protected:
     static bool NameStarts(const engine::ui::Button& button, std::initializer_list<const char*> prefixes) {
         std::string name = button.gameObject()->name;
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        return std::any_of(prefixes.begin(), prefixes.end(), [&](const char* prefix) { return name.starts_with(prefix); });
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [&](const char* prefix) { return name.starts_with(prefix); });
     }
     static bool IsWayBack(const engine::ui::Button& button) {
         return NameStarts(button, {"close", "back", "cancel", "continue", "exit"}) || CoversScreen(button);
@@ -195,16 +201,17 @@ protected:
     }
     // The window's visible close, back or continue button, the one Escape presses first.
     engine::ui::Button* WayBack(const UIObject& window) {
-        if (engine::ui::Button* back = window.BackButton(); back && screen.probe().FindPointerTarget(*back->gameObject()))
+        if (engine::ui::Button* back = window.BackButton();
+            back && screen.probe().FindPointerTarget(*back->gameObject()))
             return back;
         for (const auto& button : Reachable(window))
             if (IsWayBack(*button)) return button.get();
         return nullptr;
     }
     static bool IsRewardWindow(const UIObject& window) {
-        static const std::set<std::string> rewards = {"PlayerGetRewardUI", "RewardCollectUI", "GetNewSetUI",
-                                                      "OpenBoxUI", "TreasureChestShowUI", "PlayerLvUpRewardUI",
-                                                      "FlyBoxUI", "GetHighQualitytUI", "ModelRewardUI"};
+        static const std::set<std::string> rewards = {"PlayerGetRewardUI", "RewardCollectUI",     "GetNewSetUI",
+                                                      "OpenBoxUI",         "TreasureChestShowUI", "PlayerLvUpRewardUI",
+                                                      "FlyBoxUI",          "GetHighQualitytUI",   "ModelRewardUI"};
         return rewards.contains(NameOf(&window));
     }
     static int Grants() {
@@ -271,7 +278,8 @@ protected:
         const auto entries = engine.log().entries();
         for (std::size_t at = logged; at < entries.size(); ++at)
             EXPECT_TRUE(entries[at].type != engine::LogType::Error ||
-                        entries[at].message.find("Couldn't connect to server") != std::string::npos) // no content server here
+                        entries[at].message.find("Couldn't connect to server") !=
+                            std::string::npos) // no content server here
                 << "logged: " << entries[at].message;
     }
 
@@ -323,7 +331,8 @@ protected:
         if (auto* menu = dynamic_cast<UI::AvatarMenuUI*>(&window)) return CrawlMenu(*menu, depth);
         for (const auto& button : Reachable(window)) {
             if (lostHome_ || !alive || window.HasClose() || Windows().TopWindow() != &window) return;
-            if (!button || IsWayBack(*button) || skip_(*button) || !screen.probe().FindPointerTarget(*button->gameObject()))
+            if (!button || IsWayBack(*button) || skip_(*button) ||
+                !screen.probe().FindPointerTarget(*button->gameObject()))
                 continue;
             Visit(window, *button, depth);
         }
@@ -389,7 +398,8 @@ protected:
     }
     static bool HasButtons(const UIObject& window) {
         const auto buttons = window.gameObject()->GetComponentsInChildren<engine::ui::Button>();
-        return std::any_of(buttons.begin(), buttons.end(), [](const engine::ui::Button* b) { return b->IsInteractable(); });
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const engine::ui::Button* b) { return b->IsInteractable(); });
     }
     // Windows shown since `before` that no tap of the crawl opened: pop-ups of the screen shown
     // again, a reward after a closed window.
@@ -410,7 +420,7 @@ protected:
     int opened = 0;
     int closed = 0;
     int abandoned = 0; // windows left behind by a tap that leaves the home scene
-    int pages = 0; // menu pages shown (each left by the next tab or the menu's close)
+    int pages = 0;     // menu pages shown (each left by the next tab or the menu's close)
     // Buttons the crawl does not tap (those that clear the save, say).
     std::function<bool(const engine::ui::Button&)> skip_ = [](const engine::ui::Button&) { return false; };
     bool lostHome_ = false;

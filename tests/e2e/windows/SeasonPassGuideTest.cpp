@@ -47,7 +47,7 @@ TEST_F(SeasonPassGuideTest, TheStoryAndGuides23To25FillTheStartPointsAsThePlayer
     // Guide 24's hand lies on the first claim; its tap shows the reward, which closes.
     ASSERT_TRUE(StepUntil([] { return Guide().IsGuideShowing(); }, 5.0)) << "no claim guide";
     EXPECT_EQ(Guide().CurrentGuideId, SeasonBattlePassUI::kClaimGuide);
-    engine::Transform* claim = Guide().guideView->transform()->parent();
+    engine::Transform* claim = Guide().target.get(); // lifted above the guide's mask
     ASSERT_NE(claim, nullptr);
     const std::vector<UIObject*> before = Shown();
     ASSERT_TRUE(play().Tap(*claim->gameObject())) << "the hand blocks the claim";

@@ -38,7 +38,8 @@ public:
         for (const engine::ui::Text* text : texts) CheckText(*text, findings);
         for (const engine::GameObject* window : windows)
             for (const engine::ui::Image* image : window->GetComponentsInChildren<engine::ui::Image>())
-                if (IsBlankIcon(*image) && !MaskedOut(*image)) findings.push_back("icon drawn with no sprite: " + Name(*image));
+                if (IsBlankIcon(*image) && !MaskedOut(*image))
+                    findings.push_back("icon drawn with no sprite: " + Name(*image));
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 if (InkRect(*texts[i]).Overlaps(InkRect(*texts[j])))
@@ -150,8 +151,10 @@ private:
         bool letters = true, underscore = false, camel = false;
         for (std::size_t at = 0; at < text.size(); ++at) {
             const unsigned char c = static_cast<unsigned char>(text[at]);
-            if (c == '_') underscore = at > 0 && at + 1 < text.size();
-            else if (!std::isalnum(c)) letters = false;
+            if (c == '_')
+                underscore = at > 0 && at + 1 < text.size();
+            else if (!std::isalnum(c))
+                letters = false;
             if (at > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(text[at - 1]))) camel = true;
         }
         return letters && (underscore || camel);
@@ -160,8 +163,10 @@ private:
     static bool IsCounter(const std::string& text) {
         bool digit = false;
         for (const unsigned char c : text) {
-            if (std::isdigit(c)) digit = true;
-            else if (!std::strchr("/:x+-%. ", c)) return false;
+            if (std::isdigit(c))
+                digit = true;
+            else if (!std::strchr("/:x+-%. ", c))
+                return false;
         }
         return digit;
     }

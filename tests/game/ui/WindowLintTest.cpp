@@ -33,10 +33,15 @@ TEST(WindowLintTest, EachFaultOfAShownWindowIsNamedOnce) {
              WindowBuilder::TapCatcher("Catcher", at); // lies under every button by design
          },
          {}},
-        {"a placeholder", [](engine::Transform* at) { WindowBuilder::Label("Title", at, {0, 0}, {800, 90}, 56, "Chapter {0}"); },
+        {"a placeholder",
+         [](engine::Transform* at) {
+             WindowBuilder::Label("Title", at, {0, 0}, {800, 90}, 56, "Chapter {0}");
+         },
          {"placeholder shown: Title \"Chapter {0}\""}},
         {"a word wider than its rect",
-         [](engine::Transform* at) { WindowBuilder::Label("Tab", at, {0, 0}, {260, 110}, 44, "Backgrounds"); },
+         [](engine::Transform* at) {
+             WindowBuilder::Label("Tab", at, {0, 0}, {260, 110}, 44, "Backgrounds");
+         },
          {"word wider than its rect (260): Tab \"Backgrounds\""}},
         {"two texts on one spot",
          [](engine::Transform* at) {
@@ -50,7 +55,10 @@ TEST(WindowLintTest, EachFaultOfAShownWindowIsNamedOnce) {
              WindowBuilder::TextButton("PageCloseBtn", at, {440, 780}, {100, 100}, "");
          },
          {"buttons overlap: CloseBtn and PageCloseBtn"}},
-        {"a language key", [](engine::Transform* at) { WindowBuilder::Label("Likes", at, {0, 0}, {400, 90}, 44, "DayLikes"); },
+        {"a language key",
+         [](engine::Transform* at) {
+             WindowBuilder::Label("Likes", at, {0, 0}, {400, 90}, 44, "DayLikes");
+         },
          {"language key shown: Likes \"DayLikes\""}},
         {"a text that does not wrap past its rect",
          [](engine::Transform* at) {
@@ -59,10 +67,14 @@ TEST(WindowLintTest, EachFaultOfAShownWindowIsNamedOnce) {
          },
          {"text wider than its rect (200): Name \"Brick master\""}},
         {"a counter broken over two lines",
-         [](engine::Transform* at) { WindowBuilder::Label("Energy", at, {0, 0}, {70, 200}, 44, "129/99"); },
+         [](engine::Transform* at) {
+             WindowBuilder::Label("Energy", at, {0, 0}, {70, 200}, 44, "129/99");
+         },
          {"counter does not fit (70): Energy \"129/99\""}},
         {"an icon with no sprite",
-         [](engine::Transform* at) { WindowBuilder::Panel("IconImg", at, {0, 0}, {200, 200}, engine::Color::white()); },
+         [](engine::Transform* at) {
+             WindowBuilder::Panel("IconImg", at, {0, 0}, {200, 200}, engine::Color::white());
+         },
          {"icon drawn with no sprite: IconImg"}},
     };
     for (const Case& c : cases) {
