@@ -151,7 +151,7 @@ TEST_F(CheckInTest, ThePlateNamesItsDayNotACountdown) {
     ui.Close("CheckInUI");
     LocalizationMgr::SetLanguage("DE");
     window = OpenWindow();
-    EXPECT_EQ(label(), "2");
+    EXPECT_EQ(label(), "2 Tag");
     LocalizationMgr::SetLanguage("EN");
 }
 
