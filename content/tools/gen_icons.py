@@ -650,13 +650,15 @@ def find_tools():
 
 def render_models():
     """Every model's lit picture from the game's own off-screen renderer, by model id."""
-    out = tempfile.mkdtemp(prefix="brickyard-icons-")
-    env = dict(os.environ)
+    work = tempfile.mkdtemp(prefix="brickyard-icons-")
+    out = os.path.join(work, "icons")
+    # The tool's own data folder is a fresh one, so no player's data is touched.
+    env = dict(os.environ, BRICKYARD_DATA=os.path.join(work, "data"))
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
     subprocess.run([find_tools(), "icons", out], check=True, env=env, stdout=subprocess.DEVNULL)
     renders = {int(name[:-4]): cairo.ImageSurface.create_from_png(os.path.join(out, name))
                for name in os.listdir(out) if name.endswith(".png")}
-    shutil.rmtree(out)
+    shutil.rmtree(work)
     return renders
 
 

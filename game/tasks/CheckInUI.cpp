@@ -32,6 +32,12 @@ constexpr int kStartMode = 1;
 
 CheckInModule* CheckIn() { return CheckInModule::Instance(); }
 
+// The text without the spaces at its ends.
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -146,10 +152,7 @@ void CheckInUI::FillPlate(engine::GameObject& plate, const RewardItem& reward, i
         }
     }
     FillDayLabel(plate, index);
-    if (!final) return;
-    for (const char* icon : {"Plate/icon", "TodayPlate/icon"})
-        SetShown(Plate(plate, icon), false); // the box shows the set
-    if (!CheckIn()) return;
+    if (!final || !CheckIn()) return;
     const std::string model = CheckIn()->GetFinalRewardModelName();
     if (model.empty()) return;
     SetText(Plate(plate, "TodayPlate/Text"), LocalizationMgr::GetNameText(model));
@@ -160,10 +163,12 @@ void CheckInUI::FillDayLabel(engine::GameObject& plate, int index) {
     engine::GameObject* today = Plate(plate, "TodayPlate/DayText");
     engine::GameObject* other = Plate(plate, "Plate/DayText");
     if (!today || !other) return;
-    // English reads "Day 2", every other language puts the number first ("2天").
+    // The plate names its day with the countdown's word for one day: first in English ("Day 2"),
+    // after the number elsewhere, spaced as the language table spaces it ("2 Tag", "2天").
+    const std::string word = LocalizationMgr::GetText("Activity_Spin_dealline3");
     const std::string number = std::to_string(index + 1);
-    const std::string day = LocalizationMgr::GetText("Activity_Spin_dealline3");
-    const std::string label = LocalizationMgr::Language() == "EN" ? day + number : number + day;
+    const std::string label =
+        LocalizationMgr::Language() == "EN" ? Trimmed(word) + " " + number : Trimmed(number + word);
     SetText(today, label);
     SetText(other, label);
 }

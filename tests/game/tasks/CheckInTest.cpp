@@ -146,7 +146,7 @@ TEST_F(CheckInTest, ThePlateNamesItsDayNotACountdown) {
     auto label = [&] {
         return window->rewardItemList[1]->transform()->Find("Plate/DayText")->gameObject()->GetComponent<engine::ui::Text>()->text();
     };
-    EXPECT_EQ(label(), " Day 2");
+    EXPECT_EQ(label(), "Day 2");
     EXPECT_EQ(Testing::WindowLint::Check(*window->gameObject()), std::vector<std::string>{});
     ui.Close("CheckInUI");
     LocalizationMgr::SetLanguage("DE");
