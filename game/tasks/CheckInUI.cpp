@@ -152,7 +152,10 @@ void CheckInUI::FillPlate(engine::GameObject& plate, const RewardItem& reward, i
         }
     }
     FillDayLabel(plate, index);
-    if (!final || !CheckIn()) return;
+    if (!final) return;
+    for (const char* icon : {"Plate/icon", "TodayPlate/icon"})
+        SetShown(Plate(plate, icon), false); // the box shows the set
+    if (!CheckIn()) return;
     const std::string model = CheckIn()->GetFinalRewardModelName();
     if (model.empty()) return;
     SetText(Plate(plate, "TodayPlate/Text"), LocalizationMgr::GetNameText(model));
