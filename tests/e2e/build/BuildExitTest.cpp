@@ -1,7 +1,5 @@
 #include "tests/e2e/build/PlayFixture.h"
 
-#include "engine/core/Screen.h"
-#include "engine/ui/EventSystem.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingUI.h"
@@ -34,13 +32,9 @@ protected:
             ++finished;
         }
     }
-    static bool Press(engine::GameObject* button) {
-        return button && button->activeInHierarchy() && engine::ui::EventSystem::current().Click(button);
-    }
 };
 
 TEST_F(BuildExitTest, ExitAfterAStepGoesHomeAndLeavesThePartToStartAgain) {
-    engine::Screen::SetResolution(540, 960, false);
     Boot(true);
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() && !Switching(); }, 30.0)) << "no home scene";
     PlayerMgr& player = *PlayerMgr::Instance();
@@ -50,7 +44,7 @@ TEST_F(BuildExitTest, ExitAfterAStepGoesHomeAndLeavesThePartToStartAgain) {
     auto* home = UIMgr::Instance()->FindWindow<UI::MainUI>("MainUI");
     ASSERT_TRUE(StepUntil([&] { return home->startBtn->gameObject()->activeInHierarchy(); }, 5.0));
     engine.Step();
-    ASSERT_TRUE(Press(home->startBtn->gameObject())) << "no start button";
+    ASSERT_TRUE(play().Tap(*home->startBtn->gameObject())) << "no start button";
     ASSERT_TRUE(StepUntil([] { return Current<BuildSceneState>() && !Switching(); }, 30.0)) << "no build scene";
     engine::Ref<BE::BuildStageRoot> stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
     ASSERT_TRUE(stage);
@@ -72,11 +66,12 @@ TEST_F(BuildExitTest, ExitAfterAStepGoesHomeAndLeavesThePartToStartAgain) {
 
     // Exit, then OK in the confirmation.
     auto* hud = engine::Object::FindObjectOfType<BuildingUI>();
-    ASSERT_TRUE(Press(hud->exitBtn.get())) << "no exit button for a player with two finished models";
+    ASSERT_TRUE(hud->exitBtn);
+    ASSERT_TRUE(play().Tap(*hud->exitBtn)) << "no exit button for a player with two finished models";
     ASSERT_TRUE(StepUntil([] { return UIMgr::Instance()->FindWindow<UI::ExitUI>("ExitUI") != nullptr; }, 1.0));
     auto* confirm = UIMgr::Instance()->FindWindow<UI::ExitUI>("ExitUI");
     engine.Step();
-    ASSERT_TRUE(Press(confirm->okBtn->gameObject()));
+    ASSERT_TRUE(play().Tap(*confirm->okBtn->gameObject()));
     ASSERT_TRUE(StepUntil([] { return Current<MainLogicScene>() && !Switching(); }, 30.0)) << "not back home";
     EXPECT_FALSE(engine::Object::FindObjectOfType<BuildingUI>()) << "the build scene is gone";
     EXPECT_EQ(UIMgr::Instance()->FindEntry("ExitUI"), nullptr);
