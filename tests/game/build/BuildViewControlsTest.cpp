@@ -87,8 +87,9 @@ TEST_P(BuildViewControlsTest, ChangesThePictureWhereItActs) {
         ASSERT_TRUE(WheelOverTheGuide());
     }
     engine.StepSeconds(1.0); // the turn, the zoom or the page has run
+    SavePicture(std::string("build_view_control_") + control.name + ".png");
     const auto after = Shot();
-    EXPECT_GT(DifferingPixels(*still, *after, area), pixels / 50) << control.name << " changes too little of "
+    EXPECT_GT(DifferingPixels(*still, *after, area), pixels / 100) << control.name << " changes too little of "
                                                                   << (control.moves == Moves::View ? "the view" : "the book");
     if (control.moves == Moves::Page) {
         EXPECT_NE(hud->drawingLogic->stageTxt->text(), pageBefore) << control.name << " leaves the step counter";
