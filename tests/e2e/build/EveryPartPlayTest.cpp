@@ -21,6 +21,9 @@
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/UIObject.h"
+
+#include <glm/geometric.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -111,7 +114,8 @@ protected:
     // a start may bring up is answered with "Keep ads" and the start pressed again.
     engine::Ref<BE::BuildStageRoot> StartBuild() {
         const auto adChoice = [] { return UIMgr::Instance()->FindWindow<UI::AdChoiceUI>(UI::AdChoiceUI::kWindowName); };
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            if (ClosePopUp()) continue;
             if (auto* choice = adChoice()) {
                 engine::Transform* keep = choice->transform()->Find("Panel/AdBtn");
                 if (!keep || !play().Tap(*keep->gameObject())) return nullptr;
@@ -130,6 +134,15 @@ protected:
         return nullptr;
     }
 
+    // Taps the close button of a window the home screen's pop-up chain put over the main screen;
+    // false when the main screen is on top.
+    bool ClosePopUp() {
+        UIObject* top = UIMgr::Instance()->TopWindow();
+        engine::ui::Button* close = top && top != Home() ? top->BackButton() : nullptr;
+        if (!close || !play().Tap(*close->gameObject())) return false;
+        Wait([top] { return UIMgr::Instance()->TopWindow() != top; }, 3.0);
+        return true;
+    }
     // Taps ">>" until the probe shows the place of a pending ghost, a quarter turn at a time.
     BE::Building* TurnToAShownPlace(const BE::BuildStageRoot& stage) {
         const BuildingUI* hud = engine::Object::FindObjectOfType<BuildingUI>();
@@ -142,14 +155,16 @@ protected:
         return nullptr;
     }
 
-    // A pending ghost whose place the probe shows drawn on top, or none.
+    // A pending ghost whose place the probe shows drawn on top, or none; first those that rest on
+    // placed bricks (a place on a brick still to come takes its brick only after that one).
     BE::Building* ShownGhost(const BE::BuildStageRoot& stage) {
         play().probe().Invalidate();
-        for (const auto& ghost : stage.pendingTargets) {
-            if (!ghost) continue;
-            const auto shows = [&](const engine::GameObject& o) { return BrickDrag::ShowsPlaceOf(o, *ghost); };
-            if (play().probe().FindDrawn(shows)) return ghost.get();
-        }
+        for (const bool resting : {true, false})
+            for (const auto& ghost : stage.pendingTargets) {
+                if (!ghost || (glm::length(ghost->buildDir) > 0.0f) != resting) continue;
+                const auto shows = [&](const engine::GameObject& o) { return BrickDrag::ShowsPlaceOf(o, *ghost); };
+                if (play().probe().FindDrawn(shows)) return ghost.get();
+            }
         return nullptr;
     }
     // A pending ghost whose place the probe shows, turning the view when none is in sight; else the
@@ -217,7 +232,13 @@ protected:
         }
         ASSERT_TRUE(Wait([&] { return reward() && reward()->exitBtn->interactable(); }, 20.0))
             << "no reward screen; " << Screens();
-        ASSERT_TRUE(play().Tap(*reward()->exitBtn->gameObject()));
+        // A running daily activity shows its panel at the first exit; the next one leaves.
+        for (int press = 0; press < 3 && reward(); ++press) {
+            ASSERT_TRUE(Wait([&] { return !reward() || reward()->exitBtn->interactable(); }, 20.0));
+            if (!reward()) break;
+            ASSERT_TRUE(play().Tap(*reward()->exitBtn->gameObject()));
+            Wait([&] { return !reward(); }, 3.0);
+        }
         ASSERT_TRUE(Wait([&] { return !reward() && Current<MainLogicScene>() && !Switching() && Home(); }, 60.0))
             << "not home after the rewards; " << Screens();
     }
