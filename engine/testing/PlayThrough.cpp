@@ -45,10 +45,26 @@ bool PlayThrough::PressDrawn(const ScreenProbe::Match& match, const std::string&
 
 bool PlayThrough::PressDrawnAt(const Vector2& point, const ScreenProbe::Match& match, const std::string& what) {
     if (pressed_) return Fail("pressing " + what + " while the pointer is down");
+    if (!OnTop(point, match, what)) return false;
+    Down(point);
+    return true;
+}
+
+bool PlayThrough::WheelAt(const Vector2& point, float notches, const ScreenProbe::Match& match,
+                          const std::string& what) {
+    if (pressed_) return Fail("turning the wheel over " + what + " while the pointer is down");
+    if (!OnTop(point, match, what)) return false;
+    Input::PointerMove(-1, point);
+    Input::MouseWheel(notches);
+    position_ = point;
+    step_();
+    return true;
+}
+
+bool PlayThrough::OnTop(const Vector2& point, const ScreenProbe::Match& match, const std::string& what) {
     const ProbeSample sample = probe_.At(point);
     if (!sample.drawn || !match(*sample.drawn) || sample.overUI)
         return Fail(what + " is not on top there: " + ScreenProbe::Describe(sample));
-    Down(point);
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
     bool DragTo(const Vector2& to, int frames = 20);
     // Releases the pressed pointer where it is and runs a frame.
     bool Release();
+    // Moves the pointer, no button held, to `point` when the probe shows there an object `match`
+    // accepts with no UI graphic over it, turns the wheel by `notches` and runs a frame.
+    bool WheelAt(const Vector2& point, float notches, const ScreenProbe::Match& match, const std::string& what);
 
     bool pressed() const { return pressed_; }
     Vector2 position() const { return position_; }
@@ -49,6 +52,8 @@ public:
 
 private:
     void Down(const Vector2& point);
+    // Whether an object `match` accepts is drawn at `point` with no UI graphic over it; else reports it.
+    bool OnTop(const Vector2& point, const ScreenProbe::Match& match, const std::string& what);
 
     ScreenProbe& probe_;
     Step step_;

@@ -86,10 +86,8 @@ void BuildBook(engine::GameObject& root, const Look& look) {
     book->stageTxt = WindowBuilder::Label("StageTxt", root.transform(), {0, kBookSize / 2}, {300, 70}, 52);
     book->stageTxt->color = engine::Color::white();
     book->stageTxt2 = WindowBuilder::Label("StageTxt2", front, {120, -150}, {140, 50}, 36);
-    auto* side = WindowBuilder::TextButton("Camera1Btn", front, {-130, -150}, {120, 56}, "Side");
-    side->onClick.AddListener([book] { book->OnCamera1Click(); });
-    auto* ahead = WindowBuilder::TextButton("Camera2Btn", back, {-130, -150}, {120, 56}, "Front");
-    ahead->onClick.AddListener([book] { book->OnCamera2Click(); });
+    book->camera1Btn = WindowBuilder::TextButton("Camera1Btn", front, {-130, -150}, {120, 56}, "Side");
+    book->camera2Btn = WindowBuilder::TextButton("Camera2Btn", back, {-130, -150}, {120, 56}, "Front");
 }
 
 void BuildEffect(engine::GameObject& root, const Look& look) {

@@ -323,7 +323,12 @@ void BuildStageRoot::InitStage() {
 void BuildStageRoot::NextStage() {
     engine::Debug::Log("NextStage ");
     if (!gameObject()->activeInHierarchy() || buildStageList.empty()) return;
-    if (curStep < static_cast<int>(buildStageList.size())) curStage = buildStageList[static_cast<std::size_t>(curStep)];
+    // A first part of its group whose one step is the group's base has nothing left to build.
+    if (curStep >= static_cast<int>(buildStageList.size())) {
+        FinishStage();
+        return;
+    }
+    curStage = buildStageList[static_cast<std::size_t>(curStep)];
     if (!curStage) return;
     SetStageBuilding();
     StartStage();

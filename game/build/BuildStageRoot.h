@@ -90,7 +90,7 @@ public:
     void Awake() override;
     // Everything up to the first step of the current part (only under the build scene logic).
     void Init();
-    // Selects the current step, makes its ghosts and starts it.
+    // Selects the current step, makes its ghosts and starts it; finishes a part with no step left.
     void NextStage();
     // Shows step n in the book, the model and the tray.
     void ShowStage(int n);

@@ -46,6 +46,11 @@ void DrawingLogic::FlipBook() {
     PlaySound("page");
 }
 
+void DrawingLogic::Awake() {
+    if (camera1Btn) camera1Btn->onClick.AddListener([this] { OnCamera1Click(); });
+    if (camera2Btn) camera2Btn->onClick.AddListener([this] { OnCamera2Click(); });
+}
+
 void DrawingLogic::OnCamera1Click() {
     if (modelRoot2) modelRoot2->SetActive(true);
     if (modelRoot1) modelRoot1->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/build/BookFlipView.h"
@@ -29,6 +30,9 @@ public:
     float PageFlipTime = 1.0f;
     engine::Ref<engine::ui::RawImage> rawImage;
     engine::Ref<engine::ui::RawImage> rawImage1;
+    // The buttons of the two views, bound to this book when it wakes (a copied book binds its own).
+    engine::Ref<engine::ui::Button> camera1Btn;
+    engine::Ref<engine::ui::Button> camera2Btn;
 
     // Keeps the HUD; with a texture, both pictures of the book show it.
     void Init(BuildingUI* hud, engine::Texture2D* texture);
@@ -42,6 +46,9 @@ public:
     void OnCamera2Click();
 
     BuildingUI* hud() const;
+
+protected:
+    void Awake() override;
 
 private:
     engine::Routine ReturnToFirstView();
