@@ -58,6 +58,10 @@ def read_store(folder):
         if not row:
             return None
         return dict(db.execute("SELECT key, value FROM account_values WHERE user_id = ?", (row[0],)))
+    except sqlite3.OperationalError as error:
+        if "no such table" in str(error):
+            return None  # killed while the new store was being set up: no account yet
+        return {"__error__": str(error)}
     except sqlite3.DatabaseError as error:
         return {"__error__": str(error)}
     finally:

@@ -27,6 +27,7 @@
 #include "game/net/ServerUrls.h"
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
+#include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
@@ -151,7 +152,14 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
     if (emptyAccount && !fillAccount && DeviceLink::LinkedUserId() != 0) RecoverLostAccount();
     if (emptyAccount && !fillAccount && !LocalSave::Instance().loaded) isFirstRun = true;
     if (!emptyAccount && fillAccount) DropImport();
-    if (!LoadServerData(result.gameData, result.data)) {
+    // A new player's first values (its defaults and whatever the start writes) land in one
+    // transaction: a start cut off before it leaves the account empty, and the next start
+    // makes the new player again instead of loading half of one.
+    const bool newPlayer = isFirstRun;
+    if (newPlayer) HoldWrites();
+    const bool loaded = LoadServerData(result.gameData, result.data);
+    if (newPlayer) CommitNewPlayer();
+    if (!loaded) {
         isFirstRun = false;
         ShowLoginError();
         return;
@@ -163,6 +171,11 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
     }
     SetLastLoginType(pendingLoginType);
     pendingLoginType = AccountLoginType::None;
+}
+
+void UserDataManager::CommitNewPlayer() {
+    if (PlayerMgr* player = PlayerMgr::Instance()) player->Tick(); // its records are written now, held
+    CommitHeld();
 }
 
 bool UserDataManager::LoadServerData(const std::string& gameData, const std::string& identity) {

@@ -50,6 +50,8 @@ public:
     void OnLoginData(const GameDataResponse& result);
     // False (nothing loaded) when the game data is not a JSON object.
     bool LoadServerData(const std::string& gameData, const std::string& identity);
+    // Writes the held first values of a new player (its records included) in one transaction.
+    void CommitNewPlayer();
     void OnUserDataLoaded();
     void SetUserIdentity(const std::string& identity);
     void RetryLogin();

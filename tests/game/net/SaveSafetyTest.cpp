@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace Game::Testing {
 namespace {
@@ -191,6 +192,15 @@ TEST_F(SaveSafetyTest, ASaveTickWritesItsAccountValuesInOneTransactionOrNone) {
     EXPECT_EQ(store->GetInt("currency_like", 0, false, StoreCategory::Currencies), 12);
     EXPECT_EQ(store->GetInt("currency_power", 0, false, StoreCategory::Currencies), 60);
     EXPECT_NE(LocalSave::Instance().GetPlayerData()->LoadStageRecord(1003), nullptr);
+}
+
+TEST_F(SaveSafetyTest, ANewPlayersFirstValuesLandInOneTransaction) {
+    const bool oldSaveRead = std::exchange(LocalSave::Instance().loaded, false); // none on this device
+    LogIn(*store);
+    EXPECT_TRUE(store->isFirstRun);
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByKey"), 0);
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), 1);
+    LocalSave::Instance().loaded = oldSaveRead;
 }
 
 TEST_F(SaveSafetyTest, AStartThatNeverReachesTheBuildIsWrittenAfterHalfAMinute) {
