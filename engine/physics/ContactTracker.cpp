@@ -62,8 +62,10 @@ void ContactTracker::Add(const Touch& touch) {
     Pair& pair = pairs_[key];
     if (pair.step != step_) {
         pair.step = step_;
-        pair.a = aFirst ? touch.a : touch.b;
-        pair.b = aFirst ? touch.b : touch.a;
+        if (!pair.a || !pair.b) { // the key's ids name the same colliders from step to step
+            pair.a = aFirst ? touch.a : touch.b;
+            pair.b = aFirst ? touch.b : touch.a;
+        }
         pair.trigger = touch.trigger;
         pair.awake = false;
         pair.points.clear();
