@@ -6,30 +6,49 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
 namespace {
 
 // The active objects told about a collider's contacts: its own and its body's.
-std::vector<GameObject*> Receivers(Collider& collider) {
-    std::vector<GameObject*> receivers;
+struct Receivers {
+    std::array<GameObject*, 2> objects{};
+    std::size_t count = 0;
+};
+
+Receivers ReceiversOf(Collider& collider) {
+    Receivers receivers;
     GameObject* own = collider.gameObject();
-    if (own->activeInHierarchy()) receivers.push_back(own);
+    if (own->activeInHierarchy()) receivers.objects[receivers.count++] = own;
     if (Rigidbody* body = collider.attachedRigidbody()) {
         GameObject* bodyObject = body->gameObject();
-        if (bodyObject != own && bodyObject->activeInHierarchy()) receivers.push_back(bodyObject);
+        if (bodyObject != own && bodyObject->activeInHierarchy()) receivers.objects[receivers.count++] = bodyObject;
     }
     return receivers;
 }
 
+// Calls every behaviour of the receivers, taken before the first call; a few are held inline.
 template <class Call>
-void ForEachBehaviour(const std::vector<GameObject*>& receivers, Call&& call) {
-    std::vector<Ref<MonoBehaviour>> behaviours;
-    for (GameObject* receiver : receivers) {
-        for (MonoBehaviour* behaviour : receiver->GetComponents<MonoBehaviour>()) behaviours.emplace_back(behaviour);
+void ForEachBehaviour(const Receivers& receivers, Call&& call) {
+    constexpr std::size_t kInline = 16;
+    std::array<Ref<MonoBehaviour>, kInline> held;
+    std::vector<Ref<MonoBehaviour>> more;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < receivers.count; ++i) {
+        for (const auto& component : receivers.objects[i]->components()) {
+            auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get());
+            if (!behaviour) continue;
+            if (count < kInline) held[count] = behaviour;
+            else more.emplace_back(behaviour);
+            ++count;
+        }
     }
-    for (const Ref<MonoBehaviour>& behaviour : behaviours) {
+    for (std::size_t i = 0; i < std::min(count, kInline); ++i) {
+        if (held[i]) call(*held[i]);
+    }
+    for (const Ref<MonoBehaviour>& behaviour : more) {
         if (behaviour) call(*behaviour);
     }
 }
@@ -40,12 +59,18 @@ void ContactTracker::Add(const Touch& touch) {
     const bool aFirst = touch.a->GetInstanceID() < touch.b->GetInstanceID();
     const Key key = aFirst ? Key{touch.a->GetInstanceID(), touch.b->GetInstanceID()}
                            : Key{touch.b->GetInstanceID(), touch.a->GetInstanceID()};
-    Pair& pair = current_[key];
-    if (!pair.a) {
-        pair.a = aFirst ? touch.a : touch.b;
-        pair.b = aFirst ? touch.b : touch.a;
+    Pair& pair = pairs_[key];
+    if (pair.step != step_) {
+        pair.step = step_;
+        if (!pair.a || !pair.b) { // the key's ids name the same colliders from step to step
+            pair.a = aFirst ? touch.a : touch.b;
+            pair.b = aFirst ? touch.b : touch.a;
+        }
         pair.trigger = touch.trigger;
+        pair.awake = false;
+        pair.points.clear();
         pair.relativeVelocity = aFirst ? touch.relativeVelocity : -touch.relativeVelocity;
+        pair.impulse = Vector3(0.0f);
     }
     pair.awake = pair.awake || touch.awake;
     ContactPoint point = touch.point;
@@ -57,53 +82,63 @@ void ContactTracker::Add(const Touch& touch) {
     pair.impulse += point.normal * touch.impulse;
 }
 
-void ContactTracker::Finish() {
-    struct Event {
-        Key key;
-        Pair pair;
-        Phase phase;
-    };
-    std::vector<Event> events;
-    for (auto& [key, pair] : current_) {
-        auto before = previous_.find(key);
-        if (before == previous_.end() || before->second.trigger != pair.trigger) {
-            if (before != previous_.end()) events.push_back({key, before->second, Phase::Exit});
-            events.push_back({key, pair, Phase::Enter});
-        } else if (pair.awake) {
-            events.push_back({key, pair, Phase::Stay});
+// Queues the events of the pairs collected this step (seen) or of those that ended.
+void ContactTracker::Collect(bool seen) {
+    for (auto& [key, pair] : pairs_) {
+        if ((pair.step == step_) != seen) continue;
+        if (!seen) {
+            if (pair.present) events_.push_back({key, Phase::Exit, pair.sentTrigger});
+            continue;
         }
+        if (!pair.present || pair.sentTrigger != pair.trigger) {
+            if (pair.present) events_.push_back({key, Phase::Exit, pair.sentTrigger});
+            events_.push_back({key, Phase::Enter, pair.trigger});
+        } else if (pair.awake) {
+            events_.push_back({key, Phase::Stay, pair.trigger});
+        }
+        pair.present = true;
+        pair.sentTrigger = pair.trigger;
     }
-    for (auto& [key, pair] : previous_) {
-        if (!current_.contains(key)) events.push_back({key, pair, Phase::Exit});
-    }
-    previous_ = std::move(current_);
-    current_.clear();
-    for (const Event& event : events) {
+}
+
+void ContactTracker::Finish() {
+    events_.clear();
+    Collect(true);
+    Collect(false);
+    SendEvents();
+    std::erase_if(pairs_, [this](const auto& entry) { return entry.second.step != step_; });
+    ++step_;
+}
+
+void ContactTracker::SendEvents() {
+    for (const Event& event : events_) {
         // A callback may have taken one side out of the world, which already sent its exit.
-        if (event.phase != Phase::Exit && !previous_.contains(event.key)) continue;
-        Send(event.pair, event.phase);
+        auto found = pairs_.find(event.key);
+        if (found == pairs_.end()) continue;
+        sending_ = found->second;
+        sending_.trigger = event.trigger;
+        Send(sending_, event.phase);
     }
 }
 
 void ContactTracker::Remove(Collider& collider) {
     const int id = collider.GetInstanceID();
     std::vector<Pair> leaving;
-    for (auto it = previous_.begin(); it != previous_.end();) {
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->first.first == id || it->first.second == id) {
-            leaving.push_back(std::move(it->second));
-            it = previous_.erase(it);
+            if (it->second.present) leaving.push_back(std::move(it->second));
+            it = pairs_.erase(it);
         } else {
             ++it;
         }
     }
-    std::erase_if(current_, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
-    for (const Pair& pair : leaving) Send(pair, Phase::Exit);
+    for (Pair& pair : leaving) {
+        pair.trigger = pair.sentTrigger;
+        Send(pair, Phase::Exit);
+    }
 }
 
-void ContactTracker::Clear() {
-    current_.clear();
-    previous_.clear();
-}
+void ContactTracker::Clear() { pairs_.clear(); }
 
 void ContactTracker::Send(const Pair& pair, Phase phase) {
     if (!pair.a || !pair.b) return;
@@ -127,7 +162,7 @@ Collision ContactTracker::Describe(Collider& other, const Pair& pair, bool fromA
 }
 
 void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, bool fromA, Phase phase) {
-    const std::vector<GameObject*> receivers = Receivers(self);
+    const Receivers receivers = ReceiversOf(self);
     Ref<Collider> otherRef(&other);
     if (pair.trigger) {
         ForEachBehaviour(receivers, [&](MonoBehaviour& behaviour) {

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collision.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -14,7 +15,8 @@ class Collider;
 // The pairs of colliders that touch or overlap, from one fixed step to the next. Each step
 // collects the current pairs, then sends OnTriggerEnter/Stay/Exit or OnCollisionEnter/Stay/Exit
 // to every component (enabled or not) of the active objects on both sides: the collider's
-// object and, when another, its rigid body's object. Pairs are sent in a fixed order.
+// object and, when another, its rigid body's object. Pairs are sent in a fixed order. Pairs
+// that persist keep their entries, so a steady scene allocates nothing.
 class ContactTracker {
 public:
     // One point of a touching pair, seen from collider `a`.
@@ -37,6 +39,11 @@ public:
 
 private:
     using Key = std::pair<int, int>;
+    enum class Phase {
+        Enter,
+        Stay,
+        Exit
+    };
     struct Pair {
         Ref<Collider> a;
         Ref<Collider> b;
@@ -45,19 +52,27 @@ private:
         std::vector<ContactPoint> points; // seen from a
         Vector3 relativeVelocity{0.0f};
         Vector3 impulse{0.0f};
+        std::uint64_t step = 0; // the step that last collected it
+        bool present = false;   // sent as touching in an earlier step
+        bool sentTrigger = false;
     };
-    enum class Phase {
-        Enter,
-        Stay,
-        Exit
+    struct Event {
+        Key key;
+        Phase phase;
+        bool trigger;
     };
 
     static void Send(const Pair& pair, Phase phase);
     static void SendTo(Collider& self, Collider& other, const Pair& pair, bool fromA, Phase phase);
     static Collision Describe(Collider& other, const Pair& pair, bool fromA);
 
-    std::map<Key, Pair> current_;
-    std::map<Key, Pair> previous_;
+    void Collect(bool seen);
+    void SendEvents();
+
+    std::map<Key, Pair> pairs_;
+    std::vector<Event> events_;
+    Pair sending_;
+    std::uint64_t step_ = 1;
 };
 
 } // namespace engine

@@ -269,7 +269,7 @@ void PhysicsWorld::Place(ColliderEntry& entry, BodyEntry* body) {
     int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     entry.object->setCollisionFlags(flags);
-    entry.object->setActivationState(DISABLE_DEACTIVATION);
+    entry.object->forceActivationState(ACTIVE_TAG);
     entry.object->setWorldTransform(MakeTransform(entry.origin, entry.rotation));
     world_->addCollisionObject(entry.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
@@ -316,12 +316,13 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool structure) {
         Place(entry, attached);
         return;
     }
+    const int layer = entry.collider->gameObject()->layer;
+    if (layer != entry.layer) {
+        entry.layer = layer;
+        Wake(entry);
+    }
     if (entry.object) {
-        const btTransform pose = MakeTransform(entry.origin, entry.rotation);
-        if (!(pose == entry.object->getWorldTransform())) {
-            entry.object->setWorldTransform(pose);
-            world_->updateSingleAabb(entry.object.get());
-        }
+        MoveObject(entry);
     } else if (entry.body && structure) {
         Vector3 local;
         Quaternion rotation;
@@ -349,7 +350,9 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
     Transform* transform = body.rigidbody->transform();
     const Vector3 position = transform->position();
     const Quaternion rotation = transform->rotation();
-    if (body.dynamic() && Near(position, body.writtenPosition) && Near(rotation, body.writtenRotation)) return;
+    const bool still = body.dynamic() ? Near(position, body.writtenPosition) && Near(rotation, body.writtenRotation)
+                                      : position == body.writtenPosition && rotation == body.writtenRotation;
+    if (still) return;
     PlaceBodyAtObject(body);
 }
 
@@ -369,6 +372,8 @@ void PhysicsWorld::PlaceBodyAtObject(BodyEntry& body) {
     if (body.dynamic()) {
         body.body->setInterpolationWorldTransform(pose);
         body.body->activate(true);
+    } else {
+        body.body->forceActivationState(ACTIVE_TAG);
     }
     if (body.inWorld) world_->updateSingleAabb(body.body.get());
 }
@@ -423,8 +428,7 @@ void PhysicsWorld::ApplySettings(BodyEntry& body) {
         bullet.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (wanted.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     bullet.setCollisionFlags(flags);
-    bullet.setActivationState(wanted.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    bullet.forceActivationState(wanted.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    bullet.forceActivationState(ACTIVE_TAG);
     bullet.setFlags(wanted.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
     bullet.setDamping(std::clamp(wanted.drag, 0.0f, 1.0f), std::clamp(wanted.angularDrag, 0.0f, 1.0f));
     const auto axis = [&](RigidbodyConstraints frozen) {
@@ -503,11 +507,39 @@ void PhysicsWorld::Step(float step) {
         body->angularBefore = body->body->getAngularVelocity();
     }
     world_->stepSimulation(step, 0, step);
+    Settle();
     for (auto& body : bodies_) WriteBack(*body);
     FollowBodies();
     syncedChanges_ = Transform::changeCount();
     CollectContacts();
     contacts_.Finish();
+}
+
+// A collision object moved to its collider's pose is awake for the next step.
+void PhysicsWorld::MoveObject(ColliderEntry& entry) {
+    const btTransform pose = MakeTransform(entry.origin, entry.rotation);
+    if (pose == entry.object->getWorldTransform()) return;
+    entry.object->setWorldTransform(pose);
+    entry.object->forceActivationState(ACTIVE_TAG);
+    world_->updateSingleAabb(entry.object.get());
+}
+
+void PhysicsWorld::Wake(ColliderEntry& entry) {
+    if (entry.object) entry.object->forceActivationState(ACTIVE_TAG);
+    if (!entry.body) return;
+    if (entry.body->dynamic()) entry.body->body->activate(true);
+    else entry.body->body->forceActivationState(ACTIVE_TAG);
+}
+
+// Kinematic bodies and collision objects sleep after the step that follows their last move, so
+// pairs of two still ones are not tested again; their contacts persist.
+void PhysicsWorld::Settle() {
+    for (auto& body : bodies_) {
+        if (!body->dynamic() && body->body->isActive()) body->body->forceActivationState(ISLAND_SLEEPING);
+    }
+    for (auto& entry : colliders_) {
+        if (entry->object && entry->object->isActive()) entry->object->forceActivationState(ISLAND_SLEEPING);
+    }
 }
 
 // Own objects of colliders on moving bodies take the poses just written.
@@ -516,8 +548,7 @@ void PhysicsWorld::FollowBodies() {
         if (!entry->object || !entry->body || !entry->body->awake()) continue;
         ReadPose(*entry);
         entry->origin = entry->position + entry->rotation * entry->built.offset;
-        entry->object->setWorldTransform(MakeTransform(entry->origin, entry->rotation));
-        world_->updateSingleAabb(entry->object.get());
+        MoveObject(*entry);
     }
 }
 
@@ -613,6 +644,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     };
     set(layer1, layer2);
     set(layer2, layer1);
+    for (auto& entry : colliders_) Wake(*entry);
 }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {

@@ -34,6 +34,7 @@ struct ColliderEntry {
     ColliderShape described;
     Vector3 scale{1.0f};
     bool trigger = false;
+    int layer = 0; // the object's layer when last synced
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 origin{0.0f}; // shape origin in the world: position plus the rotated scaled centre
@@ -128,6 +129,10 @@ private:
     void SyncCollider(ColliderEntry& entry, bool structure);
     void LocalPose(const BodyEntry& body, const ColliderEntry& child, Vector3& local, Quaternion& rotation) const;
     void FollowBodies();
+    void MoveObject(ColliderEntry& entry);
+    // Wakes the collider's object and body so their pairs are tested in the next step.
+    void Wake(ColliderEntry& entry);
+    void Settle();
     void CollectContacts();
     void SyncBody(BodyEntry& body);
     void RebuildCompound(BodyEntry& body);

@@ -5,56 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/testing/TestEngine.h"
+#include "tests/bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-namespace {
-
-void* Counted(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* memory = alignment <= alignof(std::max_align_t)
-                       ? std::malloc(size)
-                       : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    return memory;
-}
-
-void* CountedOrThrow(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-    if (void* memory = Counted(size, alignment)) return memory;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-// Every form of the global allocator is replaced, only to count; frees what malloc gave.
-void* operator new(std::size_t size) { return CountedOrThrow(size); }
-void* operator new[](std::size_t size) { return CountedOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedOrThrow(size, static_cast<std::size_t>(a)); }
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -102,10 +58,10 @@ void BM_EmptyFrameAllocations(benchmark::State& state) {
     engine::testing::TestEngine engine;
     for (int i = 0; i < 10; ++i) engine::GameObject::Create("o")->AddComponent<Empty>();
     for (int i = 0; i < 3; ++i) engine::Engine::Frame(1.0f / 60.0f);
-    const long before = allocations.load();
+    const long before = AllocationCounter::Count();
     for (auto _ : state) engine::Engine::Frame(1.0f / 60.0f);
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EmptyFrameAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,8 @@
 // placeholder replaced by its brick and coloured, the parts split into built and unbuilt, and both
 // bakes (goal: under 50 ms for 300 bricks). The size is the brick count, spread over three parts
 // of which the first is built. The baseline copies the same placeholder tree without bricks.
+// Then a frame of home showing the rebuilt model (goal: under 1 ms and 50 allocations for 300
+// bricks), beside the same frame with no model (size 0).
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
@@ -13,6 +15,7 @@
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ModelBricks.h"
 #include "game/content/ResourceMgr.h"
+#include "tests/bench/AllocationCounter.h"
 #include "tests/bench/BootToHome.h"
 
 #include <benchmark/benchmark.h>
@@ -27,6 +30,7 @@ using namespace Game;
 constexpr int kParts = 3;
 constexpr int kRow = 10;
 constexpr int kColours[] = {1, 21, 194};
+constexpr float kFrame = 1.0f / 60.0f;
 
 // A model template of `bricks` 2x4 bricks in three colours, in layers of ten by ten, split into three parts.
 engine::GameObject* ModelTemplate(int bricks) {
@@ -64,6 +68,16 @@ public:
         model_ = ModelTemplate(static_cast<int>(state.range(0)));
         return true;
     }
+    // The model copied, rebuilt and baked as home shows it.
+    engine::GameObject* Rebuild() const {
+        engine::GameObject* copy = Copy();
+        ModelBricks::ApplyModelInfo(*copy);
+        ModelBricks::ReplacePlaceholders(*copy, ModelBricks::MaterialList::KeepShared);
+        home->ApplyPartVisibility(copy->GetComponentsInChildren<StageRoot>(true), 1, true);
+        home->BakeBuiltBricks();
+        home->BakeUnbuiltBricks();
+        return copy;
+    }
     engine::GameObject* Copy() const {
         engine::GameObject* copy = engine::Instantiate(model_, home->modelRoot.get());
         copy->SetActive(true);
@@ -82,12 +96,7 @@ void BM_HomeModelRebuildAndBake(benchmark::State& state) {
     HomeBench bench;
     if (!bench.Start(state)) return;
     for (auto _ : state) {
-        engine::GameObject* copy = bench.Copy();
-        ModelBricks::ApplyModelInfo(*copy);
-        ModelBricks::ReplacePlaceholders(*copy, ModelBricks::MaterialList::KeepShared);
-        bench.home->ApplyPartVisibility(copy->GetComponentsInChildren<StageRoot>(true), 1, true);
-        bench.home->BakeBuiltBricks();
-        bench.home->BakeUnbuiltBricks();
+        engine::GameObject* copy = bench.Rebuild();
         state.PauseTiming();
         Game::ResourceMgr::Instance()->DestroyInstance(copy, true);
         for (engine::GameObject* mesh : {bench.home->builtMesh(), bench.home->unbuiltMesh()})
@@ -109,6 +118,19 @@ void BM_PlaceholderTreeCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlaceholderTreeCopy)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// A frame of home once the model is rebuilt and the physics settled; size 0 shows no model.
+void BM_HomeModelFrame(benchmark::State& state) {
+    HomeBench bench;
+    if (!bench.Start(state)) return;
+    if (state.range(0) > 0) bench.Rebuild();
+    for (int i = 0; i < 120; ++i) engine::Engine::Frame(kFrame);
+    const long before = AllocationCounter::Count();
+    for (auto _ : state) engine::Engine::Frame(kFrame);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HomeModelFrame)->Arg(0)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
