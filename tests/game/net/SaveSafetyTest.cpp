@@ -205,16 +205,17 @@ TEST_F(SaveSafetyTest, ANewPlayersFirstValuesLandInOneTransaction) {
 
 TEST_F(SaveSafetyTest, AStartThatNeverReachesTheBuildIsWrittenAfterHalfAMinute) {
     LogIn(*store);
+    const int atLogin = CallsOf(*library, "doOfflineOperationByList"); // a new player's first values
     store->holdUntilTick = true;
     store->HoldWrites();
     store->KeepHeld();
     store->SetInt("currency_power", 60, false, StoreCategory::Currencies);
     engine.StepSeconds(29.0);
     store->CommitHeld();
-    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), 0);
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), atLogin);
     engine.StepSeconds(2.0);
     store->CommitHeld();
-    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), 1);
+    EXPECT_EQ(CallsOf(*library, "doOfflineOperationByList"), atLogin + 1);
 }
 
 TEST_F(SaveSafetyTest, DamagedAccountStoreComesBackFromItsBackupAndThePlayerIsTold) {
