@@ -10,6 +10,7 @@
 #include "game/activities/ActivityWindows.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
+#include "game/build/SceneTownKit.h"
 #include "game/collection/CollectionWindows.h"
 #include "game/collection/HomeScene.h"
 #include "game/collection/ThemeScene.h"
@@ -27,6 +28,7 @@
 #include "game/sdk/AndroidDeepLink.h"
 #include "game/sdk/ScreenshotManager.h"
 #include "game/shop/ShopWindows.h"
+#include "game/townkit/TownKitActions.h"
 #include "game/ui/CommonWindows.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/RoleUICamera.h"
@@ -131,6 +133,8 @@ bool IsThemeSceneName(const std::string& name) {
 } // namespace
 
 void GameScenes::RegisterAll() {
+    // The build scene's controller carries the town-builder kit's buttons and level file.
+    BE::SceneTownKit::Install(&BE::TownKitActions::Instance());
     UI::CollectionWindows::RegisterTemplates();
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
