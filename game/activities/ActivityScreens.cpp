@@ -5,7 +5,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/ModuleEntrance.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

@@ -9,7 +9,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/CellParser.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 

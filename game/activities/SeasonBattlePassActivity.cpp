@@ -8,7 +8,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 #include <string_view>

@@ -18,7 +18,7 @@
 #include "game/build/SceneTown.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/quality/FPSUpdate.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <functional>
 

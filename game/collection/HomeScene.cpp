@@ -15,7 +15,7 @@
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/effects/EffectEmitters.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

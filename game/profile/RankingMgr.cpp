@@ -11,7 +11,7 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <utility>

@@ -15,7 +15,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <sstream>

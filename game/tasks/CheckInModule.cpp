@@ -9,7 +9,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

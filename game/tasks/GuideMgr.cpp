@@ -28,12 +28,12 @@
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/GuideUI.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/GameHintUI.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/ModuleEntrance.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 

@@ -25,7 +25,7 @@
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>

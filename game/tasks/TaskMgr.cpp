@@ -11,7 +11,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskNoticeUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cmath>

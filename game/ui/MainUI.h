@@ -16,7 +16,7 @@
 #include "game/core/types/AdShowResult.h"
 #include "game/core/types/ItemType.h"
 #include "game/save/UnlimitedPowerDisplay.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

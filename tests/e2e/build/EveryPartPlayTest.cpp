@@ -22,8 +22,8 @@
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 
 #include <glm/geometric.hpp>
 
