@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../LoaderModules.h"
+#include "../MainScreenFeatures.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
@@ -50,6 +51,7 @@ protected:
         GameUpdateMgr::MaxChapterId = 10;
         GameUpdateMgr::StartPowerPart = 0;
         PlaceholderCalls::StartRecording();
+        RegisterMainScreenFeatures();
         StartModules();
     }
     ~SaveFixture() override {
