@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/activities/OpenBoxUI.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/random/WeightedRandomPicker.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/GameUtils.h"
@@ -93,7 +93,7 @@ std::vector<std::int32_t> CardBoxMgr::CheckBoxRows() {
 }
 
 void CardBoxMgr::Init() {
-    PlaceholderCalls::Record("CardBoxMgr.Init");
+    CallLog::Record("CardBoxMgr.Init");
     CheckBoxRows();
     obtainableSetIds.clear();
     themeSetIds.clear();

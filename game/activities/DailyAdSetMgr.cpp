@@ -4,7 +4,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextSplit.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -86,7 +86,7 @@ const DailyAdSet_TableItem* DailyAdSetMgr::Row(std::int32_t id) {
 }
 
 void DailyAdSetMgr::Init() {
-    PlaceholderCalls::Record("DailyAdSetMgr.Init");
+    CallLog::Record("DailyAdSetMgr.Init");
     LoadObtainedSets();
     FillTodayCandidates();
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) {
@@ -223,7 +223,7 @@ void DailyAdSetMgr::AddObtainedSet(std::int32_t rowId, bool save) {
 void DailyAdSetMgr::SetToNextFlag(std::int32_t flag) { SetNumber(kToNextFlag, flag); }
 
 void DailyAdSetMgr::SyncUserData() {
-    PlaceholderCalls::Record("DailyAdSetMgr.SyncUserData");
+    CallLog::Record("DailyAdSetMgr.SyncUserData");
     for (const std::string& key : {VersionedKey(kGetDataIds), std::string(kTodayDataId)})
         SetText(key, engine::PlayerPrefs::GetString(key));
     for (const std::string& key : {VersionedKey(kDataIndex), std::string(kToNextFlag), VersionedKey(kGetRewardIndex)})

@@ -5,7 +5,7 @@
 #include "game/ads/AdChoiceUI.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
@@ -65,7 +65,7 @@ bool ListsScene(const std::string& scenes, InterstitialAdScene scene) {
 
 } // namespace
 
-void AdsConditionMgr::Init() { PlaceholderCalls::Record("AdsConditionMgr.Init"); }
+void AdsConditionMgr::Init() { CallLog::Record("AdsConditionMgr.Init"); }
 
 InterstitialAD_TableItem* AdsConditionMgr::GetInterstitialRow() const {
     TableMgr* tables = TableMgr::Instance();
@@ -111,7 +111,7 @@ bool AdsConditionMgr::IsShowRewardAd(RewardAdScene scene) const {
 }
 
 bool AdsConditionMgr::GetIsShowAdChoiceUI() {
-    PlaceholderCalls::Record("AdsConditionMgr.GetIsShowAdChoiceUI");
+    CallLog::Record("AdsConditionMgr.GetIsShowAdChoiceUI");
     if (GetIsBuyRemoveAd()) return false;
     adConditionItem = GetInterstitialRow();
     if (!adConditionItem || adConditionItem->isShow == 0) return false;
@@ -122,7 +122,7 @@ bool AdsConditionMgr::GetIsShowAdChoiceUI() {
 }
 
 bool AdsConditionMgr::TryShowAdChoiceUI() {
-    PlaceholderCalls::Record("AdsConditionMgr.TryShowAdChoiceUI");
+    CallLog::Record("AdsConditionMgr.TryShowAdChoiceUI");
     if (GetIsBuyRemoveAd() || GetActiveShowAdChoiceFlag() != 1 || GetAdChoiceKey() != 0) return false;
     UIMgr* windows = UIMgr::Instance();
     if (!windows) return false;
@@ -151,7 +151,7 @@ void AdsConditionMgr::SetAdChoiceKey(std::int32_t value) {
 }
 
 void AdsConditionMgr::MoveAdChoiceKeys() {
-    PlaceholderCalls::Record("AdsConditionMgr.MoveAdChoiceKeys");
+    CallLog::Record("AdsConditionMgr.MoveAdChoiceKeys");
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
     for (const char* key : {kActiveShowAdChoiceKey, kAdChoiceKey})

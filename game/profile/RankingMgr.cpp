@@ -1,8 +1,8 @@
 #include "game/profile/RankingMgr.h"
 
 #include "engine/core/Debug.h"
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetMessageDataPool.h"
@@ -62,7 +62,7 @@ RankingMgr::~RankingMgr() {
 }
 
 void RankingMgr::Init() {
-    PlaceholderCalls::Record("RankingMgr.Init");
+    CallLog::Record("RankingMgr.Init");
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance()) {
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
         reachability->AddChangedListener(this, &RankingMgr::OnReachabilityChanged);
@@ -100,7 +100,7 @@ UserRankingData RankingMgr::PublicFigures(int like) {
 
 void RankingMgr::ReportRanking(int like, int levelId, bool retry, bool checkNetwork, bool errorHint,
                                std::function<void()> onNoNetwork) {
-    PlaceholderCalls::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
+    CallLog::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
     AddRankingDataReq body;
     body.rankData = PublicFigures(like);
     body.userId = body.rankData.userId;

@@ -1,7 +1,7 @@
 #include "game/shop/LimitedSaleMgr.h"
 
 #include "game/activities/CardBoxMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -47,7 +47,7 @@ LimitedSaleMgr::~LimitedSaleMgr() {
 }
 
 void LimitedSaleMgr::Init() {
-    PlaceholderCalls::Record("LimitedSaleMgr.Init");
+    CallLog::Record("LimitedSaleMgr.Init");
     refreshed = false;
     LoadCandidates();
     const UserDataManager* store = UserDataManager::Instance();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
 #include "game/shop/Product.h"
 #include "game/shop/StoreProductInfo.h"

@@ -1,7 +1,7 @@
 #include "game/tasks/CheckInModule.h"
 
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -29,7 +29,7 @@ CheckInModule::~CheckInModule() {
 }
 
 void CheckInModule::Init() {
-    PlaceholderCalls::Record("CheckInModule.Init");
+    CallLog::Record("CheckInModule.Init");
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
         server->AddRefreshListener(this, &CheckInModule::OnRefresh);
@@ -51,7 +51,7 @@ void CheckInModule::OnRefresh(RefreshPeriod period) {
 }
 
 void CheckInModule::RefreshDay() {
-    PlaceholderCalls::Record("CheckInModule.RefreshDay");
+    CallLog::Record("CheckInModule.RefreshDay");
     PlayerData* data = Data();
     if (!data || IsFinished()) return;
     if (GameUtils::DaysBetween(data->checkInLastGetDate, PlayerMgr::Now()) == 0) return;
@@ -87,7 +87,7 @@ int CheckInModule::PlayDay() {
 }
 
 void CheckInModule::MoveLocalKeys() {
-    PlaceholderCalls::Record("CheckInModule.MoveLocalKeys");
+    CallLog::Record("CheckInModule.MoveLocalKeys");
     UserDataManager* store = Store();
     if (!store) return;
     std::vector<std::string> keys{kSyncOldKey};

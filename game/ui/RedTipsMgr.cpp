@@ -5,7 +5,7 @@
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/activities/SpinActivity.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/LimitedSaleMgr.h"
@@ -133,13 +133,13 @@ bool IsDue(RedTipType kind, PlayerData* data) {
 int RedTipsMgr::CountOf(RedTipType kind) { return IsDue(kind, Data()) ? 1 : 0; }
 
 void RedTipsMgr::Init() {
-    PlaceholderCalls::Record("RedTipsMgr.Init");
+    CallLog::Record("RedTipsMgr.Init");
     RecountAll();
     initialised_ = true;
 }
 
 void RedTipsMgr::Refresh() {
-    PlaceholderCalls::Record("RedTipsMgr.Refresh");
+    CallLog::Record("RedTipsMgr.Refresh");
     if (!initialised_) return;
     RecountAll();
     UpdateBadges(false);

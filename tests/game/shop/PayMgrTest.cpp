@@ -21,7 +21,7 @@ protected:
         return std::any_of(records.begin(), records.end(), [&](const auto& record) { return record.Line() == line; });
     }
     static int IapReports(const std::string& prefix) {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
             return call.starts_with("AnalyticsMgr.ReportEvent iap_purchase " + prefix);
         }));
