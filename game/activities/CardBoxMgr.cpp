@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/activities/OpenBoxUI.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/random/WeightedRandomPicker.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/GameUtils.h"
@@ -137,7 +137,7 @@ void CardBoxMgr::RegisterScreenEntries() {
 }
 
 void CardBoxMgr::Init() {
-    PlaceholderCalls::Record("CardBoxMgr.Init");
+    CallLog::Record("CardBoxMgr.Init");
     RegisterScreenEntries();
     CheckBoxRows();
     obtainableSetIds.clear();
