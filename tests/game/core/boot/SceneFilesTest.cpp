@@ -18,11 +18,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <typeinfo>
 
 namespace Game {
 namespace {
+
+// The first place where two tree forms differ, numbers compared to float precision (a rotation
+// read back is normalised again); empty when they match.
+std::string FirstDifference(const engine::Json& a, const engine::Json& b, const std::string& at) {
+    if (a.is_number() && b.is_number()) {
+        const double x = a.get<double>(), y = b.get<double>();
+        return std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x)) ? "" : at + ": " + a.dump() + " vs " + b.dump();
+    }
+    if (a.type() != b.type() || a.size() != b.size()) return at + ": " + a.dump() + " vs " + b.dump();
+    if (a.is_object()) {
+        for (auto item = a.begin(); item != a.end(); ++item) {
+            const std::string key = item.key();
+            const std::string name = a.contains("name") ? "/" + a["name"].get<std::string>() : "";
+            if (!b.contains(key)) return at + name + ": no " + key;
+            std::string found = FirstDifference(item.value(), b[key], at + name + "." + key);
+            if (!found.empty()) return found;
+        }
+        return "";
+    }
+    if (a.is_array()) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            std::string found = FirstDifference(a[i], b[i], at + "[" + std::to_string(i) + "]");
+            if (!found.empty()) return found;
+        }
+        return "";
+    }
+    return a == b ? "" : at + ": " + a.dump() + " vs " + b.dump();
+}
 
 // The scene package packed as `brickyard-tools pack` packs it, shipped to the package library.
 class SceneFilesTest : public ::testing::Test {
@@ -101,7 +131,7 @@ TEST_F(SceneFilesTest, UnderHotUpdateEachSceneComesFromThePackageAsTheTreeItsCod
         const engine::Json placed = Load(name, true);
         EXPECT_EQ(SceneFiles::PackageOf(name), SceneFiles::kScenePackage) << name;
         ASSERT_FALSE(placed.is_null()) << name;
-        EXPECT_EQ(placed, built) << name;
+        EXPECT_EQ(FirstDifference(placed, built, name), "");
     }
 }
 
