@@ -19,6 +19,7 @@ public:
 
     static void DeclareSavedFields(SavedFieldList<MeshRenderer>& fields) {
         fields.Add("sharedMaterials", &Renderer::sharedMaterials).Add("sortingOrder", &Renderer::sortingOrder);
+        fields.Add("shadowCastingMode", &Renderer::shadowCastingMode).Add("receiveShadows", &Renderer::receiveShadows);
     }
 };
 

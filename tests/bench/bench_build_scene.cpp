@@ -1,12 +1,14 @@
 // One frame of the build scene with a part of placed and loose bricks, physics included, beside
 // the same bricks as plain engine objects (placed ones static, loose ones resting bodies) with no
 // game component, measured in the same run: on the null renderer, and as a 1280x720 window frame
-// drawn by the OpenGL backend on Mesa's software renderer (the build scene with its HUD and book).
+// drawn by the OpenGL backend on Mesa's software renderer (the build scene with its HUD and book, with
+// and without its shadows).
 // A window frame of the next part's build, the finished part merged into combined meshes, beside the
 // same frame with the finished part drawn brick by brick.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -44,7 +46,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <memory>
@@ -277,7 +279,8 @@ void BM_PlainBricksFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBricksFrame)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 
-// A window frame of the build scene (stage, tray, ghosts, HUD and book) drawn by the software renderer.
+// A window frame of the build scene (stage, tray, ghosts, HUD and book) drawn by the software renderer,
+// with its soft shadows (range 1 = 1) or with the quality's shadows off (0).
 void BM_BuildSceneWindowFrame(benchmark::State& state) {
     const int loose = static_cast<int>(state.range(0));
     engine::testing::TestEngine harness;
@@ -286,12 +289,14 @@ void BM_BuildSceneWindowFrame(benchmark::State& state) {
         state.SkipWithError(("no EGL device: " + window.error).c_str());
         return;
     }
+    if (state.range(1) == 0) engine::QualitySettings::current().shadows = engine::ShadowQuality::Disable;
     Modules modules(loose);
     const BE::BuildStageRoot* stage = StartPart(modules, harness, true);
     if (static_cast<int>(stage->looseBricks.size()) != loose) state.SkipWithError("the bricks did not drop");
     MeasureFrames(state, harness, window.gl());
+    engine::QualitySettings::ResetToDefaults();
 }
-BENCHMARK(BM_BuildSceneWindowFrame)->Arg(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSceneWindowFrame)->Args({60, 1})->Args({60, 0})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Baseline: the same bricks as plain engine objects, seen by a camera and lit by a light as in the
 // build scene, drawn by the same renderer at the same size.
