@@ -2,9 +2,10 @@
 
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/core/window/HintDialog.h"
+#include "game/save/PlayerMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/core/window/UIMgr.h"
 
@@ -23,7 +24,7 @@ void RestoreStageUI::OnCreate(const std::any& param) {
 }
 
 void RestoreStageUI::ReportClick(int type, int state) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", std::to_string(type)}, {"state", std::to_string(state)}});
 }
 

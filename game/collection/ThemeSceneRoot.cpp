@@ -27,12 +27,12 @@
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/effects/Billboard.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -275,7 +275,7 @@ void ThemeSceneRoot::ClaimSetReward(engine::GameObject* button, int setId) {
         player->GetPlayerData()->SaveSetData(setId);
         TableMgr* tables = TableMgr::Instance();
         const Theme_TableItem* theme = tables ? tables->themeTable.GetItemByID(themeId_) : nullptr;
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance(); analytics && theme) {
+        if (AnalyticsReports* analytics = AnalyticsReports::Get(); analytics && theme) {
             analytics->ReportEvent("brick_claim_series_reward",
                                    {{"type", theme->themeType == 1 ? "1" : "2"},
                                     {"state", "2"},

@@ -1,10 +1,10 @@
 #include "game/save/PowerMgr.h"
 
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 
@@ -82,7 +82,7 @@ void PowerMgr::RestartRegen(std::int32_t seconds) {
 }
 
 void PowerMgr::ReportEnergySpend(std::int32_t amount) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_consume_energy", amount);
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent("brick_consume_energy", amount);
 }
 
 bool PowerMgr::CostPower(std::int32_t amount) {

@@ -2,14 +2,14 @@
 
 #include "game/core/LocalizationMgr.h"
 #include "game/core/PlaceholderCalls.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -73,7 +73,7 @@ std::optional<RewardItem> CheckInModule::ClaimToday() {
     const RewardItem reward = (*rewards)[static_cast<std::size_t>(day)];
     Player()->AddReward(reward.itemType, reward.count, RewardSource::CheckIn, false);
     data->SetCheckInGetDay(day + 1);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("event_sevenday",
                                {{"type", std::to_string(day + 1)}, {"day", std::to_string(PlayDay())}});
     Player()->MarkDirty(SyncDataKind::None);

@@ -24,6 +24,10 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/PlayerInfo.h"
@@ -31,19 +35,15 @@
 #include "game/save/PowerInfo.h"
 #include "game/save/PowerMgr.h"
 #include "game/save/UnLimitPowerInfo.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/CostItemUI.h"
-#include "game/core/window/GameHintUI.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/RewardItemUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 
@@ -83,7 +83,7 @@ UIObject* Open(const std::string& name, const std::any& param = {}) {
 }
 
 void ReportClick(int type) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", std::to_string(type)}, {"state", "1"}});
 }
 

@@ -8,11 +8,11 @@
 #include "engine/ui/Button.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/ui/IconAtlas.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 
@@ -170,7 +170,7 @@ std::string ModuleEntrance::CountdownText(const engine::TimeSpan& left) {
 void ModuleEntrance::OnModuleEntranceClick() {
     const EntranceTarget target = TargetOf(entranceType);
     if (target.clickType > 0)
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("brick_click", {{"type", std::to_string(target.clickType)}, {"state", "1"}});
     if (target.activity) {
         if (ActivityMgr* activities = ActivityMgr::Instance()) activities->OpenUI(*target.activity, {});
