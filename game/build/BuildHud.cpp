@@ -2,21 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/build/BuildSkins.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingOptRoot.h"
-#include "game/build/BuildSkins.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/CameraController.h"
 #include "game/build/RotateObject.h"
 #include "game/build/SceneAdapter.h"
 #include "game/build/SceneTown.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/quality/FPSUpdate.h"
 #include "game/core/window/WindowBuilder.h"
 
@@ -179,7 +179,7 @@ void AnchorToNearestEdges(engine::Transform* root) {
 BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
     engine::GameObject* root = engine::GameObject::Create("BuildingUI");
     WindowBuilder::MakeWindowRoot(*root, 0, false);
-    if (GameMain* boot = GameMain::singleton()) root->GetComponent<engine::ui::Canvas>()->worldCamera = boot->uiCamera;
+    if (GameHost* host = GameHost::Get()) root->GetComponent<engine::ui::Canvas>()->worldCamera = host->UICamera();
     auto* hud = root->AddComponent<BuildingUI>();
     hud->sceneTown = stage.sceneTown;
     if (stage.sceneTown) stage.sceneTown->buildingUI = hud;

@@ -20,13 +20,13 @@
 #include "game/build/SceneTown.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/TaskEventType.h"
-#include "game/net/StatKey.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIObject.h"
+#include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -620,8 +620,8 @@ void BuildStageRoot::ExitStage() {
     auto enterHome = [] {
         if (auto* scenes = Game::SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, false);
     };
-    if (Game::GameMain* boot = Game::GameMain::singleton())
-        boot->ShowSwitchUI(enterHome);
+    if (Game::GameHost* host = Game::GameHost::Get())
+        host->ShowSwitchUI(enterHome);
     else
         enterHome();
     if (auto* analytics = Game::AnalyticsReports::Get())

@@ -6,14 +6,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/MeshBaker.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/collection/CheckStage.h"
 #include "game/collection/CollectionWindows.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/HomeSceneRoot.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/effects/EffectEmitters.h"
 #include "game/core/window/WindowBuilder.h"
 
@@ -98,8 +98,8 @@ void AddShowModelCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
 void AddFinishShow(UI::HomeSceneRoot& home, engine::Transform* root) {
     engine::GameObject* canvasRoot = Node("FinishShowCanvas", root);
     UI::WindowBuilder::MakeWindowRoot(*canvasRoot, 20, false);
-    if (GameMain* boot = GameMain::singleton())
-        canvasRoot->GetComponent<engine::ui::Canvas>()->worldCamera = boot->uiCamera;
+    if (GameHost* host = GameHost::Get())
+        canvasRoot->GetComponent<engine::ui::Canvas>()->worldCamera = host->UICamera();
     auto* show = canvasRoot->AddComponent<FinishShow>();
     show->showDuration = UI::HomeSceneRoot::kRevealTime;
     show->colorList = {{1.0f, 0.8f, 0.8f, 1.0f},   {1.0f, 0.9f, 0.7f, 1.0f},  {1.0f, 1.0f, 0.7f, 1.0f},

@@ -12,12 +12,12 @@
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
-#include "game/core/reports/AttributionReports.h"
 #include "game/core/reports/AnalyticsReports.h"
+#include "game/core/reports/AttributionReports.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
@@ -325,9 +325,9 @@ void ThemeInfoUI::OnCloseBtnClick() {
 void ThemeInfoUI::Leave() { LeaveWith(Mode(), args_); }
 
 void ThemeInfoUI::LeaveWith(ThemeSceneMode mode, const std::shared_ptr<SceneSwitchArgs>& args) {
-    GameMain* boot = GameMain::singleton();
-    if (!boot || mode == ThemeSceneMode::None) return;
-    boot->ShowSwitchUI([mode, args] {
+    GameHost* host = GameHost::Get();
+    if (!host || mode == ThemeSceneMode::None) return;
+    host->ShowSwitchUI([mode, args] {
         SceneLoadMgr* scenes = SceneLoadMgr::Instance();
         if (!scenes) return;
         if (mode == ThemeSceneMode::FinishSet) {

@@ -23,9 +23,9 @@
 #include "game/collection/ThemeModelRoot.h"
 #include "game/collection/ThemeShowModel.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/effects/Billboard.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
@@ -110,7 +110,7 @@ void ThemeSceneRoot::Init(int themeId) {
     args_ = logic->SwitchArgs();
     themeId_ = themeId;
     BuildSetList();
-    if (GameMain* boot = GameMain::singleton()) AddToCameraStackList(boot->uiCamera.get());
+    if (GameHost* host = GameHost::Get()) AddToCameraStackList(host->UICamera().get());
     PlaceModels();
     modelCanClick = true;
     if (Mode() == ThemeSceneMode::FinishSet) SetThemeCameraOpt(false);
@@ -259,9 +259,9 @@ void ThemeSceneRoot::OnSetButton(engine::GameObject* button, int setId, bool fin
 
 void ThemeSceneRoot::EnterHomeToBuild(int setId) {
     if (PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr) data->SetCurSetID(setId);
-    GameMain* boot = GameMain::singleton();
-    if (!boot) return;
-    boot->ShowSwitchUI([] {
+    GameHost* host = GameHost::Get();
+    if (!host) return;
+    host->ShowSwitchUI([] {
         if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, false);
     });
 }
@@ -316,7 +316,7 @@ engine::GameObject* ThemeSceneRoot::SetModel(int setId) const {
 void ThemeSceneRoot::CountLoadedModel() {
     ++loadedModelCount_;
     if (loadedModelCount_ != static_cast<int>(setList_.size()) - 1) return;
-    if (GameMain* boot = GameMain::singleton()) boot->HideSwitchUI();
+    if (GameHost* host = GameHost::Get()) host->HideSwitchUI();
 }
 
 void ThemeSceneRoot::AddToCameraStackList(engine::Camera* camera) {

@@ -23,6 +23,11 @@ public:
 
     static inline engine::Event<bool> UserDataReady;
 
+    // Boot's operations, filled when it registers the module: initialises the feature modules once
+    // the player data is loaded, and logs in again (after the policy is accepted).
+    std::function<void()> initGameData;
+    std::function<void()> relogin;
+
     UserDataManager() = default;
     ~UserDataManager() override;
 

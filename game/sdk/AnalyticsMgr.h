@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
-#include "game/core/types/ItemType.h"
-#include "game/core/types/RewardSource.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/AdEventName.h"
+#include "game/core/types/ItemType.h"
+#include "game/core/types/RewardSource.h"
 #include "game/net/StatKey.h"
 #include "platform/analytics/EventValue.h"
 
@@ -79,6 +81,8 @@ public:
     // StatKey -> user property, filled by Init.
     std::map<StatKey, std::string> statisticProperties;
     bool identitiesShared = false;
+    // The attribution service's object, shown once the service starts; boot hands it over.
+    engine::Ref<engine::GameObject> attributionObject;
 
 private:
     void PushChangedStatistics();

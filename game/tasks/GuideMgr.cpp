@@ -16,14 +16,14 @@
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/PlaceholderCalls.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/CommonUtil.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/save/PlayerMgr.h"
 #include "game/shop/PowerPopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
@@ -496,7 +496,7 @@ void GuideMgr::EndTableGuide() {
     currentStepDelay = 0.0f;
     waitingTableGuideId = 0;
     reopenResourceUI = false;
-    GameMain::Instance()->SetIsPause(false);
+    if (GameHost* host = GameHost::Get()) host->SetIsPause(false);
     engine::ui::EventSystem& input = disabledInput ? *disabledInput : engine::ui::EventSystem::current();
     input.enabled = true;
     disabledInput = nullptr;

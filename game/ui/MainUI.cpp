@@ -20,10 +20,10 @@
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/HintDialog.h"
@@ -111,8 +111,8 @@ bool IsShown(const engine::Ref<T>& part) {
 
 // Covers the screen with the switch curtain, then runs `then`; at once without a boot component.
 void CoverThen(std::function<void()> then) {
-    if (GameMain* boot = GameMain::singleton(); boot && boot->switchUI) {
-        boot->ShowSwitchUI(std::move(then));
+    if (GameHost* host = GameHost::Get(); host && host->HasSwitchUI()) {
+        host->ShowSwitchUI(std::move(then));
         return;
     }
     then();

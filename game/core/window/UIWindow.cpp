@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ResourceMgr.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIObject.h"
 
@@ -21,7 +21,7 @@ bool UIWindow::Init(UIMgr* manager, const std::string& name, const std::any& par
 UIObject* UIWindow::Open() {
     if (instance_) return instance_.get();
     engine::Transform* parent = parent_.get();
-    if (!parent && GameMain::singleton()) parent = GameMain::singleton()->uiRoot.get();
+    if (GameHost* host = GameHost::Get(); !parent && host) parent = host->UIRoot();
     ResourceMgr* resources = ResourceMgr::Instance();
     engine::GameObject* copy = resources ? resources->InstantiateUnder(assetPath_, parent) : nullptr;
     if (!copy) return nullptr;
