@@ -13,7 +13,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/MainUI.h"
+#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
 
@@ -44,8 +44,8 @@ engine::Animator* SegmentAnimator(const engine::Ref<engine::GameObject>& segment
 }
 
 void RefreshMainButton() {
-    UIMgr* windows = UIMgr::Instance();
-    if (auto* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr) main->SetDailyAdSetBtnActive();
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::DailyAdSet);
 }
 
 void SendRefresh() {

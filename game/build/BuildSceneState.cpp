@@ -6,7 +6,6 @@
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingUI.h"
 #include "game/core/GameHost.h"
-#include "game/core/IEnumeratorHelper.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/quality/FPSUpdate.h"
 
