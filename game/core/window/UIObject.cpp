@@ -36,6 +36,8 @@ void UIObject::NotifyClose() {
     if (isHideMainUI) SetMainUiActive(true);
 }
 
+void UIObject::SetActive(bool visible) { gameObject()->SetActive(visible); }
+
 void UIObject::Close() {
     NotifyClose();
     if (UIMgr* manager = UIMgr::Instance()) manager->Close(window_);
