@@ -1,4 +1,4 @@
-#include "game/save/PlayerLvUpRewardUI.h"
+#include "game/ui/PlayerLvUpRewardUI.h"
 
 #include "engine/core/Debug.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
