@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/content/ResourceMgr.h"
 #include "game/core/GameHost.h"
+#include "game/core/TrackedInstances.h"
 #include "game/core/audio/SoundEffectManager.h"
 
 namespace Game {
@@ -23,6 +23,6 @@ void PowerItemUI::Init(engine::Transform* luckyBarSlider) {
     });
 }
 
-void PowerItemUI::OnFlyEnd() { ResourceMgr::DestroyTracked(gameObject()); }
+void PowerItemUI::OnFlyEnd() { TrackedInstances::Destroy(gameObject()); }
 
 } // namespace Game
