@@ -6,9 +6,9 @@
 #include "game/activities/ModelTripActivity.h"
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/activities/SpinActivity.h"
+#include "game/core/CallLog.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/ServerUrls.h"
@@ -195,7 +195,7 @@ void ActivityMgr::RegisterScreenEntries() {
 }
 
 void ActivityMgr::Init() {
-    PlaceholderCalls::Record("ActivityMgr.Init");
+    CallLog::Record("ActivityMgr.Init");
     RegisterScreenEntries();
     activityInfos.clear();
     if (TableMgr* tables = TableMgr::Instance())
@@ -227,7 +227,7 @@ void ActivityMgr::LogState(const ActivityInfo& info, const char* what) const {
 }
 
 void ActivityMgr::RefreshActivityStates() {
-    PlaceholderCalls::Record("ActivityMgr.RefreshActivityStates");
+    CallLog::Record("ActivityMgr.RefreshActivityStates");
     const engine::DateTime now = UtcNow();
     const std::int32_t parts = FinishedParts();
     for (const auto& entry : activityInfos) {
@@ -304,7 +304,7 @@ bool ActivityMgr::IsActivityRunningWithId(ActivityType type, std::int32_t activi
 }
 
 bool ActivityMgr::AddPoints(ActivityType type, int points) {
-    PlaceholderCalls::Record(engine::Format("ActivityMgr.AddPoints({0},{1})", static_cast<int>(type), points));
+    CallLog::Record(engine::Format("ActivityMgr.AddPoints({0},{1})", static_cast<int>(type), points));
     ActivityBase* activity = GetActivity(type);
     return activity && activity->AddPoints(points);
 }
@@ -335,12 +335,12 @@ bool ActivityMgr::IsCompleted(ActivityType type) const {
 }
 
 void ActivityMgr::OpenUI(ActivityType type, const std::any& argument) {
-    PlaceholderCalls::Record(engine::Format("ActivityMgr.OpenUI({0})", static_cast<int>(type)));
+    CallLog::Record(engine::Format("ActivityMgr.OpenUI({0})", static_cast<int>(type)));
     if (ActivityBase* activity = GetActivity(type)) activity->OpenUI(argument);
 }
 
 bool ActivityMgr::TryAutoPopupAny() {
-    PlaceholderCalls::Record("ActivityMgr.TryAutoPopupAny");
+    CallLog::Record("ActivityMgr.TryAutoPopupAny");
     for (const auto& [type, activity] : activities)
         if (activity->TryAutoPopup()) return true;
     return false;

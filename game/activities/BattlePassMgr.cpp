@@ -12,7 +12,7 @@
 #include "game/save/SpinData.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

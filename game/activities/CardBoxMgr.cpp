@@ -4,13 +4,13 @@
 #include "engine/core/Random.h"
 #include "game/activities/OpenBoxUI.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/random/WeightedRandomPicker.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -137,7 +137,7 @@ void CardBoxMgr::RegisterScreenEntries() {
 }
 
 void CardBoxMgr::Init() {
-    PlaceholderCalls::Record("CardBoxMgr.Init");
+    CallLog::Record("CardBoxMgr.Init");
     RegisterScreenEntries();
     CheckBoxRows();
     obtainableSetIds.clear();

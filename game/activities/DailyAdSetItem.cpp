@@ -9,13 +9,13 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
 #include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/TextSplit.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
@@ -13,7 +13,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/CellParser.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -109,7 +109,7 @@ void DailyAdSetMgr::RegisterScreenEntries() {
 }
 
 void DailyAdSetMgr::Init() {
-    PlaceholderCalls::Record("DailyAdSetMgr.Init");
+    CallLog::Record("DailyAdSetMgr.Init");
     RegisterScreenEntries();
     LoadObtainedSets();
     FillTodayCandidates();
@@ -247,7 +247,7 @@ void DailyAdSetMgr::AddObtainedSet(std::int32_t rowId, bool save) {
 void DailyAdSetMgr::SetToNextFlag(std::int32_t flag) { SetNumber(kToNextFlag, flag); }
 
 void DailyAdSetMgr::SyncUserData() {
-    PlaceholderCalls::Record("DailyAdSetMgr.SyncUserData");
+    CallLog::Record("DailyAdSetMgr.SyncUserData");
     for (const std::string& key : {VersionedKey(kGetDataIds), std::string(kTodayDataId)})
         SetText(key, engine::PlayerPrefs::GetString(key));
     for (const std::string& key : {VersionedKey(kDataIndex), std::string(kToNextFlag), VersionedKey(kGetRewardIndex)})

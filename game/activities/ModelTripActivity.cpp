@@ -8,7 +8,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/ModelTrip_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "game/save/SpinData.h"
 #include "game/tables/SpinInfo_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 

@@ -6,12 +6,12 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 #include <string_view>
@@ -86,7 +86,7 @@ void AdsConditionMgr::RegisterScreenEntries() {
 }
 
 void AdsConditionMgr::Init() {
-    PlaceholderCalls::Record("AdsConditionMgr.Init");
+    CallLog::Record("AdsConditionMgr.Init");
     RegisterScreenEntries();
 }
 
@@ -134,7 +134,7 @@ bool AdsConditionMgr::IsShowRewardAd(RewardAdScene scene) const {
 }
 
 bool AdsConditionMgr::GetIsShowAdChoiceUI() {
-    PlaceholderCalls::Record("AdsConditionMgr.GetIsShowAdChoiceUI");
+    CallLog::Record("AdsConditionMgr.GetIsShowAdChoiceUI");
     if (GetIsBuyRemoveAd()) return false;
     adConditionItem = GetInterstitialRow();
     if (!adConditionItem || adConditionItem->isShow == 0) return false;
@@ -145,7 +145,7 @@ bool AdsConditionMgr::GetIsShowAdChoiceUI() {
 }
 
 bool AdsConditionMgr::TryShowAdChoiceUI() {
-    PlaceholderCalls::Record("AdsConditionMgr.TryShowAdChoiceUI");
+    CallLog::Record("AdsConditionMgr.TryShowAdChoiceUI");
     if (GetIsBuyRemoveAd() || GetActiveShowAdChoiceFlag() != 1 || GetAdChoiceKey() != 0) return false;
     UIMgr* windows = UIMgr::Instance();
     if (!windows) return false;
@@ -174,7 +174,7 @@ void AdsConditionMgr::SetAdChoiceKey(std::int32_t value) {
 }
 
 void AdsConditionMgr::MoveAdChoiceKeys() {
-    PlaceholderCalls::Record("AdsConditionMgr.MoveAdChoiceKeys");
+    CallLog::Record("AdsConditionMgr.MoveAdChoiceKeys");
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
     for (const char* key : {kActiveShowAdChoiceKey, kAdChoiceKey})

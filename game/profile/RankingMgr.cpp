@@ -1,9 +1,9 @@
 #include "game/profile/RankingMgr.h"
 
 #include "engine/core/Debug.h"
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetMessageDataPool.h"
@@ -12,7 +12,7 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,7 +79,7 @@ void RankingMgr::RegisterScreenEntries() {
 }
 
 void RankingMgr::Init() {
-    PlaceholderCalls::Record("RankingMgr.Init");
+    CallLog::Record("RankingMgr.Init");
     RegisterScreenEntries();
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance()) {
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
@@ -118,7 +118,7 @@ UserRankingData RankingMgr::PublicFigures(int like) {
 
 void RankingMgr::ReportRanking(int like, int levelId, bool retry, bool checkNetwork, bool errorHint,
                                std::function<void()> onNoNetwork) {
-    PlaceholderCalls::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
+    CallLog::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
     AddRankingDataReq body;
     body.rankData = PublicFigures(like);
     body.userId = body.rankData.userId;

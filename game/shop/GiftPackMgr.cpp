@@ -7,6 +7,7 @@
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/SpinActivity.h"
 #include "game/core/MainScreenEntries.h"
+#include "game/core/CallLog.h"
 #include "game/core/types/GameEventId.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/EntranceClocks.h"
@@ -18,7 +19,7 @@
 #include "game/shop/ShopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <sstream>
@@ -181,7 +182,7 @@ void GiftPackMgr::RegisterScreenEntries() {
 }
 
 void GiftPackMgr::Init() {
-    PlaceholderCalls::Record("GiftPackMgr.Init");
+    CallLog::Record("GiftPackMgr.Init");
     RegisterScreenEntries();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
@@ -199,7 +200,7 @@ void GiftPackMgr::InitPacks(Table<GiftPack_TableItem>& table) {
 }
 
 void GiftPackMgr::ResaveKeys() {
-    PlaceholderCalls::Record("GiftPackMgr.ResaveKeys");
+    CallLog::Record("GiftPackMgr.ResaveKeys");
     UserDataManager* store = Store();
     if (!store) return;
     const std::pair<const char*, int> flags[] = {
@@ -217,7 +218,7 @@ void GiftPackMgr::ResaveKeys() {
 }
 
 void GiftPackMgr::Tick() {
-    PlaceholderCalls::Record("GiftPackMgr.Tick");
+    CallLog::Record("GiftPackMgr.Tick");
     secondTimer_ += engine::Time::unscaledDeltaTime();
     if (secondTimer_ < 1.0f) return;
     secondTimer_ -= 1.0f;
@@ -440,7 +441,7 @@ void GiftPackMgr::ResetMasterPath() {
 // --- Timers ---
 
 void GiftPackMgr::StartNewYorkPackTimer() {
-    PlaceholderCalls::Record("GiftPackMgr.StartNewYorkPackTimer");
+    CallLog::Record("GiftPackMgr.StartNewYorkPackTimer");
     if (GetDate(kNewYorkEndTime)) return;
     const engine::DateTime now = Now();
     SetDate(kNewYorkEndTime, testMode ? now.AddMinutes(kTestMinutes) : now.AddHours(kNewYorkHours));
@@ -571,7 +572,7 @@ void GiftPackMgr::DeliverFinalFreeMasterPathPack() {
 // --- Windows ---
 
 void GiftPackMgr::OpenDailyGiftPackUI() {
-    PlaceholderCalls::Record("GiftPackMgr.OpenDailyGiftPackUI");
+    CallLog::Record("GiftPackMgr.OpenDailyGiftPackUI");
     if (IsDailyPackAvailable()) OpenWindow("GiftPackDailyUI", {});
 }
 
@@ -594,7 +595,7 @@ void GiftPackMgr::OpenShopAt(int tab) {
 // --- Pop-up chain and best offer ---
 
 void GiftPackMgr::PopNextAutoUI() {
-    PlaceholderCalls::Record("GiftPackMgr.PopNextAutoUI");
+    CallLog::Record("GiftPackMgr.PopNextAutoUI");
     while (autoPopupCount <= 2) {
         const int stage = static_cast<int>(autoPopupStage);
         if (stage > static_cast<int>(AutoPopupStage::Vip)) return;
@@ -647,7 +648,7 @@ bool GiftPackMgr::TryAutoStage(int stage) {
 }
 
 void GiftPackMgr::ShowBestOffer(int type, int openMode) {
-    PlaceholderCalls::Record("GiftPackMgr.ShowBestOffer(" + std::to_string(type) + "," + std::to_string(openMode) +
+    CallLog::Record("GiftPackMgr.ShowBestOffer(" + std::to_string(type) + "," + std::to_string(openMode) +
                              ")");
     flyIconType = static_cast<FlyIconType>(type);
     if (!IsGiftModuleOpen()) return;

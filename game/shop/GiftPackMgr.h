@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ItemType.h"
 #include "game/core/types/RewardSource.h"

@@ -2,7 +2,7 @@
 
 #include "game/activities/CardBoxMgr.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -53,7 +53,7 @@ void LimitedSaleMgr::RegisterScreenEntries() {
 }
 
 void LimitedSaleMgr::Init() {
-    PlaceholderCalls::Record("LimitedSaleMgr.Init");
+    CallLog::Record("LimitedSaleMgr.Init");
     RegisterScreenEntries();
     refreshed = false;
     LoadCandidates();

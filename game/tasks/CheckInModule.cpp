@@ -1,8 +1,8 @@
 #include "game/tasks/CheckInModule.h"
 
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -10,7 +10,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -48,7 +48,7 @@ void CheckInModule::RegisterScreenEntries() {
 }
 
 void CheckInModule::Init() {
-    PlaceholderCalls::Record("CheckInModule.Init");
+    CallLog::Record("CheckInModule.Init");
     RegisterScreenEntries();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
@@ -71,7 +71,7 @@ void CheckInModule::OnRefresh(RefreshPeriod period) {
 }
 
 void CheckInModule::RefreshDay() {
-    PlaceholderCalls::Record("CheckInModule.RefreshDay");
+    CallLog::Record("CheckInModule.RefreshDay");
     PlayerData* data = Data();
     if (!data || IsFinished()) return;
     if (GameUtils::DaysBetween(data->checkInLastGetDate, PlayerMgr::Now()) == 0) return;
@@ -107,7 +107,7 @@ int CheckInModule::PlayDay() {
 }
 
 void CheckInModule::MoveLocalKeys() {
-    PlaceholderCalls::Record("CheckInModule.MoveLocalKeys");
+    CallLog::Record("CheckInModule.MoveLocalKeys");
     UserDataManager* store = Store();
     if (!store) return;
     std::vector<std::string> keys{kSyncOldKey};

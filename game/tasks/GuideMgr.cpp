@@ -16,7 +16,7 @@
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/content/ResourceMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/utils/CommonUtil.h"
 #include "game/core/utils/GameUtils.h"
@@ -28,11 +28,11 @@
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/GuideUI.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/GameHintUI.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/ModuleEntrance.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 
@@ -145,19 +145,19 @@ bool GuideMgr::IsEarlyPlayerLevel() const {
 }
 
 void GuideMgr::Tick() {
-    PlaceholderCalls::Record("GuideMgr.Tick");
+    CallLog::Record("GuideMgr.Tick");
     if (!IsGuideShowing() || isBlocking) return;
     const bool touched = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
     if (engine::Input::GetMouseButtonDown(0) || touched) CloseGuide();
 }
 
 void GuideMgr::CloseGuideOnEvent(int action) {
-    PlaceholderCalls::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
+    CallLog::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
     CloseGuide();
 }
 
 void GuideMgr::ShowGuide(int guideId) {
-    PlaceholderCalls::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")");
+    CallLog::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")");
     if (CurrentGuideId > 0) return;
     if (handHintId > 0) CloseGuide();
     CurrentGuideId = guideId;
@@ -413,7 +413,7 @@ void GuideMgr::ReportGuideClick() const {
 }
 
 void GuideMgr::ShowHandHint(int hintId) {
-    PlaceholderCalls::Record("GuideMgr.ShowHandHint(" + std::to_string(hintId) + ")");
+    CallLog::Record("GuideMgr.ShowHandHint(" + std::to_string(hintId) + ")");
     if (CurrentGuideId > 0) return;
     if (handHintId > 0) CloseGuide();
     handHintId = hintId;

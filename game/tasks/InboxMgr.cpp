@@ -5,10 +5,10 @@
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
+#include "game/core/CallLog.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/types/GameEventId.h"
@@ -25,7 +25,7 @@
 #include "game/tasks/MessageReadState.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -80,7 +80,7 @@ void InboxMgr::RegisterScreenEntries() {
 }
 
 void InboxMgr::Init() {
-    PlaceholderCalls::Record("InboxMgr.Init");
+    CallLog::Record("InboxMgr.Init");
     RegisterScreenEntries();
 }
 
@@ -114,7 +114,7 @@ std::string InboxMgr::BuildStatusUrl(const std::string& ids, int status) {
 std::string InboxMgr::StateKey(long long userId, int id) { return engine::Format("{0}_{1}_{2}", userId, "MessageState", id); }
 
 void InboxMgr::RequestAllMessages(bool notify) {
-    PlaceholderCalls::Record(std::string("InboxMgr.RequestAllMessages(") + (notify ? "true" : "false") + ")");
+    CallLog::Record(std::string("InboxMgr.RequestAllMessages(") + (notify ? "true" : "false") + ")");
     if (!IsMailOpen()) return;
     notifyOnReply = notify;
     SendGet(BuildListUrl(UserId(), LocalizationMgr::Language()), [](const std::string& text, bool ok) {
@@ -300,7 +300,7 @@ bool InboxMgr::CompareAutoPop(const MessageData& a, const MessageData& b) {
 }
 
 bool InboxMgr::TryAutoPopInbox() {
-    PlaceholderCalls::Record("InboxMgr.TryAutoPopInbox");
+    CallLog::Record("InboxMgr.TryAutoPopInbox");
     if (!IsMailOpen()) return false;
     std::vector<MessageData> unread;
     for (const MessageData& message : messages)

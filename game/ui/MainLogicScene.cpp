@@ -20,7 +20,7 @@
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

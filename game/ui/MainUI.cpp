@@ -35,13 +35,13 @@
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/CostItemUI.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/ModuleEntrance.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/RewardItemUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 

@@ -18,7 +18,7 @@
 #include "game/core/types/EntranceType.h"
 #include "game/core/types/ItemType.h"
 #include "game/save/UnlimitedPowerDisplay.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

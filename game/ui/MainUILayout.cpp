@@ -11,7 +11,7 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/ModuleEntrance.h"
 #include "game/ui/RedTipsUI.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -1,7 +1,12 @@
 #include "game/ui/RedTipsMgr.h"
 
 #include "game/core/MainScreenEntries.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/activities/ActivityMgr.h"
+#include "game/activities/CardBoxMgr.h"
+#include "game/activities/DailyAdSetMgr.h"
+#include "game/activities/SeasonBattlePassActivity.h"
+#include "game/activities/SpinActivity.h"
+#include "game/core/CallLog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/RedTipsUI.h"
 
@@ -70,13 +75,13 @@ int RedTipsMgr::CountOf(RedTipType kind) {
 }
 
 void RedTipsMgr::Init() {
-    PlaceholderCalls::Record("RedTipsMgr.Init");
+    CallLog::Record("RedTipsMgr.Init");
     RecountAll();
     initialised_ = true;
 }
 
 void RedTipsMgr::Refresh() {
-    PlaceholderCalls::Record("RedTipsMgr.Refresh");
+    CallLog::Record("RedTipsMgr.Refresh");
     if (!initialised_) return;
     RecountAll();
     UpdateBadges(false);
