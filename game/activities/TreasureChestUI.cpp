@@ -11,13 +11,13 @@
 #include "game/core/types/TaskEventType.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/ui/MenuUI.h"
 #include "game/core/window/UIMgr.h"
@@ -61,7 +61,7 @@ void OpenTips(const std::string& key) {
 }
 
 void RaiseOpenSetBox() {
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Open_SetBox, 1, -1);
+    PlayerEvents::TaskEvent(TaskEventType::Open_SetBox, 1);
 }
 
 UI::MenuUI* Menu() {

@@ -2,13 +2,12 @@
 
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/core/window/UIMgr.h"
 
 namespace Game {
 
 void PlayerEvents::TaskEvent(TaskEventType type, std::int32_t amount) {
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(type, amount, -1);
+    TaskProgress.Raise(type, amount);
 }
 
 void PlayerEvents::SendWindowEvent(GameEventId id, const std::any& argument) {

@@ -3,8 +3,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/SeasonBattlePassActivity.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -16,8 +14,6 @@
 #include "game/sdk/AttributionMgr.h"
 #include "game/save/NewPlayerSets.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/CheckInModule.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/core/window/UIMgr.h"
@@ -40,11 +36,6 @@ TableMgr* Tables() { return TableMgr::Instance(); }
 UserDataManager* Store() { return UserDataManager::Instance(); }
 AnalyticsMgr* Analytics() { return AnalyticsMgr::Instance(); }
 
-SeasonBattlePassActivity* SeasonPass() {
-    ActivityMgr* activities = ActivityMgr::Instance();
-    return activities ? dynamic_cast<SeasonBattlePassActivity*>(activities->GetActivity(ActivityType::BattlePass))
-                      : nullptr;
-}
 
 } // namespace
 
@@ -351,11 +342,8 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
         AddPlayerExp(count);
         break;
     case ItemType::BP_EXP:
-        if (SeasonBattlePassActivity* pass = SeasonPass()) pass->AddBonusExp(count);
-        break;
     case ItemType::BP_PREMUIM:
-        if (SeasonBattlePassActivity* pass = SeasonPass()) pass->OnPremiumBought("", "", true, false);
-        break;
+        break; // the season pass follows RewardGranted
     case ItemType::UNLIMIT_POWER:
         ApplyTimedReward(ItemType::UNLIMIT_POWER, count);
         break;
@@ -369,6 +357,7 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
             AddCurrency(kind, count, true);
         break;
     }
+    PlayerEvents::RewardGranted.Raise(type, count);
     if (show) ShowReward(type, count);
     if (source != RewardSource::Undefine)
         if (AnalyticsMgr* analytics = Analytics()) analytics->ReportProductGain(type, count, source);
@@ -423,13 +412,7 @@ void PlayerMgr::OpenModule(ModuleId id) {
     if (!data || id == ModuleId::Undefine || IsModuleOpen(id)) return;
     data->openModules.push_back(static_cast<std::int32_t>(id));
     MarkDirty(SyncDataKind::OpenModule);
-    TaskMgr* tasks = TaskMgr::Instance();
-    if (id == ModuleId::Task && tasks)
-        tasks->RefreshDailyTasks();
-    else if (id == ModuleId::WeekTask && tasks)
-        tasks->RefreshWeekTasks(Now());
-    else if (id == ModuleId::SeasonActivity)
-        if (ActivityMgr* activities = ActivityMgr::Instance()) activities->RefreshActivityStates();
+    PlayerEvents::ModuleOpened.Raise(id);
 }
 
 void PlayerMgr::UnlockModulesByProgress() {
@@ -445,7 +428,6 @@ void PlayerMgr::UnlockModulesByProgress() {
         OpenModule(ModuleId::SeasonActivity);
         OpenModule(ModuleId::Gift);
         OpenModule(ModuleId::CheckIn);
-        if (CheckInModule* checkIn = CheckInModule::Instance()) checkIn->RefreshDay();
     }
     if (parts >= 4) {
         OpenModule(ModuleId::Theme);
@@ -461,6 +443,7 @@ void PlayerMgr::UnlockModulesByProgress() {
     if (GetPlayerLevel() > 10) OpenModule(ModuleId::WeekTask);
     if (GetPlayerLevel() > 2) OpenModule(ModuleId::Mail);
     if (parts >= GetStat(StatKey::StartPowerPart)) OpenModule(ModuleId::Power);
+    PlayerEvents::ProgressChecked.Raise(parts);
 }
 
 bool PlayerMgr::IsGuideFinished(std::int32_t guideId) const {
