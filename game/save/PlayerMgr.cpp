@@ -36,7 +36,6 @@ TableMgr* Tables() { return TableMgr::Instance(); }
 UserDataManager* Store() { return UserDataManager::Instance(); }
 AnalyticsMgr* Analytics() { return AnalyticsMgr::Instance(); }
 
-
 } // namespace
 
 engine::DateTime PlayerMgr::Now() {
