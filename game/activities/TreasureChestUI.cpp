@@ -16,12 +16,13 @@
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/tasks/TaskMgr.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/MenuUI.h"
 
 #include <string>
@@ -61,7 +62,7 @@ void OpenTips(const std::string& key) {
 }
 
 void RaiseOpenSetBox() {
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Open_SetBox, 1, -1);
+    PlayerEvents::TaskEvent(TaskEventType::Open_SetBox, 1);
 }
 
 UI::MenuUI* Menu() {

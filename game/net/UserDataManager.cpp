@@ -6,8 +6,6 @@
 #include "engine/net/WebRequest.h"
 #include "engine/text/Guid.h"
 #include "engine/text/NumberParse.h"
-#include "game/activities/DailyAdSetMgr.h"
-#include "game/ads/AdsConditionMgr.h"
 #include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/WithModule.h"
@@ -28,9 +26,7 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/save/PowerMgr.h"
-#include "game/shop/GiftPackMgr.h"
-#include "game/tasks/CheckInModule.h"
+#include "game/core/window/UIMgr.h"
 
 #include <filesystem>
 #include <utility>
@@ -264,11 +260,7 @@ void UserDataManager::CopyPlayerIntoStore() {
     if (player == nullptr) return;
     player->SaveAll();
     player->ResaveStatCounters();
-    WithModule<CheckInModule>([](CheckInModule& module) { module.MoveLocalKeys(); });
-    WithModule<GiftPackMgr>([](GiftPackMgr& module) { module.ResaveKeys(); });
-    WithModule<DailyAdSetMgr>([](DailyAdSetMgr& module) { module.SyncUserData(); });
-    WithModule<PowerMgr>([](PowerMgr& module) { module.ResaveDailyKeys(); });
-    WithModule<AdsConditionMgr>([](AdsConditionMgr& module) { module.MoveAdChoiceKeys(); });
+    PlayerCopiedIntoStore.Raise();
 }
 
 void UserDataManager::DropImport() {

@@ -19,6 +19,10 @@ namespace Game {
 // the first-run fill and upload, account deletion and the social account query.
 class UserDataManager : public Singleton<UserDataManager>, public UserDataStore {
 public:
+    // Raised when the player's records are copied into the store (a new account, an imported
+    // save): each module that keeps keys of its own moves them then.
+    static inline engine::Event<> PlayerCopiedIntoStore;
+
     using ReplyHandler = std::function<void(const std::string&, bool)>;
 
     static inline engine::Event<bool> UserDataReady;

@@ -8,7 +8,7 @@
 namespace Game {
 
 void PlayerEvents::TaskEvent(TaskEventType type, std::int32_t amount) {
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(type, amount, -1);
+    TaskProgress.Raise(type, amount);
 }
 
 void PlayerEvents::SendWindowEvent(GameEventId id, const std::any& argument) {

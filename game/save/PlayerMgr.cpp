@@ -3,8 +3,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/SeasonBattlePassActivity.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/reports/AttributionReports.h"
@@ -17,8 +15,6 @@
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PowerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/CheckInModule.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
 
@@ -39,12 +35,6 @@ constexpr std::int32_t kSecondSet = NewPlayerSets::second;
 TableMgr* Tables() { return TableMgr::Instance(); }
 UserDataManager* Store() { return UserDataManager::Instance(); }
 AnalyticsReports* Analytics() { return AnalyticsReports::Get(); }
-
-SeasonBattlePassActivity* SeasonPass() {
-    ActivityMgr* activities = ActivityMgr::Instance();
-    return activities ? dynamic_cast<SeasonBattlePassActivity*>(activities->GetActivity(ActivityType::BattlePass))
-                      : nullptr;
-}
 
 } // namespace
 
@@ -351,11 +341,8 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
         AddPlayerExp(count);
         break;
     case ItemType::BP_EXP:
-        if (SeasonBattlePassActivity* pass = SeasonPass()) pass->AddBonusExp(count);
-        break;
     case ItemType::BP_PREMUIM:
-        if (SeasonBattlePassActivity* pass = SeasonPass()) pass->OnPremiumBought("", "", true, false);
-        break;
+        break; // the season pass follows RewardGranted
     case ItemType::UNLIMIT_POWER:
         ApplyTimedReward(ItemType::UNLIMIT_POWER, count);
         break;
@@ -369,6 +356,7 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
             AddCurrency(kind, count, true);
         break;
     }
+    PlayerEvents::RewardGranted.Raise(type, count);
     if (show) ShowReward(type, count);
     if (source != RewardSource::Undefine)
         if (AnalyticsReports* analytics = Analytics()) analytics->ReportProductGain(type, count, source);
@@ -423,13 +411,7 @@ void PlayerMgr::OpenModule(ModuleId id) {
     if (!data || id == ModuleId::Undefine || IsModuleOpen(id)) return;
     data->openModules.push_back(static_cast<std::int32_t>(id));
     MarkDirty(SyncDataKind::OpenModule);
-    TaskMgr* tasks = TaskMgr::Instance();
-    if (id == ModuleId::Task && tasks)
-        tasks->RefreshDailyTasks();
-    else if (id == ModuleId::WeekTask && tasks)
-        tasks->RefreshWeekTasks(Now());
-    else if (id == ModuleId::SeasonActivity)
-        if (ActivityMgr* activities = ActivityMgr::Instance()) activities->RefreshActivityStates();
+    PlayerEvents::ModuleOpened.Raise(id);
 }
 
 void PlayerMgr::UnlockModulesByProgress() {
@@ -445,7 +427,6 @@ void PlayerMgr::UnlockModulesByProgress() {
         OpenModule(ModuleId::SeasonActivity);
         OpenModule(ModuleId::Gift);
         OpenModule(ModuleId::CheckIn);
-        if (CheckInModule* checkIn = CheckInModule::Instance()) checkIn->RefreshDay();
     }
     if (parts >= 4) {
         OpenModule(ModuleId::Theme);
@@ -461,6 +442,7 @@ void PlayerMgr::UnlockModulesByProgress() {
     if (GetPlayerLevel() > 10) OpenModule(ModuleId::WeekTask);
     if (GetPlayerLevel() > 2) OpenModule(ModuleId::Mail);
     if (parts >= GetStat(StatKey::StartPowerPart)) OpenModule(ModuleId::Power);
+    PlayerEvents::ProgressChecked.Raise(parts);
 }
 
 bool PlayerMgr::IsGuideFinished(std::int32_t guideId) const {

@@ -6,12 +6,11 @@
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
-#include "game/profile/RankingMgr.h"
+#include "game/save/PowerMgr.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/TaskMgr.h"
 
 #include <algorithm>
 
@@ -167,7 +166,7 @@ void PlayerProgress::FinishPart(std::int32_t nextPart, std::int32_t exp) {
     ActivityMgr* activities = ActivityMgr::Instance();
     if (activities && activities->IsActivityRunning(ActivityType::ModelTrip))
         player.AddStat(StatKey::ModelTripPartFinish);
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->AddPartCount(1);
+    PlayerEvents::PartFinished.Raise();
     PlayerEvents::TaskEvent(TaskEventType::Finish_Part, 1);
     ReportRankingLikes(likes, modelId);
     player.UnlockModulesByProgress();
@@ -205,14 +204,13 @@ void PlayerProgress::CompleteModel(StageData& stage, SetData& set, std::int32_t 
     set.maxPassTimes += 1;
     if (set.maxPassTimes <= 3) finishState.setPassCount = set.maxPassTimes;
     finishState.setFinished = set.isFinish;
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->AddCompletedModel(modelId);
+    PlayerEvents::ModelCompleted.Raise(modelId);
     PlayerEvents::TaskEvent(TaskEventType::Finish_Set, 1);
 }
 
 void PlayerProgress::ReportRankingLikes(std::int32_t likes, std::int32_t modelId) {
     if (NetReachabilityMgr::IsReachable()) {
-        if (RankingMgr* ranking = RankingMgr::Instance())
-            ranking->ReportRanking(likes, modelId, false, false, false, nullptr);
+        PlayerEvents::LikesEarned.Raise(likes, modelId);
         return;
     }
     PlayerData* data = player.GetPlayerData();

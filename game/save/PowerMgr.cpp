@@ -6,7 +6,7 @@
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/TaskMgr.h"
+#include "game/save/PlayerEvents.h"
 
 #include <algorithm>
 #include <limits>
@@ -32,6 +32,10 @@ void WriteInt(const char* key, std::int32_t value, StoreCategory category) {
 }
 
 } // namespace
+
+PowerMgr::PowerMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &PowerMgr::ResaveDailyKeys); }
+
+PowerMgr::~PowerMgr() { UserDataManager::PlayerCopiedIntoStore.Remove(this, &PowerMgr::ResaveDailyKeys); }
 
 void PowerMgr::Init() {
     RegenPower(false);
@@ -92,7 +96,7 @@ bool PowerMgr::CostPower(std::int32_t amount) {
     SetPower(before - amount);
     ReportEnergySpend(amount);
     if (before >= maxPower) RestartRegen(0);
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Cost_Power, amount, -1);
+    PlayerEvents::TaskEvent(TaskEventType::Cost_Power, amount);
     if (before - amount < buildEnergyCost)
         if (PlayerMgr* player = PlayerMgr::Instance()) player->SetEnergyShortPending(true);
     return true;

@@ -8,6 +8,7 @@
 #include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInUI.h"
@@ -24,7 +25,18 @@ UserDataManager* Store() { return UserDataManager::Instance(); }
 
 } // namespace
 
+CheckInModule::CheckInModule() {
+    PlayerEvents::ProgressChecked.Add(this, &CheckInModule::OnProgressChecked);
+    UserDataManager::PlayerCopiedIntoStore.Add(this, &CheckInModule::MoveLocalKeys);
+}
+
+void CheckInModule::OnProgressChecked(std::int32_t parts) {
+    if (parts >= 3) RefreshDay();
+}
+
 CheckInModule::~CheckInModule() {
+    PlayerEvents::ProgressChecked.Remove(this, &CheckInModule::OnProgressChecked);
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &CheckInModule::MoveLocalKeys);
     if (ServerTimeMgr* server = ServerTimeMgr::Instance())
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
 }
