@@ -157,9 +157,8 @@ void ShowFields(engine::SavedFieldList<FinishShow>& fields) {
     fields.Add("intervalStep", &FinishShow::intervalStep).Add("talkParent", &FinishShow::talkParent);
 }
 
-const bool kSavedTypesRegistered =
-    engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
-    engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
+const bool kSavedTypesRegistered = engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
+                                   engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
 
 } // namespace
 
@@ -194,8 +193,8 @@ void HomeScene::Finish() {
         if (auto* animator = bags->gameObject()->GetComponent<engine::Animator>())
             animator->runtimeAnimatorController = BoxController();
     GameMain* boot = GameMain::singleton();
-    if (boot && home->finishShowCfg)
-        if (auto* canvas = home->finishShowCfg->GetComponent<engine::ui::Canvas>()) canvas->worldCamera = boot->uiCamera;
+    auto* canvas = home->finishShowCfg ? home->finishShowCfg->GetComponent<engine::ui::Canvas>() : nullptr;
+    if (boot && canvas) canvas->worldCamera = boot->uiCamera;
 }
 
 } // namespace Game

@@ -86,9 +86,8 @@ void SceneFiles::Pack(PackageBuilder& builder) {
     RegisterLayers();
     for (const SceneCode& scene : kScenes) {
         const std::string path = std::string("Scenes/") + scene.name;
-        engine::Resources::RegisterTemplate(path, [build = scene.build](engine::GameObject& root) {
-            build(root.transform());
-        });
+        engine::Resources::RegisterTemplate(
+            path, [build = scene.build](engine::GameObject& root) { build(root.transform()); });
         const engine::GameObject* tree = engine::Resources::Load<engine::GameObject>(path);
         builder.AddGenerated(kScenePackage, path + ".json", engine::TemplateFile::ToJson(*tree).dump(1) + "\n");
     }

@@ -106,7 +106,8 @@ protected:
             if (component.get() != object.transform() && !engine::SavedComponents::Find(typeid(held)))
                 unsaved.insert(typeid(held).name());
         }
-        for (const engine::Transform* child : object.transform()->children()) CollectUnsaved(*child->gameObject(), unsaved);
+        for (const engine::Transform* child : object.transform()->children())
+            CollectUnsaved(*child->gameObject(), unsaved);
     }
 
     engine::testing::TestEngine engine;
