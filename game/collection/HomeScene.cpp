@@ -133,7 +133,7 @@ void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
     home.finishEffectObj = effect;
     home.pexoBoxRoot = Node("PexoBoxRoot", root, kBoxPosition);
     home.bagObj = Node("BagObj", root, kBagPosition);
-    Node(UI::HomeSceneRoot::kBoxAnimatorName, root)->AddComponent<engine::Animator>();
+    Node(UI::HomeSceneRoot::kBoxAnimatorName, root);
     engine::GameObject* ground = Node("Ground", root, {0.0f, -kGroundSize.y / 2.0f, 0.0f});
     ground->tag = "Ground";
     ground->AddComponent<engine::BoxCollider>()->size = kGroundSize;
@@ -190,8 +190,7 @@ void HomeScene::Finish() {
     if (!home) return;
     if (home->finishEffectObj) EffectEmitters::Celebration(*home->finishEffectObj);
     if (engine::Transform* bags = home->transform()->Find(UI::HomeSceneRoot::kBoxAnimatorName))
-        if (auto* animator = bags->gameObject()->GetComponent<engine::Animator>())
-            animator->runtimeAnimatorController = BoxController();
+        bags->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController = BoxController();
     GameMain* boot = GameMain::singleton();
     auto* canvas = home->finishShowCfg ? home->finishShowCfg->GetComponent<engine::ui::Canvas>() : nullptr;
     if (boot && canvas) canvas->worldCamera = boot->uiCamera;
