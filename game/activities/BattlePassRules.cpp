@@ -2,8 +2,8 @@
 
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/RewardReveal.h"
+#include "game/core/CallLog.h"
 #include "game/save/BattlePassData.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
@@ -128,7 +128,7 @@ void BattlePassRules::ShowPremiumReward() {
 
 void BattlePassRules::RequestPurchase(const std::string& product, int productId,
                                       std::function<void(bool success, const std::string& order)> onResult) {
-    PlaceholderCalls::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");
+    CallLog::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");
     // The shop's purchase module answers on the main thread.
     if (PayMgr* pay = PayMgr::Instance()) pay->Purchase(product, static_cast<ProductId>(productId), std::move(onResult));
 }

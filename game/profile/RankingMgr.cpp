@@ -1,8 +1,9 @@
 #include "game/profile/RankingMgr.h"
 
 #include "engine/core/Debug.h"
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetMessageDataPool.h"
@@ -61,8 +62,25 @@ RankingMgr::~RankingMgr() {
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &RankingMgr::OnRefresh);
 }
 
+void RankingMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "RankingBtn";
+    entry.slot = 2;
+    entry.type = EntranceType::Rank;
+    entry.icon = "ui_like";
+    entry.label = "Ranking";
+    entry.clickType = 5;
+    entry.window = "RankingUI";
+    entry.shownWhen = [] {
+        PlayerMgr* player = PlayerMgr::Instance();
+        return std::optional<bool>(player && player->IsModuleOpen(ModuleId::Ranking));
+    };
+    MainScreenEntries::Add(std::move(entry));
+}
+
 void RankingMgr::Init() {
-    PlaceholderCalls::Record("RankingMgr.Init");
+    CallLog::Record("RankingMgr.Init");
+    RegisterScreenEntries();
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance()) {
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
         reachability->AddChangedListener(this, &RankingMgr::OnReachabilityChanged);
@@ -100,7 +118,7 @@ UserRankingData RankingMgr::PublicFigures(int like) {
 
 void RankingMgr::ReportRanking(int like, int levelId, bool retry, bool checkNetwork, bool errorHint,
                                std::function<void()> onNoNetwork) {
-    PlaceholderCalls::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
+    CallLog::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
     AddRankingDataReq body;
     body.rankData = PublicFigures(like);
     body.userId = body.rankData.userId;

@@ -15,8 +15,8 @@ namespace Game {
 
 // The product analytics module: starts the analytics service, keeps the player's analytics
 // identity, super and user properties, pushes changed statistic counters before every event, and
-// composes the game's typed events. Every report is also noted in the game's call trace
-// (PlaceholderCalls), which the headless run and the subsystems' tests read.
+// composes the game's typed events. Every report is also noted in the game's call log
+// (CallLog), which the headless run and the subsystems' tests read.
 class AnalyticsMgr : public Singleton<AnalyticsMgr> {
 public:
     using Properties = platform::EventProperties;

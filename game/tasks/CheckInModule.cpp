@@ -1,7 +1,8 @@
 #include "game/tasks/CheckInModule.h"
 
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -28,8 +29,27 @@ CheckInModule::~CheckInModule() {
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
 }
 
+void CheckInModule::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "SevenDayBtn";
+    entry.slot = 9;
+    entry.type = EntranceType::SevenDay;
+    entry.icon = "ui_box";
+    entry.label = "7 Days";
+    entry.tips = {RedTipType::SevenDay};
+    entry.window = "CheckInUI";
+    entry.param = 2; // "PopupOpenMode.EnterIcon"
+    entry.shownWhen = []() -> std::optional<bool> {
+        if (!Instance()) return std::nullopt;
+        return Instance()->IsActive();
+    };
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::SevenDay, [] { return Instance() && Instance()->CanClaim() ? 1 : 0; });
+}
+
 void CheckInModule::Init() {
-    PlaceholderCalls::Record("CheckInModule.Init");
+    CallLog::Record("CheckInModule.Init");
+    RegisterScreenEntries();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
         server->AddRefreshListener(this, &CheckInModule::OnRefresh);
@@ -51,7 +71,7 @@ void CheckInModule::OnRefresh(RefreshPeriod period) {
 }
 
 void CheckInModule::RefreshDay() {
-    PlaceholderCalls::Record("CheckInModule.RefreshDay");
+    CallLog::Record("CheckInModule.RefreshDay");
     PlayerData* data = Data();
     if (!data || IsFinished()) return;
     if (GameUtils::DaysBetween(data->checkInLastGetDate, PlayerMgr::Now()) == 0) return;
@@ -87,7 +107,7 @@ int CheckInModule::PlayDay() {
 }
 
 void CheckInModule::MoveLocalKeys() {
-    PlaceholderCalls::Record("CheckInModule.MoveLocalKeys");
+    CallLog::Record("CheckInModule.MoveLocalKeys");
     UserDataManager* store = Store();
     if (!store) return;
     std::vector<std::string> keys{kSyncOldKey};

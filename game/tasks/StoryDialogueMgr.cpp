@@ -1,7 +1,7 @@
 #include "game/tasks/StoryDialogueMgr.h"
 
 #include "engine/core/Debug.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/DialogueUI.h"
@@ -23,7 +23,7 @@ bool HasRows(int groupId) {
 } // namespace
 
 void StoryDialogueMgr::ShowDialogue(int groupId, EndHandler onEnd) {
-    PlaceholderCalls::Record("StoryDialogueMgr.ShowDialogue(" + std::to_string(groupId) + ")");
+    CallLog::Record("StoryDialogueMgr.ShowDialogue(" + std::to_string(groupId) + ")");
     if (groupId <= 0 || !IsIdle() || !HasRows(groupId) || !UIMgr::Instance()) return;
     endHandler = std::move(onEnd);
     openDialogue = dynamic_cast<UI::DialogueUI*>(UIMgr::Instance()->Open("DialogueUI", groupId));

@@ -3,9 +3,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/activities/CardBoxMgr.h"
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -42,8 +44,27 @@ TaskMgr::~TaskMgr() {
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &TaskMgr::OnRefresh);
 }
 
+void TaskMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "TaskBtn";
+    entry.slot = 0;
+    entry.type = EntranceType::Task;
+    entry.icon = "ui_WeeklyEXP";
+    entry.label = "Tasks";
+    entry.tips = {RedTipType::TaskFinish};
+    entry.countdown = true;
+    entry.clickType = 3;
+    entry.window = kTaskWindow;
+    entry.shownWhen = [] { return std::optional<bool>(Player() && Player()->IsModuleOpen(ModuleId::Task)); };
+    entry.timeLeft = EntranceClocks::NextDay();
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::TaskFinish,
+                                      [] { return Instance() && Instance()->HasAnythingToClaim() ? 1 : 0; });
+}
+
 void TaskMgr::Init() {
-    PlaceholderCalls::Record("TaskMgr.Init");
+    CallLog::Record("TaskMgr.Init");
+    RegisterScreenEntries();
     if (PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr) {
         taskData = &data->taskData;
         weekTaskData = &data->weekTaskData;
@@ -60,7 +81,7 @@ void TaskMgr::OnRefresh(RefreshPeriod period) {
 }
 
 void TaskMgr::OnTaskEvent(TaskEventType type, int amount, int parameter) {
-    PlaceholderCalls::Record("TaskMgr.OnTaskEvent(" + std::to_string(static_cast<int>(type)) + "," +
+    CallLog::Record("TaskMgr.OnTaskEvent(" + std::to_string(static_cast<int>(type)) + "," +
                              std::to_string(amount) + "," + std::to_string(parameter) + ")");
     if (!taskData) return;
     for (auto& [id, record] : taskData->taskDic) {
@@ -71,14 +92,14 @@ void TaskMgr::OnTaskEvent(TaskEventType type, int amount, int parameter) {
 }
 
 void TaskMgr::AddPartCount(int amount) {
-    PlaceholderCalls::Record("TaskMgr.AddPartCount(" + std::to_string(amount) + ")");
+    CallLog::Record("TaskMgr.AddPartCount(" + std::to_string(amount) + ")");
     if (!taskData) return;
     taskData->partCount += amount;
     MarkTasks();
 }
 
 void TaskMgr::AddCompletedModel(int modelId) {
-    PlaceholderCalls::Record("TaskMgr.AddCompletedModel(" + std::to_string(modelId) + ")");
+    CallLog::Record("TaskMgr.AddCompletedModel(" + std::to_string(modelId) + ")");
     if (!taskData) return;
     taskData->completeModels.push_back(modelId);
     MarkTasks();
@@ -91,7 +112,7 @@ void TaskMgr::AddWeekScore(int amount) {
 }
 
 void TaskMgr::RefreshDailyTasks() {
-    PlaceholderCalls::Record("TaskMgr.RefreshDailyTasks");
+    CallLog::Record("TaskMgr.RefreshDailyTasks");
     if (!taskData || !Player() || !Player()->IsModuleOpen(ModuleId::Task)) return;
     const int previousParts = taskData->partCount;
     taskData->Reset();
@@ -105,7 +126,7 @@ void TaskMgr::RefreshDailyTasks() {
 }
 
 void TaskMgr::RefreshWeekTasks(std::optional<engine::DateTime> start) {
-    PlaceholderCalls::Record("TaskMgr.RefreshWeekTasks");
+    CallLog::Record("TaskMgr.RefreshWeekTasks");
     if (!weekTaskData || !IsWeekTaskOpen()) return;
     weekTaskData->Reset();
     if (start && weekTaskData->weekTaskOpenTime == engine::DateTime::MinValue) weekTaskData->weekTaskOpenTime = *start;

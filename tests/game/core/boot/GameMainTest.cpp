@@ -57,12 +57,12 @@ TEST_F(GameMainTest, RegistersThe33ModulesInOrder) {
 class ModuleOrderLog {
 public:
     ModuleOrderLog() {
-        PlaceholderCalls::observer() = [this](const std::string& call) {
+        CallLog::observer() = [this](const std::string& call) {
             Sample();
             steps_.push_back(call);
         };
     }
-    ~ModuleOrderLog() { PlaceholderCalls::observer() = nullptr; }
+    ~ModuleOrderLog() { CallLog::observer() = nullptr; }
     ModuleOrderLog(const ModuleOrderLog&) = delete;
     ModuleOrderLog& operator=(const ModuleOrderLog&) = delete;
 
@@ -142,7 +142,7 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
     player.MarkDirty(SyncDataKind::None);
     const float serverTimeBefore = serverTime.tickAccumulator;
     const float reachabilityBefore = reachability.pollAccumulator;
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     ModuleOrderLog order;
     order.Probe("PlayerMgr.Tick", [&] { return !player.IsDirty(); });
     order.Probe("ServerTimeMgr.Tick", [&] { return serverTime.tickAccumulator != serverTimeBefore; });

@@ -6,14 +6,15 @@
 
 namespace Game {
 
-// Calls made on modules that still stand in for their subsystem, in call order
-// ("TaskMgr.Init"). The list is kept only while a test records (off by default, so a long
-// run keeps nothing); an observer, when set, sees every call as it is made (tests use it to
-// sample the real modules in between, the game's headless run prints the new ones).
-class PlaceholderCalls {
+// A log of the game modules' notable calls and reports, one line each in call order
+// ("TaskMgr.Init", "AnalyticsMgr.ReportEvent ..."). The lines are kept only while a test records
+// (off by default, so a long run keeps nothing); an observer, when set, sees every line as it is
+// made (tests sample the modules in between, the game's headless run prints the new ones).
+class CallLog {
 public:
     using Observer = std::function<void(const std::string&)>;
 
+    // Tells the observer and, while recording, keeps the line.
     static void Record(std::string call) {
         if (observer()) observer()(call);
         if (recording()) calls().push_back(std::move(call));
