@@ -139,12 +139,12 @@ void FinishCameraFields(Fields<FinishCamera>& fields) {
     fields.Add("shotCamera", &FinishCamera::shotCamera);
 }
 
-const bool kSavedTypesRegistered = engine::SavedComponents::Register<BE::SceneTown>("BE.SceneTown", &TownFields) &&
-                                   engine::SavedComponents::Register<BE::BuildGround>("BE.BuildGround", &GroundFields) &&
-                                   engine::SavedComponents::Register<TilesBoxRoot>(
-                                       "TilesBoxRoot", [](Fields<TilesBoxRoot>&) {}) &&
-                                   engine::SavedComponents::Register<BE::BuildStageRoot>("BE.BuildStageRoot", &StageFields) &&
-                                   engine::SavedComponents::Register<FinishCamera>("FinishCamera", &FinishCameraFields);
+const bool kSavedTypesRegistered =
+    engine::SavedComponents::Register<BE::SceneTown>("BE.SceneTown", &TownFields) &&
+    engine::SavedComponents::Register<BE::BuildGround>("BE.BuildGround", &GroundFields) &&
+    engine::SavedComponents::Register<TilesBoxRoot>("TilesBoxRoot", [](Fields<TilesBoxRoot>&) {}) &&
+    engine::SavedComponents::Register<BE::BuildStageRoot>("BE.BuildStageRoot", &StageFields) &&
+    engine::SavedComponents::Register<FinishCamera>("FinishCamera", &FinishCameraFields);
 
 } // namespace
 

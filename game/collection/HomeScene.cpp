@@ -133,7 +133,7 @@ void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
     home.finishEffectObj = effect;
     home.pexoBoxRoot = Node("PexoBoxRoot", root, kBoxPosition);
     home.bagObj = Node("BagObj", root, kBagPosition);
-    Node(UI::HomeSceneRoot::kBoxAnimatorName, root)->AddComponent<engine::Animator>();
+    Node(UI::HomeSceneRoot::kBoxAnimatorName, root);
     engine::GameObject* ground = Node("Ground", root, {0.0f, -kGroundSize.y / 2.0f, 0.0f});
     ground->tag = "Ground";
     ground->AddComponent<engine::BoxCollider>()->size = kGroundSize;
@@ -157,9 +157,8 @@ void ShowFields(engine::SavedFieldList<FinishShow>& fields) {
     fields.Add("intervalStep", &FinishShow::intervalStep).Add("talkParent", &FinishShow::talkParent);
 }
 
-const bool kSavedTypesRegistered =
-    engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
-    engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
+const bool kSavedTypesRegistered = engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
+                                   engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
 
 } // namespace
 
@@ -191,11 +190,10 @@ void HomeScene::Finish() {
     if (!home) return;
     if (home->finishEffectObj) EffectEmitters::Celebration(*home->finishEffectObj);
     if (engine::Transform* bags = home->transform()->Find(UI::HomeSceneRoot::kBoxAnimatorName))
-        if (auto* animator = bags->gameObject()->GetComponent<engine::Animator>())
-            animator->runtimeAnimatorController = BoxController();
+        bags->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController = BoxController();
     GameHost* host = GameHost::Get();
-    if (host && home->finishShowCfg)
-        if (auto* canvas = home->finishShowCfg->GetComponent<engine::ui::Canvas>()) canvas->worldCamera = host->UICamera();
+    auto* canvas = home->finishShowCfg ? home->finishShowCfg->GetComponent<engine::ui::Canvas>() : nullptr;
+    if (host && canvas) canvas->worldCamera = host->UICamera();
 }
 
 } // namespace Game
