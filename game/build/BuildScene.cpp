@@ -49,6 +49,7 @@ const engine::Vector3 kZoneSize(24.0f, 13.0f, 24.0f);
 const engine::Vector3 kShotPosition(0.0f, 9.0f, -16.0f);
 const engine::Vector3 kShotAngles(28.0f, 0.0f, 0.0f);
 constexpr float kShotFieldOfView = 40.0f;
+constexpr float kShadowStrength = 0.7f;
 
 engine::Transform* Node(const char* name, engine::Transform* parent, const engine::Vector3& position = {}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -85,7 +86,8 @@ void AddDragSurface(engine::Transform* rig) {
     surface->gameObject()->tag = "Terrain";
 }
 
-// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer.
+// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer. The scene's
+// light throws soft shadows.
 engine::Transform* BuildCamera(engine::Transform* stage) {
     engine::Transform* rig = Node("CameraRig", stage, kCameraPivot);
     rig->SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
@@ -93,7 +95,9 @@ engine::Transform* BuildCamera(engine::Transform* stage) {
     holder->gameObject()->tag = "MainCamera";
     holder->gameObject()->AddComponent<engine::Camera>();
     AddDragSurface(rig);
-    Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    auto* light = Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    light->shadows = engine::LightShadows::Soft;
+    light->shadowStrength = kShadowStrength;
     return holder;
 }
 

@@ -210,7 +210,9 @@ void HomeSceneRoot::CollectPart(StageRoot& part, std::vector<engine::Ref<engine:
 void HomeSceneRoot::CollectRenderers(engine::GameObject& object, std::vector<engine::Ref<engine::GameObject>>& list,
                                      bool singleMaterial) {
     for (engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
         renderer->gameObject()->tag = "Builded";
+        renderer->receiveShadows = false;
         if (singleMaterial && renderer->sharedMaterials.size() != 1) continue;
         list.emplace_back(renderer->gameObject());
     }

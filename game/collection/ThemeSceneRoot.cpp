@@ -87,7 +87,9 @@ void CollectBakeList(StageRoot& stage, bool finished, std::vector<engine::GameOb
     if (finished) stage.gameObject()->SetActive(true);
     for (BE::Building* brick : stage.gameObject()->GetComponentsInChildren<BE::Building>(true)) {
         for (engine::MeshRenderer* renderer : brick->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
             renderer->gameObject()->tag = "Builded";
+            renderer->receiveShadows = false;
             if (!finished || renderer->sharedMaterials.size() == 1) list.push_back(renderer->gameObject());
         }
     }
