@@ -1,6 +1,7 @@
 #include "game/build/BuildScene.h"
 
 #include "engine/core/LayerMask.h"
+#include "engine/core/SavedComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -40,10 +41,15 @@ const engine::Vector3 kBagRest(-9.0f, -6.0f, -6.0f);
 const engine::Vector3 kGroundSize(16.0f, 0.2f, 16.0f);
 // Wide enough to fill the view at the pivot on any screen shape, short of the sorting and bag views.
 const engine::Vector3 kDragSurfaceSize(80.0f, 80.0f, 0.1f);
-const engine::Vector3 kZoneSize(20.0f, 16.0f, 14.0f);
+// The placing zone stays with the stand, around the open step (which the input lowers to 2 below
+// the stand) and well above the tray: bricks falling into the tray or resting there never enter it,
+// so a loose brick comes into placing mode only when it is held over the model.
+const engine::Vector3 kZoneCentre(0.0f, 0.5f, 0.0f);
+const engine::Vector3 kZoneSize(24.0f, 13.0f, 24.0f);
 const engine::Vector3 kShotPosition(0.0f, 9.0f, -16.0f);
 const engine::Vector3 kShotAngles(28.0f, 0.0f, 0.0f);
 constexpr float kShotFieldOfView = 40.0f;
+constexpr float kShadowStrength = 0.7f;
 
 engine::Transform* Node(const char* name, engine::Transform* parent, const engine::Vector3& position = {}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -80,7 +86,8 @@ void AddDragSurface(engine::Transform* rig) {
     surface->gameObject()->tag = "Terrain";
 }
 
-// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer.
+// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer. The scene's
+// light throws soft shadows.
 engine::Transform* BuildCamera(engine::Transform* stage) {
     engine::Transform* rig = Node("CameraRig", stage, kCameraPivot);
     rig->SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
@@ -88,7 +95,9 @@ engine::Transform* BuildCamera(engine::Transform* stage) {
     holder->gameObject()->tag = "MainCamera";
     holder->gameObject()->AddComponent<engine::Camera>();
     AddDragSurface(rig);
-    Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    auto* light = Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    light->shadows = engine::LightShadows::Soft;
+    light->shadowStrength = kShadowStrength;
     return holder;
 }
 
@@ -109,17 +118,57 @@ FinishCamera* AddFinishCamera(engine::Transform* stand, engine::Transform* model
     return finish;
 }
 
+template <class T>
+using Fields = engine::SavedFieldList<T>;
+
+void TownFields(Fields<BE::SceneTown>& fields) {
+    fields.Add("ground", &BE::SceneTown::ground).Add("buildStageRoot", &BE::SceneTown::buildStageRoot);
+    fields.Add("buildingUI", &BE::SceneTown::buildingUI).Add("tilesRoot", &BE::SceneTown::tilesRoot);
+}
+
+void GroundFields(Fields<BE::BuildGround>& fields) {
+    fields.Add("trDecoRoot", &BE::BuildGround::trDecoRoot).Add("sceneTown", &BE::BuildGround::sceneTown);
+}
+
+void StageFields(Fields<BE::BuildStageRoot>& fields) {
+    using Root = BE::BuildStageRoot;
+    fields.Add("iconRoot", &Root::iconRoot).Add("cameraRoot", &Root::cameraRoot).Add("tilesRoot", &Root::tilesRoot);
+    fields.Add("packsRoot", &Root::packsRoot).Add("groundRoot", &Root::groundRoot).Add("modelRoot", &Root::modelRoot);
+    fields.Add("sceneTown", &Root::sceneTown).Add("rotateObj", &Root::rotateObj);
+    fields.Add("finishCamera", &Root::finishCamera).Add("buildingbaker", &Root::buildingbaker);
+    fields.Add("buildedStagebaker", &Root::buildedStagebaker).Add("combineCount", &Root::combineCount);
+    fields.Add("stepWeight", &Root::stepWeight);
+}
+
+void FinishCameraFields(Fields<FinishCamera>& fields) {
+    fields.Add("target", &FinishCamera::target).Add("distance", &FinishCamera::distance);
+    fields.Add("xSpeed", &FinishCamera::xSpeed).Add("ySpeed", &FinishCamera::ySpeed);
+    fields.Add("yMinLimit", &FinishCamera::yMinLimit).Add("yMaxLimit", &FinishCamera::yMaxLimit);
+    fields.Add("shotCamera", &FinishCamera::shotCamera);
+}
+
+const bool kSavedTypesRegistered =
+    engine::SavedComponents::Register<BE::SceneTown>("BE.SceneTown", &TownFields) &&
+    engine::SavedComponents::Register<BE::BuildGround>("BE.BuildGround", &GroundFields) &&
+    engine::SavedComponents::Register<TilesBoxRoot>("TilesBoxRoot", [](Fields<TilesBoxRoot>&) {}) &&
+    engine::SavedComponents::Register<BE::BuildStageRoot>("BE.BuildStageRoot", &StageFields) &&
+    engine::SavedComponents::Register<FinishCamera>("FinishCamera", &FinishCameraFields);
+
 } // namespace
 
 void BuildScene::Build(engine::Scene&) { BuildStage(); }
 
-BE::BuildStageRoot* BuildScene::BuildStage() {
+void BuildScene::SetUpLayers() {
     const int ui = engine::LayerMask::NameToLayer("UI");
     for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(ui, layer);
     const int ghost = BE::Building::GhostLayer();
     engine::Physics::IgnoreLayerCollision(ghost, ghost);
     engine::Physics::IgnoreLayerCollision(ghost, BE::Building::BuildingLayer());
-    engine::Transform* world = Node("Stage", nullptr, kStageOrigin);
+}
+
+BE::BuildStageRoot* BuildScene::BuildStage(engine::Transform* parent) {
+    SetUpLayers();
+    engine::Transform* world = Node("Stage", parent, kStageOrigin);
     BuildCamera(world);
     engine::Transform* stand = Node("ModelStand", world, kModelStand);
 
@@ -129,7 +178,7 @@ BE::BuildStageRoot* BuildScene::BuildStage() {
     engine::Transform* modelRoot = Node("ModelRoot", town);
     engine::Transform* groundRoot = Node("GroundRoot", town);
     Box("Plate", groundRoot, {0.0f, -kGroundSize.y / 2.0f, 0.0f}, kGroundSize)->gameObject()->tag = "Ground";
-    auto* zone = Box("PlacingZone", town, {0.0f, kZoneSize.y / 2.0f - 4.0f, 0.0f}, kZoneSize);
+    auto* zone = Box("PlacingZone", stand, kZoneCentre, kZoneSize);
     zone->isTrigger = true;
     zone->gameObject()->AddComponent<TilesBoxRoot>();
     ground->trDecoRoot = modelRoot;

@@ -16,14 +16,15 @@
 #include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/boot/SceneFiles.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 
 #include <glm/geometric.hpp>
 
@@ -56,14 +57,6 @@ std::vector<int> ShippedModels() {
         if (row >> id) ids.push_back(id);
     }
     return ids;
-}
-
-// Runs that meet an open fault of the build play (README "What it does not do yet").
-const char* OpenFault(const Run& run) {
-    if (run.model == 1004) return "a loose brick of part 1 comes to rest where no view shows it";
-    if (run.model == 2001 && run.hosted) return "a loose brick of part 3 comes to rest where no view shows it";
-    if (run.model == 2004) return "a held brick 3003 of part 3 over its shown place does not land";
-    return nullptr;
 }
 
 std::vector<Run> Runs() {
@@ -188,7 +181,9 @@ protected:
     // The part from the bag to its last brick; the bricks placed, or -1 when the part did not finish.
     int PlayPart(engine::Ref<BE::BuildStageRoot>& stage, int part) {
         const auto playing = [&] { return stage && !stage->isFinished; };
-        const auto ready = [&] { return !playing() || (stage->isCanAuto && !stage->isShowPack); };
+        // The emptied bag hangs over the tray until it vanishes; a player waits for it.
+        const auto bagShown = [&] { return stage->bag && stage->bag->gameObject()->activeSelf(); };
+        const auto ready = [&] { return !playing() || (stage->isCanAuto && !stage->isShowPack && !bagShown()); };
         EXPECT_TRUE(Wait([&] { return !playing() || (stage->bag && stage->bag->isOpening); }, 15.0))
             << "the bag did not come";
         if (!stage) return -1;
@@ -293,10 +288,12 @@ protected:
 };
 
 TEST_P(EveryPartPlayTest, EveryPartIsPlayedFromTheStartButtonToTheFinishWindowAndHome) {
-    if (const char* fault = OpenFault(GetParam())) GTEST_SKIP() << fault;
     const int model = GetParam().model;
     BootHome();
     if (HasFatalFailure()) return;
+    // Under hot update the scenes are placed from the scene package's files, else built in code.
+    const std::string scenesFrom = hosted ? SceneFiles::kScenePackage : "";
+    EXPECT_EQ(SceneFiles::PackageOf("HomeScene"), scenesFrom);
     ChooseModel(model);
     if (HasFatalFailure()) return;
     PlayerMgr& player = *PlayerMgr::Instance();
@@ -309,6 +306,7 @@ TEST_P(EveryPartPlayTest, EveryPartIsPlayedFromTheStartButtonToTheFinishWindowAn
         const std::string barBefore = ExperienceBar();
         engine::Ref<BE::BuildStageRoot> stage = StartBuild();
         ASSERT_TRUE(stage);
+        EXPECT_EQ(SceneFiles::PackageOf("ScenePexo"), scenesFrom);
         const int placed = PlayPart(stage, part);
         ASSERT_GE(placed, 0) << "the part did not finish";
         ASSERT_TRUE(Wait([&] { return shownPart >= 0; }, 5.0)) << "no part-finish window";
