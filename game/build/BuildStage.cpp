@@ -84,6 +84,7 @@ void BuildStage::Open() {
     outline->combineMeshes = false;
     outline->outlineChildren = true;
     outline->outlineWidth = kOutlineWidth;
+    outline->widthInPixels = true;
     outline->outlineColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
     outline->alwaysOnTop = true;
     outline->SetEnabled(true);

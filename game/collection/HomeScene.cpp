@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/MeshBaker.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/build/PropLook.h"
@@ -16,7 +16,7 @@
 #include "game/collection/CollectionWindows.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/HomeSceneRoot.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/effects/EffectEmitters.h"
 #include "game/core/window/WindowBuilder.h"
 
@@ -151,7 +151,7 @@ void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
     home.finishEffectObj = effect;
     home.pexoBoxRoot = Node("PexoBoxRoot", root, kBoxPosition);
     home.bagObj = Node("BagObj", root, kBagPosition);
-    Node(UI::HomeSceneRoot::kBoxAnimatorName, root)->AddComponent<engine::Animator>();
+    Node(UI::HomeSceneRoot::kBoxAnimatorName, root);
     engine::GameObject* ground = Node("Ground", root, {0.0f, -kGroundSize.y / 2.0f, 0.0f});
     ground->tag = "Ground";
     ground->AddComponent<engine::BoxCollider>()->size = kGroundSize;
@@ -175,9 +175,8 @@ void ShowFields(engine::SavedFieldList<FinishShow>& fields) {
     fields.Add("intervalStep", &FinishShow::intervalStep).Add("talkParent", &FinishShow::talkParent);
 }
 
-const bool kSavedTypesRegistered =
-    engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
-    engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
+const bool kSavedTypesRegistered = engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
+                                   engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
 
 } // namespace
 
@@ -210,11 +209,10 @@ void HomeScene::Finish() {
     if (home->finishEffectObj) EffectEmitters::Celebration(*home->finishEffectObj);
     if (engine::Transform* ground = home->transform()->Find("Ground")) AddGroundLook(*ground);
     if (engine::Transform* bags = home->transform()->Find(UI::HomeSceneRoot::kBoxAnimatorName))
-        if (auto* animator = bags->gameObject()->GetComponent<engine::Animator>())
-            animator->runtimeAnimatorController = BoxController();
-    GameMain* boot = GameMain::singleton();
-    if (boot && home->finishShowCfg)
-        if (auto* canvas = home->finishShowCfg->GetComponent<engine::ui::Canvas>()) canvas->worldCamera = boot->uiCamera;
+        bags->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController = BoxController();
+    GameHost* host = GameHost::Get();
+    auto* canvas = home->finishShowCfg ? home->finishShowCfg->GetComponent<engine::ui::Canvas>() : nullptr;
+    if (host && canvas) canvas->worldCamera = host->UICamera();
 }
 
 } // namespace Game
