@@ -17,6 +17,7 @@
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerItemCatalog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
@@ -58,21 +59,6 @@ int AddStat(StatKey key) {
     if (UserDataManager* store = UserDataManager::Instance())
         store->AddStatInt(key, 1, false, StoreCategory::Statistics);
     return Stat(key);
-}
-
-bool IsCosmetic(ItemType type) {
-    switch (type) {
-    case ItemType::PLAYER_ICON:
-    case ItemType::PLAYER_BANNER:
-    case ItemType::PLAYER_BACKGROUND:
-    case ItemType::INGAME_DRAWING:
-    case ItemType::INGAME_EFFECT:
-    case ItemType::INGAME_DESKTOP:
-    case ItemType::INGAME_TRAY:
-        return true;
-    default:
-        return false;
-    }
 }
 
 engine::GameObject* Group(const char* name, engine::Transform* parent, engine::Vector2 position, const char* text) {
@@ -159,7 +145,7 @@ void ThemeInfoUI::OnCreate(const std::any& param) {
 void ThemeInfoUI::ShowReward() {
     if (!theme_ || theme_->rewardList.empty() || !RewardNumText) return;
     const RewardItem& first = theme_->rewardList.front();
-    const bool cosmetic = IsCosmetic(first.itemType);
+    const bool cosmetic = PlayerItemCatalog::IsItemReward(first.itemType);
     const bool box = first.itemType == ItemType::TREASURE_BOX;
     if (RewardIconImg) RewardIconImg->sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(first.itemType));
     RewardNumText->gameObject()->SetActive(!cosmetic && !box);

@@ -61,9 +61,38 @@ AvatarShopItemData::KindInfo AvatarShopItemData::InfoOf(ItemType kind) {
         return {"Reward_type_table", 0.45f, 13, static_cast<int>(ItemType::DESKTOP_COIN), 8};
     case ItemType::INGAME_TRAY:
         return {"Reward_type_tray", 0.32f, 14, static_cast<int>(ItemType::TRAY_COIN), 8};
-    default:
-        return {nullptr, 1.0f, 0, static_cast<int>(kind), 8};
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::SET:
+    case ItemType::POWER:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::EXP:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    return {nullptr, 1.0f, 0, static_cast<int>(kind), 8};
 }
 
 void AvatarShopItemData::Awake() {

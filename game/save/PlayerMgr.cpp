@@ -362,7 +362,34 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
     case ItemType::REMOVE_AD:
         SetNoAds();
         break;
-    default:
+    case ItemType::Undefine:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::PLAYER_ICON:
+    case ItemType::PLAYER_BANNER:
+    case ItemType::PLAYER_BACKGROUND:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::GIFT_VIP:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::INGAME_DRAWING:
+    case ItemType::INGAME_EFFECT:
+    case ItemType::INGAME_DESKTOP:
+    case ItemType::INGAME_TRAY:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
         if (PlayerItemCatalog::IsItemReward(type))
             AddAvatarItem(PlayerItemCatalog::AvatarKindOf(type), count, false);
         else if (const CurrencyType kind = PlayerItemCatalog::ItemTypeToCurrency(type); kind != CurrencyType::Undefine)
