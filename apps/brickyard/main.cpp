@@ -20,7 +20,7 @@
 #include "game/core/boot/GameScenes.h"
 #include "game/net/ServerUrls.h"
 #include "game/tasks/DialogueUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/ads/AdPlaceholderWindow.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"

@@ -30,6 +30,8 @@ public:
 
     // Builds the entries, listens for the UTC day and starts the once-a-second timer.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // One pass over every entry with the version and finished-part gates; a running entry
     // (re)starts its activity.
     void RefreshActivityStates();

@@ -10,7 +10,7 @@
 #include "game/shop/PayMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <string>

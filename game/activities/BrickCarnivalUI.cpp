@@ -8,7 +8,7 @@
 #include "game/save/SpinData.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -6,8 +6,8 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/types/EntranceType.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -35,11 +35,10 @@ void DailyActivity::MarkDirty() {
 
 void DailyActivity::RefreshMainScreen(bool stageStarted) {
     UIMgr* windows = UIMgr::Instance();
-    UI::MainUI* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr;
-    if (!main) return;
-    main->CheckModules();
-    if (!stageStarted || !main->dailyActiveProgressUI) return;
-    if (auto* bar = main->dailyActiveProgressUI->GetComponent<DailyActiveProgressUI>()) bar->Init();
+    if (!windows || !windows->FindEntry("MainUI")) return;
+    windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::Undefine);
+    if (!stageStarted) return;
+    if (auto* bar = engine::FindObjectOfType<DailyActiveProgressUI>(true)) bar->Init();
 }
 
 engine::DateTime DailyActivity::GetEndTime() const { return record ? record->endTime : engine::DateTime::MinValue; }

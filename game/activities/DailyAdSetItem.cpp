@@ -9,13 +9,13 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/MainUI.h"
+#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -44,8 +44,8 @@ engine::Animator* SegmentAnimator(const engine::Ref<engine::GameObject>& segment
 }
 
 void RefreshMainButton() {
-    UIMgr* windows = UIMgr::Instance();
-    if (auto* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr) main->SetDailyAdSetBtnActive();
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::DailyAdSet);
 }
 
 void SendRefresh() {

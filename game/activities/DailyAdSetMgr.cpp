@@ -4,14 +4,16 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextSplit.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/CallLog.h"
 #include "game/core/types/ModuleId.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/CellParser.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -85,8 +87,30 @@ const DailyAdSet_TableItem* DailyAdSetMgr::Row(std::int32_t id) {
     return tables ? tables->dailyAdSetTable.GetItemByID(id) : nullptr;
 }
 
+void DailyAdSetMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "DailyAdSetBtn";
+    entry.slot = 10;
+    entry.type = EntranceType::DailyAdSet;
+    entry.icon = "ui_Modelbox";
+    entry.label = "Daily";
+    entry.tips = {RedTipType::DailyAdSet};
+    entry.countdown = true;
+    entry.window = "DailyAdSetUI";
+    entry.param = 2; // "PopupOpenMode.EnterIcon"
+    entry.shownWhen = []() -> std::optional<bool> {
+        if (!Instance()) return std::nullopt;
+        return Instance()->IsActive();
+    };
+    entry.timeLeft = EntranceClocks::NextUtcDay();
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::DailyAdSet,
+                                      [] { return Instance() && Instance()->HasRewardLeft() ? 1 : 0; });
+}
+
 void DailyAdSetMgr::Init() {
     CallLog::Record("DailyAdSetMgr.Init");
+    RegisterScreenEntries();
     LoadObtainedSets();
     FillTodayCandidates();
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) {

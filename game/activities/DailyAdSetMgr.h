@@ -24,6 +24,8 @@ public:
 
     // Loads the obtained rows, lists today's candidates, picks the saved row of today.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // A new UTC day resets at once, or when the window closes while it is open.
     void OnRefresh(RefreshPeriod period);
 

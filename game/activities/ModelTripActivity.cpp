@@ -8,8 +8,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/ModelTrip_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,7 +86,7 @@ bool ModelTripActivity::BeginRow(std::int32_t rowId, const engine::DateTime& sta
     tripData->isFinish = false;
     ActivityScreens::SetStat(StatKey::ModelTripPartFinish, 0);
     MarkDirty();
-    ActivityScreens::RefreshMainScreen(&UI::MainUI::modelTripButton);
+    ActivityScreens::RefreshMainScreen(EntranceType::ModelTrip);
     ActivityScreens::CloseWindow(kWindow);
     return true;
 }

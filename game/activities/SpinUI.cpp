@@ -14,7 +14,7 @@
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/SpinReward_TableItem.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -18,11 +18,11 @@
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIWindow.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIWindow.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <utility>
 

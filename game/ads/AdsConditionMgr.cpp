@@ -5,12 +5,13 @@
 #include "game/ads/AdChoiceUI.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/CallLog.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 #include <string_view>
@@ -65,7 +66,29 @@ bool ListsScene(const std::string& scenes, InterstitialAdScene scene) {
 
 } // namespace
 
-void AdsConditionMgr::Init() { CallLog::Record("AdsConditionMgr.Init"); }
+void AdsConditionMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "NoAdsBtn";
+    entry.slot = 14;
+    entry.icon = "UI_NoAdsIocn";
+    entry.label = "No Ads";
+    entry.clickType = 21;
+    entry.window = "NoAdsUI";
+    // Shown once the ad choice is active, until removing the ads is bought.
+    entry.shownWhen = []() -> std::optional<bool> {
+        if (!Instance()) return std::nullopt;
+        const PlayerMgr* player = PlayerMgr::Instance();
+        const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+        return Instance()->GetActiveShowAdChoiceFlag() == 1 && !(data && data->buyRemoveAdFlag == 1);
+    };
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::AddArrivalPopup(10, [] { return Instance() && Instance()->GetIsShowAdChoiceUI(); });
+}
+
+void AdsConditionMgr::Init() {
+    CallLog::Record("AdsConditionMgr.Init");
+    RegisterScreenEntries();
+}
 
 InterstitialAD_TableItem* AdsConditionMgr::GetInterstitialRow() const {
     TableMgr* tables = TableMgr::Instance();

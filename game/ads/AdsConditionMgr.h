@@ -22,6 +22,8 @@ public:
     InterstitialAD_TableItem* adConditionItem = nullptr;
 
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // Whether an interstitial may be shown now; picks and keeps the row.
     bool GetIsShowInterstitial(InterstitialAdScene scene);
     // Whether the placement's rewarded button may be offered.

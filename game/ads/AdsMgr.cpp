@@ -13,7 +13,7 @@
 #include "game/sdk/AttributionMgr.h"
 #include "game/tables/InterstitialAD_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/analytics/LocalAttribution.h"
 
 namespace Game {

@@ -31,8 +31,8 @@
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 
 #include <algorithm>
 #include <glm/common.hpp>

@@ -8,7 +8,7 @@
 #include "game/core/boot/GameMain.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

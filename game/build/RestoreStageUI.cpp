@@ -4,9 +4,9 @@
 #include "game/core/boot/GameMain.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/MainLogicScene.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 

@@ -4,7 +4,7 @@
 #include "engine/text/Format.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/boot/GameMain.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

@@ -32,8 +32,8 @@
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIScreenBlur.h"
 
 #include <algorithm>
 #include <memory>

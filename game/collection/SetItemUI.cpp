@@ -17,8 +17,8 @@
 #include "game/tables/TableMgr.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

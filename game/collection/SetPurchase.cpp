@@ -5,7 +5,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/tables/Model_TableItem.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/net/UserDataManager.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <cmath>
 

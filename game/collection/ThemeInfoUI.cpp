@@ -24,10 +24,10 @@
 #include "game/sdk/AttributionMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -13,8 +13,8 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 #include "game/collection/ThemeSceneRoot.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/boot/GameMain.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 

@@ -32,7 +32,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>

@@ -24,7 +24,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/SdkIntegrateManager.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <utility>

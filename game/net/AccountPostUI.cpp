@@ -4,8 +4,8 @@
 #include "game/core/boot/GameMain.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -31,7 +31,7 @@
 #include "game/save/PowerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <filesystem>
 #include <utility>

@@ -12,8 +12,8 @@
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/PriceInfo.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "game/profile/AvatarShopItemData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetMessageDataPool.h"
@@ -11,7 +12,7 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <utility>
@@ -61,8 +62,25 @@ RankingMgr::~RankingMgr() {
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &RankingMgr::OnRefresh);
 }
 
+void RankingMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "RankingBtn";
+    entry.slot = 2;
+    entry.type = EntranceType::Rank;
+    entry.icon = "ui_like";
+    entry.label = "Ranking";
+    entry.clickType = 5;
+    entry.window = "RankingUI";
+    entry.shownWhen = [] {
+        PlayerMgr* player = PlayerMgr::Instance();
+        return std::optional<bool>(player && player->IsModuleOpen(ModuleId::Ranking));
+    };
+    MainScreenEntries::Add(std::move(entry));
+}
+
 void RankingMgr::Init() {
     CallLog::Record("RankingMgr.Init");
+    RegisterScreenEntries();
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance()) {
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
         reachability->AddChangedListener(this, &RankingMgr::OnReachabilityChanged);

@@ -23,6 +23,8 @@ public:
 
     // Listens to reachability and the refresh events; re-sends the pending list.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     bool IsAvailable() const { return true; }
 
     // Sends message 1000 with the gain, or with the whole pending list when `like` is 0 or less.

@@ -3,7 +3,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

@@ -9,13 +9,13 @@
 #include "game/net/NetRetryUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/NetHintUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -20,7 +20,7 @@
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -54,6 +54,8 @@ public:
 
     // Subscribes to the day change, loads the bought sets and the packs of the GiftPack table.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // Takes the packs of a GiftPack table in its order; the first row of an id wins.
     void InitPacks(Table<GiftPack_TableItem>& table);
     // Moves the saved keys from the device preferences into the user store (first run).

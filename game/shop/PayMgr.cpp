@@ -19,7 +19,7 @@
 #include "game/shop/ServerReceiptVerifier.h"
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/store/HttpStoreBackend.h"
 #include "platform/store/LocalStore.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -9,7 +10,7 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -28,8 +29,27 @@ CheckInModule::~CheckInModule() {
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
 }
 
+void CheckInModule::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "SevenDayBtn";
+    entry.slot = 9;
+    entry.type = EntranceType::SevenDay;
+    entry.icon = "ui_box";
+    entry.label = "7 Days";
+    entry.tips = {RedTipType::SevenDay};
+    entry.window = "CheckInUI";
+    entry.param = 2; // "PopupOpenMode.EnterIcon"
+    entry.shownWhen = []() -> std::optional<bool> {
+        if (!Instance()) return std::nullopt;
+        return Instance()->IsActive();
+    };
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::SevenDay, [] { return Instance() && Instance()->CanClaim() ? 1 : 0; });
+}
+
 void CheckInModule::Init() {
     CallLog::Record("CheckInModule.Init");
+    RegisterScreenEntries();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
         server->AddRefreshListener(this, &CheckInModule::OnRefresh);

@@ -24,6 +24,8 @@ public:
 
     // Listens to the UTC-day refresh, takes the reward row and moves older saves' open days.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // A new UTC day opens one more day and redraws an open check-in window.
     void OnRefresh(RefreshPeriod period);
     // Opens one day when the last opening was on an earlier UTC day.

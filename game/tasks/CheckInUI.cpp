@@ -17,12 +17,12 @@
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/MainUI.h"
+#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -224,8 +224,7 @@ void CheckInUI::ClaimToday() {
     const std::optional<RewardItem> reward = CheckIn() ? CheckIn()->ClaimToday() : std::nullopt;
     if (!reward) return;
     if (reward->itemType == ItemType::SET) {
-        if (UIMgr* ui = UIMgr::Instance())
-            if (auto* main = ui->FindWindow<MainUI>()) main->SetSevenDayBtnActive();
+        if (UIMgr* ui = UIMgr::Instance()) ui->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::SevenDay);
         Close();
         Open("GetNewSetUI", NewSetPopupArgs{reward->count, 0, NewSetSource::CheckIn});
         return;

@@ -28,12 +28,11 @@
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/GuideUI.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/MainUI.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/ModuleEntrance.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 
@@ -65,19 +64,14 @@ engine::Transform* SceneObject(const char* path) {
     return object ? object->transform() : nullptr;
 }
 
-UI::MainUI* Main() { return Windows() ? Windows()->FindWindow<UI::MainUI>() : nullptr; }
-
-engine::Transform* MainButton(engine::Ref<engine::ui::Button> UI::MainUI::*button) {
-    UI::MainUI* main = Main();
-    return main && main->*button ? (main->*button)->transform() : nullptr;
-}
+// A button of the main screen, by its name.
+engine::Transform* MainButton(const char* name) { return WindowChild("MainUI", name); }
 
 // The start button the main screen shows: the no-energy one when it is on screen.
 engine::Transform* StartButton() {
-    UI::MainUI* main = Main();
-    if (!main) return nullptr;
-    if (main->noPowerStartBtn && main->noPowerStartBtn->gameObject()->activeSelf()) return main->noPowerStartBtn->transform();
-    return MainButton(&UI::MainUI::startBtn);
+    engine::Transform* noPower = MainButton("NoPowerStartBtn");
+    if (noPower && noPower->gameObject()->activeSelf()) return noPower;
+    return MainButton("StartBtn");
 }
 
 engine::Transform* LibraryFirstSet() {
@@ -183,13 +177,13 @@ bool GuideMgr::RunEntry(int guideId) {
     case 2:
         return ShowDragGuide();
     case 3:
-        return ShowButtonGuide(MainButton(&UI::MainUI::nextBtn));
+        return ShowButtonGuide(MainButton("NextBtn"));
     case 4:
         pendingGuideId = 5;
         return ShowButtonGuide(LibraryFirstSet());
     case 6:
     case 29:
-        return ShowButtonGuide(MainButton(&UI::MainUI::storeBtn));
+        return ShowButtonGuide(MainButton("StoreBtn"));
     case 7:
     case 8:
         return ShowButtonGuide(SceneObject("BuyBoxRoot/BuyButton"));
@@ -197,7 +191,7 @@ bool GuideMgr::RunEntry(int guideId) {
         pendingGuideId = 31;
         return ShowButtonGuide(MenuButton(-1));
     case 10:
-        return ShowButtonGuide(MainButton(&UI::MainUI::themeBtn));
+        return ShowButtonGuide(MainButton("ThemeBtn"));
     case 11:
         return ShowButtonGuide(WindowChild("ThemeLibraryUI", "ThemeItemUI"));
     case 12:
@@ -206,7 +200,7 @@ bool GuideMgr::RunEntry(int guideId) {
         return ShowButtonGuide(WindowButton(&UI::ThemeInfoUI::rewardBtn));
     case 14:
     case 19: {
-        engine::Transform* button = MainButton(guideId == 14 ? &UI::MainUI::taskBtn : &UI::MainUI::rankingBtn);
+        engine::Transform* button = MainButton(guideId == 14 ? "TaskBtn" : "RankingBtn");
         StopGridLayout(button);
         if (guideId == 19) dialogueAfterClose = 14;
         return ShowButtonGuide(button);
@@ -245,7 +239,7 @@ bool GuideMgr::RunEntry(int guideId) {
     case 27:
         return ShowButtonGuide(WindowButton<SpinUI>(&SpinUI::spinButton));
     case 28:
-        if (!Main()) return false;
+        if (!Window("MainUI")) return false;
         Open("VIPUI", UI::ModuleEntrance::kEnterIcon);
         dialogueAfterClose = 18;
         return CloseAtOnce();
@@ -430,10 +424,10 @@ void GuideMgr::ShowHandHint(int hintId) {
         button = StartButton();
         break;
     case 102:
-        button = MainButton(&UI::MainUI::nextBtn);
+        button = MainButton("NextBtn");
         break;
     case 103:
-        button = MainButton(&UI::MainUI::storeBtn);
+        button = MainButton("StoreBtn");
         break;
     case 104:
         button = LibraryFirstSet();
@@ -442,7 +436,7 @@ void GuideMgr::ShowHandHint(int hintId) {
         button = SceneObject("BuyBoxRoot/BuyButton");
         break;
     case 106:
-        button = MainButton(&UI::MainUI::taskBtn);
+        button = MainButton("TaskBtn");
         break;
     default:
         break;

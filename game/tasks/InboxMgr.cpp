@@ -8,6 +8,7 @@
 #include "game/core/CallLog.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/types/GameEventId.h"
@@ -23,9 +24,8 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,7 +61,28 @@ bool HasEntries(const std::optional<MessageItem>& item) { return item && !item->
 
 } // namespace
 
-void InboxMgr::Init() { CallLog::Record("InboxMgr.Init"); }
+void InboxMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "MailBtn";
+    entry.slot = 1;
+    entry.type = EntranceType::Mail;
+    entry.icon = "ui_tips";
+    entry.label = "Mail";
+    entry.tips = {RedTipType::Mail};
+    entry.window = "InBoxUI";
+    entry.shownWhen = [] {
+        PlayerMgr* player = PlayerMgr::Instance();
+        return std::optional<bool>(player && player->IsModuleOpen(ModuleId::Mail));
+    };
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::Mail, [] { return Instance() && Instance()->HasNewMessage() ? 1 : 0; });
+    MainScreenEntries::AddArrivalPopup(20, [] { return Instance() && Instance()->TryAutoPopInbox(); });
+}
+
+void InboxMgr::Init() {
+    CallLog::Record("InboxMgr.Init");
+    RegisterScreenEntries();
+}
 
 bool InboxMgr::IsMailOpen() { return PlayerMgr::Instance() && PlayerMgr::Instance()->IsModuleOpen(ModuleId::Mail); }
 
@@ -374,7 +395,7 @@ void InboxMgr::ClaimEntry(int code, const std::string& value, std::vector<Reward
     }
     if (player) player->AddReward(type, *amount, RewardSource::MessageBox, false);
     if (type == ItemType::REMOVE_AD && UIMgr::Instance())
-        if (auto* main = UIMgr::Instance()->FindWindow<UI::MainUI>()) main->SetNoAdsBtnActive();
+        UIMgr::Instance()->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::Undefine);
     shown.emplace_back(type, *amount);
 }
 

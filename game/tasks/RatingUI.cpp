@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <memory>
 #include <string>

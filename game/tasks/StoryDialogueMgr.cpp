@@ -6,7 +6,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/DialogueUI.h"
 #include "game/tasks/GuideMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 

@@ -17,11 +17,11 @@
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/CostItemUI.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -5,13 +5,15 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskNoticeUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +44,27 @@ TaskMgr::~TaskMgr() {
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &TaskMgr::OnRefresh);
 }
 
+void TaskMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "TaskBtn";
+    entry.slot = 0;
+    entry.type = EntranceType::Task;
+    entry.icon = "ui_WeeklyEXP";
+    entry.label = "Tasks";
+    entry.tips = {RedTipType::TaskFinish};
+    entry.countdown = true;
+    entry.clickType = 3;
+    entry.window = kTaskWindow;
+    entry.shownWhen = [] { return std::optional<bool>(Player() && Player()->IsModuleOpen(ModuleId::Task)); };
+    entry.timeLeft = EntranceClocks::NextDay();
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::TaskFinish,
+                                      [] { return Instance() && Instance()->HasAnythingToClaim() ? 1 : 0; });
+}
+
 void TaskMgr::Init() {
     CallLog::Record("TaskMgr.Init");
+    RegisterScreenEntries();
     if (PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr) {
         taskData = &data->taskData;
         weekTaskData = &data->weekTaskData;

@@ -26,6 +26,8 @@ public:
 
     // Binds the player model's task records and listens to the day and week refreshes.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // A new local day refreshes the daily tasks, a new local week the week rewards.
     void OnRefresh(RefreshPeriod period);
     // Adds progress to the unfinished tasks of the type; a task reaching its target is toasted.

@@ -4,10 +4,10 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Random.h"
 #include "game/activities/ActivityMgr.h"
-#include "game/ads/AdsConditionMgr.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/PatchWindow.h"
 #include "game/core/IEnumeratorHelper.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/boot/GameMain.h"
 #include "game/net/StatKey.h"
@@ -20,7 +20,7 @@
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -100,9 +100,7 @@ void MainLogicScene::Release() {
 bool MainLogicScene::TryShowAutoPopup() {
     if (isStopped) return false;
     if (TryRestoreStage() || TryStoryOrGuide()) return true;
-    if (AdsConditionMgr* rules = AdsConditionMgr::Instance(); rules && rules->GetIsShowAdChoiceUI()) return true;
-    if (InboxMgr* inbox = InboxMgr::Instance(); inbox && inbox->TryAutoPopInbox()) return true;
-    if (ActivityMgr* activities = ActivityMgr::Instance(); activities && activities->TryAutoPopupAny()) return true;
+    if (MainScreenEntries::TryArrivalPopup()) return true;
     return TryLevelUp() || TryEnergyOffer();
 }
 

@@ -10,11 +10,11 @@
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/NetHintUI.h"
 #include "game/ui/PrivacyPopUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -55,7 +55,7 @@
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <clocale>
 #include <locale>

@@ -8,10 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/activities/ActivityWindows.h"
-#include "game/build/BuildHud.h"
-#include "game/build/BuildScene.h"
+#include "game/build/SceneTownKit.h"
 #include "game/collection/CollectionWindows.h"
-#include "game/collection/HomeScene.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/AssetBundleLoaderMgr.h"
@@ -24,9 +22,11 @@
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/boot/SceneFiles.h"
 #include "game/sdk/AndroidDeepLink.h"
 #include "game/sdk/ScreenshotManager.h"
 #include "game/shop/ShopWindows.h"
+#include "game/townkit/TownKitActions.h"
 #include "game/ui/CommonWindows.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/RoleUICamera.h"
@@ -131,14 +131,16 @@ bool IsThemeSceneName(const std::string& name) {
 } // namespace
 
 void GameScenes::RegisterAll() {
+    // The build scene's controller carries the town-builder kit's buttons and level file.
+    BE::SceneTownKit::Install(&BE::TownKitActions::Instance());
     UI::CollectionWindows::RegisterTemplates();
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
-    engine::SceneManager::Register(BuildScene::kName,
-                                   [](engine::Scene&) { BuildHud::AddTo(*BuildScene::BuildStage()); });
-    engine::SceneManager::Register(HomeScene::kName, HomeScene::Build);
     engine::SceneManager::Register("ScenePexoFinish", BuildEmptyScene);
+    SceneFiles::RegisterLayers();
+    // "HomeScene" and "ScenePexo" come from the current package under hot update, else from code.
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
+        if (engine::SceneManager::Builder packed = SceneFiles::Offer(name)) return packed;
         int themeId = 0;
         const char* digits = name.data() + kThemeScenePrefix.size();
         if (!IsThemeSceneName(name) || std::from_chars(digits, name.data() + name.size(), themeId).ec != std::errc())

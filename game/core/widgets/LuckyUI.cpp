@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/widgets/StateController.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

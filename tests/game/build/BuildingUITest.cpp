@@ -17,7 +17,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/NetHintUI.h"
 
 #include <gtest/gtest.h>
 

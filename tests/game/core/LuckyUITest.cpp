@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/widgets/LuckyUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/account/LocalAccountLibrary.h"
 
 #include <gtest/gtest.h>

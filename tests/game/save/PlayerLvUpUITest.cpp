@@ -5,11 +5,11 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/net/NetRetryUI.h"
 #include "game/save/PlayerLvUpRewardUI.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/NetHintUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardCollectUI.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

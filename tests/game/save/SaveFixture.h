@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../LoaderModules.h"
+#include "../MainScreenFeatures.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
@@ -20,7 +21,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ protected:
         GameUpdateMgr::MaxChapterId = 10;
         GameUpdateMgr::StartPowerPart = 0;
         CallLog::StartRecording();
+        RegisterMainScreenFeatures();
         StartModules();
     }
     ~SaveFixture() override {

@@ -13,7 +13,7 @@
 #include "game/net/StatKey.h"
 #include "game/save/PowerInfo.h"
 #include "game/ui/CostItemUI.h"
-#include "game/ui/GameHintUI.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/HomeFixture.h"
 #include "tests/game/ui/WindowLint.h"

@@ -7,7 +7,7 @@
 #include "game/profile/PlayerImageUI.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardIconUI.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

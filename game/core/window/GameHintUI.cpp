@@ -1,6 +1,6 @@
-#include "game/ui/GameHintUI.h"
+#include "game/core/window/GameHintUI.h"
 
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 
 namespace Game::UI {
 

@@ -1,4 +1,4 @@
-#include "game/ui/SharedUIMaterial.h"
+#include "game/core/window/SharedUIMaterial.h"
 
 #include <map>
 

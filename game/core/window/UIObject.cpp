@@ -1,6 +1,6 @@
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,8 +10,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/boot/GameMain.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIWindow.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIWindow.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -10,7 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "game/ui/SharedUIMaterial.h"
+#include "game/core/window/SharedUIMaterial.h"
 
 namespace Game {
 

@@ -1,11 +1,11 @@
-#include "game/ui/UIWindow.h"
+#include "game/core/window/UIWindow.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/boot/GameMain.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game {
 

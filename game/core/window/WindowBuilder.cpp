@@ -1,4 +1,4 @@
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"

@@ -9,8 +9,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/GameEventId.h"
-#include "game/ui/UIObject.h"
-#include "game/ui/UIWindow.h"
+#include "game/core/window/UIObject.h"
+#include "game/core/window/UIWindow.h"
 
 namespace Game {
 
