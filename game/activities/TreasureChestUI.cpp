@@ -9,8 +9,13 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/types/TaskEventType.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIWindow.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
@@ -18,11 +23,7 @@
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/MenuUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/UIWindow.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -47,13 +48,6 @@ void SetNumber(const engine::Ref<engine::ui::Text>& text, int value) {
 int Currency(CurrencyType kind) {
     const PlayerMgr* player = PlayerMgr::Instance();
     return player ? player->GetCurrency(kind) : 0;
-}
-
-int AddStat(StatKey key) {
-    UserDataManager* store = UserDataManager::Instance();
-    if (!store) return 0;
-    store->AddStatInt(key, 1, false, StoreCategory::Statistics);
-    return store->GetStatInt(key, 0, false, StoreCategory::Statistics);
 }
 
 void OpenTips(const std::string& key) {
@@ -94,7 +88,8 @@ void TreasureChestUI::OnCreate(const std::any& param) {
     if (const GuideMgr* guide = GuideMgr::Instance(); guide && guide->IsEarlyPlayerLevel())
         InvokeRepeating("CheckKeyHint", kKeyHintPeriod, kKeyHintPeriod, [this] { CheckKeyHint(); });
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
-        analytics->ReportEvent("brick_open_ui_set_key", {{"P_number", std::to_string(AddStat(StatKey::OpenSetBoxUI))}});
+        analytics->ReportEvent("brick_open_ui_set_key",
+                               {{"P_number", std::to_string(PlayerAccess::AddStat(StatKey::OpenSetBoxUI))}});
 }
 
 void TreasureChestUI::OnEvent(GameEventId id, const std::any& arg) {
@@ -135,7 +130,7 @@ void TreasureChestUI::OnDiamondBtnClick() {
     OpenChest(true);
     RefreshButtons();
     RaiseOpenSetBox();
-    const int exchanges = AddStat(StatKey::DiamondExchangeKey);
+    const int exchanges = PlayerAccess::AddStat(StatKey::DiamondExchangeKey);
     if (analytics)
         analytics->ReportEvent("brick_diamond_exchange", {{"type", "4"},
                                                           {"state", "6"},
@@ -215,7 +210,7 @@ void TreasureChestUI::OpenChest(bool byDiamond) {
 }
 
 void TreasureChestUI::ReportOpening(const RewardItem& first, bool byDiamond) {
-    const int opened = AddStat(StatKey::OpenSetBoxCount);
+    const int opened = PlayerAccess::AddStat(StatKey::OpenSetBoxCount);
     int series = 0, chapter = 0;
     if (first.itemType == ItemType::SET) {
         TableMgr* tables = TableMgr::Instance();

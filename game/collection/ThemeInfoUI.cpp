@@ -16,7 +16,11 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
@@ -24,10 +28,7 @@
 #include "game/sdk/AttributionMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -48,17 +49,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void PlayState(const engine::Ref<engine::GameObject>& group, const std::string& state) {
     if (auto* animator = group ? group->GetComponent<engine::Animator>() : nullptr; animator && animator->HasState(state))
         animator->Play(state);
-}
-
-int Stat(StatKey key) {
-    UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
-}
-
-int AddStat(StatKey key) {
-    if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(key, 1, false, StoreCategory::Statistics);
-    return Stat(key);
 }
 
 engine::GameObject* Group(const char* name, engine::Transform* parent, engine::Vector2 position, const char* text) {
@@ -133,7 +123,7 @@ void ThemeInfoUI::OnCreate(const std::any& param) {
         ShowFinishSet();
     else if (Mode() == ThemeSceneMode::Normal)
         ShowNormal();
-    SetShown(HandObj, Stat(StatKey::PartFinish) == 1);
+    SetShown(HandObj, PlayerAccess::Stat(StatKey::PartFinish) == 1);
     PlayerMgr* player = PlayerMgr::Instance();
     if (player && player->IsGuideFinished(kGuideBeforeTheme) && !player->IsGuideFinished(kGuideAfterTheme)) {
         if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(7);
@@ -199,7 +189,7 @@ void ThemeInfoUI::ShowNormal() {
             root->ChangeFinishBgMat();
     }
     if (!theme_ || theme_->themeType != 0) return;
-    const int opened = AddStat(StatKey::OpenMainThemeScene);
+    const int opened = PlayerAccess::AddStat(StatKey::OpenMainThemeScene);
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
         analytics->ReportEvent("brick_open_ui_series", {{"type", "1"},
                                                         {"chapter", std::to_string(theme_->chapter)},
@@ -277,7 +267,7 @@ void ThemeInfoUI::OnAdResult(AdShowResult result, int code) {
     } else if (result == AdShowResult::NoNetWork && windows) {
         windows->Open("NetHintUI", LocalizationMgr::GetText("net_failed"));
     } else if (result == AdShowResult::Rewarded) {
-        const int claims = AddStat(StatKey::GetThemeSeriesCount);
+        const int claims = PlayerAccess::AddStat(StatKey::GetThemeSeriesCount);
         if (AttributionMgr* attribution = AttributionMgr::Instance(); attribution && claims <= kMaxAttributedClaims)
             attribution->ReportEvent(engine::Format("brick_claim_series_{0}", claims), "1");
         ClaimReward();

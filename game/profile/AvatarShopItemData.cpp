@@ -5,15 +5,16 @@
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/types/GameEventId.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/AvatarShopModule.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/PriceInfo.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <vector>
 
@@ -40,8 +41,6 @@ std::optional<Price> PriceOf(const std::string& costStr) {
     }
     return price;
 }
-
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
 
 } // namespace
 
@@ -127,7 +126,7 @@ void AvatarShopItemData::OnShopItemClick() {
     currencyType = price->currency;
     needNum = price->amount;
     haveCostNum = 0;
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (currencyType != CurrencyType::Undefine && player) {
         haveCostNum = player->GetCurrency(currencyType);
         if (haveCostNum < needNum) {
@@ -161,7 +160,7 @@ void AvatarShopItemData::ReportPurchase(int diamond) const {
     const std::optional<RewardItem> item = row ? AvatarShopModule::ItemOf(*row) : std::nullopt;
     if (!item) return;
     const KindInfo info = InfoOf(item->itemType);
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     RecordMap<AvatarData>* owned =
         player ? player->GetAvatarDictionary(AvatarShopModule::GetPartType(item->itemType)) : nullptr;
     if (!info.reportCode || !owned || owned->Count() == 0) return;
@@ -178,7 +177,8 @@ void AvatarShopItemData::ReportPurchase(int diamond) const {
 void AvatarShopItemData::Deliver() const {
     const std::optional<RewardItem> item = row ? AvatarShopModule::ItemOf(*row) : std::nullopt;
     if (!item) return;
-    if (PlayerMgr* player = Player()) player->AddReward(item->itemType, item->count, RewardSource::Undefine, false);
+    if (PlayerMgr* player = PlayerAccess::Player())
+        player->AddReward(item->itemType, item->count, RewardSource::Undefine, false);
     UIMgr* windows = UIMgr::Instance();
     if (!windows) return;
     windows->SendEvent(GameEventId::BUY_AVATAR_SUCCESS);

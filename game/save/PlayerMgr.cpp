@@ -6,21 +6,22 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/content/GameUpdateMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/LocalSave.h"
+#include "game/save/NewPlayerSets.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PowerMgr.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AttributionMgr.h"
-#include "game/save/NewPlayerSets.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +38,6 @@ constexpr std::int32_t kFirstSet = NewPlayerSets::first;
 constexpr std::int32_t kSecondSet = NewPlayerSets::second;
 
 TableMgr* Tables() { return TableMgr::Instance(); }
-UserDataManager* Store() { return UserDataManager::Instance(); }
 AnalyticsMgr* Analytics() { return AnalyticsMgr::Instance(); }
 
 SeasonBattlePassActivity* SeasonPass() {
@@ -58,20 +58,20 @@ engine::DateTime PlayerMgr::Now() {
 PlayerData* PlayerMgr::GetPlayerData() const { return LocalSave::Instance().GetPlayerData(); }
 
 void PlayerMgr::AddStat(StatKey key) {
-    if (UserDataManager* store = Store()) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
+    if (UserDataManager* store = PlayerAccess::Store()) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
 }
 
 void PlayerMgr::SetStat(StatKey key, std::int32_t value) {
-    if (UserDataManager* store = Store()) store->SetStatInt(key, value, StoreCategory::Statistics);
+    if (UserDataManager* store = PlayerAccess::Store()) store->SetStatInt(key, value, StoreCategory::Statistics);
 }
 
 std::int32_t PlayerMgr::GetStat(StatKey key) const {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 void PlayerMgr::Init() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store && store->isFirstRun)
         InitDefaultPlayerData();
     else if (PlayerData* data = GetPlayerData())
@@ -102,7 +102,7 @@ void PlayerMgr::InitDefaultPlayerData() {
     OpenSet(kFirstSet);
     OpenSet(kSecondSet);
     if (!data->openSets.empty()) data->SetCurSetID(data->openSets.front());
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store && store->GetStatString(StatKey::CreateVersion, false, StoreCategory::Statistics).empty())
         store->SetStatString(StatKey::CreateVersion, engine::Application::version(), StoreCategory::Statistics);
     SetCurrency(CurrencyType::POWER, Tables() ? Tables()->valueTable.init_player_power : 0, true);
@@ -126,7 +126,7 @@ void PlayerMgr::MarkDirty(SyncDataKind kind) {
 // After the parts, the store commits what it held since the last tick (each store in one
 // transaction) and makes failed writes again when due.
 void PlayerMgr::Tick() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (isDirty) {
         // The queue is taken out first: a part marked while the parts are stored waits for the
         // next tick instead of being dropped with the list.
@@ -149,7 +149,7 @@ bool PlayerMgr::DeleteSave() {
 }
 
 bool PlayerMgr::ImportLocalSave() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store && store->IsUserDataInitialized()) return false;
     LocalSave& save = LocalSave::Instance();
     save.LoadAndRemember();
@@ -178,7 +178,7 @@ void PlayerMgr::OnGameLaunch() {
 }
 
 void PlayerMgr::ReportVersion() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     const std::string& version = engine::Application::version();
     const std::string stored = store->GetStatString(StatKey::CurrentVersion, false, StoreCategory::Statistics);
@@ -195,7 +195,7 @@ void PlayerMgr::ReportVersion() {
 }
 
 void PlayerMgr::ReportFirstLaunch() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store || !store->isFirstRun) return;
     store->isFirstRun = false;
     const PlayerData* data = GetPlayerData();
