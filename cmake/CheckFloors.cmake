@@ -2,10 +2,11 @@
 # Fails when a file of game/ includes a header of a higher subsystem folder and no
 # line of game/floors-allowed.txt allows it. game/core/boot/ is the top floor: it
 # may include everything, and nothing may include it unless allowed. game/core/window/ (the
-# window base) is a floor of its own right above core.
+# window base) is a floor of its own right above core. The order is the one with the fewest
+# upward includes (scripts/floor-report.py finds it).
 
-set(floors core window tables net save content ui build collection tasks activities shop profile ads sdk tools
-    townkit boot)
+set(floors core window tables net save sdk ads content ui tasks activities build shop profile collection
+    townkit tools boot)
 
 # Floor of a path below game/ ("game/net/Login.h" -> 3); -1 when outside the floors.
 function(floor_of path out)

@@ -3,17 +3,10 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SavedComponents.h"
 
 #include <cmath>
 
 namespace engine {
-
-namespace {
-// The controller is made in code and given by whoever places the animator.
-const bool kSavedTypeRegistered = SavedComponents::Register<Animator>(
-    "Animator", [](SavedFieldList<Animator>& fields) { fields.Add("speed", &Animator::speed); });
-} // namespace
 
 Animator::Animator(const Animator& other)
     : Behaviour(other), IAnimated(other), runtimeAnimatorController(other.runtimeAnimatorController),

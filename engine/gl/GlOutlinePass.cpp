@@ -116,7 +116,9 @@ long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewpo
             meshes.push_back({renderer->mesh(), renderer->transform()->localToWorldMatrix()});
         if (meshes.empty()) continue;
         Begin(camera, viewport, 0.0f, effect->outlineColor);
-        triangles += DrawRing(meshes, viewport, effect->outlineWidth, effect->alwaysOnTop);
+        const float pixels =
+            effect->widthInPixels ? effect->outlineWidth : effect->outlineWidth * viewport.height / 100.0f;
+        triangles += DrawRing(meshes, viewport, pixels, effect->alwaysOnTop);
     }
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
@@ -129,7 +131,7 @@ long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewpo
     return triangles;
 }
 
-long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width,
+long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float pixels,
                                   bool onTop) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -147,9 +149,9 @@ long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect&
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    // Thickness in pixels, turned into clip-space offsets along eight directions.
-    const float pixels = std::max(1.0f, width * viewport.height / 100.0f);
-    const float dx = 2.0f * pixels / std::max(1.0f, viewport.width), dy = 2.0f * pixels / std::max(1.0f, viewport.height);
+    // The thickness turned into clip-space offsets along eight directions.
+    const float across = std::max(1.0f, pixels);
+    const float dx = 2.0f * across / std::max(1.0f, viewport.width), dy = 2.0f * across / std::max(1.0f, viewport.height);
     for (int step = 0; step < 8; ++step) {
         const float angle = static_cast<float>(step) * 0.785398163f;
         glUniform2f(screenOffset_, dx * std::cos(angle), dy * std::sin(angle));

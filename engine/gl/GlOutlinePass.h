@@ -36,8 +36,8 @@ private:
         Matrix4x4 model;
     };
     // The meshes' silhouette into the stencil, then copies shifted around it where the stencil is clear
-    // (depth-tested unless `onTop`).
-    long long DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float width, bool onTop);
+    // (depth-tested unless `onTop`), `pixels` wide.
+    long long DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float pixels, bool onTop);
 
     GLint model_, viewProjection_, outline_, color_, screenOffset_;
 };

@@ -13,7 +13,8 @@ enum class HighlightQuality {
 };
 
 // Outlines the mesh renderer on its object while `highlighted`: a ring of `outlineColor` around the
-// mesh's silhouette, `outlineWidth` hundredths of the target height thick, drawn over the scene by
+// mesh's silhouette, `outlineWidth` hundredths of the target height thick (or pixels, with
+// `widthInPixels`), drawn over the scene by
 // every camera that sees the object's layer (the mesh itself shows only if the renderer is drawn).
 class HighlightEffect : public Behaviour {
 public:
@@ -22,6 +23,8 @@ public:
 
     bool highlighted = false;
     float outlineWidth = 0.2f;
+    // When set, `outlineWidth` is in pixels of the target, whatever its size and the mesh's distance.
+    bool widthInPixels = false;
     HighlightQuality outlineQuality = HighlightQuality::High;
     bool combineMeshes = false;
     Color outlineColor = Color::white();

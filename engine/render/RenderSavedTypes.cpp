@@ -21,7 +21,7 @@ void CameraFields(SavedFieldList<Camera>& fields) {
 
 void LightFields(SavedFieldList<Light>& fields) {
     fields.Add("type", &Light::type).Add("color", &Light::color).Add("intensity", &Light::intensity);
-    fields.Add("range", &Light::range);
+    fields.Add("range", &Light::range).Add("shadows", &Light::shadows).Add("shadowStrength", &Light::shadowStrength);
 }
 
 void BakerFields(SavedFieldList<MeshBaker>& fields) {

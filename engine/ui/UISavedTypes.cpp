@@ -37,7 +37,8 @@ void CanvasFields(SavedFieldList<Canvas>& fields) {
 }
 
 void ScalerFields(SavedFieldList<CanvasScaler>& fields) {
-    fields.Add("uiScaleMode", &CanvasScaler::uiScaleMode).Add("referenceResolution", &CanvasScaler::referenceResolution);
+    fields.Add("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Add("referenceResolution", &CanvasScaler::referenceResolution);
     fields.Add("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight).Add("scaleFactor", &CanvasScaler::scaleFactor);
     fields.Add("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
 }

@@ -14,6 +14,7 @@
 #include "game/net/ServerUrls.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerEvents.h"
 #include "game/tables/TableMgr.h"
 
 #include <algorithm>
@@ -72,9 +73,14 @@ std::unique_ptr<ActivityBase> MakeActivity(ActivityType type) {
 
 } // namespace
 
-ActivityMgr::ActivityMgr() = default;
+ActivityMgr::ActivityMgr() {
+    PlayerEvents::RewardGranted.Add(this, &ActivityMgr::OnRewardGranted);
+    PlayerEvents::ModuleOpened.Add(this, &ActivityMgr::OnModuleOpened);
+}
 
 ActivityMgr::~ActivityMgr() {
+    PlayerEvents::RewardGranted.Remove(this, &ActivityMgr::OnRewardGranted);
+    PlayerEvents::ModuleOpened.Remove(this, &ActivityMgr::OnModuleOpened);
     if (listening_)
         if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &ActivityMgr::OnRefresh);
 }
@@ -192,6 +198,20 @@ void ActivityMgr::RegisterScreenEntries() {
     RegisterSpin();
     RegisterTripAndDaily();
     MainScreenEntries::AddArrivalPopup(30, [] { return Instance() && Instance()->TryAutoPopupAny(); });
+}
+
+void ActivityMgr::OnRewardGranted(ItemType type, std::int32_t count) {
+    if (type != ItemType::BP_EXP && type != ItemType::BP_PREMUIM) return;
+    auto* pass = dynamic_cast<SeasonBattlePassActivity*>(GetActivity(ActivityType::BattlePass));
+    if (!pass) return;
+    if (type == ItemType::BP_EXP)
+        pass->AddBonusExp(count);
+    else
+        pass->OnPremiumBought("", "", true, false);
+}
+
+void ActivityMgr::OnModuleOpened(ModuleId id) {
+    if (id == ModuleId::SeasonActivity) RefreshActivityStates();
 }
 
 void ActivityMgr::Init() {

@@ -2,12 +2,12 @@
 
 #include "engine/text/TimeSpan.h"
 #include "game/activities/DailyActiveProgressUI.h"
-#include "game/net/ServerTimeMgr.h"
-#include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/tables/TableMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/EntranceType.h"
 #include "game/core/window/UIMgr.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -143,7 +143,7 @@ std::vector<RewardItem> DailyActivity::ClaimRewards(bool tripled, std::optional<
         if (PlayerMgr* player = PlayerMgr::Instance())
             for (const RewardItem& reward : granted)
                 player->AddReward(reward.itemType, reward.count, RewardSource::DailyActivity, false);
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("event_daily_activity", {{"S_id", std::to_string(row->activityID)},
                                                             {"number", std::to_string(record->id)},
                                                             {"type", std::to_string(record->stageCount)}});

@@ -5,17 +5,17 @@
 #include "game/activities/DailyAdSetUI.h"
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/NewSetPopupArgs.h"
-#include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -200,7 +200,7 @@ void DailyAdSetItem::OnAdResult(AdShowResult result, int code) {
         module->AdvanceRewardIndex();
         ClaimSlotReward();
     }
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("ad_free_set", {{"type", std::to_string(slotIndex + 1)},
                                                {"number", std::to_string(watched)},
                                                {"reward_id", std::to_string(setRowId)}});
@@ -241,7 +241,7 @@ void DailyAdSetItem::ClaimSlotReward() {
         if (popup) popup->OnCloseAction = [] { SendRefresh(); };
     }
     SetWindowCloseActive(true);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("ad_free_set_reward",
                                {{"type", std::to_string(slotIndex + 1)}, {"reward_id", std::to_string(setRowId)}});
 }

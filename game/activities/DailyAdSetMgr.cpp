@@ -35,7 +35,10 @@ bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
 
 } // namespace
 
+DailyAdSetMgr::DailyAdSetMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &DailyAdSetMgr::SyncUserData); }
+
 DailyAdSetMgr::~DailyAdSetMgr() {
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &DailyAdSetMgr::SyncUserData);
     if (listening_)
         if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &DailyAdSetMgr::OnRefresh);
 }

@@ -20,6 +20,8 @@ public:
     static constexpr int kSlotCount = 3;
     static constexpr const char* kWindowName = "DailyAdSetUI";
 
+    // Moves its first-run keys when the player is copied into the store.
+    DailyAdSetMgr();
     ~DailyAdSetMgr() override;
 
     // Loads the obtained rows, lists today's candidates, picks the saved row of today.

@@ -2,13 +2,13 @@
 
 #include "engine/text/Format.h"
 #include "game/activities/ActivityScreens.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/ModelTripSaveData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/ModelTrip_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <vector>
@@ -146,7 +146,7 @@ void ModelTripActivity::ClaimNewPieceRewards() {
         if (PlayerMgr* player = PlayerMgr::Instance())
             for (const RewardItem& reward : batch)
                 player->AddReward(reward.itemType, reward.count, RewardSource::ModelTrip, false);
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("event_threeday",
                                    {{"S_id", std::to_string(row->activityID)},
                                     {"number", std::to_string(tripData->id)},

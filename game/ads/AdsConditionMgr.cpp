@@ -62,6 +62,12 @@ bool ListsScene(const std::string& scenes, InterstitialAdScene scene) {
 
 } // namespace
 
+AdsConditionMgr::AdsConditionMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &AdsConditionMgr::MoveAdChoiceKeys); }
+
+AdsConditionMgr::~AdsConditionMgr() {
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &AdsConditionMgr::MoveAdChoiceKeys);
+}
+
 void AdsConditionMgr::RegisterScreenEntries() {
     MainScreenEntry entry;
     entry.name = "NoAdsBtn";

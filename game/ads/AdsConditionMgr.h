@@ -21,6 +21,9 @@ public:
     // The InterstitialAD row of the last interstitial or ad-choice check; none before.
     InterstitialAD_TableItem* adConditionItem = nullptr;
 
+    // Moves its first-run keys when the player is copied into the store.
+    AdsConditionMgr();
+    ~AdsConditionMgr() override;
     void Init();
     // Puts the module's main-screen entries and red-dot counts in their registry (again).
     static void RegisterScreenEntries();

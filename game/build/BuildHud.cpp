@@ -6,22 +6,20 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/build/BuildSkins.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingOptRoot.h"
-#include "game/build/BuildSkins.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/CameraController.h"
 #include "game/build/RotateObject.h"
 #include "game/build/RotateOnSwipe.h"
 #include "game/build/SceneAdapter.h"
 #include "game/build/SceneTown.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/quality/FPSUpdate.h"
 #include "game/core/window/WindowBuilder.h"
-
 
 namespace Game {
 
@@ -286,8 +284,8 @@ BuildingUI* BuildHud::AddTree(BE::BuildStageRoot& stage, engine::Transform* pare
 }
 
 void BuildHud::Attach(BuildingUI& hud) {
-    if (GameMain* boot = GameMain::singleton())
-        if (auto* canvas = hud.GetComponent<engine::ui::Canvas>()) canvas->worldCamera = boot->uiCamera;
+    if (GameHost* host = GameHost::Get())
+        if (auto* canvas = hud.GetComponent<engine::ui::Canvas>()) canvas->worldCamera = host->UICamera();
     for (const Click& click : kClicks) {
         engine::Transform* found = hud.transform()->Find(click.path);
         auto* button = found ? found->gameObject()->GetComponent<engine::ui::Button>() : nullptr;

@@ -41,10 +41,15 @@ const engine::Vector3 kBagRest(-9.0f, -6.0f, -6.0f);
 const engine::Vector3 kGroundSize(16.0f, 0.2f, 16.0f);
 // Wide enough to fill the view at the pivot on any screen shape, short of the sorting and bag views.
 const engine::Vector3 kDragSurfaceSize(80.0f, 80.0f, 0.1f);
-const engine::Vector3 kZoneSize(20.0f, 16.0f, 14.0f);
+// The placing zone stays with the stand, around the open step (which the input lowers to 2 below
+// the stand) and well above the tray: bricks falling into the tray or resting there never enter it,
+// so a loose brick comes into placing mode only when it is held over the model.
+const engine::Vector3 kZoneCentre(0.0f, 0.5f, 0.0f);
+const engine::Vector3 kZoneSize(24.0f, 13.0f, 24.0f);
 const engine::Vector3 kShotPosition(0.0f, 9.0f, -16.0f);
 const engine::Vector3 kShotAngles(28.0f, 0.0f, 0.0f);
 constexpr float kShotFieldOfView = 40.0f;
+constexpr float kShadowStrength = 0.7f;
 
 engine::Transform* Node(const char* name, engine::Transform* parent, const engine::Vector3& position = {}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -81,7 +86,8 @@ void AddDragSurface(engine::Transform* rig) {
     surface->gameObject()->tag = "Terrain";
 }
 
-// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer.
+// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer. The scene's
+// light throws soft shadows.
 engine::Transform* BuildCamera(engine::Transform* stage) {
     engine::Transform* rig = Node("CameraRig", stage, kCameraPivot);
     rig->SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
@@ -89,7 +95,9 @@ engine::Transform* BuildCamera(engine::Transform* stage) {
     holder->gameObject()->tag = "MainCamera";
     holder->gameObject()->AddComponent<engine::Camera>();
     AddDragSurface(rig);
-    Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    auto* light = Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    light->shadows = engine::LightShadows::Soft;
+    light->shadowStrength = kShadowStrength;
     return holder;
 }
 
@@ -139,12 +147,12 @@ void FinishCameraFields(Fields<FinishCamera>& fields) {
     fields.Add("shotCamera", &FinishCamera::shotCamera);
 }
 
-const bool kSavedTypesRegistered = engine::SavedComponents::Register<BE::SceneTown>("BE.SceneTown", &TownFields) &&
-                                   engine::SavedComponents::Register<BE::BuildGround>("BE.BuildGround", &GroundFields) &&
-                                   engine::SavedComponents::Register<TilesBoxRoot>(
-                                       "TilesBoxRoot", [](Fields<TilesBoxRoot>&) {}) &&
-                                   engine::SavedComponents::Register<BE::BuildStageRoot>("BE.BuildStageRoot", &StageFields) &&
-                                   engine::SavedComponents::Register<FinishCamera>("FinishCamera", &FinishCameraFields);
+const bool kSavedTypesRegistered =
+    engine::SavedComponents::Register<BE::SceneTown>("BE.SceneTown", &TownFields) &&
+    engine::SavedComponents::Register<BE::BuildGround>("BE.BuildGround", &GroundFields) &&
+    engine::SavedComponents::Register<TilesBoxRoot>("TilesBoxRoot", [](Fields<TilesBoxRoot>&) {}) &&
+    engine::SavedComponents::Register<BE::BuildStageRoot>("BE.BuildStageRoot", &StageFields) &&
+    engine::SavedComponents::Register<FinishCamera>("FinishCamera", &FinishCameraFields);
 
 } // namespace
 
@@ -170,7 +178,7 @@ BE::BuildStageRoot* BuildScene::BuildStage(engine::Transform* parent) {
     engine::Transform* modelRoot = Node("ModelRoot", town);
     engine::Transform* groundRoot = Node("GroundRoot", town);
     Box("Plate", groundRoot, {0.0f, -kGroundSize.y / 2.0f, 0.0f}, kGroundSize)->gameObject()->tag = "Ground";
-    auto* zone = Box("PlacingZone", town, {0.0f, kZoneSize.y / 2.0f - 4.0f, 0.0f}, kZoneSize);
+    auto* zone = Box("PlacingZone", stand, kZoneCentre, kZoneSize);
     zone->isTrigger = true;
     zone->gameObject()->AddComponent<TilesBoxRoot>();
     ground->trDecoRoot = modelRoot;

@@ -20,8 +20,9 @@
 #include "game/build/SceneTown.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/TaskEventType.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIObject.h"
@@ -29,7 +30,6 @@
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
@@ -176,7 +176,7 @@ void BuildStageRoot::Init() {
         if (auto* hud = Hud(sceneTown.get())) hud->SetExitButtonVisible(false);
     InitStage();
     if (Game::PlayerAccess::Player()) Game::PlayerAccess::Player()->SaveStageRecord(curStep, stepCount);
-    if (auto* analytics = Game::AnalyticsMgr::Instance()) {
+    if (auto* analytics = Game::AnalyticsReports::Get()) {
         const int openSets =
             Game::PlayerAccess::Data() ? static_cast<int>(Game::PlayerAccess::Data()->openSets.size()) : 0;
         analytics->ReportEvent("brick_gameplaying_start", {{"model", std::to_string(ModelId())},
@@ -594,12 +594,12 @@ void BuildStageRoot::FinishStage() {
             });
         }
     }
-    if (auto* analytics = Game::AnalyticsMgr::Instance())
+    if (auto* analytics = Game::AnalyticsReports::Get())
         analytics->ReportGameplayProgress(2, ModelId(), curPart, stepCount, 1, 0, finishTilesCount);
 }
 
 void BuildStageRoot::ReportPartEnd() const {
-    auto* analytics = Game::AnalyticsMgr::Instance();
+    auto* analytics = Game::AnalyticsReports::Get();
     if (!analytics || !modelRow) return;
     const int adKind = Game::AdsMgr::Instance() ? static_cast<int>(Game::AdsMgr::Instance()->lastAdKind) : -1;
     analytics->ReportEvent("brick_gameplaying_end", {{"model", std::to_string(ModelId())},
@@ -620,11 +620,11 @@ void BuildStageRoot::ExitStage() {
     auto enterHome = [] {
         if (auto* scenes = Game::SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, false);
     };
-    if (Game::GameMain* boot = Game::GameMain::singleton())
-        boot->ShowSwitchUI(enterHome);
+    if (Game::GameHost* host = Game::GameHost::Get())
+        host->ShowSwitchUI(enterHome);
     else
         enterHome();
-    if (auto* analytics = Game::AnalyticsMgr::Instance())
+    if (auto* analytics = Game::AnalyticsReports::Get())
         analytics->ReportGameplayProgress(4, modelId, curPart, curStep + 1, 1, 0, finishTilesCount);
 }
 
@@ -712,7 +712,7 @@ bool BuildStageRoot::AutoBuidling(int source) {
         return false;
     StartCoroutine(AutoBuildRoutine());
     autoUseCount += 1;
-    if (auto* analytics = Game::AnalyticsMgr::Instance())
+    if (auto* analytics = Game::AnalyticsReports::Get())
         analytics->ReportGameplayProgress(3, ModelId(), curPart, curStep + 1, autoUseCount, source, finishTilesCount);
     return true;
 }

@@ -7,14 +7,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/MeshBaker.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/build/PropLook.h"
 #include "game/collection/CheckStage.h"
 #include "game/collection/CollectionWindows.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/HomeSceneRoot.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/effects/EffectEmitters.h"
 #include "game/core/window/WindowBuilder.h"
 
@@ -26,7 +28,11 @@ const engine::Vector3 kParentPosition(-8.0f, 0.0f, 0.0f);
 const engine::Vector3 kBoxPosition(7.0f, 0.0f, 10.0f);
 const engine::Vector3 kBagPosition(3.0f, 0.0f, 4.5f);
 const engine::Vector3 kGroundSize(60.0f, 0.2f, 60.0f);
+// The drawn ground reaches past the camera's view to the horizon.
+const engine::Vector3 kGroundLookSize(240.0f, 0.2f, 240.0f);
+const engine::Color kGroundColour(0.47f, 0.68f, 0.38f, 1.0f);
 constexpr float kStateLength = 0.3f;
+constexpr float kShadowStrength = 0.75f;
 
 engine::GameObject* Node(const char* name, engine::Transform* parent, const engine::Vector3& at = {}) {
     engine::GameObject* node = engine::GameObject::Create(name, parent);
@@ -53,7 +59,8 @@ engine::AnimatorControllerPtr BoxController() {
 }
 
 // A warm key light from above the camera, a cool fill from the right and an ambient floor, so
-// the bricks keep their catalogue colours on every side the camera sees.
+// the bricks keep their catalogue colours on every side the camera sees; the key light throws soft
+// shadows on the ground.
 void AddLights(engine::Transform* root) {
     struct Lamp {
         const char* name;
@@ -69,6 +76,9 @@ void AddLights(engine::Transform* root) {
         source->color = lamp.colour;
         source->intensity = lamp.intensity;
     }
+    auto* key = root->Find("Light")->GetComponent<engine::Light>();
+    key->shadows = engine::LightShadows::Soft;
+    key->shadowStrength = kShadowStrength;
 }
 
 void AddMainCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
@@ -133,10 +143,14 @@ void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
     home.finishEffectObj = effect;
     home.pexoBoxRoot = Node("PexoBoxRoot", root, kBoxPosition);
     home.bagObj = Node("BagObj", root, kBagPosition);
-    Node(UI::HomeSceneRoot::kBoxAnimatorName, root)->AddComponent<engine::Animator>();
+    Node(UI::HomeSceneRoot::kBoxAnimatorName, root);
     engine::GameObject* ground = Node("Ground", root, {0.0f, -kGroundSize.y / 2.0f, 0.0f});
     ground->tag = "Ground";
     ground->AddComponent<engine::BoxCollider>()->size = kGroundSize;
+    engine::GameObject* look =
+        PropLook::Box("GroundLook", ground->transform(), kGroundLookSize, PropLook::Colour(kGroundColour));
+    look->transform()->SetLocalPosition({0.0f, -kGroundSize.y / 2.0f, 0.0f});
+    look->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
     AddLights(root);
 }
 
@@ -157,9 +171,8 @@ void ShowFields(engine::SavedFieldList<FinishShow>& fields) {
     fields.Add("intervalStep", &FinishShow::intervalStep).Add("talkParent", &FinishShow::talkParent);
 }
 
-const bool kSavedTypesRegistered =
-    engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
-    engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
+const bool kSavedTypesRegistered = engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
+                                   engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
 
 } // namespace
 
@@ -191,11 +204,10 @@ void HomeScene::Finish() {
     if (!home) return;
     if (home->finishEffectObj) EffectEmitters::Celebration(*home->finishEffectObj);
     if (engine::Transform* bags = home->transform()->Find(UI::HomeSceneRoot::kBoxAnimatorName))
-        if (auto* animator = bags->gameObject()->GetComponent<engine::Animator>())
-            animator->runtimeAnimatorController = BoxController();
-    GameMain* boot = GameMain::singleton();
-    if (boot && home->finishShowCfg)
-        if (auto* canvas = home->finishShowCfg->GetComponent<engine::ui::Canvas>()) canvas->worldCamera = boot->uiCamera;
+        bags->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController = BoxController();
+    GameHost* host = GameHost::Get();
+    auto* canvas = home->finishShowCfg ? home->finishShowCfg->GetComponent<engine::ui::Canvas>() : nullptr;
+    if (host && canvas) canvas->worldCamera = host->UICamera();
 }
 
 } // namespace Game

@@ -21,7 +21,7 @@ public:
     // active scene).
     static engine::GameObject* BuildTree(engine::Transform* parent);
     // What a scene file cannot hold, run on the tree in the active scene: the ambient light, the
-    // finish effect's particles, the bags' animator controller and the boot's UI camera on the
+    // finish effect's particles, the bags' animator and the boot's UI camera on the
     // finish show's canvas.
     static void Finish();
     // The layer the check screen's camera draws ("Npc", registered on first use).

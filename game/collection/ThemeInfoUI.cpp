@@ -8,14 +8,15 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
-#include "game/collection/ModelRewardUI.h"
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/reports/AttributionReports.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
@@ -24,8 +25,6 @@
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/sdk/AttributionMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/IconAtlas.h"
@@ -190,7 +189,7 @@ void ThemeInfoUI::ShowNormal() {
     }
     if (!theme_ || theme_->themeType != 0) return;
     const int opened = PlayerAccess::AddStat(StatKey::OpenMainThemeScene);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_series", {{"type", "1"},
                                                         {"chapter", std::to_string(theme_->chapter)},
                                                         {"P_number", std::to_string(opened)},
@@ -268,7 +267,7 @@ void ThemeInfoUI::OnAdResult(AdShowResult result, int code) {
         windows->Open("NetHintUI", LocalizationMgr::GetText("net_failed"));
     } else if (result == AdShowResult::Rewarded) {
         const int claims = PlayerAccess::AddStat(StatKey::GetThemeSeriesCount);
-        if (AttributionMgr* attribution = AttributionMgr::Instance(); attribution && claims <= kMaxAttributedClaims)
+        if (AttributionReports* attribution = AttributionReports::Get(); attribution && claims <= kMaxAttributedClaims)
             attribution->ReportEvent(engine::Format("brick_claim_series_{0}", claims), "1");
         ClaimReward();
     }
@@ -281,7 +280,7 @@ void ThemeInfoUI::ClaimReward() {
 
 void ThemeInfoUI::OnContinueBtnClick() {
     Close();
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", "19"}, {"state", "12"}});
     UIMgr* windows = UIMgr::Instance();
     // The model reward screen leads on when it is left; without it the visit ends here.
@@ -301,9 +300,9 @@ void ThemeInfoUI::OnCloseBtnClick() {
 void ThemeInfoUI::Leave() { LeaveWith(Mode(), args_); }
 
 void ThemeInfoUI::LeaveWith(ThemeSceneMode mode, const std::shared_ptr<SceneSwitchArgs>& args) {
-    GameMain* boot = GameMain::singleton();
-    if (!boot || mode == ThemeSceneMode::None) return;
-    boot->ShowSwitchUI([mode, args] {
+    GameHost* host = GameHost::Get();
+    if (!host || mode == ThemeSceneMode::None) return;
+    host->ShowSwitchUI([mode, args] {
         SceneLoadMgr* scenes = SceneLoadMgr::Instance();
         if (!scenes) return;
         if (mode == ThemeSceneMode::FinishSet) {

@@ -12,6 +12,7 @@
 #include "game/net/NetWorkManager.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerAccess.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 
@@ -55,7 +56,14 @@ std::function<void(const std::string&)> OnModule(Handler handler) {
 
 } // namespace
 
+RankingMgr::RankingMgr() { PlayerEvents::LikesEarned.Add(this, &RankingMgr::OnLikesEarned); }
+
+void RankingMgr::OnLikesEarned(std::int32_t likes, std::int32_t modelId) {
+    ReportRanking(likes, modelId, false, false, false, nullptr);
+}
+
 RankingMgr::~RankingMgr() {
+    PlayerEvents::LikesEarned.Remove(this, &RankingMgr::OnLikesEarned);
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance())
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &RankingMgr::OnRefresh);

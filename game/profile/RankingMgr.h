@@ -19,6 +19,8 @@ class RankingMgr : public Singleton<RankingMgr> {
 public:
     using PageCallback = std::function<void(const RankingData*)>;
 
+    // Follows the likes the player module reports while the ranking server is reachable.
+    RankingMgr();
     ~RankingMgr() override;
 
     // Listens to reachability and the refresh events; re-sends the pending list.
@@ -60,6 +62,8 @@ public:
     engine::DateTime GetNextDayResetTime() const;
 
 private:
+    void OnLikesEarned(std::int32_t likes, std::int32_t modelId);
+
     void OnReachabilityChanged(bool reachable);
     void OnRefresh(RefreshPeriod period);
     void ResendPending();

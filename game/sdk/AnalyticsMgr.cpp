@@ -7,7 +7,6 @@
 #include "game/ads/AdsMgr.h"
 #include "game/core/CallLog.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerAccess.h"
@@ -131,7 +130,7 @@ void AnalyticsMgr::Init() {
     engine::Object::DontDestroyOnLoad(holder);
     Sdk().Start(Setting("analyticsAppId"), Setting("analyticsServerUrl"));
     ShareIdentitiesWithAttribution();
-    if (GameMain* game = GameMain::singleton(); game && game->afObj) game->afObj->SetActive(true);
+    if (attributionObject) attributionObject->SetActive(true);
     if (const std::int32_t userId = UserId(); userId > 0) {
         Sdk().Login(std::to_string(userId));
         if (identitiesShared) Sdk().EnableAttributionSharing();

@@ -58,9 +58,10 @@ std::any Mode(PopupOpenMode mode) { return static_cast<int>(mode); }
 
 } // namespace
 
-GiftPackMgr::GiftPackMgr() = default;
+GiftPackMgr::GiftPackMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &GiftPackMgr::ResaveKeys); }
 
 GiftPackMgr::~GiftPackMgr() {
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &GiftPackMgr::ResaveKeys);
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
 }
 

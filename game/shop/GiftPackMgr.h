@@ -49,6 +49,7 @@ public:
     // Set once the free last master-path pack was handed out today.
     static constexpr const char* kFinalFreeDelivered = "masterPathFinalFreeDelivered";
 
+    // Moves its first-run keys when the player is copied into the store.
     GiftPackMgr();
     ~GiftPackMgr() override;
 

@@ -3,13 +3,14 @@
 #include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerAccess.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInUI.h"
 
@@ -21,7 +22,18 @@ constexpr int kMovedAnimDays = 6;
 
 } // namespace
 
+CheckInModule::CheckInModule() {
+    PlayerEvents::ProgressChecked.Add(this, &CheckInModule::OnProgressChecked);
+    UserDataManager::PlayerCopiedIntoStore.Add(this, &CheckInModule::MoveLocalKeys);
+}
+
+void CheckInModule::OnProgressChecked(std::int32_t parts) {
+    if (parts >= 3) RefreshDay();
+}
+
 CheckInModule::~CheckInModule() {
+    PlayerEvents::ProgressChecked.Remove(this, &CheckInModule::OnProgressChecked);
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &CheckInModule::MoveLocalKeys);
     if (ServerTimeMgr* server = ServerTimeMgr::Instance())
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
 }
@@ -92,7 +104,7 @@ std::optional<RewardItem> CheckInModule::ClaimToday() {
     const RewardItem reward = (*rewards)[static_cast<std::size_t>(day)];
     PlayerAccess::Player()->AddReward(reward.itemType, reward.count, RewardSource::CheckIn, false);
     data->SetCheckInGetDay(day + 1);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("event_sevenday",
                                {{"type", std::to_string(day + 1)}, {"day", std::to_string(PlayDay())}});
     PlayerAccess::Player()->MarkDirty(SyncDataKind::None);

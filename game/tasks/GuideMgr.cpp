@@ -8,31 +8,31 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Input.h"
 #include "game/activities/ActivityMgr.h"
-#include "game/build/BuildStageRoot.h"
-#include "game/build/Building.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/SeasonBattlePassUI.h"
 #include "game/activities/SpinUI.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/Building.h"
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/CallLog.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/CommonUtil.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/PowerPopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/GuideUI.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/core/window/GameHintUI.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/ModuleEntrance.h"
-#include "game/core/window/UIMgr.h"
 
 #include <string>
 
@@ -409,7 +409,8 @@ int GuideMgr::GuideClickType(int guideId) {
 void GuideMgr::ReportGuideClick() const {
     const int type = GuideClickType(CurrentGuideId);
     if (type == 0) return;
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_guide_click", {{"type", std::to_string(type)}});
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
+        analytics->ReportEvent("brick_guide_click", {{"type", std::to_string(type)}});
 }
 
 void GuideMgr::ShowHandHint(int hintId) {
@@ -489,7 +490,7 @@ void GuideMgr::EndTableGuide() {
     currentStepDelay = 0.0f;
     waitingTableGuideId = 0;
     reopenResourceUI = false;
-    GameMain::Instance()->SetIsPause(false);
+    if (GameHost* host = GameHost::Get()) host->SetIsPause(false);
     engine::ui::EventSystem& input = disabledInput ? *disabledInput : engine::ui::EventSystem::current();
     input.enabled = true;
     disabledInput = nullptr;

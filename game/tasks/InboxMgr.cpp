@@ -6,26 +6,25 @@
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
 #include "game/core/CallLog.h"
-#include "game/core/IEnumeratorHelper.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/types/GameEventId.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/LogMask.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/NetWorkManager.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerDataKeys.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/save/PlayerMgr.h"
+#include "game/shop/GiftPackMgr.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -131,10 +130,7 @@ void InboxMgr::RequestChangeMessageStatus(const std::string& ids, int status, St
 }
 
 void InboxMgr::SendGet(const std::string& url, ReplyHandler handler) {
-    if (GameMain* boot = GameMain::singleton(); boot && boot->gameObject())
-        boot->StartCoroutine(GetRoutine(url, std::move(handler)));
-    else
-        IEnumeratorHelper::Start(GetRoutine(url, std::move(handler)));
+    GameHost::StartRoutine(GetRoutine(url, std::move(handler)));
 }
 
 engine::Routine InboxMgr::GetRoutine(std::string url, ReplyHandler handler) {

@@ -2,11 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "game/core/CallLog.h"
-#include "game/sdk/AnalyticsMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/DialogueUI.h"
 #include "game/tasks/GuideMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ void StoryDialogueMgr::ShowDialogue(int groupId, EndHandler onEnd) {
             if (StoryDialogueMgr* stories = Instance()) stories->OnDialogueEnd(rowId);
         });
     engine::Debug::Log("ShowDialogue " + std::to_string(groupId));
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_guide_dialogue", {{"groupID", std::to_string(groupId)}});
 }
 

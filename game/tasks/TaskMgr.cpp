@@ -11,6 +11,7 @@
 #include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerAccess.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskNoticeUI.h"
@@ -40,7 +41,18 @@ bool RoundsToTens(int type) {
 
 } // namespace
 
+TaskMgr::TaskMgr() {
+    PlayerEvents::TaskProgress.Add(this, &TaskMgr::OnTaskProgress);
+    PlayerEvents::PartFinished.Add(this, &TaskMgr::OnPartFinished);
+    PlayerEvents::ModelCompleted.Add(this, &TaskMgr::AddCompletedModel);
+    PlayerEvents::ModuleOpened.Add(this, &TaskMgr::OnModuleOpened);
+}
+
 TaskMgr::~TaskMgr() {
+    PlayerEvents::TaskProgress.Remove(this, &TaskMgr::OnTaskProgress);
+    PlayerEvents::PartFinished.Remove(this, &TaskMgr::OnPartFinished);
+    PlayerEvents::ModelCompleted.Remove(this, &TaskMgr::AddCompletedModel);
+    PlayerEvents::ModuleOpened.Remove(this, &TaskMgr::OnModuleOpened);
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &TaskMgr::OnRefresh);
 }
 
@@ -75,6 +87,13 @@ void TaskMgr::Init() {
         server->RemoveRefreshListener(this, &TaskMgr::OnRefresh);
         server->AddRefreshListener(this, &TaskMgr::OnRefresh);
     }
+}
+
+void TaskMgr::OnModuleOpened(ModuleId id) {
+    if (id == ModuleId::Task)
+        RefreshDailyTasks();
+    else if (id == ModuleId::WeekTask)
+        RefreshWeekTasks(PlayerMgr::Now());
 }
 
 void TaskMgr::OnRefresh(RefreshPeriod period) {

@@ -3,11 +3,12 @@
 #include "engine/text/DateTime.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ItemType.h"
+#include "game/core/types/ModuleId.h"
 #include "game/core/types/RewardSource.h"
 #include "game/core/types/TaskEventType.h"
 #include "game/net/RefreshPeriod.h"
-#include "game/tasks/TaskData.h"
-#include "game/tasks/WeekTaskData.h"
+#include "game/save/TaskData.h"
+#include "game/save/WeekTaskData.h"
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,8 @@ class TaskRandom_TableItem;
 // its rewards, kept in the player model's two task records.
 class TaskMgr : public Singleton<TaskMgr> {
 public:
+    // Follows the player module's task progress, finished parts, completed models and opened modules.
+    TaskMgr();
     ~TaskMgr() override;
 
     // Binds the player model's task records and listens to the day and week refreshes.
@@ -91,6 +94,10 @@ public:
     int lastShownWeekScore = 0;
 
 private:
+    void OnTaskProgress(TaskEventType type, int amount) { OnTaskEvent(type, amount, -1); }
+    void OnPartFinished() { AddPartCount(1); }
+    void OnModuleOpened(ModuleId id);
+
     void CreateDailyTasks(int partCount);
     void CreateTasksFromSet(int level, int partCount);
     bool CreateTask(const TaskRandom_TableItem* row, int level, bool added);

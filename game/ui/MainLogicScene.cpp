@@ -6,10 +6,9 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/PatchWindow.h"
-#include "game/core/IEnumeratorHelper.h"
+#include "game/core/GameHost.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
@@ -62,8 +61,8 @@ void MainLogicScene::OnSceneLoaded() {
     if (InboxMgr* inbox = InboxMgr::Instance()) inbox->RequestAllMessages(false);
     if (fromUpdate)
         PlayPatchWindowOpening();
-    else if (GameMain::singleton())
-        GameMain::singleton()->HideSwitchUI();
+    else if (GameHost* host = GameHost::Get())
+        host->HideSwitchUI();
 }
 
 void MainLogicScene::PlayPatchWindowOpening() {
@@ -182,10 +181,7 @@ bool MainLogicScene::CheckShowGiftPackUi() {
     const int guideId = GuideMgr::Instance() ? GuideMgr::Instance()->CurrentGuideId : -1;
     engine::Debug::Log("CheckShowGiftPackUi guideId:" + std::to_string(guideId));
     if (guideId > 0) return false;
-    if (GameMain* boot = GameMain::singleton(); boot && boot->gameObject())
-        boot->StartCoroutine(PopGiftPacksLater());
-    else
-        IEnumeratorHelper::Start(PopGiftPacksLater());
+    GameHost::StartRoutine(PopGiftPacksLater());
     return true;
 }
 

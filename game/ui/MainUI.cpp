@@ -17,11 +17,12 @@
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
@@ -33,7 +34,6 @@
 #include "game/save/PowerInfo.h"
 #include "game/save/PowerMgr.h"
 #include "game/save/UnLimitPowerInfo.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
@@ -77,7 +77,7 @@ UIObject* Open(const std::string& name, const std::any& param = {}) {
 }
 
 void ReportClick(int type) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", std::to_string(type)}, {"state", "1"}});
 }
 
@@ -105,8 +105,8 @@ bool IsShown(const engine::Ref<T>& part) {
 
 // Covers the screen with the switch curtain, then runs `then`; at once without a boot component.
 void CoverThen(std::function<void()> then) {
-    if (GameMain* boot = GameMain::singleton(); boot && boot->switchUI) {
-        boot->ShowSwitchUI(std::move(then));
+    if (GameHost* host = GameHost::Get(); host && host->HasSwitchUI()) {
+        host->ShowSwitchUI(std::move(then));
         return;
     }
     then();

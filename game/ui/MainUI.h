@@ -60,7 +60,7 @@ public:
     // Shows the set's model, theme, rarity and progress; leaves the texts when a row is missing.
     void ShowSet(std::int32_t setId);
     // Shows or hides the whole screen and the home model; shown again, it runs the pop-up chain.
-    void SetActive(bool visible);
+    void SetActive(bool visible) override;
     // Starts the reward sequence of the part just finished.
     void StartReward();
     // Shows each button with its module and each registered entry as its feature answers.

@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
-#include "game/sdk/AnalyticsMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/ui/IconAtlas.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 
@@ -68,7 +68,7 @@ void ModuleEntrance::OnModuleEntranceClick() {
     const MainScreenEntry* entry = Entry();
     if (!entry) return;
     if (entry->clickType > 0)
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("brick_click", {{"type", std::to_string(entry->clickType)}, {"state", "1"}});
     if (!entry->window.empty()) {
         if (UIMgr::Instance()) UIMgr::Instance()->Open(entry->window, entry->param);

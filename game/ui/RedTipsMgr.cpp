@@ -1,10 +1,5 @@
 #include "game/ui/RedTipsMgr.h"
 
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/CardBoxMgr.h"
-#include "game/activities/DailyAdSetMgr.h"
-#include "game/activities/SeasonBattlePassActivity.h"
-#include "game/activities/SpinActivity.h"
 #include "game/core/CallLog.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/save/PlayerAccess.h"

@@ -15,14 +15,15 @@
 #include "game/content/AssetBundleLoaderMgr.h"
 #include "game/content/ContentWindows.h"
 #include "game/content/GameUpdateMgr.h"
+#include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/MultiFileDownloadManager.h"
-#include "game/content/HotUpdateConfig.h"
 #include "game/content/PatchWindow.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/boot/SceneFiles.h"
+#include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AndroidDeepLink.h"
 #include "game/sdk/ScreenshotManager.h"
 #include "game/shop/ShopWindows.h"
@@ -100,10 +101,12 @@ void BuildBootScene(engine::Scene&) {
     boot->themeSwitchUI = InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->attributionObject = boot->afObj;
     engine::GameObject::Create("AndroidDeepLink", root->transform())->AddComponent<AndroidDeepLink>();
     boot->uiCamera->gameObject()->AddComponent<ScreenshotManager>();
     engine::GameObject* updater = engine::GameObject::Create("HotUpdateMgr");
     auto* hotUpdate = updater->AddComponent<HotUpdateMgr>();
+    hotUpdate->startGame = [] { GameMain::Instance()->StartGame(); };
     // The patch screen covers the start only while packages are patched.
     hotUpdate->hotUpdateUI = InstantiateInactive<PatchWindow>("UI/PatchWindow", "PatchWindow", updater->transform());
     if (hotUpdate->hotUpdateUI && HotUpdateConfig::hotUpdate) hotUpdate->hotUpdateUI->gameObject()->SetActive(true);

@@ -14,6 +14,7 @@
 #include "game/content/IAssetPackage.h"
 #include "game/content/PackageBuilder.h"
 #include "game/content/ResPackageMgr.h"
+#include "game/core/boot/SceneLayers.h"
 
 #include <map>
 #include <memory>
@@ -55,6 +56,10 @@ struct SceneFile {
     std::string package;
 };
 
+void WarnBuiltInCode(const std::string& scene, const std::string& why) {
+    engine::Debug::LogWarning("scene " + scene + ": " + why + ", built in code");
+}
+
 SceneFile LoadFile(const std::string& name) {
     ResPackageMgr* packages = ResPackageMgr::Instance();
     IAssetPackage* package = packages ? packages->GetCurrentPackage() : nullptr;
@@ -62,9 +67,17 @@ SceneFile LoadFile(const std::string& name) {
     std::shared_ptr<AssetPackageHandle> handle = package->LoadAssetSync(name, typeid(engine::GameObject));
     if (!handle) return {};
     std::shared_ptr<AssetPackageHandle> held(handle.get(), [handle](AssetPackageHandle*) { handle->Release(); });
-    if (dynamic_cast<engine::GameObject*>(held->AssetObject())) return {held, package->PackageName()};
-    engine::Debug::LogWarning("scene " + name + ": no file in package " + package->PackageName() + ", built in code");
-    return {};
+    const auto* tree = dynamic_cast<engine::GameObject*>(held->AssetObject());
+    if (!tree) {
+        WarnBuiltInCode(name, "no file in package " + package->PackageName());
+        return {};
+    }
+    const auto* layers = tree->GetComponent<SceneLayers>();
+    if (!layers || !layers->Apply()) {
+        WarnBuiltInCode(name, "its layers have other numbers here");
+        return {};
+    }
+    return {held, package->PackageName()};
 }
 
 } // namespace
@@ -88,6 +101,7 @@ void SceneFiles::Pack(PackageBuilder& builder) {
         const std::string path = std::string("Scenes/") + scene.name;
         engine::Resources::RegisterTemplate(path, [build = scene.build](engine::GameObject& root) {
             build(root.transform());
+            root.AddComponent<SceneLayers>()->Record();
         });
         const engine::GameObject* tree = engine::Resources::Load<engine::GameObject>(path);
         builder.AddGenerated(kScenePackage, path + ".json", engine::TemplateFile::ToJson(*tree).dump(1) + "\n");

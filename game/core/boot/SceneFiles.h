@@ -19,13 +19,15 @@ public:
 
     // The names of the scenes kept as files.
     static std::vector<std::string> Names();
-    // Registers the game's own layers in a fixed order, so that layer numbers saved in a scene
-    // file mean the same layers when it is placed.
+    // Registers the layers the scenes use, in a fixed order, so that the pack and the game give
+    // them the same numbers when nothing registered other layers before.
     static void RegisterLayers();
-    // Builds each scene's tree and adds it to the scene package as "Scenes/<name>.json".
+    // Builds each scene's tree and adds it to the scene package as "Scenes/<name>.json", its root
+    // carrying the layer names by number (SceneLayers).
     static void Pack(PackageBuilder& builder);
-    // The scene's builder: from the current package's file when hot update is on and the package
-    // holds it, else from code; none for a scene not kept as a file.
+    // The scene's builder: from the current package's file when hot update is on, the package holds
+    // it and its layers have their numbers here, else from code (logged); none for a scene not kept
+    // as a file.
     static engine::SceneManager::Builder Offer(const std::string& name);
     // The package the scene's last load placed it from; empty when it was built in code.
     static std::string PackageOf(const std::string& name);

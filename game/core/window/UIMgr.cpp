@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "game/ui/CommonWindows.h"
-#include "game/ui/MainUI.h"
 #include "game/ui/ScreenWindows.h"
 
 namespace Game {
@@ -151,10 +150,7 @@ void UIMgr::ChangeCoverCount(bool visible) {
     const bool shown = coverCount_ <= 0;
     for (const auto& window : windows_) {
         if (window->Name() != "MainUI" || !window->instance()) continue;
-        if (auto* main = dynamic_cast<UI::MainUI*>(window->instance()))
-            main->SetActive(shown); // also the home model and, shown again, the pop-up chain
-        else
-            window->instance()->gameObject()->SetActive(shown);
+        window->instance()->SetActive(shown); // the main screen also shows the home model and its pop-ups
         break;
     }
 }

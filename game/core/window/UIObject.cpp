@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIWindow.h"
 
@@ -21,8 +21,8 @@ UIObject::UIObject(const UIObject& other)
 bool UIObject::Create(std::shared_ptr<UIWindow> window, const std::any& param) {
     window_ = std::move(window);
     canvas_ = GetComponentInChildren<engine::ui::Canvas>();
-    GameMain* boot = GameMain::singleton();
-    if (canvas_ && boot) canvas_->worldCamera = boot->uiCamera;
+    GameHost* host = GameHost::Get();
+    if (canvas_ && host) canvas_->worldCamera = host->UICamera();
     uIScreenBlur = GetComponentInChildren<UIScreenBlur>(true);
     OnCreate(param);
     if (isHideMainUI) SetMainUiActive(false);
@@ -35,6 +35,8 @@ void UIObject::NotifyClose() {
     OnUIClose.Invoke(*this);
     if (isHideMainUI) SetMainUiActive(true);
 }
+
+void UIObject::SetActive(bool visible) { gameObject()->SetActive(visible); }
 
 void UIObject::Close() {
     NotifyClose();

@@ -41,6 +41,8 @@ public:
     virtual void OnShow(bool visible) {}
     virtual void OnChildOpen(const std::string& name) {}
     virtual void OnChildClosed(const std::string& name) {}
+    // Shows or hides the window's object (the main screen, as windows that hide it open and close).
+    virtual void SetActive(bool visible);
 
     // Keeps the record, gives the window's canvas the UI camera, then runs OnCreate.
     bool Create(std::shared_ptr<UIWindow> window, const std::any& param);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/content/ResourceMgr.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
+#include "game/core/TrackedInstances.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIObject.h"
 
@@ -21,9 +21,9 @@ bool UIWindow::Init(UIMgr* manager, const std::string& name, const std::any& par
 UIObject* UIWindow::Open() {
     if (instance_) return instance_.get();
     engine::Transform* parent = parent_.get();
-    if (!parent && GameMain::singleton()) parent = GameMain::singleton()->uiRoot.get();
-    ResourceMgr* resources = ResourceMgr::Instance();
-    engine::GameObject* copy = resources ? resources->InstantiateUnder(assetPath_, parent) : nullptr;
+    if (GameHost* host = GameHost::Get(); !parent && host) parent = host->UIRoot();
+    TrackedInstances* instances = TrackedInstances::Get();
+    engine::GameObject* copy = instances ? instances->InstantiateUnder(assetPath_, parent) : nullptr;
     if (!copy) return nullptr;
     auto* window = copy->GetComponent<UIObject>();
     if (!window) {
@@ -48,7 +48,7 @@ void UIWindow::Release() {
     opened_ = false;
     if (UIObject* window = instance_.get()) {
         window->Destroy();
-        ResourceMgr::DestroyTracked(window->gameObject());
+        TrackedInstances::Destroy(window->gameObject());
     }
     instance_ = nullptr;
 }

@@ -59,14 +59,6 @@ std::vector<int> ShippedModels() {
     return ids;
 }
 
-// Runs that meet an open fault of the build play (README "What it does not do yet").
-const char* OpenFault(const Run& run) {
-    if (run.model == 1004) return "a loose brick of part 1 comes to rest where no view shows it";
-    if (run.model == 2001 && run.hosted) return "a loose brick of part 3 comes to rest where no view shows it";
-    if (run.model == 2004) return "a held brick 3003 of part 3 over its shown place does not land";
-    return nullptr;
-}
-
 std::vector<Run> Runs() {
     std::vector<Run> runs;
     for (const bool hosted : {true, false})
@@ -189,7 +181,9 @@ protected:
     // The part from the bag to its last brick; the bricks placed, or -1 when the part did not finish.
     int PlayPart(engine::Ref<BE::BuildStageRoot>& stage, int part) {
         const auto playing = [&] { return stage && !stage->isFinished; };
-        const auto ready = [&] { return !playing() || (stage->isCanAuto && !stage->isShowPack); };
+        // The emptied bag hangs over the tray until it vanishes; a player waits for it.
+        const auto bagShown = [&] { return stage->bag && stage->bag->gameObject()->activeSelf(); };
+        const auto ready = [&] { return !playing() || (stage->isCanAuto && !stage->isShowPack && !bagShown()); };
         EXPECT_TRUE(Wait([&] { return !playing() || (stage->bag && stage->bag->isOpening); }, 15.0))
             << "the bag did not come";
         if (!stage) return -1;
@@ -294,7 +288,6 @@ protected:
 };
 
 TEST_P(EveryPartPlayTest, EveryPartIsPlayedFromTheStartButtonToTheFinishWindowAndHome) {
-    if (const char* fault = OpenFault(GetParam())) GTEST_SKIP() << fault;
     const int model = GetParam().model;
     BootHome();
     if (HasFatalFailure()) return;

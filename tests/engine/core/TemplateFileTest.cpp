@@ -59,7 +59,8 @@ public:
 };
 
 const bool kRegistered = SavedComponents::Register<Marker>("Marker") &&
-                         SavedComponents::Register<Everything>("Everything") && SavedComponents::Register<Waker>("Waker");
+                         SavedComponents::Register<Everything>("Everything") &&
+                         SavedComponents::Register<Waker>("Waker");
 
 // root (Everything) -> a (Marker, inactive, layer 3, tag) -> a1 (Marker); root -> b
 void BuildTree(GameObject& root, GameObject* outside) {
@@ -201,7 +202,7 @@ TEST_F(TemplateFileTest, PlacedChildrenBecomeSceneRootsWithTheirCrossReferences)
     EXPECT_EQ(GameObject::Find("holder"), nullptr);
     auto* waker = roots[1]->GetComponent<Waker>();
     EXPECT_EQ(waker->marker.get(), roots[0]->GetComponent<Marker>()); // into the copy, not the template
-    EXPECT_EQ(waker->seenCount, 5);                                     // woke with its reference set
+    EXPECT_EQ(waker->seenCount, 5); // woke with its reference set
 }
 
 TEST_F(TemplateFileTest, MalformedFormsBuildNothing) {

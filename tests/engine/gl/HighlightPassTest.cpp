@@ -47,6 +47,24 @@ TEST_F(HighlightPassTest, AHighlightedMeshLeftOutOfThePassShowsOnlyAWhiteRing) {
     EXPECT_TRUE(PixelNear(shot->GetPixel32(kScreen / 2, kScreen / 2), blue)) << "left out of the pass";
 }
 
+// A width in pixels: the ring around a square seen in perspective keeps its thickness on both sides
+// whether the square is near or far, while the square itself shrinks.
+TEST_F(HighlightPassTest, AWidthInPixelsKeepsTheRingThatThickAtEveryDistance) {
+    MakeCamera("Camera", false, Color(0, 0, 1, 1));
+    Material red("Standard");
+    red.color = Color::red();
+    MeshRenderer* square = MakeQuad("Square", {0, 0, 0}, {1, 1}, &red);
+    auto* highlight = square->gameObject()->AddComponent<HighlightEffect>();
+    highlight->highlighted = true;
+    highlight->widthInPixels = true;
+    highlight->outlineWidth = 5.0f;
+    for (const float z : {-6.0f, 0.0f, 20.0f}) {
+        SCOPED_TRACE(z);
+        square->transform()->SetPosition({0, 0, z});
+        EXPECT_NEAR(WhiteAcross(*Frame()), 2 * 5, 2);
+    }
+}
+
 // Two touching squares below one effect: with outlineChildren they get one ring around both, with
 // no ring along the seam between them; without it the effect's own object has no mesh to ring.
 TEST_F(HighlightPassTest, OutlineChildrenRingsEveryMeshBelowAsOne) {

@@ -12,6 +12,9 @@
 #include "game/build/PackObject.h"
 #include "game/build/TilesIcon.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Game::Testing {
 namespace {
 
@@ -59,6 +62,9 @@ protected:
         label->SetActive(true);
         EXPECT_GT(DifferingPixels(*shown, *hidden, area), static_cast<int>(size)) << what << " changes nothing on screen";
     }
+    // Pixels by which the silhouette the probe shows may lie inside the one drawn.
+    static constexpr int kEdgeSlack = 6;
+
     void ExpectPressable(const engine::GameObject* element, const std::string& what) {
         ASSERT_TRUE(element) << what;
         EXPECT_TRUE(probe->FindPointerTarget(*element)) << what << " takes the pointer nowhere";
@@ -99,6 +105,44 @@ TEST_P(BuildSceneViewTest, TheBagTheModelTheStepGuideTheLooseBricksTheTrayAndThe
                         button);
     ASSERT_TRUE(hud->drawingLogic);
     ExpectPressable(hud->drawingLogic->modelRoot1->transform()->Find("Camera1Btn")->gameObject(), "the book");
+}
+
+// The open step's red ring, measured along the guide brick's middle row: the red pixels left of
+// where the probe shows the brick's silhouette begin, at the camera's distance, nearer and farther.
+TEST_P(BuildSceneViewTest, TheOpenStepsOutlineIsFivePixelsWideAtEveryZoom) {
+    OpenFirstStep();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(stage->curStage && !stage->curStage->buildDataList.empty());
+    const engine::GameObject& guide = *stage->curStage->buildDataList.front().brickObject;
+    const auto isGuide = [&](const engine::GameObject& o) { return engine::testing::ScreenProbe::IsWithin(&o, guide); };
+    for (const float notches : {0.0f, 1.0f, -3.0f}) {
+        SCOPED_TRACE("wheel " + std::to_string(notches));
+        if (notches != 0.0f) {
+            const auto point = play->FindDrawn(isGuide, "the open step's guide");
+            ASSERT_TRUE(point && play->WheelAt(*point, notches, isGuide, "the open step's guide"));
+            engine.StepSeconds(0.5);
+            probe->Invalidate();
+        }
+        const engine::Rect area = DrawnArea(guide);
+        const int row = static_cast<int>(area.center().y);
+        const auto showsGuide = [&](int x) {
+            const engine::testing::ProbeSample sample = probe->At({static_cast<float>(x), static_cast<float>(row)});
+            return sample.drawn && isGuide(*sample.drawn);
+        };
+        int edge = std::max(0, static_cast<int>(area.x) - 20);
+        while (edge < area.xMax() && !showsGuide(edge)) ++edge;
+        ASSERT_TRUE(showsGuide(edge)) << "the guide is not drawn along row " << row;
+        const auto shot = Shot();
+        const auto red = [&](int x) {
+            const engine::Color32 pixel = shot->GetPixel32(x, row);
+            return pixel.r >= 150 && pixel.g <= 100 && pixel.b <= 100;
+        };
+        int x = edge - 1;
+        while (x > edge - kEdgeSlack && x > 0 && !red(x)) --x; // the probe's and the picture's edges differ a little
+        int ring = 0;
+        for (; x >= 0 && red(x); --x) ++ring;
+        EXPECT_NEAR(ring, BE::BuildStage::kOutlineWidth, 1.0) << "at row " << row << " left of x " << edge;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildSceneViewTest,

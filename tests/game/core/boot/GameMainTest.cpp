@@ -13,6 +13,7 @@
 #include "game/core/TypeName.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/ServerTimeData.h"
 #include "game/net/ServerTimeMgr.h"
@@ -21,8 +22,8 @@
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <functional>
@@ -221,9 +222,9 @@ TEST_F(GameMainTest, TheLaunchStepRunsOnTheOldSaveImportPath) {
 
 TEST(GameMainSoundTest, OnlyAStoredOneMeansOn) {
     using Volumes = std::vector<std::pair<std::string, float>>;
-    EXPECT_EQ(GameMain::ChannelVolumes(0, 1), (Volumes{{"bg", 0.0f}, {"UI", 1.0f}, {"Hit", 1.0f}}));
-    EXPECT_EQ(GameMain::ChannelVolumes(1, 2), (Volumes{{"bg", 1.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
-    EXPECT_EQ(GameMain::ChannelVolumes(2, 0), (Volumes{{"bg", 0.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
+    EXPECT_EQ(UI::SettingUI::ChannelVolumes(0, 1), (Volumes{{"bg", 0.0f}, {"UI", 1.0f}, {"Hit", 1.0f}}));
+    EXPECT_EQ(UI::SettingUI::ChannelVolumes(1, 2), (Volumes{{"bg", 1.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
+    EXPECT_EQ(UI::SettingUI::ChannelVolumes(2, 0), (Volumes{{"bg", 0.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
 }
 
 TEST_F(GameMainTest, SecondPlayerMgrLogsRepeatAndBecomesTheInstance) {

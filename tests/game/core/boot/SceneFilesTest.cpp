@@ -1,7 +1,9 @@
 #include "game/core/boot/SceneFiles.h"
+#include "game/core/boot/SceneLayers.h"
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SavedComponents.h"
 #include "engine/core/Scene.h"
@@ -106,7 +108,8 @@ protected:
             if (component.get() != object.transform() && !engine::SavedComponents::Find(typeid(held)))
                 unsaved.insert(typeid(held).name());
         }
-        for (const engine::Transform* child : object.transform()->children()) CollectUnsaved(*child->gameObject(), unsaved);
+        for (const engine::Transform* child : object.transform()->children())
+            CollectUnsaved(*child->gameObject(), unsaved);
     }
 
     engine::testing::TestEngine engine;
@@ -139,6 +142,30 @@ TEST_F(SceneFilesTest, WithoutTheFileInTheCurrentPackageTheCodeBuildsTheScene) {
     packages_.UseTemplatePackage(); // not shipped here: no package at all
     Load("HomeScene", true);
     EXPECT_EQ(SceneFiles::PackageOf("HomeScene"), "");
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(SceneLayersTest, AFileFitsOnlyWhereItsLayersHaveTheirNumbers) {
+    engine::testing::TestEngine engine;
+    SceneLayers recorded;
+    recorded.Record();
+    EXPECT_TRUE(recorded.Apply());
+
+    SceneLayers unknown;
+    unknown.names.assign(24, "");
+    unknown.names.back() = "SceneLayersTestOnly"; // layer 31, free
+    EXPECT_TRUE(unknown.Apply());
+    EXPECT_EQ(engine::LayerMask::NameToLayer("SceneLayersTestOnly"), 31);
+
+    SceneLayers moved;
+    moved.names = {"UI"}; // layer 5 here, not 8
+    EXPECT_FALSE(moved.Apply());
+    EXPECT_EQ(engine::LayerMask::NameToLayer("UI"), 5);
 }
 
 } // namespace

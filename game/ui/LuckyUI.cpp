@@ -1,4 +1,4 @@
-#include "game/core/widgets/LuckyUI.h"
+#include "game/ui/LuckyUI.h"
 
 #include "engine/core/Random.h"
 #include "game/core/widgets/StateController.h"

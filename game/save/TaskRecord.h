@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/records/JsonModelData.h"
-#include "game/tasks/TaskRecordKeys.h"
+#include "game/save/TaskRecordKeys.h"
 
 #include <cstdint>
 

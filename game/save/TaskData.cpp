@@ -1,4 +1,4 @@
-#include "game/tasks/TaskData.h"
+#include "game/save/TaskData.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/save/PlayerLvUpRewardUI.h"
+#include "game/ui/PlayerLvUpRewardUI.h"
 
 #include "engine/core/Debug.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -6,16 +6,16 @@
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIScreenBlur.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/NetRetryUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PlayerMgr.h"
-#include "game/core/window/UIScreenBlur.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/core/window/NetHintUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -70,7 +70,7 @@ void PlayerLvUpRewardUI::GrantRewards() {
     PlayerLvUpUI::ReportRewardClaims(rewardList);
     if (auto* shown = dynamic_cast<PlayerGetRewardUI*>(UIMgr::Instance()->Open("PlayerGetRewardUI", rewardList))) {
         shown->OnCloseAction = [] {
-            if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+            if (AnalyticsReports* analytics = AnalyticsReports::Get())
                 analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "5"}});
             UIMgr::Instance()->Close("PlayerLvUpUI");
         };

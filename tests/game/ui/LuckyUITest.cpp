@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/TestEngine.h"
-#include "game/core/widgets/LuckyUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/ui/LuckyUI.h"
 
 namespace Game::UI {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/text/DateTime.h"
 #include "game/core/records/JsonModelData.h"
 #include "game/core/records/RecordMap.h"
-#include "game/tasks/WeekTaskDataKeys.h"
-#include "game/tasks/WeekTaskEntry.h"
+#include "game/save/WeekTaskDataKeys.h"
+#include "game/save/WeekTaskEntry.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/sdk/AdEventName.h"
+#include "game/core/types/AdEventName.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/tasks/WeekTaskData.h"
+#include "game/save/WeekTaskData.h"
 
 namespace Game {
 

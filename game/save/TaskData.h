@@ -2,8 +2,8 @@
 
 #include "game/core/records/JsonModelData.h"
 #include "game/core/records/RecordMap.h"
-#include "game/tasks/TaskDataKeys.h"
-#include "game/tasks/TaskRecord.h"
+#include "game/save/TaskDataKeys.h"
+#include "game/save/TaskRecord.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/profile/PlayerImageReward.h"
+#include "game/ui/PlayerImageReward.h"
 
 #include "game/core/window/WindowBuilder.h"
 

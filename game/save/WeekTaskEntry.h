@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/records/JsonModelData.h"
-#include "game/tasks/WeekTaskKeys.h"
+#include "game/save/WeekTaskKeys.h"
 
 #include <cstdint>
 

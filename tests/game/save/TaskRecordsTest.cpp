@@ -1,7 +1,7 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/text/Json.h"
-#include "game/tasks/TaskData.h"
-#include "game/tasks/WeekTaskData.h"
+#include "game/save/TaskData.h"
+#include "game/save/WeekTaskData.h"
 
 #include <gtest/gtest.h>
 
