@@ -2,6 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/save/PlayerItemCatalog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
@@ -14,22 +15,6 @@
 namespace Game {
 
 namespace {
-
-bool ShownByPicture(ItemType type) {
-    switch (type) {
-    case ItemType::SET:
-    case ItemType::PLAYER_ICON:
-    case ItemType::PLAYER_BANNER:
-    case ItemType::PLAYER_BACKGROUND:
-    case ItemType::INGAME_DRAWING:
-    case ItemType::INGAME_EFFECT:
-    case ItemType::INGAME_DESKTOP:
-    case ItemType::INGAME_TRAY:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::string CountText(ItemType type, std::int32_t amount) {
     if (type == ItemType::TREASURE_BOX) return LocalizationMgr::GetText("Reward_shortname_chest");
@@ -47,7 +32,7 @@ void DailyActivityItemUI::LoadRewardInfo(ItemType type, std::int32_t amount, boo
     count = amount;
     if (promoteBtnObj) promoteBtnObj->SetActive(false);
     if (rewardNumText) {
-        if (ShownByPicture(type)) {
+        if (type == ItemType::SET || PlayerItemCatalog::IsItemReward(type)) {
             rewardNumText->gameObject()->SetActive(showCount);
         } else {
             rewardNumText->SetText(CountText(type, amount));

@@ -1,8 +1,8 @@
 #include "game/activities/OpenBoxUI.h"
 
 #include "engine/anim/SignalReceiver.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
-#include "engine/render/BrickShapes.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,13 +10,13 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/collection/ThemeSceneRoot.h"
+#include "game/content/BrickShapes.h"
 #include "game/content/ResourceMgr.h"
-#include "game/tables/TableMgr.h"
-#include "engine/core/LayerMask.h"
-#include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/RewardCollectUI.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/PlayerGetRewardUI.h"
+#include "game/ui/RewardCollectUI.h"
 
 #include <memory>
 
@@ -41,7 +41,7 @@ engine::Transform* BoxPart(const std::string& name, const char* design, engine::
     part->layer = layer;
     part->transform()->SetLocalScale(engine::Vector3(kBoxScale));
     part->AddComponent<engine::MeshFilter>()->sharedMesh =
-        ResourceMgr::LoadShared<engine::Mesh>(engine::BrickShapes::MeshPath(design));
+        ResourceMgr::LoadShared<engine::Mesh>(BrickShapes::MeshPath(design));
     auto* renderer = part->AddComponent<engine::MeshRenderer>();
     TableMgr* tables = TableMgr::Instance();
     const Materials_TableItem* colour = tables ? tables->materialsTable.GetItemByID(kBoxColour) : nullptr;

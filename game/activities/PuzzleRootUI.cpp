@@ -37,9 +37,38 @@ float PuzzleRootUI::CellScale(ItemType type, bool finalCell) {
         return finalCell ? 0.7f : 0.45f;
     case ItemType::INGAME_DESKTOP:
         return finalCell ? 0.35f : 0.25f;
-    default:
-        return 1.0f;
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::SET:
+    case ItemType::POWER:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::EXP:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    return 1.0f;
 }
 
 void PuzzleRootUI::Init() {

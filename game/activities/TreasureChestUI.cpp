@@ -16,13 +16,13 @@
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/MenuUI.h"
 
 #include <string>
@@ -50,20 +50,11 @@ int Currency(CurrencyType kind) {
     return player ? player->GetCurrency(kind) : 0;
 }
 
-int AddStat(StatKey key) {
-    UserDataManager* store = UserDataManager::Instance();
-    if (!store) return 0;
-    store->AddStatInt(key, 1, false, StoreCategory::Statistics);
-    return store->GetStatInt(key, 0, false, StoreCategory::Statistics);
-}
-
 void OpenTips(const std::string& key) {
     if (UIMgr* windows = UIMgr::Instance()) windows->Open("GameTipsUI", LocalizationMgr::GetText(key));
 }
 
-void RaiseOpenSetBox() {
-    PlayerEvents::TaskEvent(TaskEventType::Open_SetBox, 1);
-}
+void RaiseOpenSetBox() { PlayerEvents::TaskEvent(TaskEventType::Open_SetBox, 1); }
 
 UI::MenuUI* Menu() {
     UIMgr* windows = UIMgr::Instance();
@@ -95,7 +86,8 @@ void TreasureChestUI::OnCreate(const std::any& param) {
     if (const GuideMgr* guide = GuideMgr::Instance(); guide && guide->IsEarlyPlayerLevel())
         InvokeRepeating("CheckKeyHint", kKeyHintPeriod, kKeyHintPeriod, [this] { CheckKeyHint(); });
     if (AnalyticsReports* analytics = AnalyticsReports::Get())
-        analytics->ReportEvent("brick_open_ui_set_key", {{"P_number", std::to_string(AddStat(StatKey::OpenSetBoxUI))}});
+        analytics->ReportEvent("brick_open_ui_set_key",
+                               {{"P_number", std::to_string(PlayerAccess::AddStat(StatKey::OpenSetBoxUI))}});
 }
 
 void TreasureChestUI::OnEvent(GameEventId id, const std::any& arg) {
@@ -136,7 +128,7 @@ void TreasureChestUI::OnDiamondBtnClick() {
     OpenChest(true);
     RefreshButtons();
     RaiseOpenSetBox();
-    const int exchanges = AddStat(StatKey::DiamondExchangeKey);
+    const int exchanges = PlayerAccess::AddStat(StatKey::DiamondExchangeKey);
     if (analytics)
         analytics->ReportEvent("brick_diamond_exchange", {{"type", "4"},
                                                           {"state", "6"},
@@ -179,14 +171,44 @@ void TreasureChestUI::OpenChest(bool byDiamond) {
     case ItemType::SET:
         GrantChestSet(group.rewards.front().count);
         break;
-    default:
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::KEY:
+    case ItemType::TREASURE_BOX:
+    case ItemType::EXP:
+    case ItemType::PLAYER_ICON:
+    case ItemType::PLAYER_BANNER:
+    case ItemType::PLAYER_BACKGROUND:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::INGAME_DRAWING:
+    case ItemType::INGAME_EFFECT:
+    case ItemType::INGAME_DESKTOP:
+    case ItemType::INGAME_TRAY:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
         break;
     }
     ReportOpening(group.rewards.front(), byDiamond);
 }
 
 void TreasureChestUI::ReportOpening(const RewardItem& first, bool byDiamond) {
-    const int opened = AddStat(StatKey::OpenSetBoxCount);
+    const int opened = PlayerAccess::AddStat(StatKey::OpenSetBoxCount);
     int series = 0, chapter = 0;
     if (first.itemType == ItemType::SET) {
         TableMgr* tables = TableMgr::Instance();

@@ -1,17 +1,18 @@
 #include "game/ads/AdsConditionMgr.h"
 
 #include "engine/core/Debug.h"
-#include "engine/text/TextSplit.h"
-#include "game/ads/AdChoiceUI.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
-#include "game/core/MainScreenEntries.h"
+#include "engine/text/TextSplit.h"
+#include "game/ads/AdChoiceUI.h"
 #include "game/core/CallLog.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <string>
 #include <string_view>
@@ -20,11 +21,6 @@
 namespace Game {
 
 namespace {
-
-std::int32_t Stat(StatKey key) {
-    const UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
-}
 
 // Row choice: the install's media source first (platform 1 only), then its campaign or "0".
 template <class Row>
@@ -111,8 +107,8 @@ bool AdsConditionMgr::GetIsShowInterstitial(InterstitialAdScene scene) {
     adConditionItem = GetInterstitialRow();
     if (!adConditionItem) return true;
     const InterstitialAD_TableItem& row = *adConditionItem;
-    if (row.isShow == 0 || Stat(StatKey::PartFinish) < row.start) return false;
-    if (InProtectedDays(row) && Stat(StatKey::DayPartFinish) < row.protectLevel) return false;
+    if (row.isShow == 0 || PlayerAccess::Stat(StatKey::PartFinish) < row.start) return false;
+    if (InProtectedDays(row) && PlayerAccess::Stat(StatKey::DayPartFinish) < row.protectLevel) return false;
     return ListsScene(row.scene, scene);
 }
 
@@ -144,7 +140,8 @@ bool AdsConditionMgr::GetIsShowAdChoiceUI() {
     if (GetIsBuyRemoveAd()) return false;
     adConditionItem = GetInterstitialRow();
     if (!adConditionItem || adConditionItem->isShow == 0) return false;
-    if (Stat(StatKey::PartFinish) < adConditionItem->start || GetActiveShowAdChoiceFlag() != 0) return false;
+    if (PlayerAccess::Stat(StatKey::PartFinish) < adConditionItem->start || GetActiveShowAdChoiceFlag() != 0)
+        return false;
     SetActiveShowAdChoiceFlag(1);
     TryShowAdChoiceUI();
     return true;

@@ -6,7 +6,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BrickShapes.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/build/Bricks.h"
@@ -18,6 +17,7 @@
 #include "game/build/PackObject.h"
 #include "game/build/StageRoot.h"
 #include "game/build/TilesIcon.h"
+#include "game/content/BrickShapes.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/effects/EffectEmitters.h"
@@ -32,9 +32,9 @@ namespace {
 constexpr const char* kDefaultMaterial = "Materials/Color_194";
 constexpr const char* kLandState = "correctpoint";
 
-engine::BrickShape ShapeOf(const Bricks_TableItem& row) { return {row.width, row.length, row.height, row.studs != 0}; }
+BrickShape ShapeOf(const Bricks_TableItem& row) { return {row.width, row.length, row.height, row.studs != 0}; }
 
-engine::Vector3 SizeOf(const engine::BrickShape& shape) {
+engine::Vector3 SizeOf(const BrickShape& shape) {
     return {shape.widthStuds * BrickTemplates::kStudSize, shape.heightPlates * BrickTemplates::kPlateSize,
             shape.lengthStuds * BrickTemplates::kStudSize};
 }
@@ -79,8 +79,8 @@ engine::GameObject* Effect(engine::GameObject& parent, const char* name, const e
 }
 
 void RegisterBrick(const Bricks_TableItem& row) {
-    const engine::BrickShape shape = ShapeOf(row);
-    engine::BrickShapes::Register(row.id, shape);
+    const BrickShape shape = ShapeOf(row);
+    BrickShapes::Register(row.id, shape);
     if (row.prefab.empty() || engine::Resources::HasTemplate(row.prefab)) return;
     engine::Resources::RegisterTemplate(
         row.prefab, [id = row.id, shape](engine::GameObject& root) { BrickTemplates::BuildBrick(root, id, shape); });
@@ -99,8 +99,7 @@ std::string BrickTemplates::StickerPath(const std::string& designId) {
     return printed ? "Materials/Sticker_" + designId : std::string();
 }
 
-void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& designId,
-                                const engine::BrickShape& shape) {
+void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& designId, const BrickShape& shape) {
     const engine::Vector3 size = SizeOf(shape);
     const engine::Vector3 middle(0.0f, size.y / 2.0f, 0.0f);
     auto* brick = root.AddComponent<BE::Building>();
@@ -108,9 +107,9 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
         ResLoadMgr::LoadOnce<engine::Material>(sticker, [brick](engine::Material* print) { brick->stickerMat = print; });
 
     engine::GameObject* centre = Child(root, "goCenter", {});
-    centre->transform()->SetLocalScale(engine::Vector3(kStudSize / engine::BrickMeshBuilder::kPitch));
+    centre->transform()->SetLocalScale(engine::Vector3(kStudSize / BrickMeshBuilder::kPitch));
     engine::GameObject* mesh = Child(*centre, "mesh", {});
-    engine::Mesh* brickMesh = ResourceMgr::LoadShared<engine::Mesh>(engine::BrickShapes::MeshPath(designId));
+    engine::Mesh* brickMesh = ResourceMgr::LoadShared<engine::Mesh>(BrickShapes::MeshPath(designId));
     mesh->AddComponent<engine::MeshFilter>()->sharedMesh = brickMesh;
     mesh->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
         ResourceMgr::LoadShared<engine::Material>(kDefaultMaterial)};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/render/BrickMeshBuilder.h"
+#include "game/content/BrickMeshBuilder.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ public:
     // Builds the brick asset of a design under `root`: a kinematic body, goCenter/mesh (mesh, renderer,
     // convex mesh collider), modelPoint, boxRoot/box (trigger contact box), pushEff, correctEff and
     // the "correctpoint" animator state.
-    static void BuildBrick(engine::GameObject& root, const std::string& designId, const engine::BrickShape& shape);
+    static void BuildBrick(engine::GameObject& root, const std::string& designId, const BrickShape& shape);
     // The sticker material of a printed design (its id carries a print code after the mould number,
     // "3068bp01"); empty for a plain design, which has none.
     static std::string StickerPath(const std::string& designId);

@@ -3,17 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
-#include "engine/render/BrickMeshBuilder.h"
-#include "engine/render/BrickMeshCache.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "game/build/BookFlipView.h"
-#include "game/build/PageCurl.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/DrawingLogic.h"
 #include "game/build/EffectLogic.h"
+#include "game/build/PageCurl.h"
+#include "game/content/BrickMeshBuilder.h"
+#include "game/content/BrickMeshCache.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/window/WindowBuilder.h"
 
@@ -34,8 +34,8 @@ struct Look {
 };
 
 constexpr int kBookSize = 420;
-const engine::BrickShape kDeskShape{24, 24, 1, false};
-const engine::BrickShape kTrayShape{16, 12, 1, false};
+const BrickShape kDeskShape{24, 24, 1, false};
+const BrickShape kTrayShape{16, 12, 1, false};
 
 const Look kLooks[] = {
     {"Default", engine::Color(0.93f, 0.35f, 0.2f, 1.0f), "Materials/Color_312", "Materials/Color_208"},
@@ -103,16 +103,16 @@ void BuildEffect(engine::GameObject& root, const Look& look) {
 }
 
 // A flat slab under the model or the tray.
-void BuildSlab(engine::GameObject& root, const char* mesh, const engine::BrickShape& shape, const char* material) {
-    root.AddComponent<engine::MeshFilter>()->sharedMesh = engine::BrickMeshCache::Get(mesh, shape);
+void BuildSlab(engine::GameObject& root, const char* mesh, const BrickShape& shape, const char* material) {
+    root.AddComponent<engine::MeshFilter>()->sharedMesh = BrickMeshCache::Get(mesh, shape);
     root.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(ResourceMgr::LoadShared<engine::Material>(material));
 }
 
 } // namespace
 
 engine::Vector3 BuildSkins::DeskSize() {
-    constexpr float pitch = engine::BrickMeshBuilder::kPitch;
-    return {kDeskShape.widthStuds * pitch, kDeskShape.heightPlates * engine::BrickMeshBuilder::kPlateHeight,
+    constexpr float pitch = BrickMeshBuilder::kPitch;
+    return {kDeskShape.widthStuds * pitch, kDeskShape.heightPlates * BrickMeshBuilder::kPlateHeight,
             kDeskShape.lengthStuds * pitch};
 }
 

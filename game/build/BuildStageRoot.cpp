@@ -28,6 +28,7 @@
 #include "game/core/window/UIObject.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
@@ -55,8 +56,6 @@ int Stat(Game::StatKey key) {
     Game::UserDataManager* store = Game::UserDataManager::Instance();
     return store ? store->GetStatInt(key, 0, false, Game::StoreCategory::Statistics) : 0;
 }
-
-Game::PlayerMgr* Player() { return Game::PlayerMgr::Instance(); }
 
 Game::IBuildingHud* Hud(const SceneTown* town) { return town ? town->Hud() : nullptr; }
 
@@ -154,7 +153,8 @@ void BuildStageRoot::Init() {
     Game::TableMgr* tables = Game::TableMgr::Instance();
     modelRow = tables ? tables->modelTable.GetItemByID(logic->modelId) : nullptr;
     if (!modelRow) return;
-    Game::StageData* stageData = Player() ? Player()->GetStageData(logic->modelId) : nullptr;
+    Game::StageData* stageData =
+        Game::PlayerAccess::Player() ? Game::PlayerAccess::Player()->GetStageData(logic->modelId) : nullptr;
     if (!stageData) {
         engine::Debug::LogWarning("no stage record for model " + std::to_string(logic->modelId));
         return;
@@ -172,13 +172,13 @@ void BuildStageRoot::Init() {
     PrepareSteps();
     LowerToTemplate();
     if (!isGroupFirstPart && !isResumed) curStep = 0;
-    if (Player() && Player()->CountFinishedStages() <= 1)
+    if (Game::PlayerAccess::Player() && Game::PlayerAccess::Player()->CountFinishedStages() <= 1)
         if (auto* hud = Hud(sceneTown.get())) hud->SetExitButtonVisible(false);
     InitStage();
-    if (Player()) Player()->SaveStageRecord(curStep, stepCount);
+    if (Game::PlayerAccess::Player()) Game::PlayerAccess::Player()->SaveStageRecord(curStep, stepCount);
     if (auto* analytics = Game::AnalyticsReports::Get()) {
         const int openSets =
-            Player() && Player()->GetPlayerData() ? static_cast<int>(Player()->GetPlayerData()->openSets.size()) : 0;
+            Game::PlayerAccess::Data() ? static_cast<int>(Game::PlayerAccess::Data()->openSets.size()) : 0;
         analytics->ReportEvent("brick_gameplaying_start", {{"model", std::to_string(ModelId())},
                                                            {"series", std::to_string(modelRow->theme)},
                                                            {"num_set", std::to_string(Stat(Game::StatKey::SetEnd))},
@@ -571,7 +571,7 @@ bool BuildStageRoot::OnFinishClick() {
     const int count = static_cast<int>(buildStageList.size());
     if (curStep < count) curStep += 1;
     if (curStep < count) {
-        if (Player()) Player()->SaveStageRecord(curStep, stepCount);
+        if (Game::PlayerAccess::Player()) Game::PlayerAccess::Player()->SaveStageRecord(curStep, stepCount);
         return true;
     }
     FinishStage();
@@ -582,7 +582,7 @@ void BuildStageRoot::FinishStage() {
     if (isFinished || !InBuildScene()) return;
     isCanAuto = false;
     isFinished = true;
-    if (Player()) Player()->FinishPart(curPart, finishTilesCount);
+    if (Game::PlayerAccess::Player()) Game::PlayerAccess::Player()->FinishPart(curPart, finishTilesCount);
     if (finishCamera) {
         finishCamera->SetEnabled(true);
         finishCamera->SaveImage(engine::Format("Model_{0}_{1}", ModelId(), curPart));
@@ -615,8 +615,8 @@ void BuildStageRoot::PassStage() {
 }
 
 void BuildStageRoot::ExitStage() {
-    const int modelId = Player() ? Player()->GetCurModelID() : 0;
-    if (Player()) Player()->ResetStageWaves(modelId);
+    const int modelId = Game::PlayerAccess::Player() ? Game::PlayerAccess::Player()->GetCurModelID() : 0;
+    if (Game::PlayerAccess::Player()) Game::PlayerAccess::Player()->ResetStageWaves(modelId);
     auto enterHome = [] {
         if (auto* scenes = Game::SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, false);
     };
@@ -677,7 +677,7 @@ engine::Routine BuildStageRoot::DropBricksRoutine() {
             co_await engine::WaitForSeconds(kDropInterval);
         }
     }
-    Game::PlayerMgr* player = Player();
+    Game::PlayerMgr* player = Game::PlayerAccess::Player();
     auto* story = Game::StoryDialogueMgr::Instance();
     const bool intro = player && !player->IsGuideFinished(kIntroGuide) && player->CountFinishedStages() == 0;
     const bool tips = player && !player->IsGuideFinished(kTipsGuide) && player->IsModuleOpen(Game::ModuleId::TipsItem);

@@ -1,9 +1,9 @@
 #include "game/build/PropLook.h"
 
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/BrickMeshBuilder.h"
 
 #include <map>
 #include <memory>
@@ -16,7 +16,7 @@ namespace {
 
 // A cube of one stud pitch, one brick high, without studs, standing on its origin.
 engine::Mesh* Cube() {
-    static std::unique_ptr<engine::Mesh> mesh = engine::BrickMeshBuilder::Build({1, 1, 3, false});
+    static std::unique_ptr<engine::Mesh> mesh = BrickMeshBuilder::Build({1, 1, 3, false});
     return mesh.get();
 }
 
@@ -25,8 +25,8 @@ engine::Mesh* Cube() {
 engine::GameObject* PropLook::Box(const std::string& name, engine::Transform* parent, const engine::Vector3& size,
                                   engine::Material* material) {
     engine::GameObject* look = engine::GameObject::Create(name, parent);
-    const engine::Vector3 unit(engine::BrickMeshBuilder::kPitch, 3.0f * engine::BrickMeshBuilder::kPlateHeight,
-                               engine::BrickMeshBuilder::kPitch);
+    const engine::Vector3 unit(BrickMeshBuilder::kPitch, 3.0f * BrickMeshBuilder::kPlateHeight,
+                               BrickMeshBuilder::kPitch);
     look->transform()->SetLocalScale(size / unit);
     look->AddComponent<engine::MeshFilter>()->sharedMesh = Cube();
     look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);

@@ -28,6 +28,7 @@
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIScreenBlur.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -51,7 +52,6 @@ constexpr float kLikesWait = 0.1f;
 constexpr int kLikeShares = 10;
 constexpr int kBagXMin = 150, kBagXMax = 500, kBagZMin = 270, kBagZMax = 680;
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
 TableMgr* Tables() { return TableMgr::Instance(); }
 UIMgr* Windows() { return UIMgr::Instance(); }
 
@@ -59,7 +59,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (object) object->SetActive(visible);
 }
 
-FinishSessionState& Session() { return Player()->GetFinishSessionState(); }
+FinishSessionState& Session() { return PlayerAccess::Player()->GetFinishSessionState(); }
 
 } // namespace
 
@@ -81,7 +81,7 @@ void HomeSceneRoot::Init(MainUI* mainUI) {
     if (modelRootParent) savedParentPosition_ = modelRootParent->transform()->position();
     if (modelRoot) savedModelRotation_ = modelRoot->rotation();
     if (bagObj) bagPosition_ = bagObj->transform()->position();
-    if (Player() && Player()->GetPlayerData()) ShowSet(Player()->GetPlayerData()->curSetID, home->Stage());
+    if (PlayerAccess::Data()) ShowSet(PlayerAccess::Data()->curSetID, home->Stage());
 }
 
 void HomeSceneRoot::ShowSet(std::int32_t setId, int stage) {
@@ -92,13 +92,13 @@ void HomeSceneRoot::ShowSet(std::int32_t setId, int stage) {
 // A set without its rows, or one the player does not own, leaves the scene without a model.
 void HomeSceneRoot::LoadSet(std::int32_t setId, int stage) {
     TableMgr* tables = Tables();
-    PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    PlayerData* data = PlayerAccess::Data();
     if (!tables || !data) return;
     const Set_TableItem* set = tables->setTable.GetItemByID(setId);
     const Model_TableItem* model = set ? tables->modelTable.GetItemByID(set->model) : nullptr;
     if (!model) return;
-    if (!Player()->GetSetData(setId)) return;
-    StageData* stageData = Player()->GetStageData(model->id);
+    if (!PlayerAccess::Player()->GetSetData(setId)) return;
+    StageData* stageData = PlayerAccess::Player()->GetStageData(model->id);
     if (!stageData) return;
     // A part the saved progress does not hold was not built: nothing to replay.
     if (stage > stageData->stageID) {
@@ -330,7 +330,7 @@ void HomeSceneRoot::ChangeSet(std::int32_t setId) {
     SetModelRootParentActive(true);
     DestroyShownModel();
     if (mainUI_) mainUI_->ShowSet(setId);
-    if (PlayerMgr* player = Player()) {
+    if (PlayerMgr* player = PlayerAccess::Player()) {
         if (player->GetPlayerData()) player->GetPlayerData()->SetCurSetID(setId);
         player->LightSetModel(setId);
         player->MarkDirty(SyncDataKind::None);
@@ -339,12 +339,12 @@ void HomeSceneRoot::ChangeSet(std::int32_t setId) {
 }
 
 void HomeSceneRoot::PassStage() {
-    if (!setRow_ || !Player() || !Tables()) return;
+    if (!setRow_ || !PlayerAccess::Player() || !Tables()) return;
     const Model_TableItem* model = Tables()->modelTable.GetItemByID(setRow_->model);
     if (!model || !stageData_ || stageData_->stageID >= model->stage()) return;
     const int built = stageData_->stageID;
-    Player()->EnterSet(setRow_->id, -1);
-    Player()->FinishPart(built + 1, partBrickCount_);
+    PlayerAccess::Player()->EnterSet(setRow_->id, -1);
+    PlayerAccess::Player()->FinishPart(built + 1, partBrickCount_);
     if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Finish_PCS, partBrickCount_, -1);
     SetShowModelCameraActive(false);
     SetShown(modelRootParent, true);

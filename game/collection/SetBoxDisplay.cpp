@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "engine/render/BrickShapes.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
+#include "game/content/BrickShapes.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
@@ -46,7 +46,7 @@ void BuildBox(engine::GameObject& root, const std::string& material) {
     engine::GameObject* box = engine::GameObject::Create("Box", root.transform());
     box->transform()->SetLocalScale(kBoxScale);
     box->AddComponent<engine::MeshFilter>()->sharedMesh =
-        ResourceMgr::LoadShared<engine::Mesh>(engine::BrickShapes::MeshPath(kBoxDesign));
+        ResourceMgr::LoadShared<engine::Mesh>(BrickShapes::MeshPath(kBoxDesign));
     box->AddComponent<engine::MeshRenderer>()->sharedMaterials = {ResourceMgr::LoadShared<engine::Material>(material)};
     auto* display = root.AddComponent<SetBoxDisplay>();
     engine::Transform* at = root.transform();

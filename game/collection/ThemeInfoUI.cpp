@@ -8,7 +8,6 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
-#include "game/collection/ModelRewardUI.h"
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
@@ -22,6 +21,8 @@
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
+#include "game/save/PlayerItemCatalog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -47,32 +48,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void PlayState(const engine::Ref<engine::GameObject>& group, const std::string& state) {
     if (auto* animator = group ? group->GetComponent<engine::Animator>() : nullptr; animator && animator->HasState(state))
         animator->Play(state);
-}
-
-int Stat(StatKey key) {
-    UserDataManager* store = UserDataManager::Instance();
-    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
-}
-
-int AddStat(StatKey key) {
-    if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(key, 1, false, StoreCategory::Statistics);
-    return Stat(key);
-}
-
-bool IsCosmetic(ItemType type) {
-    switch (type) {
-    case ItemType::PLAYER_ICON:
-    case ItemType::PLAYER_BANNER:
-    case ItemType::PLAYER_BACKGROUND:
-    case ItemType::INGAME_DRAWING:
-    case ItemType::INGAME_EFFECT:
-    case ItemType::INGAME_DESKTOP:
-    case ItemType::INGAME_TRAY:
-        return true;
-    default:
-        return false;
-    }
 }
 
 engine::GameObject* Group(const char* name, engine::Transform* parent, engine::Vector2 position, const char* text) {
@@ -147,7 +122,7 @@ void ThemeInfoUI::OnCreate(const std::any& param) {
         ShowFinishSet();
     else if (Mode() == ThemeSceneMode::Normal)
         ShowNormal();
-    SetShown(HandObj, Stat(StatKey::PartFinish) == 1);
+    SetShown(HandObj, PlayerAccess::Stat(StatKey::PartFinish) == 1);
     PlayerMgr* player = PlayerMgr::Instance();
     if (player && player->IsGuideFinished(kGuideBeforeTheme) && !player->IsGuideFinished(kGuideAfterTheme)) {
         if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(7);
@@ -159,7 +134,7 @@ void ThemeInfoUI::OnCreate(const std::any& param) {
 void ThemeInfoUI::ShowReward() {
     if (!theme_ || theme_->rewardList.empty() || !RewardNumText) return;
     const RewardItem& first = theme_->rewardList.front();
-    const bool cosmetic = IsCosmetic(first.itemType);
+    const bool cosmetic = PlayerItemCatalog::IsItemReward(first.itemType);
     const bool box = first.itemType == ItemType::TREASURE_BOX;
     if (RewardIconImg) RewardIconImg->sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(first.itemType));
     RewardNumText->gameObject()->SetActive(!cosmetic && !box);
@@ -213,7 +188,7 @@ void ThemeInfoUI::ShowNormal() {
             root->ChangeFinishBgMat();
     }
     if (!theme_ || theme_->themeType != 0) return;
-    const int opened = AddStat(StatKey::OpenMainThemeScene);
+    const int opened = PlayerAccess::AddStat(StatKey::OpenMainThemeScene);
     if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_series", {{"type", "1"},
                                                         {"chapter", std::to_string(theme_->chapter)},
@@ -291,7 +266,7 @@ void ThemeInfoUI::OnAdResult(AdShowResult result, int code) {
     } else if (result == AdShowResult::NoNetWork && windows) {
         windows->Open("NetHintUI", LocalizationMgr::GetText("net_failed"));
     } else if (result == AdShowResult::Rewarded) {
-        const int claims = AddStat(StatKey::GetThemeSeriesCount);
+        const int claims = PlayerAccess::AddStat(StatKey::GetThemeSeriesCount);
         if (AttributionReports* attribution = AttributionReports::Get(); attribution && claims <= kMaxAttributedClaims)
             attribution->ReportEvent(engine::Format("brick_claim_series_{0}", claims), "1");
         ClaimReward();

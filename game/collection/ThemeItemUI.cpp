@@ -14,6 +14,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/UIGrayUtil.h"
@@ -35,8 +36,6 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
-
 } // namespace
 
 std::string ThemeItemUI::IconPath(const Theme_TableItem& theme) {
@@ -45,7 +44,7 @@ std::string ThemeItemUI::IconPath(const Theme_TableItem& theme) {
 }
 
 int ThemeItemUI::SetsToNextChapter() {
-    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    const PlayerData* data = PlayerAccess::Data();
     return data ? data->themeUnlockSetCount / 2 - data->themeFinishSetCount : 0;
 }
 
@@ -95,7 +94,7 @@ void ThemeItemUI::Init(const Theme_TableItem& theme) {
     CardBoxMgr* boxes = CardBoxMgr::Instance();
     const std::vector<std::int32_t>* sets = boxes ? boxes->GetThemeSetIds(theme.id) : nullptr;
     const int setCount = sets ? static_cast<int>(sets->size()) : 0;
-    if (!Player() || !Player()->GetThemeData(theme.id))
+    if (!PlayerAccess::Player() || !PlayerAccess::Player()->GetThemeData(theme.id))
         ShowLocked();
     else
         ShowRecord(setCount);
@@ -115,7 +114,7 @@ void ThemeItemUI::ShowLocked() {
     UIGrayUtil::SetGray(iconImg.get());
     if (iconImg) iconImg->color = engine::Color(kLockedTint, kLockedTint, kLockedTint, 1.0f);
     SetShown(unlockRoot, true);
-    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    const PlayerData* data = PlayerAccess::Data();
     const bool nextChapter = data && theme_->chapter == data->themeChapter + 1;
     if (unlockTxt)
         unlockTxt->SetText(nextChapter ? engine::Format(LocalizationMgr::GetText("Collection_page_unlockNum"),
@@ -128,7 +127,7 @@ void ThemeItemUI::ShowLocked() {
 
 void ThemeItemUI::ShowRecord(int setCount) {
     isLocked_ = false;
-    PlayerMgr& player = *Player();
+    PlayerMgr& player = *PlayerAccess::Player();
     ThemeStateData* record = player.GetThemeData(theme_->id);
     for (const auto& part : {unlockRoot, buyRoot}) SetShown(part, false);
     SetShown(noSetTxt, false);

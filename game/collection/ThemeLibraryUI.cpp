@@ -13,6 +13,7 @@
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 
@@ -27,8 +28,6 @@ constexpr int kThemeGuide = 11;
 constexpr float kCellWidth = 340.0f;
 constexpr int kTemplateCells = 4;
 const int kChapterOffsets[] = {-2, -1, 0, 1, 2};
-
-UserDataManager* Store() { return UserDataManager::Instance(); }
 
 const std::vector<Theme_TableItem*>* ChapterThemes(int chapter) {
     TableMgr* tables = TableMgr::Instance();
@@ -152,14 +151,14 @@ void ThemeLibraryUI::Awake() {
 }
 
 void ThemeLibraryUI::RememberVisit(int chapter, int cellIndex) {
-    if (UserDataManager* store = Store()) {
+    if (UserDataManager* store = PlayerAccess::Store()) {
         store->SetInt(kLastChapterKey, chapter, true, StoreCategory::Currencies);
         store->SetInt(kLastViewIndexKey, cellIndex, true, StoreCategory::Currencies);
     }
 }
 
 void ThemeLibraryUI::OnCreate(const std::any&) {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     const int lastChapter = store ? store->GetInt(kLastChapterKey, -1, true, StoreCategory::Currencies) : -1;
     if (lastChapter < 0) {
         shownChapter_ = ThemeChapter();
@@ -337,7 +336,7 @@ void ThemeLibraryUI::FillCells() {
 }
 
 void ThemeLibraryUI::Report(StatKey key, int type, int chapter) {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
     const int opened = store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
     if (AnalyticsReports* analytics = AnalyticsReports::Get())

@@ -30,6 +30,7 @@
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/window/UIMgr.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SetBoxArt.h"
@@ -41,12 +42,12 @@ namespace Game::UI {
 
 namespace {
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
-
-const SetData* SetRecord(int setId) { return Player() ? Player()->GetSetData(setId) : nullptr; }
+const SetData* SetRecord(int setId) {
+    return PlayerAccess::Player() ? PlayerAccess::Player()->GetSetData(setId) : nullptr;
+}
 
 bool Owns(int setId) {
-    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    const PlayerData* data = PlayerAccess::Data();
     return data && std::find(data->openSets.begin(), data->openSets.end(), setId) != data->openSets.end();
 }
 
@@ -215,7 +216,7 @@ void ThemeSceneRoot::MakeClickable(engine::GameObject& object, int setId) {
 }
 
 void ThemeSceneRoot::ArrivalCheck(engine::Transform& node, int setId) {
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (!player || setId != player->GetFinishSessionState().modelID) return;
     currentModelObject_ = node.gameObject();
     if (auto* arrival = node.GetComponent<ThemeModelRoot>()) arrival->Init();
@@ -260,7 +261,7 @@ void ThemeSceneRoot::OnSetButton(engine::GameObject* button, int setId, bool fin
 }
 
 void ThemeSceneRoot::EnterHomeToBuild(int setId) {
-    if (PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr) data->SetCurSetID(setId);
+    if (PlayerData* data = PlayerAccess::Data()) data->SetCurSetID(setId);
     GameHost* host = GameHost::Get();
     if (!host) return;
     host->ShowSwitchUI([] {
@@ -269,7 +270,7 @@ void ThemeSceneRoot::EnterHomeToBuild(int setId) {
 }
 
 void ThemeSceneRoot::ClaimSetReward(engine::GameObject* button, int setId) {
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     SetData* record = player ? player->GetSetData(setId) : nullptr;
     if (record && !record->isGetReward) {
         player->AddReward(ItemType::DIAMOND, 1, RewardSource::ThemeModel, true);

@@ -10,6 +10,7 @@
 #include "game/core/window/WindowBuilder.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/AvatarShopModule.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/PriceInfo.h"
@@ -41,8 +42,6 @@ std::optional<Price> PriceOf(const std::string& costStr) {
     return price;
 }
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
-
 } // namespace
 
 AvatarShopItemData::KindInfo AvatarShopItemData::InfoOf(ItemType kind) {
@@ -61,9 +60,38 @@ AvatarShopItemData::KindInfo AvatarShopItemData::InfoOf(ItemType kind) {
         return {"Reward_type_table", 0.45f, 13, static_cast<int>(ItemType::DESKTOP_COIN), 8};
     case ItemType::INGAME_TRAY:
         return {"Reward_type_tray", 0.32f, 14, static_cast<int>(ItemType::TRAY_COIN), 8};
-    default:
-        return {nullptr, 1.0f, 0, static_cast<int>(kind), 8};
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::SET:
+    case ItemType::POWER:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::EXP:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    return {nullptr, 1.0f, 0, static_cast<int>(kind), 8};
 }
 
 void AvatarShopItemData::Awake() {
@@ -98,7 +126,7 @@ void AvatarShopItemData::OnShopItemClick() {
     currencyType = price->currency;
     needNum = price->amount;
     haveCostNum = 0;
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (currencyType != CurrencyType::Undefine && player) {
         haveCostNum = player->GetCurrency(currencyType);
         if (haveCostNum < needNum) {
@@ -132,7 +160,7 @@ void AvatarShopItemData::ReportPurchase(int diamond) const {
     const std::optional<RewardItem> item = row ? AvatarShopModule::ItemOf(*row) : std::nullopt;
     if (!item) return;
     const KindInfo info = InfoOf(item->itemType);
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     RecordMap<AvatarData>* owned =
         player ? player->GetAvatarDictionary(AvatarShopModule::GetPartType(item->itemType)) : nullptr;
     if (!info.reportCode || !owned || owned->Count() == 0) return;
@@ -149,7 +177,8 @@ void AvatarShopItemData::ReportPurchase(int diamond) const {
 void AvatarShopItemData::Deliver() const {
     const std::optional<RewardItem> item = row ? AvatarShopModule::ItemOf(*row) : std::nullopt;
     if (!item) return;
-    if (PlayerMgr* player = Player()) player->AddReward(item->itemType, item->count, RewardSource::Undefine, false);
+    if (PlayerMgr* player = PlayerAccess::Player())
+        player->AddReward(item->itemType, item->count, RewardSource::Undefine, false);
     UIMgr* windows = UIMgr::Instance();
     if (!windows) return;
     windows->SendEvent(GameEventId::BUY_AVATAR_SUCCESS);

@@ -5,6 +5,7 @@
 #include "engine/tween/UITweens.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/profile/PlayerInfoUI.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 
 #include <algorithm>
@@ -16,12 +17,10 @@ namespace {
 
 constexpr float kStepSeconds = 0.1f;
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
-
-std::int32_t Level() { return Player() ? Player()->GetPlayerLevel() : 0; }
-std::int32_t Exp() { return Player() ? Player()->GetPlayerExp() : 0; }
-bool LeveledUp() { return Player() && Player()->GetFinishSessionState().levelUp; }
-std::int32_t Gained() { return Player() ? Player()->GetFinishSessionState().expGained : 0; }
+std::int32_t Level() { return PlayerAccess::Player() ? PlayerAccess::Player()->GetPlayerLevel() : 0; }
+std::int32_t Exp() { return PlayerAccess::Player() ? PlayerAccess::Player()->GetPlayerExp() : 0; }
+bool LeveledUp() { return PlayerAccess::Player() && PlayerAccess::Player()->GetFinishSessionState().levelUp; }
+std::int32_t Gained() { return PlayerAccess::Player() ? PlayerAccess::Player()->GetFinishSessionState().expGained : 0; }
 
 float Fraction(float exp, std::int32_t level) {
     const std::int32_t need = PlayerInfoUI::GetLevelExp(level);
@@ -109,7 +108,7 @@ void PlayerInfo::SetBack(float fraction) {
 }
 
 void PlayerInfo::UpdatePlayerName() {
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (player && player->GetPlayerData() && nameTxt) nameTxt->SetText(player->GetPlayerData()->playerInfo.playerName);
 }
 

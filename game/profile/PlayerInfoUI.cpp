@@ -4,14 +4,15 @@
 #include "engine/text/Format.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/ProfileFigureTitle.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 
@@ -22,8 +23,6 @@ namespace {
 constexpr int kProfileGuide = 21;
 constexpr int kNameAction = 5;
 constexpr int kFirstKindAction = 2; // icons 2, banners 3, backgrounds 4
-
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
 
 void SetNumber(const engine::Ref<engine::ui::Text>& text, std::int64_t value) {
     if (text) text->SetText(std::to_string(value));
@@ -61,7 +60,7 @@ void PlayerInfoUI::Awake() {
 void PlayerInfoUI::OnCreate(const std::any&) {
     FillFigures();
     ShowCurrentItems();
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (player && !player->IsGuideFinished(kProfileGuide))
         if (GuideMgr* guide = GuideMgr::Instance()) guide->ShowGuide(kProfileGuide);
     if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("open_UI");
@@ -69,7 +68,7 @@ void PlayerInfoUI::OnCreate(const std::any&) {
 }
 
 void PlayerInfoUI::FillFigures() {
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     const PlayerData* data = player ? player->GetPlayerData() : nullptr;
     if (!data) return;
     const PlayerInfoData& info = data->playerInfo;
@@ -130,7 +129,7 @@ void PlayerInfoUI::Choose(int page, int id) {
     const AvatarPartType kind = KindOf(page);
     if (PlayerImageUI::CurrentItem(kind) == id) return;
     changed = true;
-    if (PlayerMgr* player = Player()) player->UseAvatarItem(kind, id);
+    if (PlayerMgr* player = PlayerAccess::Player()) player->UseAvatarItem(kind, id);
     if (kind == AvatarPartType::Icon) PlayerImageUI::ShowCurrentItem(iconSlot.get(), kind);
     if (kind == AvatarPartType::Banner) PlayerImageUI::ShowCurrentItem(bannerSlot.get(), kind);
     if (kind == AvatarPartType::Background) ShowBackground(backgroundImage.get(), id);
@@ -150,14 +149,14 @@ void PlayerInfoUI::OnPlayerNameClick() {
 void PlayerInfoUI::OnEvent(GameEventId id, const std::any& arg) {
     UIObject::OnEvent(id, arg);
     if (id != GameEventId::PLAYER_NAME) return;
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (nameTxt && player && player->GetPlayerData()) nameTxt->SetText(player->GetPlayerData()->playerInfo.playerName);
 }
 
 void PlayerInfoUI::OnUIDestroy() {
     UIObject::OnUIDestroy();
     if (!changed) return;
-    if (PlayerMgr* player = Player()) player->UploadPlayerInfo(false, true, false, nullptr);
+    if (PlayerMgr* player = PlayerAccess::Player()) player->UploadPlayerInfo(false, true, false, nullptr);
 }
 
 void PlayerInfoUI::BuildTemplate(engine::GameObject& root) {

@@ -6,14 +6,15 @@
 #include "game/core/MainScreenEntries.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/NetWorkManager.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,10 +27,8 @@ constexpr int kReportMessage = 1000;
 constexpr int kPageMessage = 1001;
 constexpr int kUserDataMessage = 1002;
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
-
 std::vector<AddRankingData>* PendingList() {
-    PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    PlayerData* data = PlayerAccess::Data();
     return data ? &data->playerInfo.addRankList : nullptr;
 }
 
@@ -102,7 +101,7 @@ void RankingMgr::Init() {
 
 UserRankingData RankingMgr::PublicFigures(int like) {
     UserRankingData figures;
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     const PlayerData* data = player ? player->GetPlayerData() : nullptr;
     if (!data) return figures;
     const PlayerInfoData& info = data->playerInfo;
@@ -171,7 +170,7 @@ void RankingMgr::ForgetSent(const std::vector<AddRankingRecord>& sent) {
             std::find_if(pending->begin(), pending->end(), [&](const AddRankingData& saved) { return SameGain(saved, gain); });
         if (found != pending->end()) pending->erase(found);
     }
-    Player()->MarkDirty(SyncDataKind::PlayerInfo);
+    PlayerAccess::Player()->MarkDirty(SyncDataKind::PlayerInfo);
 }
 
 void RankingMgr::KeepGain(int like, int levelId) {
@@ -182,7 +181,7 @@ void RankingMgr::KeepGain(int like, int levelId) {
     gain.levelId = levelId;
     gain.time = GameUtils::NowUnixTime(false);
     pending->push_back(gain);
-    Player()->MarkDirty(SyncDataKind::PlayerInfo);
+    PlayerAccess::Player()->MarkDirty(SyncDataKind::PlayerInfo);
 }
 
 void RankingMgr::GetRanking(RankPeriod period, int page, PageCallback callback) {

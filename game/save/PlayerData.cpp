@@ -6,6 +6,7 @@
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/ActivityDataKeys.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerDataKeys.h"
 #include "game/tables/TableMgr.h"
 
@@ -60,34 +61,32 @@ constexpr std::array<CurrencyType, 15> kJsonCurrencies = {
     CurrencyType::TRAY_COIN,
 };
 
-UserDataManager* Store() { return UserDataManager::Instance(); }
-
 void PutInt(const char* key, std::int32_t value, StoreCategory category) {
-    if (UserDataManager* store = Store()) store->SetInt(key, value, false, category);
+    if (UserDataManager* store = PlayerAccess::Store()) store->SetInt(key, value, false, category);
 }
 
 void PutDate(const char* key, const engine::DateTime& value, StoreCategory category) {
-    if (UserDataManager* store = Store()) store->SetDateTime(key, value, false, category);
+    if (UserDataManager* store = PlayerAccess::Store()) store->SetDateTime(key, value, false, category);
 }
 
 void PutText(const std::string& key, const std::string& value, StoreCategory category) {
-    if (UserDataManager* store = Store()) store->SetString(key, value, false, category);
+    if (UserDataManager* store = PlayerAccess::Store()) store->SetString(key, value, false, category);
 }
 
 std::int32_t ReadInt(const char* key, StoreCategory category) {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetInt(key, 0, false, category) : 0;
 }
 
 void ReadDate(const char* key, StoreCategory category, engine::DateTime& field) {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     if (std::optional<engine::DateTime> stored = store->GetDateTime(key, std::nullopt, false, category))
         field = *stored;
 }
 
 std::string ReadText(const std::string& key, StoreCategory category) {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetString(key, "", false, category) : std::string();
 }
 
@@ -515,7 +514,7 @@ void PlayerData::LoadAll() {
 }
 
 void PlayerData::ResaveStatCounters() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     for (int value = kStatKeyFirst; value < static_cast<int>(StatKey::StartPowerPart); ++value) {
         const StatKey key = static_cast<StatKey>(value);
@@ -541,12 +540,12 @@ void PlayerData::SaveStageRecord(std::int32_t modelId, std::int32_t maxWaves, st
     record.modelID = modelId;
     record.maxWaves = maxWaves;
     record.finishWaves = finishWaves;
-    if (UserDataManager* store = Store())
+    if (UserDataManager* store = PlayerAccess::Store())
         store->SetString(Keys::stageRecordData, JsonRecord::Write(record), false, kStageRecordCategory);
 }
 
 std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelId) {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     const std::string text =
         store ? store->GetString(Keys::stageRecordData, "", false, kStageRecordCategory) : std::string();
     if (text.empty()) return nullptr;
@@ -558,7 +557,7 @@ std::unique_ptr<StageRecordData> PlayerData::LoadStageRecord(std::int32_t modelI
 }
 
 void PlayerData::ClearStageRecord() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store && !store->GetString(Keys::stageRecordData, "", false, kStageRecordCategory).empty())
         store->SetString(Keys::stageRecordData, "", false, kStageRecordCategory);
 }

@@ -21,7 +21,36 @@ CurrencyType PlayerItemCatalog::ItemTypeToCurrency(ItemType type) {
         return CurrencyType::POWER;
     case ItemType::TIPITEM:
         return CurrencyType::TIPITEM;
-    default:
+    case ItemType::Undefine:
+    case ItemType::SET:
+    case ItemType::TREASURE_BOX:
+    case ItemType::EXP:
+    case ItemType::PLAYER_ICON:
+    case ItemType::PLAYER_BANNER:
+    case ItemType::PLAYER_BACKGROUND:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::INGAME_DRAWING:
+    case ItemType::INGAME_EFFECT:
+    case ItemType::INGAME_DESKTOP:
+    case ItemType::INGAME_TRAY:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
         break;
     }
     constexpr auto firstCoin = static_cast<std::int32_t>(ItemType::ICON_COIN);
@@ -73,7 +102,23 @@ std::string PlayerItemCatalog::GetItemIconName(ItemType type) {
         return activities->GetTokenIcon(type == ItemType::PUZZLE_COIN ? ActivityType::ModelTrip
                                                                       : ActivityType::BattlePass);
     }
-    default:
+    case ItemType::Undefine:
+    case ItemType::PLAYER_ICON:
+    case ItemType::PLAYER_BANNER:
+    case ItemType::PLAYER_BACKGROUND:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::INGAME_DRAWING:
+    case ItemType::INGAME_EFFECT:
+    case ItemType::INGAME_DESKTOP:
+    case ItemType::INGAME_TRAY:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
         break;
     }
     const CurrencyType coin = ItemTypeToCurrency(type);
@@ -117,9 +162,38 @@ AvatarPartType PlayerItemCatalog::AvatarKindOf(ItemType type) {
         return AvatarPartType::Desktop;
     case ItemType::INGAME_TRAY:
         return AvatarPartType::Tray;
-    default:
-        return AvatarPartType::Undefine;
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::SET:
+    case ItemType::POWER:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::EXP:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    return AvatarPartType::Undefine;
 }
 
 StatKey PlayerItemCatalog::OwnedItemCounter(AvatarPartType kind) {
@@ -141,17 +215,8 @@ StatKey PlayerItemCatalog::OwnedItemCounter(AvatarPartType kind) {
     }
 }
 
-bool PlayerItemCatalog::IsCurrencyReward(ItemType type) {
-    const auto value = static_cast<std::int32_t>(type);
-    return (value >= 1 && value <= 4) || type == ItemType::POWER || type == ItemType::TIPITEM ||
-           (value >= static_cast<std::int32_t>(ItemType::ICON_COIN) &&
-            value <= static_cast<std::int32_t>(ItemType::TRAY_COIN));
-}
+bool PlayerItemCatalog::IsCurrencyReward(ItemType type) { return ItemTypeToCurrency(type) != CurrencyType::Undefine; }
 
-bool PlayerItemCatalog::IsItemReward(ItemType type) {
-    return type == ItemType::PLAYER_ICON || type == ItemType::PLAYER_BANNER || type == ItemType::PLAYER_BACKGROUND ||
-           type == ItemType::INGAME_DRAWING || type == ItemType::INGAME_EFFECT || type == ItemType::INGAME_DESKTOP ||
-           type == ItemType::INGAME_TRAY;
-}
+bool PlayerItemCatalog::IsItemReward(ItemType type) { return AvatarKindOf(type) != AvatarPartType::Undefine; }
 
 } // namespace Game

@@ -11,6 +11,7 @@
 #include "game/net/UserDataManager.h"
 #include "game/save/LocalSave.h"
 #include "game/save/NewPlayerSets.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PowerMgr.h"
@@ -33,7 +34,6 @@ constexpr std::int32_t kFirstSet = NewPlayerSets::first;
 constexpr std::int32_t kSecondSet = NewPlayerSets::second;
 
 TableMgr* Tables() { return TableMgr::Instance(); }
-UserDataManager* Store() { return UserDataManager::Instance(); }
 AnalyticsReports* Analytics() { return AnalyticsReports::Get(); }
 
 } // namespace
@@ -48,20 +48,20 @@ engine::DateTime PlayerMgr::Now() {
 PlayerData* PlayerMgr::GetPlayerData() const { return LocalSave::Instance().GetPlayerData(); }
 
 void PlayerMgr::AddStat(StatKey key) {
-    if (UserDataManager* store = Store()) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
+    if (UserDataManager* store = PlayerAccess::Store()) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
 }
 
 void PlayerMgr::SetStat(StatKey key, std::int32_t value) {
-    if (UserDataManager* store = Store()) store->SetStatInt(key, value, StoreCategory::Statistics);
+    if (UserDataManager* store = PlayerAccess::Store()) store->SetStatInt(key, value, StoreCategory::Statistics);
 }
 
 std::int32_t PlayerMgr::GetStat(StatKey key) const {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
 }
 
 void PlayerMgr::Init() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store && store->isFirstRun)
         InitDefaultPlayerData();
     else if (PlayerData* data = GetPlayerData())
@@ -92,7 +92,7 @@ void PlayerMgr::InitDefaultPlayerData() {
     OpenSet(kFirstSet);
     OpenSet(kSecondSet);
     if (!data->openSets.empty()) data->SetCurSetID(data->openSets.front());
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store && store->GetStatString(StatKey::CreateVersion, false, StoreCategory::Statistics).empty())
         store->SetStatString(StatKey::CreateVersion, engine::Application::version(), StoreCategory::Statistics);
     SetCurrency(CurrencyType::POWER, Tables() ? Tables()->valueTable.init_player_power : 0, true);
@@ -116,7 +116,7 @@ void PlayerMgr::MarkDirty(SyncDataKind kind) {
 // After the parts, the store commits what it held since the last tick (each store in one
 // transaction) and makes failed writes again when due.
 void PlayerMgr::Tick() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (isDirty) {
         // The queue is taken out first: a part marked while the parts are stored waits for the
         // next tick instead of being dropped with the list.
@@ -139,7 +139,7 @@ bool PlayerMgr::DeleteSave() {
 }
 
 bool PlayerMgr::ImportLocalSave() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (store && store->IsUserDataInitialized()) return false;
     LocalSave& save = LocalSave::Instance();
     save.LoadAndRemember();
@@ -168,7 +168,7 @@ void PlayerMgr::OnGameLaunch() {
 }
 
 void PlayerMgr::ReportVersion() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     const std::string& version = engine::Application::version();
     const std::string stored = store->GetStatString(StatKey::CurrentVersion, false, StoreCategory::Statistics);
@@ -185,7 +185,7 @@ void PlayerMgr::ReportVersion() {
 }
 
 void PlayerMgr::ReportFirstLaunch() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store || !store->isFirstRun) return;
     store->isFirstRun = false;
     const PlayerData* data = GetPlayerData();
@@ -349,7 +349,34 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
     case ItemType::REMOVE_AD:
         SetNoAds();
         break;
-    default:
+    case ItemType::Undefine:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::PLAYER_ICON:
+    case ItemType::PLAYER_BANNER:
+    case ItemType::PLAYER_BACKGROUND:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::GIFT_VIP:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::INGAME_DRAWING:
+    case ItemType::INGAME_EFFECT:
+    case ItemType::INGAME_DESKTOP:
+    case ItemType::INGAME_TRAY:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
         if (PlayerItemCatalog::IsItemReward(type))
             AddAvatarItem(PlayerItemCatalog::AvatarKindOf(type), count, false);
         else if (const CurrencyType kind = PlayerItemCatalog::ItemTypeToCurrency(type); kind != CurrencyType::Undefine)

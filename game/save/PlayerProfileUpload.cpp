@@ -8,6 +8,7 @@
 #include "game/net/PlayerResetDataRes.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/RankingMgr.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 
@@ -15,12 +16,6 @@
 #include <utility>
 
 namespace Game {
-
-namespace {
-
-UserDataManager* Store() { return UserDataManager::Instance(); }
-
-} // namespace
 
 std::string PlayerProfileUpload::BuildPlayerInfoBody() const {
     const PlayerData* data = player.GetPlayerData();
@@ -57,7 +52,8 @@ void PlayerProfileUpload::SetPlayerName(const std::string& name) {
     player.MarkDirty(SyncDataKind::PlayerInfo);
     UploadPlayerInfo(false, true, false, nullptr);
     PlayerEvents::SendWindowEvent(GameEventId::PLAYER_NAME);
-    if (UserDataManager* store = Store()) store->SetStatString(StatKey::PlayerName, name, StoreCategory::Statistics);
+    if (UserDataManager* store = PlayerAccess::Store())
+        store->SetStatString(StatKey::PlayerName, name, StoreCategory::Statistics);
 }
 
 void PlayerProfileUpload::OnChangePlayerInfoResponse(const std::string& reply, bool) {

@@ -4,6 +4,7 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/save/PlayerEvents.h"
@@ -20,15 +21,13 @@ constexpr const char* kDayAdCountKey = "PowerCurDayAdCount";
 constexpr const char* kFreeGetTimeKey = "PowerFreeGetTime";
 constexpr const char* kSavedUnlimitedKey = "PowerSaveTimeKey";
 
-UserDataManager* Store() { return UserDataManager::Instance(); }
-
 std::int32_t ReadInt(const char* key, StoreCategory category) {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetInt(key, 0, false, category) : 0;
 }
 
 void WriteInt(const char* key, std::int32_t value, StoreCategory category) {
-    if (UserDataManager* store = Store()) store->SetInt(key, value, false, category);
+    if (UserDataManager* store = PlayerAccess::Store()) store->SetInt(key, value, false, category);
 }
 
 } // namespace
@@ -108,7 +107,7 @@ void PowerMgr::AddPower(std::int32_t amount, bool allowOverflow) {
 }
 
 bool PowerMgr::CanGetFreePower() const {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return false;
     const std::optional<engine::DateTime> taken =
         store->GetDateTime(kFreeGetTimeKey, std::nullopt, false, StoreCategory::CheckInAndMovedKeys);
@@ -117,7 +116,7 @@ bool PowerMgr::CanGetFreePower() const {
 }
 
 void PowerMgr::MarkFreePowerTaken() {
-    if (UserDataManager* store = Store())
+    if (UserDataManager* store = PlayerAccess::Store())
         store->SetDateTime(kFreeGetTimeKey, PlayerMgr::Now(), false, StoreCategory::CheckInAndMovedKeys);
 }
 
@@ -131,11 +130,13 @@ std::int32_t PowerMgr::GetNextBuyPrice() const {
 }
 
 void PowerMgr::AddDayBuyCount() {
-    if (UserDataManager* store = Store()) store->AddInt(kDayBuyCountKey, 1, false, StoreCategory::CheckInAndMovedKeys);
+    if (UserDataManager* store = PlayerAccess::Store())
+        store->AddInt(kDayBuyCountKey, 1, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 void PowerMgr::AddDayAdCount() {
-    if (UserDataManager* store = Store()) store->AddInt(kDayAdCountKey, 1, false, StoreCategory::CheckInAndMovedKeys);
+    if (UserDataManager* store = PlayerAccess::Store())
+        store->AddInt(kDayAdCountKey, 1, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 std::int32_t PowerMgr::GetDayAdCount() const { return ReadInt(kDayAdCountKey, StoreCategory::CheckInAndMovedKeys); }
@@ -167,7 +168,7 @@ void PowerMgr::ResetDailyCounts() {
 }
 
 void PowerMgr::ResaveDailyKeys() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     for (const char* key : {kDayBuyCountKey, kDayAdCountKey})
         store->SetInt(key, store->GetInt(key, 0, true, StoreCategory::Currencies), false,

@@ -9,6 +9,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/StageData.h"
@@ -69,25 +70,13 @@ float PriceAmount(const std::string& productId) {
 
 platform::LocalProductAnalytics& Sdk() { return platform::LocalProductAnalytics::Instance(); }
 
-UserDataManager* Store() { return UserDataManager::Instance(); }
-
-std::int32_t Stat(StatKey key) {
-    const UserDataManager* store = Store();
-    return store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
-}
-
-const PlayerData* Player() {
-    const PlayerMgr* player = PlayerMgr::Instance();
-    return player ? player->GetPlayerData() : nullptr;
-}
-
 std::int32_t PlayerLevel() {
     const PlayerMgr* player = PlayerMgr::Instance();
     return player ? player->GetPlayerLevel() : 0;
 }
 
 std::int32_t UserId() {
-    const PlayerData* data = Player();
+    const PlayerData* data = PlayerAccess::Data();
     return data ? data->playerInfo.playerUserID : 0;
 }
 
@@ -165,7 +154,7 @@ void AnalyticsMgr::LoginWithUserId(std::int32_t userId) {
 
 void AnalyticsMgr::SetBaseUserProperties() {
     CallLog::Record("AnalyticsMgr.SetBaseUserProperties");
-    const PlayerData* data = Player();
+    const PlayerData* data = PlayerAccess::Data();
     Properties properties = {
         {"af_media_source", engine::PlayerPrefs::GetString("af_media_source", "")},
         {"device_type", IsTablet() ? 2 : 1},
@@ -178,7 +167,7 @@ void AnalyticsMgr::SetBaseUserProperties() {
 }
 
 platform::EventValue AnalyticsMgr::StatisticValue(StatKey key) {
-    const UserDataManager* store = Store();
+    const UserDataManager* store = PlayerAccess::Store();
     if (!store) return std::int32_t{0};
     switch (key) {
     case StatKey::IapPurchaseNum:
@@ -197,7 +186,7 @@ void AnalyticsMgr::UpdateUserProperties() {
     Properties properties;
     for (const auto& [key, name] : statisticProperties) properties.emplace_back(name, StatisticValue(key));
     Sdk().SetUserProperties(properties);
-    if (UserDataManager* store = Store()) store->ClearChangedKeys();
+    if (UserDataManager* store = PlayerAccess::Store()) store->ClearChangedKeys();
 }
 
 void AnalyticsMgr::SetSuperProperty(const std::string& name, const platform::EventValue& value) {
@@ -213,7 +202,7 @@ void AnalyticsMgr::SetUserProperty(const std::string& name, const platform::Even
 void AnalyticsMgr::SetUserPropertiesOnce(const Properties& properties) { Sdk().SetUserPropertiesOnce(properties); }
 
 void AnalyticsMgr::PushChangedStatistics() {
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store || store->GetChangedStatKeys().empty()) return;
     Properties properties;
     for (const auto& [key, changed] : store->GetChangedStatKeys()) {
@@ -268,7 +257,7 @@ std::string AnalyticsMgr::PurchaseCounterKey(std::int32_t state, std::int32_t pu
 }
 
 std::int32_t AnalyticsMgr::PurchaseCount(std::int32_t state, std::int32_t purchase) const {
-    const UserDataManager* store = Store();
+    const UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetInt(PurchaseCounterKey(state, purchase), 0, false, StoreCategory::Currencies) : 0;
 }
 
@@ -291,7 +280,7 @@ void AnalyticsMgr::ReportPurchaseClick(std::int32_t state, std::int32_t purchase
 
 void AnalyticsMgr::ReportPurchaseResult(std::int32_t state, std::int32_t purchase, const std::string& productId,
                                         const std::string& productName, const std::string& order) {
-    if (UserDataManager* store = Store())
+    if (UserDataManager* store = PlayerAccess::Store())
         store->AddInt(PurchaseCounterKey(state, purchase), 1, false, StoreCategory::Currencies);
     SendPurchase(2, state, purchase, productId, productName, order, true);
 }
@@ -312,9 +301,9 @@ void AnalyticsMgr::ReportDiamondExchange(std::int32_t type, std::int32_t state, 
                                          std::int32_t cost) {
     Trace("ReportDiamondExchange", type, state, number, cost);
     std::int32_t count = 1;
-    if (type == 1) count = Stat(StatKey::DiamondExchangeCoin);
-    if (type == 3) count = Stat(StatKey::DiamondExchangePower);
-    if (type == 4) count = Stat(StatKey::DiamondExchangeKey);
+    if (type == 1) count = PlayerAccess::Stat(StatKey::DiamondExchangeCoin);
+    if (type == 3) count = PlayerAccess::Stat(StatKey::DiamondExchangePower);
+    if (type == 4) count = PlayerAccess::Stat(StatKey::DiamondExchangeKey);
     ReportEvent("brick_diamond_exchange",
                 {{"type", type}, {"state", state}, {"number", number}, {"cost", cost}, {"count", count}});
 }
@@ -365,7 +354,7 @@ void AnalyticsMgr::ReportGameplayProgress(std::int32_t type, std::int32_t modelI
     const StageData* stage = FindStage(modelId);
     if (!rows.model || !rows.theme || !stage) return;
     const bool automatic = type == 3;
-    const std::int32_t parts = Stat(type == 2 ? StatKey::PartFinish : StatKey::PartStart);
+    const std::int32_t parts = PlayerAccess::Stat(type == 2 ? StatKey::PartFinish : StatKey::PartStart);
     ReportEvent("brick_gameplay", {{"type", type},
                                    {"state", rows.theme->themeType},
                                    {"model", modelId},
@@ -376,7 +365,7 @@ void AnalyticsMgr::ReportGameplayProgress(std::int32_t type, std::int32_t modelI
                                    {"number", automatic ? number : 1},
                                    {"source", automatic ? source : 0},
                                    {"round", stage->maxPassTimes + 1},
-                                   {"num_set", Stat(StatKey::SetEnd)},
+                                   {"num_set", PlayerAccess::Stat(StatKey::SetEnd)},
                                    {"num_pic", pictures},
                                    {"num_part", parts}});
     if (type == 2)
@@ -415,9 +404,40 @@ void AnalyticsMgr::ReportProductGain(ItemType type, std::int32_t amount, RewardS
     case ItemType::TIPITEM:
         name = "brick_product_tips";
         break;
-    default:
-        return;
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::SET:
+    case ItemType::TREASURE_BOX:
+    case ItemType::EXP:
+    case ItemType::PLAYER_ICON:
+    case ItemType::PLAYER_BANNER:
+    case ItemType::PLAYER_BACKGROUND:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::INGAME_DRAWING:
+    case ItemType::INGAME_EFFECT:
+    case ItemType::INGAME_DESKTOP:
+    case ItemType::INGAME_TRAY:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    if (!name) return; // no product event for this kind
     ReportEvent(name, {{"type", static_cast<std::int32_t>(source)}, {"number", amount}});
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/CallLog.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
 #include "platform/analytics/LocalAttribution.h"
@@ -66,18 +67,13 @@ const std::map<std::string, std::vector<const char*>>& ProductEvents() {
     return events;
 }
 
-const PlayerData* Player() {
-    const PlayerMgr* player = PlayerMgr::Instance();
-    return player ? player->GetPlayerData() : nullptr;
-}
-
 engine::DateTime ServerNow() {
     const ServerTimeMgr* server = ServerTimeMgr::Instance();
     return server ? server->Now() : engine::DateTime::Now();
 }
 
 engine::DateTime LoginTime() {
-    const PlayerData* data = Player();
+    const PlayerData* data = PlayerAccess::Data();
     return data ? data->loginTime : ServerNow();
 }
 
@@ -106,13 +102,13 @@ std::size_t FirstListForAge(std::int64_t hours) {
 } // namespace
 
 std::int64_t AttributionMgr::AccountHours(const engine::DateTime& end) {
-    const PlayerData* data = Player();
+    const PlayerData* data = PlayerAccess::Data();
     if (!data) return 0;
     return static_cast<std::int64_t>((end - data->createTime).TotalHours());
 }
 
 std::int32_t AttributionMgr::DayNumber() {
-    const PlayerData* data = Player();
+    const PlayerData* data = PlayerAccess::Data();
     if (!data) return 1;
     return static_cast<std::int32_t>((ServerNow() - data->createTime).TotalDays()) + 1;
 }
@@ -258,7 +254,7 @@ void AttributionMgr::ReportAdCount(std::int32_t count) {
 
 void AttributionMgr::ReportRetentionDay() {
     CallLog::Record("AttributionMgr.ReportRetentionDay");
-    const PlayerData* data = Player();
+    const PlayerData* data = PlayerAccess::Data();
     if (!data) return;
     const auto days = static_cast<std::int32_t>(std::lround((data->loginTime.Date() - data->createTime.Date()).TotalDays()));
     if ((days >= 1 && days <= 10) || days == 14 || days == 30) ReportEvent(Name("Day{0}", days), days);

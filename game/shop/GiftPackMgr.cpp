@@ -6,20 +6,21 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/SpinActivity.h"
-#include "game/core/MainScreenEntries.h"
 #include "game/core/CallLog.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/types/GameEventId.h"
 #include "game/core/types/ModuleId.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/DailyGiftEntrance.h"
 #include "game/shop/GiftPackEntrance.h"
 #include "game/shop/ShopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <sstream>
@@ -32,9 +33,6 @@ constexpr int kVipDays = 30;
 constexpr int kNewYorkHours = 24;
 constexpr int kTestMinutes = 3;
 constexpr const char* kMasterPathWindow = "GiftPackMasterPathMCUI";
-
-UserDataManager* Store() { return UserDataManager::Instance(); }
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
 
 std::vector<int> SplitIds(const std::string& text) {
     std::vector<int> ids;
@@ -70,21 +68,23 @@ GiftPackMgr::~GiftPackMgr() {
 // --- Saved values ---
 
 int GiftPackMgr::GetFlag(const char* key, int fallback) const {
-    const UserDataManager* store = Store();
+    const UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetInt(key, fallback, false, StoreCategory::CheckInAndMovedKeys) : fallback;
 }
 
 void GiftPackMgr::SetFlag(const char* key, int value) {
-    if (UserDataManager* store = Store()) store->SetInt(key, value, false, StoreCategory::CheckInAndMovedKeys);
+    if (UserDataManager* store = PlayerAccess::Store())
+        store->SetInt(key, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 std::optional<engine::DateTime> GiftPackMgr::GetDate(const char* key) const {
-    const UserDataManager* store = Store();
+    const UserDataManager* store = PlayerAccess::Store();
     return store ? store->GetDateTime(key, std::nullopt, false, StoreCategory::CheckInAndMovedKeys) : std::nullopt;
 }
 
 void GiftPackMgr::SetDate(const char* key, const engine::DateTime& value) {
-    if (UserDataManager* store = Store()) store->SetDateTime(key, value, false, StoreCategory::CheckInAndMovedKeys);
+    if (UserDataManager* store = PlayerAccess::Store())
+        store->SetDateTime(key, value, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 // --- Lifecycle ---
@@ -116,7 +116,9 @@ MainScreenEntry VipEntry() {
     entry.clickType = 4;
     entry.window = "VIPUI";
     entry.param = kEnterIcon;
-    entry.shownWhen = [] { return std::optional<bool>(Player() && Player()->IsModuleOpen(ModuleId::Vip)); };
+    entry.shownWhen = [] {
+        return std::optional<bool>(PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(ModuleId::Vip));
+    };
     entry.periodEnd = []() -> std::optional<engine::DateTime> {
         const GiftPackMgr* gifts = GiftPackMgr::Instance();
         if (!gifts) return std::nullopt;
@@ -202,7 +204,7 @@ void GiftPackMgr::InitPacks(Table<GiftPack_TableItem>& table) {
 
 void GiftPackMgr::ResaveKeys() {
     CallLog::Record("GiftPackMgr.ResaveKeys");
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     const std::pair<const char*, int> flags[] = {
         {kBuyNewYorkGiftFlag, 0}, {kBuyMasterPathId, 0}, {kMasterPathBuyFlag, 0}, {kMasterPathShowSetIndex, 0},
@@ -276,7 +278,9 @@ engine::DateTime GiftPackMgr::Now() const {
     return server ? server->Now() : engine::DateTime::Now();
 }
 
-bool GiftPackMgr::IsGiftModuleOpen() const { return Player() && Player()->IsModuleOpen(ModuleId::Gift); }
+bool GiftPackMgr::IsGiftModuleOpen() const {
+    return PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(ModuleId::Gift);
+}
 
 bool GiftPackMgr::IsDailyPackAvailable() const { return IsGiftModuleOpen() && GetDailyBuyFlag() != 1; }
 
@@ -286,7 +290,7 @@ bool GiftPackMgr::IsNewYorkPackAvailable() const {
 
 bool GiftPackMgr::AreNewYorkSetsOwned() const {
     const GiftPack_TableItem* pack = LastOfKind(GiftPackKind::NewPlayer);
-    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    const PlayerData* data = PlayerAccess::Data();
     if (!pack || !data) return true;
     for (const RewardItem& set : pack->rewardSetList)
         if (set.count > 0 && std::find(data->openSets.begin(), data->openSets.end(), set.count) == data->openSets.end())
@@ -414,13 +418,13 @@ void GiftPackMgr::AddBoughtSet(int setId) {
 void GiftPackMgr::SaveBoughtSets() {
     std::string text;
     for (int id : boughtSets_) text += (text.empty() ? "" : "_") + std::to_string(id);
-    if (UserDataManager* store = Store())
+    if (UserDataManager* store = PlayerAccess::Store())
         store->SetString(kBuySetData, text, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 void GiftPackMgr::LoadBoughtSets() {
     boughtSets_.clear();
-    const UserDataManager* store = Store();
+    const UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     for (int id : SplitIds(store->GetString(kBuySetData, "", false, StoreCategory::CheckInAndMovedKeys)))
         if (!IsSetBought(id)) boughtSets_.push_back(id);
@@ -481,7 +485,7 @@ RewardSource GiftPackMgr::GetGrantSource(GiftPackKind kind) {
 }
 
 void GiftPackMgr::Grant(ItemType type, int count, RewardSource source) const {
-    if (PlayerMgr* player = Player()) player->AddReward(type, count, source, false);
+    if (PlayerMgr* player = PlayerAccess::Player()) player->AddReward(type, count, source, false);
 }
 
 void GiftPackMgr::DeliverGiftPack(int packId, bool raiseEvent, int chosenSetId) {
@@ -543,7 +547,7 @@ void GiftPackMgr::DeliverPurchase(ProductId product) {
         {ProductId::DiamondStore_199, 1},  {ProductId::DiamondStore_499, 2},  {ProductId::DiamondStore_999, 3},
         {ProductId::DiamondStore_1999, 4}, {ProductId::DiamondStore_4999, 5}, {ProductId::DiamondStore_9999, 6}};
     if (product == ProductId::RemoveAd) {
-        if (PlayerMgr* player = Player()) player->SetNoAds();
+        if (PlayerMgr* player = PlayerAccess::Player()) player->SetNoAds();
     } else if (const auto pack = kPacks.find(product); pack != kPacks.end()) {
         // A master-path pack bought without its screen grants the set the path shows now.
         const GiftPack_TableItem* row = GetPack(pack->second);
@@ -578,7 +582,7 @@ void GiftPackMgr::OpenDailyGiftPackUI() {
 }
 
 void GiftPackMgr::TryOpenVipUI() {
-    if (Player() && Player()->IsModuleOpen(ModuleId::Vip) && GetVipItemGetFlag() != 1)
+    if (PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(ModuleId::Vip) && GetVipItemGetFlag() != 1)
         OpenWindow("VIPUI", Mode(PopupOpenMode::EnterIcon));
 }
 
@@ -641,8 +645,8 @@ bool GiftPackMgr::TryAutoStage(int stage) {
         return adSets && adSets->HasRewardLeft() && OpenAuto("DailyAdSetUI", nullptr);
     }
     case 5:
-        return Player() && Player()->IsModuleOpen(ModuleId::Vip) && GetFlag(kVipPopFlag, 0) == 0 &&
-               OpenAuto("VIPUI", kVipPopFlag);
+        return PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(ModuleId::Vip) &&
+               GetFlag(kVipPopFlag, 0) == 0 && OpenAuto("VIPUI", kVipPopFlag);
     default:
         return false;
     }

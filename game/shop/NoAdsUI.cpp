@@ -100,7 +100,38 @@ void NoAdsUI::ShowPack(const GiftPack_TableItem& pack) {
             if (PowerTimeText)
                 PowerTimeText->SetText(engine::Format("{0}{1}", reward.count, LocalizationMgr::GetText("time_unit_min")));
             break;
-        default:
+        case ItemType::Undefine:
+        case ItemType::LIKE:
+        case ItemType::SET:
+        case ItemType::TREASURE_BOX:
+        case ItemType::TIPITEM:
+        case ItemType::EXP:
+        case ItemType::PLAYER_ICON:
+        case ItemType::PLAYER_BANNER:
+        case ItemType::PLAYER_BACKGROUND:
+        case ItemType::WEEK_TASK_EXP:
+        case ItemType::BP_EXP:
+        case ItemType::BP_PREMUIM:
+        case ItemType::GIFT_VIP:
+        case ItemType::UNLIMIT_POWER:
+        case ItemType::ICON_COIN:
+        case ItemType::BANNER_COIN:
+        case ItemType::BACKGROUND_COIN:
+        case ItemType::DRAWING_COIN:
+        case ItemType::EFFECT_COIN:
+        case ItemType::DESKTOP_COIN:
+        case ItemType::TRAY_COIN:
+        case ItemType::REMOVE_AD:
+        case ItemType::INGAME_DRAWING:
+        case ItemType::INGAME_EFFECT:
+        case ItemType::INGAME_DESKTOP:
+        case ItemType::INGAME_TRAY:
+        case ItemType::SEASON_COIN:
+        case ItemType::SEASON_SCORE:
+        case ItemType::PUZZLE_COIN:
+        case ItemType::BP_COIN:
+        case ItemType::MULTIPLE_SETS:
+        case ItemType::COMPLETE_CHAPTER:
             break;
         }
     }

@@ -4,18 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/DiamondShortage.h"
 #include "game/shop/ShopReports.h"
 #include "game/shop/ShopTab.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/NetHintUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -25,11 +26,6 @@ constexpr int kPowerGuide = 17;
 constexpr int kPowerStory = 9;
 // The rewarded placement of free energy.
 constexpr auto kFreePowerScene = static_cast<RewardAdScene>(1);
-
-void AddStat(StatKey key) {
-    if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(key, 1, false, StoreCategory::Statistics);
-}
 
 void OpenRewards(int energy) {
     if (UIMgr* windows = UIMgr::Instance())
@@ -82,7 +78,7 @@ void PowerPopUI::OnCreate(const std::any&) {
     const PlayerMgr* player = PlayerMgr::Instance();
     if (player && !player->IsGuideFinished(kPowerGuide))
         if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(kPowerStory);
-    AddStat(StatKey::OpenPowerPopUI);
+    PlayerAccess::AddStat(StatKey::OpenPowerPopUI);
     const UserDataManager* store = UserDataManager::Instance();
     const int opened = store ? store->GetStatInt(StatKey::OpenPowerPopUI, 0, false, StoreCategory::Statistics) : 0;
     ShopReports::Event("brick_open_ui_energy", {{"count", "1"}, {"type", "1"}, {"P_number", std::to_string(opened)}});
@@ -130,10 +126,10 @@ void PowerPopUI::OnBuyPowerBtnClick() {
         power->MarkFreePowerTaken();
         ShopReports::Event("free_energy", {{"type", "16"}, {"number", std::to_string(kRefill)}});
     }
-    AddStat(StatKey::DayBuyPowerNum);
-    AddStat(StatKey::AllBuyPowerNum);
+    PlayerAccess::AddStat(StatKey::DayBuyPowerNum);
+    PlayerAccess::AddStat(StatKey::AllBuyPowerNum);
     OpenRewards(kRefill);
-    AddStat(StatKey::DiamondExchangePower);
+    PlayerAccess::AddStat(StatKey::DiamondExchangePower);
     ShopReports::DiamondExchange(3, 4, kRefill, price);
     FinishRefill();
 }

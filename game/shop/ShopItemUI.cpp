@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/DiamondShortage.h"
@@ -13,7 +15,6 @@
 #include "game/shop/ShopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <map>
 
@@ -35,11 +36,6 @@ ProductId DiamondProductOf(int purchaseItemId) {
         {20, ProductId::DiamondStore_1999}, {21, ProductId::DiamondStore_4999}, {22, ProductId::DiamondStore_9999}};
     const auto found = kProducts.find(purchaseItemId);
     return found == kProducts.end() ? ProductId::NONE : found->second;
-}
-
-void AddStat(StatKey key) {
-    if (UserDataManager* store = UserDataManager::Instance())
-        store->AddStatInt(key, 1, false, StoreCategory::Statistics);
 }
 
 } // namespace
@@ -102,13 +98,13 @@ void ShopItemUI::BuyPower() {
     }
     const int paid = cost;
     if (UIMgr* windows = UIMgr::Instance()) windows->Close("PowerPopUI");
-    AddStat(StatKey::DayBuyPowerNum);
-    AddStat(StatKey::AllBuyPowerNum);
+    PlayerAccess::AddStat(StatKey::DayBuyPowerNum);
+    PlayerAccess::AddStat(StatKey::AllBuyPowerNum);
     RefreshPrice();
     for (const RewardItem& reward : row->rewardList)
         player->AddReward(reward.itemType, reward.count, RewardSource::PowerStore, false);
     ShopUI::OpenRewards(row->rewardList);
-    AddStat(StatKey::DiamondExchangePower);
+    PlayerAccess::AddStat(StatKey::DiamondExchangePower);
     ShopReports::DiamondExchange(3, 5, kPowerAmount, paid);
 }
 

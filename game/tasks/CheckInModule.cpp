@@ -8,6 +8,7 @@
 #include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -18,10 +19,6 @@ namespace Game {
 namespace {
 
 constexpr int kMovedAnimDays = 6;
-
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
-PlayerData* Data() { return Player() ? Player()->GetPlayerData() : nullptr; }
-UserDataManager* Store() { return UserDataManager::Instance(); }
 
 } // namespace
 
@@ -68,15 +65,17 @@ void CheckInModule::Init() {
     }
     TableMgr* tables = TableMgr::Instance();
     rewardRow = tables ? tables->sevenDayRewardTable.GetItemByID(1) : nullptr;
-    PlayerData* data = Data();
-    if (!data || !Store() || Store()->GetInt(kSyncOldKey, 0, false, StoreCategory::CheckInAndMovedKeys) != 0) return;
+    PlayerData* data = PlayerAccess::Data();
+    if (!data || !PlayerAccess::Store() ||
+        PlayerAccess::Store()->GetInt(kSyncOldKey, 0, false, StoreCategory::CheckInAndMovedKeys) != 0)
+        return;
     data->SetCheckInShowDay(data->checkInGetDay);
-    Store()->SetInt(kSyncOldKey, 1, false, StoreCategory::CheckInAndMovedKeys);
-    Player()->MarkDirty(SyncDataKind::None);
+    PlayerAccess::Store()->SetInt(kSyncOldKey, 1, false, StoreCategory::CheckInAndMovedKeys);
+    PlayerAccess::Player()->MarkDirty(SyncDataKind::None);
 }
 
 void CheckInModule::OnRefresh(RefreshPeriod period) {
-    if (period != RefreshPeriod::OneUTCDay || !Data()) return;
+    if (period != RefreshPeriod::OneUTCDay || !PlayerAccess::Data()) return;
     OpenOneDay();
     if (UIMgr* ui = UIMgr::Instance())
         if (auto* window = ui->FindWindow<UI::CheckInUI>()) window->RefreshUI();
@@ -84,43 +83,43 @@ void CheckInModule::OnRefresh(RefreshPeriod period) {
 
 void CheckInModule::RefreshDay() {
     CallLog::Record("CheckInModule.RefreshDay");
-    PlayerData* data = Data();
+    PlayerData* data = PlayerAccess::Data();
     if (!data || IsFinished()) return;
     if (GameUtils::DaysBetween(data->checkInLastGetDate, PlayerMgr::Now()) == 0) return;
     OpenOneDay();
 }
 
 void CheckInModule::OpenOneDay() {
-    PlayerData* data = Data();
+    PlayerData* data = PlayerAccess::Data();
     data->SetCheckInShowDay(data->checkInShowDay + 1);
     data->SetCheckInLastGetDate(PlayerMgr::Now());
 }
 
 std::optional<RewardItem> CheckInModule::ClaimToday() {
-    PlayerData* data = Data();
+    PlayerData* data = PlayerAccess::Data();
     const std::vector<RewardItem>* rewards = GetRewardList();
     if (!data || !rewards) return std::nullopt;
     const int day = data->checkInGetDay;
     if (day < 0 || day >= static_cast<int>(rewards->size())) return std::nullopt;
     const RewardItem reward = (*rewards)[static_cast<std::size_t>(day)];
-    Player()->AddReward(reward.itemType, reward.count, RewardSource::CheckIn, false);
+    PlayerAccess::Player()->AddReward(reward.itemType, reward.count, RewardSource::CheckIn, false);
     data->SetCheckInGetDay(day + 1);
     if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("event_sevenday",
                                {{"type", std::to_string(day + 1)}, {"day", std::to_string(PlayDay())}});
-    Player()->MarkDirty(SyncDataKind::None);
+    PlayerAccess::Player()->MarkDirty(SyncDataKind::None);
     return reward;
 }
 
 int CheckInModule::PlayDay() {
-    const PlayerData* data = Data();
+    const PlayerData* data = PlayerAccess::Data();
     if (!data) return 1;
     return (data->loginTime.Date() - data->createTime.Date()).Days() + 1;
 }
 
 void CheckInModule::MoveLocalKeys() {
     CallLog::Record("CheckInModule.MoveLocalKeys");
-    UserDataManager* store = Store();
+    UserDataManager* store = PlayerAccess::Store();
     if (!store) return;
     std::vector<std::string> keys{kSyncOldKey};
     for (int day = 0; day < kMovedAnimDays; ++day) keys.push_back(AnimKey(day));
@@ -129,10 +128,12 @@ void CheckInModule::MoveLocalKeys() {
                       StoreCategory::CheckInAndMovedKeys);
 }
 
-bool CheckInModule::IsUnlocked() const { return Player() && Player()->IsModuleOpen(ModuleId::CheckIn); }
+bool CheckInModule::IsUnlocked() const {
+    return PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(ModuleId::CheckIn);
+}
 
 bool CheckInModule::IsFinished() const {
-    const PlayerData* data = Data();
+    const PlayerData* data = PlayerAccess::Data();
     return data && rewardRow && data->checkInGetDay >= static_cast<int>(rewardRow->rewardList.size());
 }
 
@@ -140,9 +141,9 @@ bool CheckInModule::IsActive() const { return IsUnlocked() && !IsFinished(); }
 
 bool CheckInModule::CanClaim() const { return IsActive() && GetClaimedDay() < GetOpenDay(); }
 
-int CheckInModule::GetClaimedDay() const { return Data() ? Data()->checkInGetDay : 0; }
+int CheckInModule::GetClaimedDay() const { return PlayerAccess::Data() ? PlayerAccess::Data()->checkInGetDay : 0; }
 
-int CheckInModule::GetOpenDay() const { return Data() ? Data()->checkInShowDay : 0; }
+int CheckInModule::GetOpenDay() const { return PlayerAccess::Data() ? PlayerAccess::Data()->checkInShowDay : 0; }
 
 const std::vector<RewardItem>* CheckInModule::GetRewardList() const {
     return rewardRow ? &rewardRow->rewardList : nullptr;
@@ -151,11 +152,13 @@ const std::vector<RewardItem>* CheckInModule::GetRewardList() const {
 std::string CheckInModule::AnimKey(int day) { return std::string(kAnimKey) + "_1_" + std::to_string(day); }
 
 bool CheckInModule::IsRewardAnimPlayed(int day) const {
-    return Store() && Store()->GetInt(AnimKey(day), 0, false, StoreCategory::CheckInAndMovedKeys) != 0;
+    return PlayerAccess::Store() &&
+           PlayerAccess::Store()->GetInt(AnimKey(day), 0, false, StoreCategory::CheckInAndMovedKeys) != 0;
 }
 
 void CheckInModule::SetRewardAnimPlayed(int day) {
-    if (Store()) Store()->SetInt(AnimKey(day), 1, false, StoreCategory::CheckInAndMovedKeys);
+    if (PlayerAccess::Store())
+        PlayerAccess::Store()->SetInt(AnimKey(day), 1, false, StoreCategory::CheckInAndMovedKeys);
 }
 
 std::string CheckInModule::GetFinalRewardModelName() const {

@@ -7,14 +7,15 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskNoticeUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@ namespace {
 constexpr int kLastFixedTaskLevel = 10;
 constexpr const char* kTaskWindow = "TaskMainUI";
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
 TableMgr* Tables() { return TableMgr::Instance(); }
 
 void Broadcast(GameEventId id, const std::any& arg = {}) {
@@ -67,7 +67,9 @@ void TaskMgr::RegisterScreenEntries() {
     entry.countdown = true;
     entry.clickType = 3;
     entry.window = kTaskWindow;
-    entry.shownWhen = [] { return std::optional<bool>(Player() && Player()->IsModuleOpen(ModuleId::Task)); };
+    entry.shownWhen = [] {
+        return std::optional<bool>(PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(ModuleId::Task));
+    };
     entry.timeLeft = EntranceClocks::NextDay();
     MainScreenEntries::Add(std::move(entry));
     MainScreenEntries::SetRedDotCount(RedTipType::TaskFinish,
@@ -77,7 +79,7 @@ void TaskMgr::RegisterScreenEntries() {
 void TaskMgr::Init() {
     CallLog::Record("TaskMgr.Init");
     RegisterScreenEntries();
-    if (PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr) {
+    if (PlayerData* data = PlayerAccess::Data()) {
         taskData = &data->taskData;
         weekTaskData = &data->weekTaskData;
     }
@@ -132,7 +134,7 @@ void TaskMgr::AddWeekScore(int amount) {
 
 void TaskMgr::RefreshDailyTasks() {
     CallLog::Record("TaskMgr.RefreshDailyTasks");
-    if (!taskData || !Player() || !Player()->IsModuleOpen(ModuleId::Task)) return;
+    if (!taskData || !PlayerAccess::Player() || !PlayerAccess::Player()->IsModuleOpen(ModuleId::Task)) return;
     const int previousParts = taskData->partCount;
     taskData->Reset();
     CreateDailyTasks(previousParts);
@@ -161,7 +163,7 @@ bool TaskMgr::HasAnythingToClaim() const {
 }
 
 void TaskMgr::CreateDailyTasks(int partCount) {
-    const int level = Player() ? Player()->GetPlayerLevel() : 1;
+    const int level = PlayerAccess::Player() ? PlayerAccess::Player()->GetPlayerLevel() : 1;
     taskData->taskLevel = level;
     taskData->dailyBoxID = PickDailyBoxId();
     if (!Tables()) return;
@@ -274,7 +276,7 @@ void TaskMgr::GrantDailyBox(int boxId) {
 }
 
 void TaskMgr::GrantReward(ItemType type, int value, RewardSource source, std::function<void()> onShown) {
-    if (Player()) Player()->AddReward(type, value, source, false);
+    if (PlayerAccess::Player()) PlayerAccess::Player()->AddReward(type, value, source, false);
     if (type == ItemType::TREASURE_BOX) {
         TreasureBox_TableItem* box = Tables() ? Tables()->treasureBoxTable.GetItemByID(value) : nullptr;
         if (box) CardBoxMgr::GrantAndShowOpenBox(box->GetBoxRandomReward(), std::move(onShown));
@@ -402,7 +404,9 @@ bool TaskMgr::IsDailyBoxDone() const {
     return taskData && GetClaimedTaskCount() >= GetRequiredTaskCount() && taskData->isGetDailyBox;
 }
 
-bool TaskMgr::IsWeekTaskOpen() const { return Player() && Player()->IsModuleOpen(ModuleId::WeekTask); }
+bool TaskMgr::IsWeekTaskOpen() const {
+    return PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(ModuleId::WeekTask);
+}
 
 bool TaskMgr::IsWeekPanelShown() const {
     if (!weekTaskData || !IsWeekTaskOpen() || weekTaskData->weekTaskOpenTime == engine::DateTime::MinValue)
@@ -467,11 +471,11 @@ int TaskMgr::PickDailyBoxId() {
 }
 
 void TaskMgr::MarkTasks() const {
-    if (Player()) Player()->MarkDirty(SyncDataKind::Task);
+    if (PlayerAccess::Player()) PlayerAccess::Player()->MarkDirty(SyncDataKind::Task);
 }
 
 void TaskMgr::MarkWeekTasks() const {
-    if (Player()) Player()->MarkDirty(SyncDataKind::WeekTask);
+    if (PlayerAccess::Player()) PlayerAccess::Player()->MarkDirty(SyncDataKind::WeekTask);
 }
 
 bool TaskMgr::Contains(const std::vector<std::int32_t>& ids, int id) {

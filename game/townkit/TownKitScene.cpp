@@ -11,13 +11,13 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "game/content/BrickMeshBuilder.h"
 #include "game/content/ResourceMgr.h"
 #include "game/townkit/BEAudioManager.h"
 #include "game/townkit/BESetting.h"
@@ -39,7 +39,7 @@ namespace BE {
 
 namespace {
 
-constexpr float kStudsPerTile = 1.0f / engine::BrickMeshBuilder::kPitch;
+constexpr float kStudsPerTile = 1.0f / Game::BrickMeshBuilder::kPitch;
 constexpr const char* kWorkerTemplate = "TownKit/Worker";
 constexpr int kTownHallLevel = 1; // the demo town stays at its first level
 constexpr int kSoundPlaced = 0;
@@ -88,7 +88,7 @@ class KitAssets {
 public:
     static engine::Mesh* Brick(int columns, int rows, int plates) {
         auto& mesh = Meshes()[std::to_string(columns) + "x" + std::to_string(rows) + "x" + std::to_string(plates)];
-        if (!mesh) mesh = engine::BrickMeshBuilder::Build({columns, rows, plates, true});
+        if (!mesh) mesh = Game::BrickMeshBuilder::Build({columns, rows, plates, true});
         return mesh.get();
     }
     static engine::Material* Colour(const engine::Color& colour) {
@@ -243,7 +243,7 @@ void TownKitScene::MakeGround(int workerCount) {
 
     engine::GameObject* floor = engine::GameObject::Create("Floor", object->transform());
     floor->transform()->SetLocalPosition(
-        engine::Vector3(0.0f, -engine::BrickMeshBuilder::kPlateHeight * kStudsPerTile, 0.0f));
+        engine::Vector3(0.0f, -Game::BrickMeshBuilder::kPlateHeight * kStudsPerTile, 0.0f));
     AddBrickLook(*floor, kGridSide, kGridSide, 1, engine::Color(0.3f, 0.65f, 0.3f));
 
     engine::GameObject* units = engine::GameObject::Create("Units");

@@ -12,6 +12,7 @@
 #include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/GiftPackMgr.h"
@@ -29,11 +30,9 @@ UIObject* Open(const std::string& name, const std::any& param = {}) {
     return UIMgr::Instance() ? UIMgr::Instance()->Open(name, param) : nullptr;
 }
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
+bool GuideDone(int guideId) { return PlayerAccess::Player() && PlayerAccess::Player()->IsGuideFinished(guideId); }
 
-bool GuideDone(int guideId) { return Player() && Player()->IsGuideFinished(guideId); }
-
-bool ModuleOpen(ModuleId id) { return Player() && Player()->IsModuleOpen(id); }
+bool ModuleOpen(ModuleId id) { return PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(id); }
 
 void ShowStory(int groupId) {
     if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(groupId);
@@ -104,11 +103,11 @@ bool MainLogicScene::TryShowAutoPopup() {
 }
 
 bool MainLogicScene::TryRestoreStage() {
-    PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    PlayerData* data = PlayerAccess::Data();
     TableMgr* tables = TableMgr::Instance();
     if (!data || !tables) return false;
     const Set_TableItem* set = tables->setTable.GetItemByID(data->curSetID);
-    StageData* stage = set ? Player()->GetStageData(set->model) : nullptr;
+    StageData* stage = set ? PlayerAccess::Player()->GetStageData(set->model) : nullptr;
     if (!stage) return false;
     const auto record = data->LoadStageRecord(set->model);
     if (!record || record->maxWaves <= 0) return false;
@@ -121,7 +120,7 @@ bool MainLogicScene::TryRestoreStage() {
 bool MainLogicScene::TryStoryOrGuide() {
     UserDataManager* store = UserDataManager::Instance();
     const int parts = store ? store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) : 0;
-    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    const PlayerData* data = PlayerAccess::Data();
     if (parts == 0) {
         ShowStory(1); // the chain goes on
         return false;
@@ -161,14 +160,14 @@ bool MainLogicScene::TryLaterStoryOrGuide() {
 }
 
 bool MainLogicScene::TryLevelUp() {
-    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
+    const PlayerData* data = PlayerAccess::Data();
     if (!data || data->playerInfo.playerRewardLv <= 0) return false;
     Open("PlayerLvUpUI");
     return true;
 }
 
 bool MainLogicScene::TryEnergyOffer() {
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (!player || !player->IsEnergyShortPending() || player->IsUnlimitedPowerActive()) return false;
     const int cost = PowerMgr::Instance() ? PowerMgr::Instance()->GetBuildEnergyCost() : PowerMgr::buildEnergyCost;
     if (player->GetCurrency(CurrencyType::POWER) >= cost) return false;

@@ -29,6 +29,7 @@
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerInfo.h"
 #include "game/save/PowerMgr.h"
@@ -60,7 +61,6 @@ enum ShopTab {
     kPowerTab = 2
 };
 
-PlayerMgr* Player() { return PlayerMgr::Instance(); }
 TableMgr* Tables() { return TableMgr::Instance(); }
 
 std::int32_t PartCost() { return PowerMgr::Instance() ? PowerMgr::Instance()->GetBuildEnergyCost() : 30; }
@@ -70,7 +70,7 @@ std::int32_t PartFinishCount() {
     return store ? store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) : 0;
 }
 
-bool ModuleOpen(ModuleId id) { return Player() && Player()->IsModuleOpen(id); }
+bool ModuleOpen(ModuleId id) { return PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(id); }
 
 UIObject* Open(const std::string& name, const std::any& param = {}) {
     return UIMgr::Instance() ? UIMgr::Instance()->Open(name, param) : nullptr;
@@ -191,7 +191,8 @@ void MainUI::OnCreate(const std::any&) {
 }
 
 void MainUI::RefreshCounters() {
-    if (diamondTxt && Player()) diamondTxt->SetText(std::to_string(Player()->GetDiamonds()));
+    if (diamondTxt && PlayerAccess::Player())
+        diamondTxt->SetText(std::to_string(PlayerAccess::Player()->GetDiamonds()));
     if (powerTxt) powerTxt->SetText(std::to_string(PartCost()));
     if (costPowerTxt) costPowerTxt->SetText(engine::Format("-{0}", PartCost()));
 }
@@ -199,7 +200,7 @@ void MainUI::RefreshCounters() {
 void MainUI::RefreshStartButtons() {
     if (ModuleOpen(ModuleId::Power)) {
         SetShown(noPowerStartBtn, false);
-        ShowLimitPowerInfo(!(Player() && Player()->IsUnlimitedPowerActive()));
+        ShowLimitPowerInfo(!(PlayerAccess::Player() && PlayerAccess::Player()->IsUnlimitedPowerActive()));
         return;
     }
     SetShown(noPowerStartBtn, true);
@@ -261,7 +262,7 @@ void MainUI::RestartEntrance(EntranceType type) {
 
 void MainUI::ShowSet(std::int32_t setId) {
     TableMgr* tables = Tables();
-    PlayerMgr* player = Player();
+    PlayerMgr* player = PlayerAccess::Player();
     if (!tables || !player) return;
     const Set_TableItem* set = tables->setTable.GetItemByID(setId);
     if (!set) return;
@@ -312,7 +313,7 @@ void MainUI::AddCurrency(float amount) {
 void MainUI::OnStartBtnClick() {
     ReportClick(1);
     if (AdsConditionMgr::Instance() && AdsConditionMgr::Instance()->TryShowAdChoiceUI()) return;
-    if (!Player() || Player()->GetCurrency(CurrencyType::POWER) < PartCost()) {
+    if (!PlayerAccess::Player() || PlayerAccess::Player()->GetCurrency(CurrencyType::POWER) < PartCost()) {
         Open("PowerPopUI");
         return;
     }
@@ -417,7 +418,7 @@ void MainUI::PlayCostPowerLabel() {
 }
 
 void MainUI::EnterBuild() {
-    const std::int32_t modelId = Player() ? Player()->EnterSet(curSetId_, chosenLevel_) : 0;
+    const std::int32_t modelId = PlayerAccess::Player() ? PlayerAccess::Player()->EnterSet(curSetId_, chosenLevel_) : 0;
     if (modelId <= 0) {
         // Nothing to build: the screen takes input again.
         SetShown(blockObj, false);
@@ -482,7 +483,7 @@ void MainUI::OnShowBoxBtnClick() {
 }
 
 void MainUI::OnReplayBtnClick() {
-    if (Player()) Player()->ResetStage(curModelId_);
+    if (PlayerAccess::Player()) PlayerAccess::Player()->ResetStage(curModelId_);
     if (homeSceneRoot_) homeSceneRoot_->ChangeSet(curSetId_);
 }
 
@@ -530,7 +531,7 @@ void MainUI::OnClearBtnClick() {
 }
 
 void MainUI::ClearSave() {
-    if (PlayerMgr* player = Player()) {
+    if (PlayerMgr* player = PlayerAccess::Player()) {
         player->DeleteSave();
         player->Init();
     }
@@ -545,7 +546,7 @@ void MainUI::ShowStartHint() {
         guide->ShowHandHint(kHintTask);
         return;
     }
-    if (Player() && Player()->AreAllStagesFinished())
+    if (PlayerAccess::Player() && PlayerAccess::Player()->AreAllStagesFinished())
         guide->ShowHandHint(kHintStore);
     else
         guide->ShowHandHint(IsShown(nextRoot) ? kHintNext : kHintStart);
@@ -624,7 +625,8 @@ engine::Routine MainUI::RewardRoutine() {
     engine::Debug::Log("ShowReward");
     SetShown(blockObj, true);
     SetShown(btnRoot, false);
-    const FinishSessionState state = Player() ? Player()->GetFinishSessionState() : FinishSessionState();
+    const FinishSessionState state =
+        PlayerAccess::Player() ? PlayerAccess::Player()->GetFinishSessionState() : FinishSessionState();
     if (state.expGained > 0) {
         if (playerInfo) playerInfo->UpdateExpBgPercent(state.expGained);
         FlyRewardIcons(ItemType::EXP, static_cast<float>(state.expGained) / kRewardIcons, kRewardIcons,
@@ -680,7 +682,7 @@ void MainUI::EndReward() {
     if (auto* home = engine::FindObjectOfType<HomeSceneRoot>()) home->FinishUIEnd();
     SetShown(btnRoot, true);
     SetShown(blockObj, false);
-    if (Player()) Player()->GetFinishSessionState().Reset();
+    if (PlayerAccess::Player()) PlayerAccess::Player()->GetFinishSessionState().Reset();
     if (MainLogicScene* home = HomeLogic()) home->TryShowAutoPopup();
 }
 

@@ -6,6 +6,7 @@
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/save/PlayerItemCatalog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/AvatarPreview.h"
 #include "game/ui/IconAtlas.h"
@@ -40,15 +41,41 @@ std::string PlayerGetRewardItem::AvatarLabelKey(ItemType type) {
         return "Reward_type_table";
     case ItemType::INGAME_TRAY:
         return "Reward_type_tray";
-    default:
-        return "";
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::SET:
+    case ItemType::POWER:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::EXP:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    return "";
 }
 
-bool PlayerGetRewardItem::IsAvatarItem(ItemType type) {
-    return (type >= ItemType::PLAYER_ICON && type <= ItemType::PLAYER_BACKGROUND) ||
-           (type >= ItemType::INGAME_DRAWING && type <= ItemType::INGAME_TRAY);
-}
+bool PlayerGetRewardItem::IsAvatarItem(ItemType type) { return PlayerItemCatalog::IsItemReward(type); }
 
 std::string PlayerGetRewardItem::CellTemplate(ItemType type) {
     switch (type) {
@@ -66,9 +93,36 @@ std::string PlayerGetRewardItem::CellTemplate(ItemType type) {
         return "UI/PlayerGetRewardBp";
     case ItemType::GIFT_VIP:
         return "UI/PlayerGetRewardVip";
-    default:
-        return "UI/PlayerGetRewardItem";
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::SET:
+    case ItemType::POWER:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::EXP:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    return "UI/PlayerGetRewardItem";
 }
 
 float PlayerGetRewardItem::CellScale(ItemType type) {
@@ -81,9 +135,41 @@ float PlayerGetRewardItem::CellScale(ItemType type) {
         return 0.3f;
     case ItemType::INGAME_TRAY:
         return 0.25f;
-    default:
-        return 1.0f;
+    case ItemType::Undefine:
+    case ItemType::LIKE:
+    case ItemType::DIAMOND:
+    case ItemType::COIN:
+    case ItemType::KEY:
+    case ItemType::SET:
+    case ItemType::POWER:
+    case ItemType::TREASURE_BOX:
+    case ItemType::TIPITEM:
+    case ItemType::EXP:
+    case ItemType::PLAYER_ICON:
+    case ItemType::PLAYER_BANNER:
+    case ItemType::PLAYER_BACKGROUND:
+    case ItemType::WEEK_TASK_EXP:
+    case ItemType::BP_EXP:
+    case ItemType::BP_PREMUIM:
+    case ItemType::GIFT_VIP:
+    case ItemType::UNLIMIT_POWER:
+    case ItemType::ICON_COIN:
+    case ItemType::BANNER_COIN:
+    case ItemType::BACKGROUND_COIN:
+    case ItemType::DRAWING_COIN:
+    case ItemType::EFFECT_COIN:
+    case ItemType::DESKTOP_COIN:
+    case ItemType::TRAY_COIN:
+    case ItemType::REMOVE_AD:
+    case ItemType::SEASON_COIN:
+    case ItemType::SEASON_SCORE:
+    case ItemType::PUZZLE_COIN:
+    case ItemType::BP_COIN:
+    case ItemType::MULTIPLE_SETS:
+    case ItemType::COMPLETE_CHAPTER:
+        break;
     }
+    return 1.0f;
 }
 
 PlayerGetRewardItem* PlayerGetRewardItem::CreateCell(engine::Transform* parent, const RewardItem& reward) {

@@ -2,14 +2,13 @@
 
 #include "game/core/CallLog.h"
 #include "game/core/MainScreenEntries.h"
+#include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/RedTipsUI.h"
 
 namespace Game {
 
 namespace {
-
-PlayerData* Data() { return PlayerMgr::Instance() ? PlayerMgr::Instance()->GetPlayerData() : nullptr; }
 
 bool HasNewSet(const PlayerData& data) {
     for (const auto& [id, stage] : data.stageDatas)
@@ -66,7 +65,7 @@ bool IsDue(RedTipType kind, PlayerData* data) {
 
 int RedTipsMgr::CountOf(RedTipType kind) {
     if (const std::optional<int> counted = MainScreenEntries::RedDotCount(kind)) return *counted;
-    return IsDue(kind, Data()) ? 1 : 0;
+    return IsDue(kind, PlayerAccess::Data()) ? 1 : 0;
 }
 
 void RedTipsMgr::Init() {

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
-#include "engine/render/BrickShapes.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
+#include "game/content/BrickShapes.h"
 #include "game/content/ResourceMgr.h"
 #include "game/tables/TableMgr.h"
 
@@ -23,7 +23,7 @@ void BuildBox(engine::GameObject& root, const std::string& material) {
     box->layer = SetBoxArt::kUiLayer;
     box->transform()->SetLocalScale(engine::Vector3(kBoxScale));
     box->AddComponent<engine::MeshFilter>()->sharedMesh =
-        ResourceMgr::LoadShared<engine::Mesh>(engine::BrickShapes::MeshPath(kBoxDesign));
+        ResourceMgr::LoadShared<engine::Mesh>(BrickShapes::MeshPath(kBoxDesign));
     box->AddComponent<engine::MeshRenderer>()->sharedMaterials = {ResourceMgr::LoadShared<engine::Material>(material)};
 }
 

@@ -16,8 +16,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/testing/TestEngine.h"
+#include "game/content/BrickMeshBuilder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void BuildTray() {
 void BM_FallingBricksFixedStep(benchmark::State& state) {
     const int bricks = static_cast<int>(state.range(0));
     testing::TestEngine harness;
-    std::unique_ptr<Mesh> mesh = BrickMeshBuilder::Build(BrickShape{2, 4, 3, true});
+    std::unique_ptr<Mesh> mesh = Game::BrickMeshBuilder::Build(Game::BrickShape{2, 4, 3, true});
     for (auto _ : state) {
         state.PauseTiming();
         Engine::Reset();
@@ -83,7 +83,7 @@ BENCHMARK(BM_FallingBricksFixedStep)->Arg(500)->Unit(benchmark::kMillisecond)->I
 // objects, sync or callbacks.
 void BM_BareBulletFallingBricksStep(benchmark::State& state) {
     const int bricks = static_cast<int>(state.range(0));
-    std::unique_ptr<Mesh> mesh = BrickMeshBuilder::Build(BrickShape{2, 4, 3, true});
+    std::unique_ptr<Mesh> mesh = Game::BrickMeshBuilder::Build(Game::BrickShape{2, 4, 3, true});
     ColliderShape described;
     described.kind = ColliderShape::Kind::Mesh;
     described.mesh = mesh.get();

@@ -19,7 +19,6 @@
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/gl/GlShaders.h"
-#include "engine/render/BrickMeshCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -27,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestEngine.h"
+#include "game/content/BrickMeshCache.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ public:
         RenderSystem::SetBackend(std::move(backend));
         const Color tints[4] = {Color::red(), Color::blue(), Color::yellow(), Color::white()};
         for (int i = 0; i < 4; ++i) colours_[i].color = tints[i];
-        mesh_ = BrickMeshCache::Get("3001", {2, 4, 3, true});
+        mesh_ = Game::BrickMeshCache::Get("3001", {2, 4, 3, true});
         const int count = static_cast<int>(state.range(0));
         for (int i = 0; i < count; ++i) {
             const int row = i / kColumns, column = i % kColumns;
@@ -70,7 +70,7 @@ public:
     }
     ~BrickField() {
         RenderSystem::SetBackend(nullptr);
-        BrickMeshCache::Clear();
+        Game::BrickMeshCache::Clear();
     }
     BrickField(const BrickField&) = delete;
     BrickField& operator=(const BrickField&) = delete;

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderTexture.h"
 
 namespace gltest {
@@ -20,7 +20,7 @@ TEST_F(ReplacementShaderTest, CopyCameraDrawsOpaqueItemsFlatAndLeavesBlendedOnes
     Material red("Standard"), glass("Unlit/Transparent");
     red.color = Color::red();
     glass.color = Color(0, 1, 0, 0.5f);
-    auto cube = BrickMeshBuilder::Build({1, 1, 3, false});
+    auto cube = MeshBuilder().AddBox({-0.4f, 0.0f, -0.4f}, {0.4f, 0.96f, 0.4f}).Build();
     GameObject* object = GameObject::Create("Cube");
     object->AddComponent<MeshFilter>()->sharedMesh = cube.get();
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(&red);

@@ -1,7 +1,7 @@
 #include "GlFixture.h"
 
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <fstream>
 #include <string>
@@ -26,7 +26,7 @@ TEST_F(SceneTest, LitCubeFaceTakesAmbientPlusDirectLight) {
     Camera* camera = MakeCamera("Camera", false, Color(0, 0, 1, 1));
     Material red("Standard");
     red.color = Color::red();
-    auto cube = BrickMeshBuilder::Build({1, 1, 3, false});
+    auto cube = MeshBuilder().AddBox({-0.4f, 0.0f, -0.4f}, {0.4f, 0.96f, 0.4f}).Build();
     GameObject* object = GameObject::Create("Cube");
     object->AddComponent<MeshFilter>()->sharedMesh = cube.get();
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(&red);
@@ -51,7 +51,7 @@ TEST_F(SceneTest, MirroredCubesShowTheirLitOuterFaces) {
     MakeCamera("Camera", true, Color(0, 0, 1, 1));
     Material red("Standard");
     red.color = Color::red();
-    auto cube = BrickMeshBuilder::Build({1, 1, 3, false});
+    auto cube = MeshBuilder().AddBox({-0.4f, 0.0f, -0.4f}, {0.4f, 0.96f, 0.4f}).Build();
     GameObject::Create("Sun")->AddComponent<Light>()->intensity = 0.5f;
     const std::vector<std::vector<float>> layouts = {{0.0f}, {-0.5f, 0.5f}};
     for (const auto& xs : layouts) {
@@ -197,7 +197,7 @@ TEST_F(SceneTest, InstancedBricksDrawTheSamePictureAsOneDrawPerBrick) {
     Material colours[4] = {Material("Standard"), Material("Standard"), Material("Standard"), Material("Standard")};
     const Color tints[4] = {Color::red(), Color::blue(), Color(1, 1, 0, 1), Color::white()};
     for (int i = 0; i < 4; ++i) colours[i].color = tints[i];
-    auto brick = BrickMeshBuilder::Build({2, 4, 3, false});
+    auto brick = MeshBuilder().AddBox({-0.8f, 0.0f, -1.6f}, {0.8f, 0.96f, 1.6f}).Build();
     constexpr int kColumns = 50, kRows = 40;
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {

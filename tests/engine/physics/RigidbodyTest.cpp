@@ -2,7 +2,7 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/BrickMeshBuilder.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <memory>
 
@@ -122,7 +122,7 @@ namespace engine::physics_test {
 
 TEST_F(PhysicsTest, LooseBrickWithConvexMeshColliderRestsOnTheGroundAtItsBottom) {
     Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
-    std::unique_ptr<Mesh> mesh = BrickMeshBuilder::Build(BrickShape{2, 4, 3, true});
+    std::unique_ptr<Mesh> mesh = MeshBuilder().AddBox({-0.8f, 0.0f, -1.6f}, {0.8f, 0.96f, 1.6f}).Build();
     GameObject* brick = GameObject::Create("brick");
     brick->transform()->SetPosition({0.0f, 2.0f, 0.0f});
     auto* collider = brick->AddComponent<MeshCollider>();
@@ -136,7 +136,7 @@ TEST_F(PhysicsTest, LooseBrickWithConvexMeshColliderRestsOnTheGroundAtItsBottom)
 }
 
 TEST_F(PhysicsTest, ConcaveMeshOnAMovingBodyWarnsAndStaysPut) {
-    std::unique_ptr<Mesh> mesh = BrickMeshBuilder::Build(BrickShape{1, 1, 1, false});
+    std::unique_ptr<Mesh> mesh = MeshBuilder().AddBox({-0.4f, 0.0f, -0.4f}, {0.4f, 0.32f, 0.4f}).Build();
     GameObject* object = GameObject::Create("mesh");
     AddBody(object);
     object->AddComponent<MeshCollider>()->sharedMesh = mesh.get();

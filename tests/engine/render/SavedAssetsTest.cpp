@@ -1,7 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TemplateFile.h"
 #include "engine/core/Transform.h"
-#include "engine/render/BrickShapes.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -16,6 +16,19 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
+
+// Meshes asked for by path in these tests: "TestMesh/box" is built in code, any other name is none.
+std::unique_ptr<Mesh> LoadTestMesh(const std::string& path) {
+    if (path != "TestMesh/box") return nullptr;
+    auto mesh = MeshBuilder().AddBox({-0.8f, 0.0f, -1.6f}, {0.8f, 0.96f, 1.6f}).Build();
+    mesh->name = "box";
+    return mesh;
+}
+
+const bool kTestMeshLoader = [] {
+    Resources::RegisterLoader<Mesh>(&LoadTestMesh);
+    return true;
+}();
 
 class SavedAssetsTest : public ::testing::Test {
 protected:
@@ -63,11 +76,10 @@ TEST_F(SavedAssetsTest, MaterialsAreSmallJsonAssets) {
 
 TEST_F(SavedAssetsTest, RenderersKeepTheirMeshAndMaterialsByPath) {
     Write("Materials/Red.json", R"({"shader":"Standard","color":[1,0,0,1]})");
-    BrickShapes::Register("3001", {2, 4, 3, true});
-    Mesh* brick = Resources::Load<Mesh>(BrickShapes::MeshPath("3001"));
+    Mesh* brick = Resources::Load<Mesh>("TestMesh/box");
     ASSERT_NE(brick, nullptr);
-    EXPECT_EQ(brick->name, "3001");
-    EXPECT_EQ(Resources::Load<Mesh>("BrickMesh/none"), nullptr);
+    EXPECT_EQ(brick->name, "box");
+    EXPECT_EQ(Resources::Load<Mesh>("TestMesh/none"), nullptr);
 
     GameObject* root = GameObject::Create("brick");
     root->AddComponent<MeshFilter>()->sharedMesh = brick;
@@ -78,7 +90,7 @@ TEST_F(SavedAssetsTest, RenderersKeepTheirMeshAndMaterialsByPath) {
 
     const Json form = TemplateFile::ToJson(*root);
     const Json& fields = form["root"]["components"][1]["fields"];
-    EXPECT_EQ(form["root"]["components"][0]["fields"]["sharedMesh"], "BrickMesh/3001");
+    EXPECT_EQ(form["root"]["components"][0]["fields"]["sharedMesh"], "TestMesh/box");
     EXPECT_EQ(fields["sharedMaterials"], Json::array({"Materials/Red", nullptr}));
 
     Result<GameObject*> read = TemplateFile::FromJson(form);
@@ -97,9 +109,8 @@ TEST_F(SavedAssetsTest, RenderersKeepTheirMeshAndMaterialsByPath) {
 namespace {
 
 TEST_F(SavedAssetsTest, ATemplateIsBuiltAgainWithFreshAssetsAfterTheyWereUnloaded) {
-    BrickShapes::Register("3001", {2, 4, 3, true});
     Resources::RegisterTemplate("Test/BrickHolder", [](GameObject& root) {
-        root.AddComponent<MeshFilter>()->sharedMesh = Resources::Load<Mesh>(BrickShapes::MeshPath("3001"));
+        root.AddComponent<MeshFilter>()->sharedMesh = Resources::Load<Mesh>("TestMesh/box");
     });
     const GameObject* first = Resources::Load<GameObject>("Test/BrickHolder");
     ASSERT_NE(first->GetComponent<MeshFilter>()->sharedMesh.get(), nullptr);

@@ -5,9 +5,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/render/BrickMeshBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -88,7 +88,7 @@ protected:
 
     engine::testing::TestEngine harness;
     std::unique_ptr<ScreenProbe> probe;
-    std::shared_ptr<Mesh> cube = BrickMeshBuilder::Build({1, 1, 3, false});
+    std::shared_ptr<Mesh> cube = MeshBuilder().AddBox({-0.4f, 0.0f, -0.4f}, {0.4f, 0.96f, 0.4f}).Build();
     Material material{"Standard"};
     std::vector<std::string> reports;
 };

@@ -1,10 +1,10 @@
-#include "engine/render/BrickShapes.h"
+#include "game/content/BrickShapes.h"
 
 #include <map>
 
 #include "engine/core/Resources.h"
 
-namespace engine {
+namespace Game {
 
 namespace {
 
@@ -13,7 +13,7 @@ std::map<std::string, BrickShape>& Shapes() {
     return shapes;
 }
 
-std::unique_ptr<Mesh> LoadBrickMesh(const std::string& path) {
+std::unique_ptr<engine::Mesh> LoadBrickMesh(const std::string& path) {
     const std::string prefix = BrickShapes::kMeshPrefix;
     if (path.rfind(prefix, 0) != 0) return nullptr;
     const std::string designId = path.substr(prefix.size());
@@ -24,7 +24,7 @@ std::unique_ptr<Mesh> LoadBrickMesh(const std::string& path) {
 }
 
 const bool kLoaderRegistered = [] {
-    Resources::RegisterLoader<Mesh>(&LoadBrickMesh);
+    engine::Resources::RegisterLoader<engine::Mesh>(&LoadBrickMesh);
     return true;
 }();
 
@@ -38,4 +38,4 @@ std::optional<BrickShape> BrickShapes::Find(const std::string& designId) {
     return found->second;
 }
 
-} // namespace engine
+} // namespace Game

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/BrickMeshBuilder.h"
-#include "engine/render/BrickMeshCache.h"
+#include "game/content/BrickMeshBuilder.h"
+#include "game/content/BrickMeshCache.h"
 
-namespace rendertest {
+namespace Game {
 namespace {
 
-using namespace engine;
+using engine::Bounds;
+using engine::Mesh;
+using engine::Vector3;
 
 TEST(BrickMeshTest, SizesAndTriangleCounts) {
     struct Case {
@@ -59,4 +61,4 @@ TEST(BrickMeshTest, CacheSharesOneMeshPerDesign) {
 }
 
 } // namespace
-} // namespace rendertest
+} // namespace Game

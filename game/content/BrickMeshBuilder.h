@@ -4,7 +4,7 @@
 
 #include "engine/render/Mesh.h"
 
-namespace engine {
+namespace Game {
 
 // Size of a brick, plate or tile: footprint in studs, height in plates (a brick is 3
 // plates, a plate or tile 1), and whether its top carries studs (tiles have none).
@@ -29,9 +29,9 @@ public:
     static constexpr int kStudSegments = 12;
 
     // None for a size below one stud or one plate.
-    static std::unique_ptr<Mesh> Build(const BrickShape& shape);
+    static std::unique_ptr<engine::Mesh> Build(const BrickShape& shape);
     // Triangles Build gives for a shape.
     static int TriangleCount(const BrickShape& shape);
 };
 
-} // namespace engine
+} // namespace Game

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/BrickMeshBuilder.h"
+#include "game/content/BrickMeshBuilder.h"
 
-namespace engine {
+namespace Game {
 
 // The shape of each brick design id, so that meshes can be asked for by name:
 // Resources::Load<Mesh>("BrickMesh/<design id>") builds the design's mesh once.
@@ -20,4 +20,4 @@ public:
     static std::string MeshPath(const std::string& designId) { return kMeshPrefix + designId; }
 };
 
-} // namespace engine
+} // namespace Game

@@ -1,13 +1,13 @@
-#include "engine/render/BrickMeshCache.h"
+#include "game/content/BrickMeshCache.h"
 
-namespace engine {
+namespace Game {
 
-std::map<std::string, std::unique_ptr<Mesh>>& BrickMeshCache::Meshes() {
-    static std::map<std::string, std::unique_ptr<Mesh>> meshes;
+std::map<std::string, std::unique_ptr<engine::Mesh>>& BrickMeshCache::Meshes() {
+    static std::map<std::string, std::unique_ptr<engine::Mesh>> meshes;
     return meshes;
 }
 
-Mesh* BrickMeshCache::Get(const std::string& designId, const BrickShape& shape) {
+engine::Mesh* BrickMeshCache::Get(const std::string& designId, const BrickShape& shape) {
     auto& meshes = Meshes();
     auto it = meshes.find(designId);
     if (it != meshes.end()) return it->second.get();
@@ -20,4 +20,4 @@ Mesh* BrickMeshCache::Get(const std::string& designId, const BrickShape& shape) 
 int BrickMeshCache::size() { return static_cast<int>(Meshes().size()); }
 void BrickMeshCache::Clear() { Meshes().clear(); }
 
-} // namespace engine
+} // namespace Game
