@@ -90,9 +90,13 @@ void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
     auto* controller = town->gameObject()->AddComponent<CameraController>();
     controller->target = view;
     controller->sceneTown = town;
-    if (engine::Camera* camera = engine::Camera::main()) {
-        controller->cameraTarget = camera->transform();
-        controller->zoomCurrent = -camera->transform()->localPosition().z;
+    // The wheel moves the camera rig's virtual camera, which the main camera follows.
+    engine::Transform* zoomed = stage.stageCamera ? stage.stageCamera->transform() : nullptr;
+    if (!zoomed)
+        if (engine::Camera* camera = engine::Camera::main()) zoomed = camera->transform();
+    if (zoomed) {
+        controller->cameraTarget = zoomed;
+        controller->zoomCurrent = -zoomed->localPosition().z;
     }
     hud.cameraController = controller;
 }
