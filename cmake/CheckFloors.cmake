@@ -1,15 +1,19 @@
 # cmake -DSOURCE_DIR=<repo> -P CheckFloors.cmake
 # Fails when a file of game/ includes a header of a higher subsystem folder and no
 # line of game/floors-allowed.txt allows it. game/core/boot/ is the top floor: it
-# may include everything, and nothing may include it unless allowed.
+# may include everything, and nothing may include it unless allowed. game/core/window/ (the
+# window base) is a floor of its own right above core. The order is the one with the fewest
+# upward includes (scripts/floor-report.py finds it).
 
-set(floors core tables net save content ui build collection tasks activities shop profile ads sdk tools
-    townkit boot)
+set(floors core window tables net save sdk ads content ui tasks activities build shop profile collection
+    townkit tools boot)
 
-# Floor of a path below game/ ("game/net/Login.h" -> 2); -1 when outside the floors.
+# Floor of a path below game/ ("game/net/Login.h" -> 3); -1 when outside the floors.
 function(floor_of path out)
   if(path MATCHES "^game/core/boot/")
     set(name boot)
+  elseif(path MATCHES "^game/core/window/")
+    set(name window)
   elseif(path MATCHES "^game/([^/]+)/")
     set(name "${CMAKE_MATCH_1}")
   else()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 struct sqlite3;
 
 namespace server {
+
+class SqlStatementCache;
 
 // Likes one user gained on one board (period and period key) at one time.
 struct LikeGain {
@@ -38,8 +41,9 @@ struct BoardEntry {
 
 // The server's state in one SQLite file: accounts and their login identities, the hash of each
 // account's current token and of each identity's device secret, uploaded user data, public profiles, like sums per
-// ranking board, inbox message states per user and the store's orders by purchase request. Every call is one transaction; calls from several threads are
-// serialised. All SQL takes its values as bound parameters.
+// ranking board, inbox message states per user and the store's orders by purchase request. Every call is one
+// transaction; calls from several threads are serialised. All SQL takes its values as bound parameters; each statement
+// is prepared once.
 class ServerStore {
 public:
     static constexpr const char* kFileName = "server.sqlite";
@@ -96,6 +100,7 @@ private:
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
+    std::unique_ptr<SqlStatementCache> statements_; // prepared once for the connection
 };
 
 } // namespace server

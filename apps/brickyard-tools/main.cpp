@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "game/build/ModelTemplateTypes.h"
 #include "game/content/PackageBuilder.h"
+#include "game/core/boot/SceneFiles.h"
 #include "game/tables/TableMgr.h"
 #include "game/tools/LoadStick.h"
 #include "game/tools/ModelImporter.h"
@@ -76,7 +77,9 @@ int RunPack(const Args& args) {
     const std::string out = args.empty() ? content + "/Packages" : args[0];
     Game::ToolModules::Boot();
     Game::ToolModules::LoadTables();
-    const int packages = Game::PackageBuilder(*Game::TableMgr::Instance()).Build(content + "/Resources", out);
+    Game::PackageBuilder builder(*Game::TableMgr::Instance());
+    Game::SceneFiles::Pack(builder);
+    const int packages = builder.Build(content + "/Resources", out);
     Game::ToolModules::Shutdown();
     if (packages < 0) return 1;
     std::printf("packed %d packages into %s\n", packages, out.c_str());

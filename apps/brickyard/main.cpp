@@ -14,13 +14,13 @@
 #include "engine/ui/EventSystem.h"
 #include "game/ads/MaxManager.h"
 #include "game/content/HotUpdateConfig.h"
+#include "game/core/CallLog.h"
 #include "game/core/ModuleRegistry.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/TypeName.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/net/ServerUrls.h"
 #include "game/tasks/DialogueUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/ads/AdPlaceholderWindow.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
@@ -162,16 +162,16 @@ const char* LogLabel(engine::LogType type) {
 
 // Prints the boot as it goes: the registered modules, the game's log (read through a
 // capture, the engine's own output being off, so that no line shows twice), the first
-// call of each kind on the stand-in modules and every scene switch.
+// line of each kind in the call log and every scene switch.
 class BootPrinter {
 public:
     BootPrinter() {
         engine::Debug::SetLogEnabled(false);
-        Game::PlaceholderCalls::observer() = [this](const std::string& call) {
+        Game::CallLog::observer() = [this](const std::string& call) {
             if (callsSeen_.insert(call).second) newCalls_.push_back(call);
         };
     }
-    ~BootPrinter() { Game::PlaceholderCalls::observer() = nullptr; }
+    ~BootPrinter() { Game::CallLog::observer() = nullptr; }
     BootPrinter(const BootPrinter&) = delete;
     BootPrinter& operator=(const BootPrinter&) = delete;
 

@@ -699,27 +699,21 @@ def box_art(model_id, render):
 SKIN_SIZE, SKIN_BORDER, SKIN_RADIUS = 128, 40, 36
 
 
-def button_skin(ctx, w, h):
-    """A raised face: a darker lip under the face and a thin outline, white in the middle."""
-    rounded(ctx, 2, 2, w - 4, h - 4, SKIN_RADIUS)
-    ctx.set_source_rgb(0.62, 0.62, 0.62)
-    ctx.fill()
-    rounded(ctx, 4, 4, w - 8, h - 16, SKIN_RADIUS - 2)
-    ctx.set_source_rgb(1, 1, 1)
-    ctx.fill()
+def skin(rim_inset, rim_grey, face_inset, lip):
+    """A white rounded face inside a grey rim; `lip` more rim shows under the face (a raised button)."""
+    def draw(ctx, w, h):
+        rounded(ctx, rim_inset, rim_inset, w - 2 * rim_inset, h - 2 * rim_inset, SKIN_RADIUS)
+        ctx.set_source_rgb(rim_grey, rim_grey, rim_grey)
+        ctx.fill()
+        rounded(ctx, face_inset, face_inset, w - 2 * face_inset, h - 2 * face_inset - lip,
+                SKIN_RADIUS - (face_inset - rim_inset))
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    return draw
 
 
-def panel_skin(ctx, w, h):
-    """A window's face: a soft grey rim around a white middle."""
-    rounded(ctx, 1, 1, w - 2, h - 2, SKIN_RADIUS)
-    ctx.set_source_rgb(0.8, 0.8, 0.8)
-    ctx.fill()
-    rounded(ctx, 5, 5, w - 10, h - 10, SKIN_RADIUS - 4)
-    ctx.set_source_rgb(1, 1, 1)
-    ctx.fill()
-
-
-SKINS = {"Button": button_skin, "Panel": panel_skin}
+# A button: a darker lip under the face; a window's panel: a soft even rim.
+SKINS = {"Button": skin(2, 0.62, 4, 8), "Panel": skin(1, 0.8, 5, 0)}
 
 
 # ---- Writing ----------------------------------------------------------------------------------

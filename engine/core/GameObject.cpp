@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -37,6 +38,15 @@ GameObject* GameObject::parentObject() const {
 }
 
 void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
+
+void GameObject::ComponentsChanged() {
+    lookups_.clear();
+    contactMessages_ = 0;
+    for (const auto& component : components_) {
+        if (auto* behaviour = dynamic_cast<const MonoBehaviour*>(component.get()))
+            contactMessages_ |= behaviour->contactMessages();
+    }
+}
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, ComponentCloner cloner) {
     return World::Get().Attach(*this, std::move(component), cloner);

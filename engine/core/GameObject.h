@@ -54,6 +54,8 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The kinds of physics callback (MonoBehaviour::ContactMessages) some behaviour here overrides.
+    unsigned contactMessages() const { return contactMessages_; }
 
     // First active object with this name, or, for "a/b/c", the active object at that path
     // ("/a/b" starts at a root).
@@ -77,8 +79,9 @@ private:
     // The components that are a T, in component order; remembered until the list changes.
     template <class T>
     const std::vector<void*>& Matching() const;
-    // Drops the remembered lookups; called whenever the component list changes.
-    void ForgetLookups() { lookups_.clear(); }
+    // Drops the remembered lookups and gathers the contact messages again; called whenever the
+    // component list changes.
+    void ComponentsChanged();
     GameObject* parentObject() const;
     // Pre-order walk; stops when `visit` returns false. Returns false if stopped.
     bool VisitTree(bool includeInactive, const void* ctx, bool (*visit)(const GameObject*, const void*)) const;
@@ -96,6 +99,7 @@ private:
     bool isTemplate_ = false;
     bool destroying_ = false;
     std::size_t storeIndex_ = 0;
+    unsigned contactMessages_ = 0;
 };
 
 template <class T>
@@ -110,7 +114,10 @@ std::unique_ptr<Component> CloneComponentAs(const Component& original) {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), &CloneComponentAs<T>));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (requires(T & added) { added.template NoteContactMessages<T>(); })
+        component->template NoteContactMessages<T>();
+    return static_cast<T*>(AttachComponent(std::move(component), &CloneComponentAs<T>));
 }
 
 template <class T>

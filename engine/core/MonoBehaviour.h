@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -17,7 +18,7 @@ struct Collision;
 class MonoBehaviour : public Behaviour {
 public:
     MonoBehaviour() = default;
-    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other), contactMessages_(other.contactMessages_) {}
     ~MonoBehaviour() override;
 
     // Runs the routine now up to its first wait. Needs an object active in the hierarchy
@@ -52,7 +53,23 @@ public:
     virtual void OnCollisionStay(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
 
+    // The kinds of physics callback a behaviour overrides; only colliders whose objects hold one
+    // get contact work of that kind.
+    enum ContactMessages : unsigned {
+        kTriggerMessages = 1u,
+        kCollisionMessages = 2u
+    };
+    unsigned contactMessages() const { return contactMessages_; }
+    // Records the kinds `Self` overrides (AddComponent calls it; others count as overriding all).
+    template <class Self>
+    void NoteContactMessages() {
+        contactMessages_ = ContactMessagesOf<Self>();
+    }
+
 private:
+    template <class Self>
+    static constexpr unsigned ContactMessagesOf();
+
     friend class World;
     friend class RoutineScheduler;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
@@ -60,8 +77,26 @@ private:
     std::array<std::size_t, 3> callSlots_{static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
                                           static_cast<std::size_t>(-1)};
     unsigned notOverridden_ = 0;
+    unsigned contactMessages_ = kTriggerMessages | kCollisionMessages;
     int routineCount_ = 0;
     int invokeCount_ = 0;
 };
+
+// A message counts as kept when `Self` names the base's declaration of it (an inaccessible or
+// overloaded name counts as overridden).
+template <class Self>
+constexpr unsigned MonoBehaviour::ContactMessagesOf() {
+    constexpr bool keepsTriggers = requires {
+        requires std::is_same_v<decltype(&Self::OnTriggerEnter), decltype(&MonoBehaviour::OnTriggerEnter)> &&
+            std::is_same_v<decltype(&Self::OnTriggerStay), decltype(&MonoBehaviour::OnTriggerStay)> &&
+            std::is_same_v<decltype(&Self::OnTriggerExit), decltype(&MonoBehaviour::OnTriggerExit)>;
+    };
+    constexpr bool keepsCollisions = requires {
+        requires std::is_same_v<decltype(&Self::OnCollisionEnter), decltype(&MonoBehaviour::OnCollisionEnter)> &&
+            std::is_same_v<decltype(&Self::OnCollisionStay), decltype(&MonoBehaviour::OnCollisionStay)> &&
+            std::is_same_v<decltype(&Self::OnCollisionExit), decltype(&MonoBehaviour::OnCollisionExit)>;
+    };
+    return (keepsTriggers ? 0u : kTriggerMessages) | (keepsCollisions ? 0u : kCollisionMessages);
+}
 
 } // namespace engine

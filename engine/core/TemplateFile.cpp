@@ -1,6 +1,8 @@
 #include "engine/core/TemplateFile.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SavedComponents.h"
 #include "engine/core/Transform.h"
@@ -75,6 +77,16 @@ Json WriteTransform(const Transform& transform, const WriteRefs& refs) {
     if (transform.localRotation() != QuaternionUtil::identity())
         out["rotation"] = saved::Write(transform.localRotation(), refs);
     if (transform.localScale() != kOne) out["scale"] = saved::Write(transform.localScale(), refs);
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+        out["rect"] = Json{{"anchorMin", saved::Write(rect->anchorMin(), refs)},
+                           {"anchorMax", saved::Write(rect->anchorMax(), refs)},
+                           {"pivot", saved::Write(rect->pivot(), refs)},
+                           {"anchoredPosition", saved::Write(rect->anchoredPosition(), refs)},
+                           {"sizeDelta", saved::Write(rect->sizeDelta(), refs)}};
+        out.erase("position");
+        const float z = transform.localPosition().z;
+        if (z != 0.0f) out["z"] = saved::Float(z);
+    }
     return out;
 }
 
@@ -121,9 +133,31 @@ const Json& Member(const Json& form, const char* key) {
     return *member;
 }
 
+void ReadRect(const Json& form, RectTransform& rect, const ReadRefs& refs) {
+    Vector2 value;
+    const std::pair<const char*, void (RectTransform::*)(const Vector2&)> setters[] = {
+        {"anchorMin", &RectTransform::SetAnchorMin}, {"anchorMax", &RectTransform::SetAnchorMax},
+        {"pivot", &RectTransform::SetPivot}, {"anchoredPosition", &RectTransform::SetAnchoredPosition},
+        {"sizeDelta", &RectTransform::SetSizeDelta}};
+    for (const auto& [key, set] : setters) {
+        saved::Read(Member(form, key), value, refs);
+        (rect.*set)(value);
+    }
+}
+
 void ReadTransform(const Json& form, Transform& transform, const ReadRefs& refs) {
     Vector3 vector;
     Quaternion rotation;
+    if (const Json* rect = FindMember(form, "rect")) {
+        auto* placed = dynamic_cast<RectTransform*>(&transform);
+        if (!placed) throw JsonTypeError("rect on a plain transform");
+        ReadRect(*rect, *placed, refs);
+        if (const Json* z = FindMember(form, "z")) {
+            Vector3 at = placed->localPosition();
+            at.z = AsFloat(*z);
+            placed->SetLocalPosition(at);
+        }
+    }
     if (const Json* position = FindMember(form, "position")) {
         saved::Read(*position, vector, refs);
         transform.SetLocalPosition(vector);
@@ -144,6 +178,7 @@ void CreateObject(const Json& form, GameObject& object, ReadRefs& refs, std::vec
     if (const Json* layer = FindMember(form, "layer")) object.layer = AsInt(*layer);
     if (const Json* tag = FindMember(form, "tag")) object.tag = AsString(*tag);
     const Json& transform = Member(form, "transform");
+    if (FindMember(transform, "rect")) object.AddComponent<RectTransform>();
     refs.Add(transform, object.transform());
     ReadTransform(transform, *object.transform(), refs);
     if (const Json* components = FindMember(form, "components")) {
@@ -237,6 +272,18 @@ Result<GameObject*> TemplateFile::Load(const std::string& file) {
     Result<GameObject*> built = FromJson(form.Value());
     if (!built) return Result<GameObject*>::Fail(file + ": " + built.Error());
     return built;
+}
+
+std::vector<GameObject*> TemplateFile::PlaceChildren(const GameObject& holder) {
+    // Cloned whole under an inactive stand, so that nothing wakes before every reference is set.
+    GameObject* stand = GameObject::Create(holder.name);
+    stand->SetActive(false);
+    GameObject* copy = Instantiate(&holder, stand->transform());
+    std::vector<GameObject*> roots;
+    for (Transform* child : copy->transform()->children()) roots.push_back(child->gameObject());
+    for (GameObject* root : roots) root->transform()->SetParent(nullptr, false);
+    Object::DestroyImmediate(stand);
+    return roots;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/text/Result.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
     static Result<GameObject*> FromJson(const Json& form);
     // Reads and builds the template file `file`.
     static Result<GameObject*> Load(const std::string& file);
+    // Clones the children of the template `holder` as roots of the active scene, in order, with the
+    // references between them kept; their Awake runs root by root. Returns the new roots.
+    static std::vector<GameObject*> PlaceChildren(const GameObject& holder);
     // True for JSON that is a template file form.
     static bool IsTemplateForm(const Json& form);
 };

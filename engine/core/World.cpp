@@ -107,16 +107,16 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
             existing->Invalidate();
             deadComponents_.push_back(std::move(object.components_.front()));
             object.components_.front() = std::move(component);
-            object.ForgetLookups();
+            object.ComponentsChanged();
         } else {
             object.components_.insert(object.components_.begin(), std::move(component));
-            object.ForgetLookups();
+            object.ComponentsChanged();
         }
         object.transform_ = transform;
         return transform;
     }
     object.components_.push_back(std::move(component));
-    object.ForgetLookups();
+    object.ComponentsChanged();
     if (object.activeInHierarchy_) EnableComponent(*added);
     return added;
 }
@@ -324,7 +324,7 @@ void World::DestroyComponentNow(Component& component) {
     if (it == list.end()) return;
     deadComponents_.push_back(std::move(*it));
     list.erase(it);
-    owner->ForgetLookups();
+    owner->ComponentsChanged();
 }
 
 void World::RunDestroys() {

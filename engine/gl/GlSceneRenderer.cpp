@@ -25,7 +25,11 @@ GlSceneRenderer::Uniforms::Uniforms(GlProgram& program)
       normalMatrix(program.Location("uNormalMatrix")), color(program.Location("uColor")),
       texture(program.Location("uTexture")), lit(program.Location("uLit")), ambient(program.Location("uAmbient")),
       lightCount(program.Location("uLightCount")), lightVector(program.Location("uLightVector")),
-      lightColor(program.Location("uLightColor")), lightRange(program.Location("uLightRange")) {}
+      lightColor(program.Location("uLightColor")), lightRange(program.Location("uLightRange")),
+      shadowLight(program.Location("uShadowLight")), receive(program.Location("uReceive")),
+      shadowMap(program.Location("uShadowMap")), shadowMatrix(program.Location("uShadowMatrix")),
+      shadowSoft(program.Location("uShadowSoft")), shadowStrength(program.Location("uShadowStrength")),
+      shadowTexel(program.Location("uShadowTexel")), shadowOffset(program.Location("uShadowOffset")) {}
 
 GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlyphAtlas& atlas)
     : meshes_(meshes), textures_(textures), atlas_(atlas), program_(GlShaders::kMeshVertex, GlShaders::kMeshFragment),
@@ -59,8 +63,10 @@ void GlSceneRenderer::SetCameraUniforms(GlProgram& program, const Uniforms& unif
     Vector3 colors[GlShaders::kMaxLights];
     float ranges[GlShaders::kMaxLights];
     int count = 0;
+    int shadowLight = -1;
     for (const Light* light : Light::allLights()) {
         if (count == GlShaders::kMaxLights) break;
+        if (light == shadowLight_) shadowLight = count;
         const Transform* t = light->transform();
         vectors[count] =
             light->type == LightType::Directional ? Vector4(t->forward(), 0.0f) : Vector4(t->position(), 1.0f);
@@ -69,10 +75,38 @@ void GlSceneRenderer::SetCameraUniforms(GlProgram& program, const Uniforms& unif
         ++count;
     }
     glUniform1i(uniforms.lightCount, count);
+    SetShadowUniforms(uniforms, shadowLight);
     if (count == 0) return;
     glUniform4fv(uniforms.lightVector, count, glm::value_ptr(vectors[0]));
     glUniform3fv(uniforms.lightColor, count, glm::value_ptr(colors[0]));
     glUniform1fv(uniforms.lightRange, count, ranges);
+}
+
+void GlSceneRenderer::SetShadowUniforms(const Uniforms& uniforms, int shadowLight) {
+    glUniform1i(uniforms.shadowLight, shadowLight);
+    glUniform1i(uniforms.shadowMap, 1);
+    if (shadowLight < 0) return;
+    glUniformMatrix4fv(uniforms.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.worldToMap()));
+    glUniform1i(uniforms.shadowSoft, shadowSoft_);
+    glUniform1f(uniforms.shadowStrength, std::clamp(shadowLight_->shadowStrength, 0.0f, 1.0f));
+    glUniform1f(uniforms.shadowTexel, 1.0f / static_cast<float>(GlShadowMap::kSize));
+    // Past the filter's reach, so that a lit surface's own texels do not darken it.
+    glUniform1f(uniforms.shadowOffset, shadows_.texelSize() * (shadowSoft_ ? 3.0f : 1.5f));
+}
+
+bool GlSceneRenderer::ReceivesShadows(const engine::DrawItem& item) {
+    return item.renderer->receiveShadows && item.material && !item.material->isUnlit() &&
+           dynamic_cast<const MeshRenderer*>(item.renderer);
+}
+
+long long GlSceneRenderer::RenderShadows(const Camera& camera, const std::vector<engine::DrawItem>& items) {
+    shadowLight_ = nullptr;
+    if (!ShadowView::ShadowLight() || std::none_of(items.begin(), items.end(), ReceivesShadows)) return 0;
+    const ShadowView view = ShadowView::Of(camera);
+    if (!view.light) return 0;
+    shadowLight_ = view.light;
+    shadowSoft_ = view.soft;
+    return shadows_.Render(view);
 }
 
 void GlSceneRenderer::SetMaterial(const Material* material, const Color& tint, const Texture2D* texture) {
@@ -107,7 +141,7 @@ void GlSceneRenderer::Begin(const Camera& camera, const Rect& viewport, bool cle
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     blending_ = false;
-    glActiveTexture(GL_TEXTURE0);
+    shadows_.Bind();
     SetCameraUniforms(instancedProgram_, instancedUniforms_, camera);
     SetCameraUniforms(program_, uniforms_, camera);
     camera_ = &camera;
@@ -129,12 +163,12 @@ bool GlSceneRenderer::IsCanvasEffect(const engine::DrawItem& item) {
 }
 
 long long GlSceneRenderer::Draw(const Camera& camera, const Rect& viewport, bool overlay) {
-    Begin(camera, viewport, true, overlay);
     std::vector<engine::DrawItem> items = DrawList::Collect(camera);
     std::erase_if(items, IsCanvasEffect);
     if (!camera.replacementShader.empty()) Replace(camera, items);
+    long long triangles = RenderShadows(camera, items);
+    Begin(camera, viewport, true, overlay);
     if (instancing_) GroupInstanceable(items);
-    long long triangles = 0;
     for (std::size_t i = 0; i < items.size();) {
         const std::optional<InstanceKey> key = instancing_ ? InstanceKeyOf(items[i]) : std::nullopt;
         std::size_t end = i + 1;
@@ -171,6 +205,7 @@ long long GlSceneRenderer::DrawCanvasEffects(const Camera& camera, const Rect& v
     std::vector<engine::DrawItem> items = DrawList::Collect(camera);
     std::erase_if(items, [](const engine::DrawItem& item) { return !IsCanvasEffect(item); });
     if (items.empty()) return 0;
+    shadowLight_ = nullptr;
     Begin(camera, viewport, false, true);
     long long triangles = 0;
     for (const engine::DrawItem& item : items) triangles += DrawEffect(item);
@@ -184,17 +219,21 @@ std::optional<GlSceneRenderer::InstanceKey> GlSceneRenderer::InstanceKeyOf(const
     const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
     const Mesh* mesh = renderer ? renderer->mesh() : nullptr;
     if (!mesh) return std::nullopt;
-    return InstanceKey{mesh, item.subMesh, material ? material->mainTexture() : nullptr,
-                       material && !material->isUnlit(), FrontFaces::Mirrors(renderer->transform()->localToWorldMatrix())};
+    return InstanceKey{mesh,
+                       item.subMesh,
+                       material ? material->mainTexture() : nullptr,
+                       material && !material->isUnlit(),
+                       renderer->receiveShadows,
+                       FrontFaces::Mirrors(renderer->transform()->localToWorldMatrix())};
 }
 
 void GlSceneRenderer::GroupInstanceable(std::vector<engine::DrawItem>& items) {
     // Ids, not addresses, so that the order (and any tie of equal depths) is the same every run.
     const auto order = [](const engine::DrawItem& item) {
         const std::optional<InstanceKey> key = InstanceKeyOf(item);
-        if (!key) return std::tuple(0, 0, 0, false, false);
+        if (!key) return std::tuple(0, 0, 0, false, false, false);
         return std::tuple(key->mesh->GetInstanceID(), key->subMesh, key->texture ? key->texture->GetInstanceID() : 0,
-                          key->lit, key->mirrored);
+                          key->lit, key->receive, key->mirrored);
     };
     auto runStart = items.begin();
     while (runStart != items.end() && runStart->queue < RenderQueue::Transparent) {
@@ -222,6 +261,7 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
     instancedProgram_.Use();
     glUniform4f(instancedUniforms_.color, 1.0f, 1.0f, 1.0f, 1.0f);
     glUniform1i(instancedUniforms_.lit, key.lit);
+    glUniform1i(instancedUniforms_.receive, key.receive);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(key.texture));
     glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GlInstance)), instances_.data(),
@@ -251,6 +291,7 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform1i(uniforms_.receive, renderer->receiveShadows);
     SetMaterial(item.material, Color::white(), item.material ? item.material->mainTexture() : nullptr);
     glBindVertexArray(buffers.vertexArray);
     FrontFaces::Set(FrontFaces::Mirrors(model));

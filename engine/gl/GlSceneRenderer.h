@@ -6,6 +6,7 @@
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlParticleRenderer.h"
 #include "engine/gl/GlProgram.h"
+#include "engine/gl/GlShadowMap.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlyphAtlas.h"
 #include "engine/math/Rect.h"
@@ -26,7 +27,9 @@ namespace engine::gl {
 // share a mesh, texture and lighting are drawn together in one instanced call each (their
 // order among themselves changes; depth testing keeps the picture). Particle systems and
 // trails are drawn by GlParticleRenderer in their place among the transparent items. A camera
-// with a replacement shader draws its items with that shader instead of their own.
+// with a replacement shader draws its items with that shader instead of their own. When a light
+// throws shadows and the camera shows a lit mesh that receives them, the casters on the camera's
+// layers are first drawn into the shadow map, which dims that light on receiving meshes.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlyphAtlas& atlas);
@@ -45,7 +48,8 @@ private:
     struct Uniforms {
         explicit Uniforms(GlProgram& program);
         GLint model, viewProjection, normalMatrix, color, texture, lit, ambient, lightCount, lightVector, lightColor,
-            lightRange;
+            lightRange, shadowLight, receive, shadowMap, shadowMatrix, shadowSoft, shadowStrength, shadowTexel,
+            shadowOffset;
     };
     // What opaque items must share to be drawn in one instanced call.
     struct InstanceKey {
@@ -53,6 +57,7 @@ private:
         int subMesh = 0;
         const Texture2D* texture = nullptr;
         bool lit = false;
+        bool receive = false;
         bool mirrored = false; // the model matrix turns the faces inside out
         bool operator==(const InstanceKey&) const = default;
     };
@@ -66,6 +71,11 @@ private:
     // Points the items at materials of the camera's replacement shader.
     void Replace(const Camera& camera, std::vector<engine::DrawItem>& items);
     void SetCameraUniforms(GlProgram& program, const Uniforms& uniforms, const Camera& camera);
+    // The index the shadow-casting light has among the lights the shader gets (-1: none).
+    void SetShadowUniforms(const Uniforms& uniforms, int shadowLight);
+    // Draws the shadow map for the items when one of them receives shadows; returns the triangles drawn.
+    long long RenderShadows(const Camera& camera, const std::vector<engine::DrawItem>& items);
+    static bool ReceivesShadows(const engine::DrawItem& item);
     // Orders opaque items of one queue and sorting order so that items sharing a key are adjacent.
     static void GroupInstanceable(std::vector<engine::DrawItem>& items);
     static std::optional<InstanceKey> InstanceKeyOf(const engine::DrawItem& item);
@@ -86,6 +96,9 @@ private:
     GlTextureCache& textures_;
     GlyphAtlas& atlas_;
     GlParticleRenderer effects_{textures_};
+    GlShadowMap shadows_{meshes_};
+    const Light* shadowLight_ = nullptr; // throws the shadows of the camera being drawn
+    bool shadowSoft_ = false;
     const Camera* camera_ = nullptr;
     GlProgram program_;
     Uniforms uniforms_{program_};

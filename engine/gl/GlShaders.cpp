@@ -46,6 +46,18 @@ const std::string kMeshInstancedVertexSource = "#version 330 core\n#define INSTA
 const char* const GlShaders::kMeshVertex = kMeshVertexSource.c_str();
 const char* const GlShaders::kMeshInstancedVertex = kMeshInstancedVertexSource.c_str();
 
+// Instances of a mesh seen from the shadow-casting light; only their depth is kept.
+const char* const GlShaders::kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const GlShaders::kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
 // The hull of a mesh: every vertex pushed out along its normal by uOutline (model units).
 const char* const GlShaders::kOutlineVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -66,7 +78,10 @@ out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
-// Lights: xyz of uLightVector is the direction light travels (w 0) or the position (w 1).
+// Lights: xyz of uLightVector is the direction light travels (w 0) or the position (w 1). Light
+// uShadowLight (-1: none) is dimmed by uShadowStrength where the shadow map holds a nearer caster: one
+// comparison, or with uShadowSoft a 4x4 grid of filtered comparisons around the point. The point is
+// first moved off its surface along the normal so that a surface does not shadow itself.
 const char* const GlShaders::kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -80,7 +95,25 @@ uniform int uLightCount;
 uniform vec4 uLightVector[8];
 uniform vec3 uLightColor[8];
 uniform float uLightRange[8];
+uniform int uShadowLight;
+uniform bool uReceive;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform bool uShadowSoft;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowOffset;
 out vec4 fragColor;
+float Unshadowed(vec3 n) {
+    vec3 at = (uShadowMatrix * vec4(vWorld + n * uShadowOffset, 1.0)).xyz;
+    at.z = clamp(at.z, 0.0, 1.0);
+    if (!uShadowSoft) return texture(uShadowMap, at);
+    float sum = 0.0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            sum += texture(uShadowMap, vec3(at.xy + (vec2(x, y) - 1.5) * 1.5 * uShadowTexel, at.z));
+    return sum / 16.0;
+}
 void main() {
     vec4 base = uColor * vColor * texture(uTexture, vUv);
     if (!uLit || dot(vNormal, vNormal) < 1e-8) { fragColor = base; return; }
@@ -98,7 +131,9 @@ void main() {
             fade = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
             fade *= fade;
         }
-        light += uLightColor[i] * max(dot(n, toLight), 0.0) * fade;
+        float facing = max(dot(n, toLight), 0.0);
+        if (i == uShadowLight && uReceive && facing > 0.0) fade *= 1.0 - uShadowStrength * (1.0 - Unshadowed(n));
+        light += uLightColor[i] * facing * fade;
     }
     fragColor = vec4(base.rgb * light, base.a);
 }

@@ -29,19 +29,23 @@ Receivers ReceiversOf(Collider& collider) {
     return receivers;
 }
 
-// Calls every behaviour of the receivers, taken before the first call; a few are held inline.
+// Calls every behaviour of the receivers that overrides the `kind` of message, taken before the
+// first call; a few are held inline.
 template <class Call>
-void ForEachBehaviour(const Receivers& receivers, Call&& call) {
+void ForEachBehaviour(const Receivers& receivers, unsigned kind, Call&& call) {
     constexpr std::size_t kInline = 16;
     std::array<Ref<MonoBehaviour>, kInline> held;
     std::vector<Ref<MonoBehaviour>> more;
     std::size_t count = 0;
     for (std::size_t i = 0; i < receivers.count; ++i) {
+        if (!(receivers.objects[i]->contactMessages() & kind)) continue;
         for (const auto& component : receivers.objects[i]->components()) {
             auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get());
-            if (!behaviour) continue;
-            if (count < kInline) held[count] = behaviour;
-            else more.emplace_back(behaviour);
+            if (!behaviour || !(behaviour->contactMessages() & kind)) continue;
+            if (count < kInline)
+                held[count] = behaviour;
+            else
+                more.emplace_back(behaviour);
             ++count;
         }
     }
@@ -165,7 +169,7 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, b
     const Receivers receivers = ReceiversOf(self);
     Ref<Collider> otherRef(&other);
     if (pair.trigger) {
-        ForEachBehaviour(receivers, [&](MonoBehaviour& behaviour) {
+        ForEachBehaviour(receivers, MonoBehaviour::kTriggerMessages, [&](MonoBehaviour& behaviour) {
             Collider* live = otherRef.get();
             if (phase == Phase::Enter) behaviour.OnTriggerEnter(live);
             if (phase == Phase::Stay) behaviour.OnTriggerStay(live);
@@ -174,7 +178,7 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, b
         return;
     }
     const Collision collision = Describe(other, pair, fromA);
-    ForEachBehaviour(receivers, [&](MonoBehaviour& behaviour) {
+    ForEachBehaviour(receivers, MonoBehaviour::kCollisionMessages, [&](MonoBehaviour& behaviour) {
         if (phase == Phase::Enter) behaviour.OnCollisionEnter(collision);
         if (phase == Phase::Stay) behaviour.OnCollisionStay(collision);
         if (phase == Phase::Exit) behaviour.OnCollisionExit(collision);

@@ -14,8 +14,8 @@ class Collider;
 
 // The pairs of colliders that touch or overlap, from one fixed step to the next. Each step
 // collects the current pairs, then sends OnTriggerEnter/Stay/Exit or OnCollisionEnter/Stay/Exit
-// to every component (enabled or not) of the active objects on both sides: the collider's
-// object and, when another, its rigid body's object. Pairs are sent in a fixed order. Pairs
+// to every behaviour (enabled or not) overriding that kind of message on the active objects of
+// both sides: the collider's object and, when another, its rigid body's object. Pairs are sent in a fixed order. Pairs
 // that persist keep their entries, so a steady scene allocates nothing.
 class ContactTracker {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -228,17 +229,20 @@ void PhysicsWorld::ReattachSubtree(Rigidbody& rigidbody) {
 
 // ---- placing colliders -----------------------------------------------------------------
 
+// The pose is read again only when the transform's world matrix was worked out anew.
 bool PhysicsWorld::ReadPose(ColliderEntry& entry) const {
     Transform* transform = entry.collider->transform();
-    const Vector3 position = transform->position();
-    const Quaternion rotation = transform->rotation();
-    const Vector3 scale = transform->lossyScale();
     const ColliderShape described = entry.collider->shape();
-    const bool reshaped = !(described == entry.described) || !Near(scale, entry.scale);
+    bool reshaped = !(described == entry.described);
     entry.described = described;
+    const std::uint64_t stamp = transform->poseStamp();
+    if (stamp == entry.poseStamp) return reshaped;
+    entry.poseStamp = stamp;
+    const Vector3 scale = transform->lossyScale();
+    reshaped = reshaped || !Near(scale, entry.scale);
     entry.scale = scale;
-    entry.position = position;
-    entry.rotation = rotation;
+    entry.position = transform->position();
+    entry.rotation = transform->rotation();
     return reshaped;
 }
 
@@ -298,17 +302,20 @@ void PhysicsWorld::Sync(bool force) {
     if (!force && !structureDirty_ && Transform::changeCount() == syncedChanges_ && Time::frameCount() == syncedFrame_)
         return;
     const bool moved = force || Transform::changeCount() != syncedChanges_;
+    const bool regrouped = structureDirty_ || Transform::hierarchyVersion() != syncedHierarchy_;
     for (auto& body : bodies_) ApplySettings(*body);
     const std::size_t count = colliders_.size();
-    for (std::size_t i = 0; i < count && i < colliders_.size(); ++i) SyncCollider(*colliders_[i], moved || force);
+    for (std::size_t i = 0; i < count && i < colliders_.size(); ++i) SyncCollider(*colliders_[i], moved, regrouped);
     for (auto& body : bodies_) SyncBody(*body);
     syncedChanges_ = Transform::changeCount();
+    syncedHierarchy_ = Transform::hierarchyVersion();
     syncedFrame_ = Time::frameCount();
     structureDirty_ = false;
 }
 
-void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool structure) {
-    BodyEntry* attached = structure ? FindAttachedBody(*entry.collider) : entry.body;
+// A collider looks for its body again only after the hierarchy changed.
+void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool moved, bool regrouped) {
+    BodyEntry* attached = regrouped ? FindAttachedBody(*entry.collider) : entry.body;
     const bool reshaped = ReadPose(entry);
     entry.origin = entry.position + entry.rotation * entry.built.offset;
     if (reshaped || attached != entry.body || entry.trigger != entry.collider->isTrigger) {
@@ -323,13 +330,13 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool structure) {
     }
     if (entry.object) {
         MoveObject(entry);
-    } else if (entry.body && structure) {
+    } else if (entry.body && moved) {
         Vector3 local;
         Quaternion rotation;
         LocalPose(*entry.body, entry, local, rotation);
-        const bool moved = glm::any(glm::greaterThan(glm::abs(local - entry.local), Vector3(1e-4f))) ||
-                           std::abs(glm::dot(rotation, entry.localRotation)) < 1.0f - 1e-6f;
-        entry.body->compoundDirty = entry.body->compoundDirty || moved;
+        const bool shifted = glm::any(glm::greaterThan(glm::abs(local - entry.local), Vector3(1e-4f))) ||
+                             std::abs(glm::dot(rotation, entry.localRotation)) < 1.0f - 1e-6f;
+        entry.body->compoundDirty = entry.body->compoundDirty || shifted;
     }
 }
 
@@ -527,8 +534,10 @@ void PhysicsWorld::MoveObject(ColliderEntry& entry) {
 void PhysicsWorld::Wake(ColliderEntry& entry) {
     if (entry.object) entry.object->forceActivationState(ACTIVE_TAG);
     if (!entry.body) return;
-    if (entry.body->dynamic()) entry.body->body->activate(true);
-    else entry.body->body->forceActivationState(ACTIVE_TAG);
+    if (entry.body->dynamic())
+        entry.body->body->activate(true);
+    else
+        entry.body->body->forceActivationState(ACTIVE_TAG);
 }
 
 // Kinematic bodies and collision objects sleep after the step that follows their last move, so
@@ -571,6 +580,8 @@ void PhysicsWorld::CollectContacts() {
             if (point.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             if (!LayersCollide(a->collider->gameObject()->layer, b->collider->gameObject()->layer)) continue;
             if (!trigger && !((a->body && a->body->dynamic()) || (b->body && b->body->dynamic()))) continue;
+            const unsigned kind = trigger ? MonoBehaviour::kTriggerMessages : MonoBehaviour::kCollisionMessages;
+            if (!Heard(*a, kind) && !Heard(*b, kind)) continue;
             ContactTracker::Touch touch;
             touch.a = a->collider;
             touch.b = b->collider;
@@ -592,6 +603,15 @@ void PhysicsWorld::CollectContacts() {
             contacts_.Add(touch);
         }
     }
+}
+
+// Whether an active object told about the collider's contacts overrides the `kind` of message.
+bool PhysicsWorld::Heard(const ColliderEntry& entry, unsigned kind) {
+    const GameObject* own = entry.collider->gameObject();
+    if (own->activeInHierarchy() && (own->contactMessages() & kind)) return true;
+    if (!entry.body) return false;
+    const GameObject* bodyObject = entry.body->rigidbody->gameObject();
+    return bodyObject != own && bodyObject->activeInHierarchy() && (bodyObject->contactMessages() & kind);
 }
 
 // ---- lookups ---------------------------------------------------------------------------

@@ -33,6 +33,7 @@ struct ColliderEntry {
     BuiltShape built;
     ColliderShape described;
     Vector3 scale{1.0f};
+    std::uint64_t poseStamp = 0; // the transform's pose stamp when last read
     bool trigger = false;
     int layer = 0; // the object's layer when last synced
     Vector3 position{0.0f};
@@ -78,7 +79,8 @@ struct BodyEntry {
 };
 
 // The engine's Bullet world: keeps colliders and bodies in step with their objects, runs
-// the fixed step, answers queries and hands contacts to the contact tracker. Internal to
+// the fixed step, answers queries and hands the contacts some behaviour listens to to the
+// contact tracker. Internal to
 // engine_physics; Physics is its public face.
 class PhysicsWorld {
 public:
@@ -126,7 +128,7 @@ private:
     void Unplace(ColliderEntry& entry);
     void ReattachSubtree(Rigidbody& rigidbody);
     bool ReadPose(ColliderEntry& entry) const;
-    void SyncCollider(ColliderEntry& entry, bool structure);
+    void SyncCollider(ColliderEntry& entry, bool moved, bool regrouped);
     void LocalPose(const BodyEntry& body, const ColliderEntry& child, Vector3& local, Quaternion& rotation) const;
     void FollowBodies();
     void MoveObject(ColliderEntry& entry);
@@ -134,6 +136,7 @@ private:
     void Wake(ColliderEntry& entry);
     void Settle();
     void CollectContacts();
+    static bool Heard(const ColliderEntry& entry, unsigned kind);
     void SyncBody(BodyEntry& body);
     void RebuildCompound(BodyEntry& body);
     void ApplySettings(BodyEntry& body);
@@ -160,6 +163,7 @@ private:
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, 32> layerMatrix_{};
     std::uint64_t syncedChanges_ = ~0ull;
+    std::uint64_t syncedHierarchy_ = ~0ull;
     int syncedFrame_ = -1;
     bool structureDirty_ = true;
     bool systemAdded_ = false;

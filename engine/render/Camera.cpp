@@ -8,11 +8,15 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSavedTypes.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
 
 namespace {
+
+const bool kSavedTypesRegistered = RenderSavedTypes::Register();
+
 RenderRegistry<Camera>& Enabled() {
     static RenderRegistry<Camera> cameras;
     return cameras;

@@ -12,6 +12,13 @@ enum class LightType {
     Point
 };
 
+// Shadows a directional light throws: none, one depth test per pixel, or a filtered soft edge.
+enum class LightShadows {
+    None,
+    Hard,
+    Soft
+};
+
 // A directional light shines along its transform's forward axis; a point light from its
 // position, fading to nothing at `range`. Lit materials add every enabled light to the
 // ambient light.
@@ -24,6 +31,10 @@ public:
     Color color = Color::white();
     float intensity = 1.0f;
     float range = 10.0f;
+    // The first enabled directional light with shadows throws them (QualitySettings can turn them
+    // down); a shadow takes `shadowStrength` (0..1) of its light away.
+    LightShadows shadows = LightShadows::None;
+    float shadowStrength = 1.0f;
 
     // Enabled lights on active objects, in the order they were enabled.
     static std::vector<Light*> allLights();

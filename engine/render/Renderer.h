@@ -11,6 +11,11 @@
 
 namespace engine {
 
+enum class ShadowCastingMode {
+    Off,
+    On
+};
+
 // Something drawn by cameras whose culling mask holds its object's layer, with one
 // material per sub-mesh. `material()` makes the first material this renderer's own copy
 // (an instance) on first use; the shared material is left unchanged.
@@ -23,6 +28,10 @@ public:
     int sortingOrder = 0;
     // Render-pipeline layers it belongs to; 0 leaves it out of every camera's pass (effects still see it).
     std::uint32_t renderingLayerMask = 1;
+    // Whether its opaque sub-meshes block a shadow-casting light.
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    // Whether the shadows of a shadow-casting light darken it.
+    bool receiveShadows = true;
 
     Material* sharedMaterial() const;
     void SetSharedMaterial(Material* material);

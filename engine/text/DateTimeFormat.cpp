@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -231,9 +230,9 @@ public:
         if (pos_ != text_.size()) return false;
         try {
             int hour = hour_;
-            if (twelveHour_ || pm_.has_value()) {
+            if (twelveHour_ || hasDesignator_) {
                 if (hour < 1 || hour > 12) return false;
-                hour = hour % 12 + (pm_.value_or(false) ? 12 : 0);
+                hour = hour % 12 + (pm_ ? 12 : 0);
             }
             const DateTime date = hasDate_ ? DateTime(year_, month_, day_) : DateTime::Today();
             if (dayOfWeek_ >= 0 && static_cast<int>(date.DayOfWeek()) != dayOfWeek_) return false;
@@ -241,8 +240,8 @@ public:
                 DateTime(date.Year(), date.Month(), date.Day(), hour, minute_, second_).AddTicks(fractionTicks_);
             if (utc_) {
                 result = DateTime::SpecifyKind(local, DateTimeKind::Utc);
-            } else if (offsetMinutes_) {
-                const DateTime utc(local.Ticks() - *offsetMinutes_ * TimeSpan::TicksPerMinute, DateTimeKind::Utc);
+            } else if (hasOffset_) {
+                const DateTime utc(local.Ticks() - offsetMinutes_ * TimeSpan::TicksPerMinute, DateTimeKind::Utc);
                 result = utc.ToLocalTime();
             } else {
                 result = local;
@@ -308,6 +307,7 @@ private:
             if (EqualsIgnoreCase(text_.substr(pos_, mark.size()), mark)) {
                 pos_ += mark.size();
                 pm_ = pm;
+                hasDesignator_ = true;
                 return true;
             }
         }
@@ -322,6 +322,7 @@ private:
         if (!Digits(count == 1 ? 1 : 2, 2, hours) || hours > 14) return false;
         if (count >= 3 && (!Literal(":") || !Digits(2, 2, minutes) || minutes > 59)) return false;
         offsetMinutes_ = sign * (hours * 60 + minutes);
+        hasOffset_ = true;
         return true;
     }
 
@@ -355,9 +356,11 @@ private:
     int minute_ = 0;
     int second_ = 0;
     bool twelveHour_ = false;
-    std::optional<bool> pm_;
+    bool hasDesignator_ = false;
+    bool pm_ = false;
     std::int64_t fractionTicks_ = 0;
-    std::optional<int> offsetMinutes_;
+    bool hasOffset_ = false;
+    int offsetMinutes_ = 0;
     bool utc_ = false;
 };
 

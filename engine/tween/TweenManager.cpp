@@ -7,6 +7,26 @@
 
 namespace engine::tween {
 
+namespace {
+
+// The first cache lines of an object, where a tween and a transform keep what an update reads.
+void FetchLines(const void* object) {
+    const char* at = static_cast<const char*>(object);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(at + 64 * line);
+}
+
+// Tweens and their targets live apart on the heap: a tween twice the distance ahead and the
+// target of the one the distance ahead are fetched early.
+template <class List>
+void FetchAhead(const List& tweens, std::size_t at) {
+    constexpr std::size_t kAhead = 8;
+    if (at + 2 * kAhead < tweens.size()) FetchLines(tweens[at + 2 * kAhead].get());
+    if (at + kAhead < tweens.size())
+        if (const Object* target = tweens[at + kAhead]->target()) FetchLines(target);
+}
+
+} // namespace
+
 void TweenManager::EnsureSystem() {
     static bool registered = false;
     if (registered) return;
@@ -33,6 +53,7 @@ void TweenManager::Update() {
     updating_ = true;
     bool anyDone = false;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        FetchAhead(tweens_, i);
         Tween& tween = *tweens_[i];
         if (tween.inSequence_) {
             anyDone = true;

@@ -1,8 +1,13 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/UISavedTypes.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
+
+namespace {
+const bool kSavedTypesRegistered = UISavedTypes::Register();
+} // namespace
 
 Canvas::Canvas(const Canvas& other)
     : UIBehaviour(other), renderMode(other.renderMode), worldCamera(other.worldCamera),

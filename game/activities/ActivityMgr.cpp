@@ -6,12 +6,15 @@
 #include "game/activities/ModelTripActivity.h"
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/activities/SpinActivity.h"
+#include "game/core/CallLog.h"
 #include "game/core/IEnumeratorHelper.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerEvents.h"
 #include "game/tables/TableMgr.h"
 
 #include <algorithm>
@@ -70,9 +73,14 @@ std::unique_ptr<ActivityBase> MakeActivity(ActivityType type) {
 
 } // namespace
 
-ActivityMgr::ActivityMgr() = default;
+ActivityMgr::ActivityMgr() {
+    PlayerEvents::RewardGranted.Add(this, &ActivityMgr::OnRewardGranted);
+    PlayerEvents::ModuleOpened.Add(this, &ActivityMgr::OnModuleOpened);
+}
 
 ActivityMgr::~ActivityMgr() {
+    PlayerEvents::RewardGranted.Remove(this, &ActivityMgr::OnRewardGranted);
+    PlayerEvents::ModuleOpened.Remove(this, &ActivityMgr::OnModuleOpened);
     if (listening_)
         if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &ActivityMgr::OnRefresh);
 }
@@ -88,8 +96,127 @@ ActivityInfo ActivityMgr::MakeInfo(const ActivityTime_TableItem& row) {
     return info;
 }
 
+namespace {
+
+std::optional<bool> Running(ActivityType type) {
+    const ActivityMgr* activities = ActivityMgr::Instance();
+    return activities && activities->IsActivityRunning(type);
+}
+
+template <class Activity>
+Activity* RunningActivity(ActivityType type) {
+    ActivityMgr* activities = ActivityMgr::Instance();
+    return activities ? dynamic_cast<Activity*>(activities->GetActivity(type)) : nullptr;
+}
+
+// A season activity's button: shown while it runs, counting down to its end on the UTC clock.
+MainScreenEntry SeasonEntry(const char* name, int slot, EntranceType entrance, ActivityType type) {
+    MainScreenEntry entry;
+    entry.name = name;
+    entry.slot = slot;
+    entry.type = entrance;
+    entry.countdown = true;
+    entry.shownWhen = [type] { return Running(type); };
+    entry.timeLeft = EntranceClocks::StoredUtcEnd();
+    entry.periodEnd = [type]() -> std::optional<engine::DateTime> {
+        const ActivityMgr* activities = ActivityMgr::Instance();
+        if (!activities) return std::nullopt;
+        return activities->GetEndTime(type);
+    };
+    return entry;
+}
+
+// Opens the activity's own screen.
+std::function<void()> OpenActivity(ActivityType type) {
+    return [type] {
+        if (ActivityMgr* activities = ActivityMgr::Instance()) activities->OpenUI(type, {});
+    };
+}
+
+std::function<std::string()> ButtonIcon(ActivityType type) {
+    return [type] {
+        const ActivityMgr* activities = ActivityMgr::Instance();
+        return activities ? activities->GetButtonIcon(type) : std::string();
+    };
+}
+
+void RegisterPass() {
+    MainScreenEntry pass = SeasonEntry("SeasonBpBtn", 4, EntranceType::SeasonBp, ActivityType::BattlePass);
+    pass.icon = "ui_BP";
+    pass.label = "Pass";
+    pass.tips = {RedTipType::SeasonBpReward};
+    pass.open = OpenActivity(ActivityType::BattlePass);
+    pass.periodIcon = ButtonIcon(ActivityType::BattlePass);
+    MainScreenEntries::Add(std::move(pass));
+    MainScreenEntries::SetRedDotCount(RedTipType::SeasonBpReward, [] {
+        auto* running = RunningActivity<SeasonBattlePassActivity>(ActivityType::BattlePass);
+        return running && running->HasClaimableReward() ? 1 : 0;
+    });
+}
+
+void RegisterSpin() {
+    MainScreenEntry spin = SeasonEntry("SeasonSpinBtn", 5, EntranceType::SeasonSpin, ActivityType::Spin);
+    spin.icon = "ui_gold";
+    spin.label = "Spin";
+    spin.tips = {RedTipType::SeasonSpinFree};
+    spin.open = OpenActivity(ActivityType::Spin);
+    spin.periodIcon = ButtonIcon(ActivityType::Spin);
+    // The free spin comes back with the next UTC day.
+    spin.periodEnd = []() -> std::optional<engine::DateTime> {
+        const ServerTimeMgr* clock = ServerTimeMgr::Instance();
+        if (!clock) return std::nullopt;
+        return clock->UtcNow().Date().AddDays(1);
+    };
+    MainScreenEntries::Add(std::move(spin));
+    MainScreenEntries::SetRedDotCount(RedTipType::SeasonSpinFree, [] {
+        auto* running = RunningActivity<SpinActivity>(ActivityType::Spin);
+        return running && running->IsFreeSpinAvailable() ? 1 : 0;
+    });
+}
+
+void RegisterTripAndDaily() {
+    MainScreenEntry trip = SeasonEntry("ModelTripBtn", 8, EntranceType::ModelTrip, ActivityType::ModelTrip);
+    trip.icon = "ui_Modelbox";
+    trip.label = "Trip";
+    trip.clickType = 22;
+    trip.window = "PuzzleUI";
+    MainScreenEntries::Add(std::move(trip));
+    MainScreenEntry daily;
+    daily.name = "DailyActiveProgress";
+    daily.shownWhen = [] {
+        const ActivityMgr* activities = ActivityMgr::Instance();
+        return std::optional<bool>(Running(ActivityType::DailyActivity).value_or(false) &&
+                                   !(activities && activities->IsCompleted(ActivityType::DailyActivity)));
+    };
+    MainScreenEntries::Add(std::move(daily));
+}
+
+} // namespace
+
+void ActivityMgr::RegisterScreenEntries() {
+    RegisterPass();
+    RegisterSpin();
+    RegisterTripAndDaily();
+    MainScreenEntries::AddArrivalPopup(30, [] { return Instance() && Instance()->TryAutoPopupAny(); });
+}
+
+void ActivityMgr::OnRewardGranted(ItemType type, std::int32_t count) {
+    if (type != ItemType::BP_EXP && type != ItemType::BP_PREMUIM) return;
+    auto* pass = dynamic_cast<SeasonBattlePassActivity*>(GetActivity(ActivityType::BattlePass));
+    if (!pass) return;
+    if (type == ItemType::BP_EXP)
+        pass->AddBonusExp(count);
+    else
+        pass->OnPremiumBought("", "", true, false);
+}
+
+void ActivityMgr::OnModuleOpened(ModuleId id) {
+    if (id == ModuleId::SeasonActivity) RefreshActivityStates();
+}
+
 void ActivityMgr::Init() {
-    PlaceholderCalls::Record("ActivityMgr.Init");
+    CallLog::Record("ActivityMgr.Init");
+    RegisterScreenEntries();
     activityInfos.clear();
     if (TableMgr* tables = TableMgr::Instance())
         for (const ActivityTime_TableItem* row : tables->activityTimeTable.Items())
@@ -120,7 +247,7 @@ void ActivityMgr::LogState(const ActivityInfo& info, const char* what) const {
 }
 
 void ActivityMgr::RefreshActivityStates() {
-    PlaceholderCalls::Record("ActivityMgr.RefreshActivityStates");
+    CallLog::Record("ActivityMgr.RefreshActivityStates");
     const engine::DateTime now = UtcNow();
     const std::int32_t parts = FinishedParts();
     for (const auto& entry : activityInfos) {
@@ -197,7 +324,7 @@ bool ActivityMgr::IsActivityRunningWithId(ActivityType type, std::int32_t activi
 }
 
 bool ActivityMgr::AddPoints(ActivityType type, int points) {
-    PlaceholderCalls::Record(engine::Format("ActivityMgr.AddPoints({0},{1})", static_cast<int>(type), points));
+    CallLog::Record(engine::Format("ActivityMgr.AddPoints({0},{1})", static_cast<int>(type), points));
     ActivityBase* activity = GetActivity(type);
     return activity && activity->AddPoints(points);
 }
@@ -228,12 +355,12 @@ bool ActivityMgr::IsCompleted(ActivityType type) const {
 }
 
 void ActivityMgr::OpenUI(ActivityType type, const std::any& argument) {
-    PlaceholderCalls::Record(engine::Format("ActivityMgr.OpenUI({0})", static_cast<int>(type)));
+    CallLog::Record(engine::Format("ActivityMgr.OpenUI({0})", static_cast<int>(type)));
     if (ActivityBase* activity = GetActivity(type)) activity->OpenUI(argument);
 }
 
 bool ActivityMgr::TryAutoPopupAny() {
-    PlaceholderCalls::Record("ActivityMgr.TryAutoPopupAny");
+    CallLog::Record("ActivityMgr.TryAutoPopupAny");
     for (const auto& [type, activity] : activities)
         if (activity->TryAutoPopup()) return true;
     return false;

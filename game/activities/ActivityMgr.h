@@ -6,6 +6,8 @@
 #include "game/activities/ActivityInfo.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ActivityType.h"
+#include "game/core/types/ItemType.h"
+#include "game/core/types/ModuleId.h"
 #include "game/net/RefreshPeriod.h"
 
 #include <any>
@@ -25,11 +27,14 @@ class ActivityMgr : public Singleton<ActivityMgr> {
 public:
     static constexpr float kTimerSeconds = 1.0f;
 
+    // Follows the player module's granted rewards and opened modules.
     ActivityMgr();
     ~ActivityMgr() override;
 
     // Builds the entries, listens for the UTC day and starts the once-a-second timer.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // One pass over every entry with the version and finished-part gates; a running entry
     // (re)starts its activity.
     void RefreshActivityStates();
@@ -57,6 +62,10 @@ public:
     const std::vector<std::unique_ptr<ActivityInfo>>& Infos() const { return activityInfos; }
 
 private:
+    // Season pass experience and premium go to the running season pass.
+    void OnRewardGranted(ItemType type, std::int32_t count);
+    void OnModuleOpened(ModuleId id);
+
     static engine::Routine StateTimer(std::uint64_t generation);
     static engine::DateTime UtcNow();
     static ActivityInfo MakeInfo(const ActivityTime_TableItem& row);

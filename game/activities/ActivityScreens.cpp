@@ -3,19 +3,12 @@
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/ModuleEntrance.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
-void ActivityScreens::RefreshMainScreen(Entrance entrance) {
-    UIMgr* windows = UIMgr::Instance();
-    UI::MainUI* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr;
-    if (!main) return;
-    main->CheckModules();
-    if (!entrance || !(main->*entrance)) return;
-    if (auto* door = (main->*entrance)->GetComponent<UI::ModuleEntrance>()) door->InitTimeInfo();
+void ActivityScreens::RefreshMainScreen(EntranceType entrance) {
+    if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, entrance);
 }
 
 void ActivityScreens::CloseWindow(const std::string& name) {

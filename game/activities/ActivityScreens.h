@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/ui/Button.h"
+#include "game/core/types/EntranceType.h"
 #include "game/core/types/SyncDataKind.h"
 #include "game/net/StatKey.h"
 
@@ -10,19 +10,13 @@
 
 namespace Game {
 
-namespace UI {
-class MainUI;
-}
-
 // What the activities ask of the open screens: the main screen's entrances and closing a
 // window by name.
 class ActivityScreens {
 public:
-    using Entrance = engine::Ref<engine::ui::Button> UI::MainUI::*;
-
-    // Lets an open main screen re-check its entrances; with one given, its countdown and
+    // Lets an open main screen re-check its entries; with an entrance given, its period end and
     // icon are read again.
-    static void RefreshMainScreen(Entrance entrance = nullptr);
+    static void RefreshMainScreen(EntranceType entrance = EntranceType::Undefine);
     static void CloseWindow(const std::string& name);
     // Queues the saved part (None only marks a change).
     static void MarkDirty(SyncDataKind kind);

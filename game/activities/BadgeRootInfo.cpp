@@ -5,7 +5,7 @@
 #include "engine/text/Format.h"
 #include "game/activities/ActivityScreens.h"
 #include "game/content/ResourceMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 

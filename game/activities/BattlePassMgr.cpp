@@ -5,12 +5,14 @@
 #include "game/activities/BattlePassRules.h"
 #include "game/activities/SpinWheelRecord.h"
 #include "game/activities/StandingPassStore.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/SpinData.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -49,7 +51,39 @@ void BattlePassMgr::Save() const {
     ActivityScreens::MarkDirty(SyncDataKind::None);
 }
 
+namespace {
+
+MainScreenEntry StandingEntry(const char* name, int slot, EntranceType type, const char* icon, const char* label,
+                              const char* window, bool (BattlePassMgr::*open)() const) {
+    MainScreenEntry entry;
+    entry.name = name;
+    entry.slot = slot;
+    entry.type = type;
+    entry.icon = icon;
+    entry.label = label;
+    entry.window = window;
+    entry.shownWhen = [open] {
+        const BattlePassMgr* standing = BattlePassMgr::Instance();
+        return std::optional<bool>(standing && (standing->*open)());
+    };
+    return entry;
+}
+
+} // namespace
+
+void BattlePassMgr::RegisterScreenEntries() {
+    MainScreenEntry pass =
+        StandingEntry("BpBtn", 6, EntranceType::Bp, "ui_BP", "Pass+", "BattlePassUI", &BattlePassMgr::IsPassOpen);
+    pass.timeLeft = EntranceClocks::StoredEnd();
+    MainScreenEntries::Add(std::move(pass));
+    MainScreenEntry carnival = StandingEntry("BrickCarnivalBtn", 7, EntranceType::BrickCarnival, "ui_gold",
+                                             "Carnival", "BrickCarnivalUI", &BattlePassMgr::IsCarnivalOpen);
+    carnival.timeLeft = EntranceClocks::NextDay();
+    MainScreenEntries::Add(std::move(carnival));
+}
+
 void BattlePassMgr::StartStanding() {
+    RegisterScreenEntries();
     if (!savedPass_) {
         savedPass_ = std::make_unique<BattlePassData>();
         savedCarnival_ = std::make_unique<SpinData>();

@@ -34,6 +34,8 @@ public:
     // Attaches the saved pass and carnival records (read again at every call, as each login
     // brings its player's), runs Init and opens the periods; the game's data start calls it.
     void StartStanding();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // Starts a new pass or carnival period where none is open; true when one started.
     bool OpenPeriods();
     // Writes the attached records to the user data store and marks the player data changed.

@@ -1,7 +1,7 @@
 #include "game/activities/BattlePassPremuimUI.h"
 
 #include "game/activities/BattlePassMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

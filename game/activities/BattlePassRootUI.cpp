@@ -1,7 +1,7 @@
 #include "game/activities/BattlePassRootUI.h"
 
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -2,15 +2,15 @@
 
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/RewardReveal.h"
+#include "game/core/CallLog.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/BattlePassData.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/PayMgr.h"
+#include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -72,7 +72,7 @@ bool BattlePassRules::SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::
     if (CheckFinished(pass, maxLevel, kind) || cost <= 0 || !player) return false;
     if (player->GetDiamonds() < cost) return false;
     const std::int32_t levels = maxLevel - pass.level;
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (analytics) analytics->ReportDiamondExchange(2, 3, levels * kStartPoints, cost);
     player->SpendCurrency(CurrencyType::DIAMOND, cost, true);
     if (analytics) analytics->ReportEvent("brick_consume_diamond", {{"type", "5"}, {"number", std::to_string(cost)}});
@@ -88,15 +88,15 @@ void BattlePassRules::GrantLevel(BattlePassData& pass, std::int32_t claimId, con
                                  bool premium, std::optional<std::int32_t> rewardLevel, SyncDataKind kind) {
     const std::vector<RewardItem> rewards = Pairs(flat);
     PlayerMgr* player = PlayerMgr::Instance();
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     for (const RewardItem& reward : rewards) {
         if (player) player->AddReward(reward.itemType, reward.count, premium ? RewardSource::HighBp : RewardSource::BP, false);
         if (!analytics) continue;
-        AnalyticsMgr::Properties properties{{"type", premium ? "2" : "1"},
-                                            {"reward", std::to_string(static_cast<int>(reward.itemType))},
-                                            {"number", std::to_string(reward.count)},
-                                            {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)},
-                                            {"BP_level", std::to_string(pass.level)}};
+        AnalyticsReports::Properties properties{{"type", premium ? "2" : "1"},
+                                                {"reward", std::to_string(static_cast<int>(reward.itemType))},
+                                                {"number", std::to_string(reward.count)},
+                                                {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)},
+                                                {"BP_level", std::to_string(pass.level)}};
         if (rewardLevel) properties.emplace_back("reward_level", std::to_string(*rewardLevel));
         properties.emplace_back("BP_season", std::to_string(pass.id));
         analytics->ReportEvent("brick_BP", properties);
@@ -109,7 +109,7 @@ void BattlePassRules::GrantLevel(BattlePassData& pass, std::int32_t claimId, con
 
 void BattlePassRules::ReportPurchase(const std::string& product, const char* name,
                                      const std::optional<std::string>& order) {
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (!analytics) return;
     if (order) analytics->ReportPurchaseResult(3, 1, product, name, *order);
     else analytics->ReportPurchaseClick(3, 1, product, name);
@@ -128,7 +128,7 @@ void BattlePassRules::ShowPremiumReward() {
 
 void BattlePassRules::RequestPurchase(const std::string& product, int productId,
                                       std::function<void(bool success, const std::string& order)> onResult) {
-    PlaceholderCalls::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");
+    CallLog::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");
     // The shop's purchase module answers on the main thread.
     if (PayMgr* pay = PayMgr::Instance()) pay->Purchase(product, static_cast<ProductId>(productId), std::move(onResult));
 }

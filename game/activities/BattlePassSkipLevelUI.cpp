@@ -3,7 +3,7 @@
 #include "game/activities/BattlePassMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/save/BattlePassData.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

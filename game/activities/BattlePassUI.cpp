@@ -2,7 +2,7 @@
 
 #include "game/activities/BattlePassItemUI.h"
 #include "game/activities/BattlePassMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 

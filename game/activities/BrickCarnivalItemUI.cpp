@@ -4,7 +4,7 @@
 #include "game/save/SpinData.h"
 #include "game/tables/SpinReward_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

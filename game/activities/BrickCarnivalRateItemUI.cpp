@@ -4,7 +4,7 @@
 #include "game/activities/SpinWheelRecord.h"
 #include "game/save/SpinData.h"
 #include "game/tables/SpinReward_TableItem.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

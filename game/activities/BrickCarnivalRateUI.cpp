@@ -1,6 +1,6 @@
 #include "game/activities/BrickCarnivalRateUI.h"
 
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -2,13 +2,13 @@
 
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/BattlePassMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/SpinData.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game {
 
@@ -21,7 +21,7 @@ void BrickCarnivalUI::OnCreate(const std::any& param) {
     Refresh();
     ActivityScreens::PlaySound("open_UI");
     const std::int32_t opened = ActivityScreens::AddStat(StatKey::OpenSpinUI);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_spin", {{"P_number", std::to_string(opened)}});
 }
 

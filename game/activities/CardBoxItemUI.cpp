@@ -7,7 +7,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

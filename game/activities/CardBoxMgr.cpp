@@ -3,13 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/activities/OpenBoxUI.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/CallLog.h"
 #include "game/core/random/WeightedRandomPicker.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -92,8 +93,52 @@ std::vector<std::int32_t> CardBoxMgr::CheckBoxRows() {
     return unusable;
 }
 
+namespace {
+
+PlayerData* SavedData() { return PlayerMgr::Instance() ? PlayerMgr::Instance()->GetPlayerData() : nullptr; }
+
+bool HasUnclaimedSetOfTheme(std::int32_t themeId) {
+    CardBoxMgr* boxes = CardBoxMgr::Instance();
+    const std::vector<std::int32_t>* sets = boxes ? boxes->GetThemeSetIds(themeId) : nullptr;
+    if (!sets || !PlayerMgr::Instance()) return false;
+    for (std::int32_t setId : *sets)
+        if (const SetData* set = PlayerMgr::Instance()->GetSetData(setId); set && set->isFinish && !set->isGetReward)
+            return true;
+    return false;
+}
+
+// A finished theme not yet rewarded, or a finished set of a theme not yet rewarded.
+int ThemeRewardCount(RecordMap<ThemeStateData> PlayerData::*themes) {
+    PlayerData* data = SavedData();
+    if (!data) return 0;
+    for (const auto& [id, theme] : data->*themes) {
+        if (!theme) continue;
+        if ((theme->isFinish && !theme->isReward) || HasUnclaimedSetOfTheme(theme->themeID)) return 1;
+    }
+    return 0;
+}
+
+int KeyCount() {
+    CardBoxMgr* boxes = CardBoxMgr::Instance();
+    return boxes && !boxes->obtainableSetIds.empty() && PlayerMgr::Instance() &&
+                   PlayerMgr::Instance()->GetCurrency(CurrencyType::KEY) >= 1
+               ? 1
+               : 0;
+}
+
+} // namespace
+
+void CardBoxMgr::RegisterScreenEntries() {
+    MainScreenEntries::SetRedDotCount(RedTipType::HaveKey, &KeyCount);
+    MainScreenEntries::SetRedDotCount(RedTipType::ChapterThemeReward,
+                                      [] { return ThemeRewardCount(&PlayerData::themeDatas); });
+    MainScreenEntries::SetRedDotCount(RedTipType::ActivtyThemeReward,
+                                      [] { return ThemeRewardCount(&PlayerData::activtyThemeDatas); });
+}
+
 void CardBoxMgr::Init() {
-    PlaceholderCalls::Record("CardBoxMgr.Init");
+    CallLog::Record("CardBoxMgr.Init");
+    RegisterScreenEntries();
     CheckBoxRows();
     obtainableSetIds.clear();
     themeSetIds.clear();

@@ -27,6 +27,8 @@ public:
 
     // Builds the theme lists and the obtainable sets from the tables and the player's data.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // Logs every CardBox row that cannot serve a level: no cards to complete it (levelup 0 or
     // less) or a negative or reversed card range; such a level offers no picks. Its levels.
     static std::vector<std::int32_t> CheckBoxRows();

@@ -4,10 +4,9 @@
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 
@@ -68,10 +67,11 @@ void CardChoiceUI::Play(const engine::Ref<engine::Animator>& animator, const cha
 
 void CardChoiceUI::MainScreenShown(bool shown) {
     UIMgr* windows = UIMgr::Instance();
-    UI::MainUI* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr;
+    UIObject* main = windows ? windows->FindWindow<UIObject>("MainUI") : nullptr;
     if (!main) return;
     main->gameObject()->SetActive(shown);
-    if (shown && main->btnRoot) main->btnRoot->SetActive(true);
+    if (engine::Transform* buttons = shown ? main->transform()->Find("BtnRoot") : nullptr)
+        buttons->gameObject()->SetActive(true);
 }
 
 void CardChoiceUI::OnCreate(const std::any& param) {

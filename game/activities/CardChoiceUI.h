@@ -7,7 +7,7 @@
 #include "game/activities/BadgeRootInfo.h"
 #include "game/activities/CardBoxInfo.h"
 #include "game/save/CardPickEntry.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <cstdint>
 #include <functional>

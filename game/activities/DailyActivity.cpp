@@ -2,12 +2,12 @@
 
 #include "engine/text/TimeSpan.h"
 #include "game/activities/DailyActiveProgressUI.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/types/EntranceType.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -35,11 +35,10 @@ void DailyActivity::MarkDirty() {
 
 void DailyActivity::RefreshMainScreen(bool stageStarted) {
     UIMgr* windows = UIMgr::Instance();
-    UI::MainUI* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr;
-    if (!main) return;
-    main->CheckModules();
-    if (!stageStarted || !main->dailyActiveProgressUI) return;
-    if (auto* bar = main->dailyActiveProgressUI->GetComponent<DailyActiveProgressUI>()) bar->Init();
+    if (!windows || !windows->FindEntry("MainUI")) return;
+    windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::Undefine);
+    if (!stageStarted) return;
+    if (auto* bar = engine::FindObjectOfType<DailyActiveProgressUI>(true)) bar->Init();
 }
 
 engine::DateTime DailyActivity::GetEndTime() const { return record ? record->endTime : engine::DateTime::MinValue; }
@@ -144,7 +143,7 @@ std::vector<RewardItem> DailyActivity::ClaimRewards(bool tripled, std::optional<
         if (PlayerMgr* player = PlayerMgr::Instance())
             for (const RewardItem& reward : granted)
                 player->AddReward(reward.itemType, reward.count, RewardSource::DailyActivity, false);
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("event_daily_activity", {{"S_id", std::to_string(row->activityID)},
                                                             {"number", std::to_string(record->id)},
                                                             {"type", std::to_string(record->stageCount)}});

@@ -13,10 +13,10 @@
 #include "game/save/DailyActivityData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/DailyActivity_TableItem.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

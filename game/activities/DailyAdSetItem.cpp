@@ -5,17 +5,17 @@
 #include "game/activities/DailyAdSetUI.h"
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/MainUI.h"
+#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <string>
 
@@ -44,8 +44,8 @@ engine::Animator* SegmentAnimator(const engine::Ref<engine::GameObject>& segment
 }
 
 void RefreshMainButton() {
-    UIMgr* windows = UIMgr::Instance();
-    if (auto* main = windows ? windows->FindWindow<UI::MainUI>() : nullptr) main->SetDailyAdSetBtnActive();
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::DailyAdSet);
 }
 
 void SendRefresh() {
@@ -200,7 +200,7 @@ void DailyAdSetItem::OnAdResult(AdShowResult result, int code) {
         module->AdvanceRewardIndex();
         ClaimSlotReward();
     }
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("ad_free_set", {{"type", std::to_string(slotIndex + 1)},
                                                {"number", std::to_string(watched)},
                                                {"reward_id", std::to_string(setRowId)}});
@@ -241,7 +241,7 @@ void DailyAdSetItem::ClaimSlotReward() {
         if (popup) popup->OnCloseAction = [] { SendRefresh(); };
     }
     SetWindowCloseActive(true);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("ad_free_set_reward",
                                {{"type", std::to_string(slotIndex + 1)}, {"reward_id", std::to_string(setRowId)}});
 }

@@ -4,14 +4,16 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextSplit.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/CallLog.h"
 #include "game/core/types/ModuleId.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/CellParser.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -33,7 +35,10 @@ bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
 
 } // namespace
 
+DailyAdSetMgr::DailyAdSetMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &DailyAdSetMgr::SyncUserData); }
+
 DailyAdSetMgr::~DailyAdSetMgr() {
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &DailyAdSetMgr::SyncUserData);
     if (listening_)
         if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &DailyAdSetMgr::OnRefresh);
 }
@@ -85,8 +90,30 @@ const DailyAdSet_TableItem* DailyAdSetMgr::Row(std::int32_t id) {
     return tables ? tables->dailyAdSetTable.GetItemByID(id) : nullptr;
 }
 
+void DailyAdSetMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "DailyAdSetBtn";
+    entry.slot = 10;
+    entry.type = EntranceType::DailyAdSet;
+    entry.icon = "ui_Modelbox";
+    entry.label = "Daily";
+    entry.tips = {RedTipType::DailyAdSet};
+    entry.countdown = true;
+    entry.window = "DailyAdSetUI";
+    entry.param = 2; // "PopupOpenMode.EnterIcon"
+    entry.shownWhen = []() -> std::optional<bool> {
+        if (!Instance()) return std::nullopt;
+        return Instance()->IsActive();
+    };
+    entry.timeLeft = EntranceClocks::NextUtcDay();
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::DailyAdSet,
+                                      [] { return Instance() && Instance()->HasRewardLeft() ? 1 : 0; });
+}
+
 void DailyAdSetMgr::Init() {
-    PlaceholderCalls::Record("DailyAdSetMgr.Init");
+    CallLog::Record("DailyAdSetMgr.Init");
+    RegisterScreenEntries();
     LoadObtainedSets();
     FillTodayCandidates();
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) {
@@ -223,7 +250,7 @@ void DailyAdSetMgr::AddObtainedSet(std::int32_t rowId, bool save) {
 void DailyAdSetMgr::SetToNextFlag(std::int32_t flag) { SetNumber(kToNextFlag, flag); }
 
 void DailyAdSetMgr::SyncUserData() {
-    PlaceholderCalls::Record("DailyAdSetMgr.SyncUserData");
+    CallLog::Record("DailyAdSetMgr.SyncUserData");
     for (const std::string& key : {VersionedKey(kGetDataIds), std::string(kTodayDataId)})
         SetText(key, engine::PlayerPrefs::GetString(key));
     for (const std::string& key : {VersionedKey(kDataIndex), std::string(kToNextFlag), VersionedKey(kGetRewardIndex)})

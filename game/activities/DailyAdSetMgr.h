@@ -20,10 +20,14 @@ public:
     static constexpr int kSlotCount = 3;
     static constexpr const char* kWindowName = "DailyAdSetUI";
 
+    // Moves its first-run keys when the player is copied into the store.
+    DailyAdSetMgr();
     ~DailyAdSetMgr() override;
 
     // Loads the obtained rows, lists today's candidates, picks the saved row of today.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // A new UTC day resets at once, or when the window closes while it is open.
     void OnRefresh(RefreshPeriod period);
 

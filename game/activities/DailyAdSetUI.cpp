@@ -6,8 +6,8 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/DailyAdSet_TableItem.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

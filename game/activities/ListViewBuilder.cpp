@@ -2,7 +2,7 @@
 
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

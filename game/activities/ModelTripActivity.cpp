@@ -2,14 +2,13 @@
 
 #include "engine/text/Format.h"
 #include "game/activities/ActivityScreens.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/ModelTripSaveData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/ModelTrip_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,7 +86,7 @@ bool ModelTripActivity::BeginRow(std::int32_t rowId, const engine::DateTime& sta
     tripData->isFinish = false;
     ActivityScreens::SetStat(StatKey::ModelTripPartFinish, 0);
     MarkDirty();
-    ActivityScreens::RefreshMainScreen(&UI::MainUI::modelTripButton);
+    ActivityScreens::RefreshMainScreen(EntranceType::ModelTrip);
     ActivityScreens::CloseWindow(kWindow);
     return true;
 }
@@ -147,7 +146,7 @@ void ModelTripActivity::ClaimNewPieceRewards() {
         if (PlayerMgr* player = PlayerMgr::Instance())
             for (const RewardItem& reward : batch)
                 player->AddReward(reward.itemType, reward.count, RewardSource::ModelTrip, false);
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("event_threeday",
                                    {{"S_id", std::to_string(row->activityID)},
                                     {"number", std::to_string(tripData->id)},

@@ -15,8 +15,8 @@
 #include "engine/core/LayerMask.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardCollectUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <memory>
 

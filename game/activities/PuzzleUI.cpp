@@ -4,7 +4,7 @@
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/PuzzleRootUI.h"
 #include "game/content/ResourceMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -6,9 +6,8 @@
 #include "game/save/BattlePassData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -70,7 +69,7 @@ void SeasonBattlePassActivity::EnterSeason(const ActivityInfo& info) {
     AddBonusExp(BattlePassRules::kStartPoints);
     ActivityScreens::SetStat(StatKey::OpenBpUI, 0);
     MarkDirty();
-    ActivityScreens::RefreshMainScreen(&UI::MainUI::seasonBpButton);
+    ActivityScreens::RefreshMainScreen(EntranceType::SeasonBp);
 }
 
 std::string SeasonBattlePassActivity::GetTokenIcon() const { return passInfo ? passInfo->coin : ""; }

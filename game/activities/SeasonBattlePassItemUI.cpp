@@ -9,9 +9,9 @@
 #include "game/save/BattlePassData.h"
 #include "game/tables/BattlePassInfo_TableItem.h"
 #include "game/tables/BattlePassLevel_TableItem.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 

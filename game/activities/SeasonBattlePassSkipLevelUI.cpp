@@ -6,9 +6,9 @@
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/BattlePassInfo_TableItem.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -8,18 +8,18 @@
 #include "game/activities/BattlePassRules.h"
 #include "game/activities/ListViewBuilder.h"
 #include "game/activities/SeasonBattlePassActivity.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/BattlePassInfo_TableItem.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ void SeasonBattlePassUI::OpenPass() {
     ScheduleFirstVisit();
     const std::int32_t opened = ActivityScreens::AddStat(StatKey::OpenBpUI);
     const PlayerMgr* player = PlayerMgr::Instance();
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_BP", {{"P_number", std::to_string(opened)},
                                                     {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)},
                                                     {"BP_level", std::to_string(passData->level)}});
@@ -271,7 +271,8 @@ void SeasonBattlePassUI::OnEvent(GameEventId id, const std::any& arg) {
 
 void SeasonBattlePassUI::OnCloseBtnClick() {
     if (ActivityScreens::GetStat(StatKey::PartFinish) == 3)
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_guide_click", {{"type", "4"}});
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
+            analytics->ReportEvent("brick_guide_click", {{"type", "4"}});
     CloseScreen();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
 #include "game/activities/SeasonBattlePassItemUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <string>
 #include <vector>

@@ -8,8 +8,7 @@
 #include "game/save/SpinData.h"
 #include "game/tables/SpinInfo_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -103,7 +102,7 @@ bool SpinActivity::RefreshRound() {
     spinData->spinID = spinInfo->id;
     BuildRewards();
     MarkDirty();
-    ActivityScreens::RefreshMainScreen(&UI::MainUI::seasonSpinButton);
+    ActivityScreens::RefreshMainScreen(EntranceType::SeasonSpin);
     return true;
 }
 

@@ -6,15 +6,15 @@
 #include "game/activities/SpinActivity.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/SpinData.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/SpinReward_TableItem.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game {
 
@@ -32,7 +32,7 @@ void SpinUI::OnCreate(const std::any& param) {
     ActivityScreens::PlaySound("open_UI");
     Invoke("ShowIntroDialogue", kIntroDelay, [this] { ShowIntroDialogue(); });
     const std::int32_t opened = ActivityScreens::AddStat(StatKey::OpenSpinUI);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_spin", {{"P_number", std::to_string(opened)}});
 }
 
@@ -80,7 +80,7 @@ std::optional<std::vector<RewardItem>> SpinUI::ClaimSpin(std::int32_t id) {
 
 void SpinUI::OnSpinGranted(std::int32_t) {
     const std::int32_t spins = ActivityScreens::AddStat(StatKey::SpinCount);
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     const PlayerMgr* player = PlayerMgr::Instance();
     if (!analytics || !spinData) return;
     const bool hasReward = !lastRewards.empty();

@@ -6,10 +6,10 @@
 #include "game/collection/SetItemList.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/ui/LoopListView.h"
 #include "game/activities/SetGroupSection.h"
 #include "game/core/list/ListSectionIndexer.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,22 +7,23 @@
 #include "game/activities/ListViewBuilder.h"
 #include "game/ads/RewardVideoRequest.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/types/TaskEventType.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIWindow.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/tasks/TaskMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIWindow.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <string>
 
@@ -61,7 +62,7 @@ void OpenTips(const std::string& key) {
 }
 
 void RaiseOpenSetBox() {
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Open_SetBox, 1, -1);
+    PlayerEvents::TaskEvent(TaskEventType::Open_SetBox, 1);
 }
 
 UI::MenuUI* Menu() {
@@ -93,7 +94,7 @@ void TreasureChestUI::OnCreate(const std::any& param) {
     Invoke("ShowChestGuide", kGuideDelay, [this] { ShowChestGuide(); });
     if (const GuideMgr* guide = GuideMgr::Instance(); guide && guide->IsEarlyPlayerLevel())
         InvokeRepeating("CheckKeyHint", kKeyHintPeriod, kKeyHintPeriod, [this] { CheckKeyHint(); });
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_set_key", {{"P_number", std::to_string(AddStat(StatKey::OpenSetBoxUI))}});
 }
 
@@ -129,7 +130,7 @@ void TreasureChestUI::OnDiamondBtnClick() {
         return;
     }
     player->SpendCurrency(CurrencyType::DIAMOND, diamondCost, true);
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (analytics)
         analytics->ReportEvent("brick_consume_diamond", {{"type", "7"}, {"number", std::to_string(diamondCost)}});
     OpenChest(true);
@@ -195,7 +196,7 @@ void TreasureChestUI::ReportOpening(const RewardItem& first, bool byDiamond) {
         series = theme->id;
         chapter = theme->chapter;
     }
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_cost_key", {{"count", "1"},
                                                   {"P_number", std::to_string(opened)},
                                                   {"reward", std::to_string(static_cast<int>(first.itemType))},

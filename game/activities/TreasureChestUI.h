@@ -7,7 +7,7 @@
 #include "game/core/types/AdShowResult.h"
 #include "game/core/types/RewardItem.h"
 #include "game/ui/MenuData.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <cstdint>
 #include <optional>

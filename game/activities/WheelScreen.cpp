@@ -2,15 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "game/core/LocalizationMgr.h"
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/RewardReveal.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +106,7 @@ void WheelScreen::OnSpinBtnClick() {
 
 void WheelScreen::SpendSpinPrice() {
     if (PlayerMgr* player = PlayerMgr::Instance()) player->SpendCurrency(CurrencyType::DIAMOND, spinPrice, true);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_consume_diamond", {{"type", "6"}, {"number", std::to_string(spinPrice)}});
 }
 

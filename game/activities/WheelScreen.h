@@ -7,7 +7,7 @@
 #include "game/activities/BrickCarnivalItemUI.h"
 #include "game/core/types/NewSetSource.h"
 #include "game/core/types/RewardItem.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,12 +3,12 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsConditionMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <utility>
 
@@ -17,7 +17,7 @@ namespace Game::UI {
 namespace {
 
 void ReportChoice(std::int32_t type, std::int32_t openings = -1) {
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (!analytics) return;
     if (openings >= 0) analytics->ReportEvent("ad_chose_show", {{"type", type}, {"P_number", openings}});
     else analytics->ReportEvent("ad_chose", {{"type", type}});

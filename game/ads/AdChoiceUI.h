@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 
@@ -22,7 +22,7 @@ void WriteCount(StatKey key, std::int32_t value) {
 } // namespace
 
 void AdStrategyModule::Init() {
-    PlaceholderCalls::Record("AdStrategyModule.Init");
+    CallLog::Record("AdStrategyModule.Init");
     const UserDataManager* store = UserDataManager::Instance();
     isInAlternativePhase = store && store->GetStatBool(StatKey::IsInAlternativePhase, false, StoreCategory::Statistics);
 }

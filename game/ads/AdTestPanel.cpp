@@ -1,7 +1,7 @@
 #include "game/ads/AdTestPanel.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

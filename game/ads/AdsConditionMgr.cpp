@@ -5,12 +5,13 @@
 #include "game/ads/AdChoiceUI.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/CallLog.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 #include <string_view>
@@ -65,7 +66,35 @@ bool ListsScene(const std::string& scenes, InterstitialAdScene scene) {
 
 } // namespace
 
-void AdsConditionMgr::Init() { PlaceholderCalls::Record("AdsConditionMgr.Init"); }
+AdsConditionMgr::AdsConditionMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &AdsConditionMgr::MoveAdChoiceKeys); }
+
+AdsConditionMgr::~AdsConditionMgr() {
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &AdsConditionMgr::MoveAdChoiceKeys);
+}
+
+void AdsConditionMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "NoAdsBtn";
+    entry.slot = 14;
+    entry.icon = "UI_NoAdsIocn";
+    entry.label = "No Ads";
+    entry.clickType = 21;
+    entry.window = "NoAdsUI";
+    // Shown once the ad choice is active, until removing the ads is bought.
+    entry.shownWhen = []() -> std::optional<bool> {
+        if (!Instance()) return std::nullopt;
+        const PlayerMgr* player = PlayerMgr::Instance();
+        const PlayerData* data = player ? player->GetPlayerData() : nullptr;
+        return Instance()->GetActiveShowAdChoiceFlag() == 1 && !(data && data->buyRemoveAdFlag == 1);
+    };
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::AddArrivalPopup(10, [] { return Instance() && Instance()->GetIsShowAdChoiceUI(); });
+}
+
+void AdsConditionMgr::Init() {
+    CallLog::Record("AdsConditionMgr.Init");
+    RegisterScreenEntries();
+}
 
 InterstitialAD_TableItem* AdsConditionMgr::GetInterstitialRow() const {
     TableMgr* tables = TableMgr::Instance();
@@ -111,7 +140,7 @@ bool AdsConditionMgr::IsShowRewardAd(RewardAdScene scene) const {
 }
 
 bool AdsConditionMgr::GetIsShowAdChoiceUI() {
-    PlaceholderCalls::Record("AdsConditionMgr.GetIsShowAdChoiceUI");
+    CallLog::Record("AdsConditionMgr.GetIsShowAdChoiceUI");
     if (GetIsBuyRemoveAd()) return false;
     adConditionItem = GetInterstitialRow();
     if (!adConditionItem || adConditionItem->isShow == 0) return false;
@@ -122,7 +151,7 @@ bool AdsConditionMgr::GetIsShowAdChoiceUI() {
 }
 
 bool AdsConditionMgr::TryShowAdChoiceUI() {
-    PlaceholderCalls::Record("AdsConditionMgr.TryShowAdChoiceUI");
+    CallLog::Record("AdsConditionMgr.TryShowAdChoiceUI");
     if (GetIsBuyRemoveAd() || GetActiveShowAdChoiceFlag() != 1 || GetAdChoiceKey() != 0) return false;
     UIMgr* windows = UIMgr::Instance();
     if (!windows) return false;
@@ -151,7 +180,7 @@ void AdsConditionMgr::SetAdChoiceKey(std::int32_t value) {
 }
 
 void AdsConditionMgr::MoveAdChoiceKeys() {
-    PlaceholderCalls::Record("AdsConditionMgr.MoveAdChoiceKeys");
+    CallLog::Record("AdsConditionMgr.MoveAdChoiceKeys");
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
     for (const char* key : {kActiveShowAdChoiceKey, kAdChoiceKey})

@@ -21,7 +21,12 @@ public:
     // The InterstitialAD row of the last interstitial or ad-choice check; none before.
     InterstitialAD_TableItem* adConditionItem = nullptr;
 
+    // Moves its first-run keys when the player is copied into the store.
+    AdsConditionMgr();
+    ~AdsConditionMgr() override;
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // Whether an interstitial may be shown now; picks and keeps the row.
     bool GetIsShowInterstitial(InterstitialAdScene scene);
     // Whether the placement's rewarded button may be offered.

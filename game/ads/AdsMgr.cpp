@@ -5,15 +5,15 @@
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/MaxManager.h"
 #include "game/ads/QUZELAdManager.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/reports/AttributionReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/sdk/AttributionMgr.h"
 #include "game/tables/InterstitialAD_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
 #include "platform/analytics/LocalAttribution.h"
 
 namespace Game {
@@ -49,19 +49,19 @@ double Decimal(const engine::Json& record, const char* key) {
 bool Has(const engine::Json& record, const char* key) { return record.is_object() && record.contains(key); }
 
 void ReportAdReward(std::int32_t type, RewardAdScene placement, double revenue, const std::string& media) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportAdReward(type, static_cast<std::int32_t>(placement), static_cast<float>(revenue), media);
 }
 
 void ReportNativeFinish(InterstitialAdScene scene, std::int32_t type, double revenue, const std::string& media) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportAdRevenue(AdEventName::ad_native_finish, static_cast<std::int32_t>(scene),
                                    static_cast<float>(revenue), media, type);
 }
 
 // "af_ad_show" and the kind's own show event, each with the value "1".
 void ReportAdShow(const char* kindEvent) {
-    AttributionMgr* attribution = AttributionMgr::Instance();
+    AttributionReports* attribution = AttributionReports::Get();
     if (!attribution) return;
     for (const char* name : {"af_ad_show", kindEvent}) attribution->ReportEvent(name, std::string("1"));
 }
@@ -71,8 +71,8 @@ void ReportChance(const char* name) { platform::LocalAttribution::Instance().Log
 
 // Sent to the attribution module first, then to analytics.
 void ReportToBoth(const char* name, const platform::EventProperties& properties) {
-    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEventParams(name, properties);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(name, properties);
+    if (AttributionReports* attribution = AttributionReports::Get()) attribution->ReportEventParams(name, properties);
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent(name, properties);
 }
 
 template <class... Args, class Handler>
@@ -259,7 +259,7 @@ bool AdsMgr::ShowKind(Kind kind, InterstitialAdScene scene, bool counted) {
     if (kind == Kind::Interstitial) {
         if (!Facade().ShowInterstitialAd(state, 0, 0, 0)) return false;
         if (strategy) strategy->OnAdShown(AdStrategyModule::kInterstitial, counted);
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent(AdEventName::ad_interstitia_start, state);
         return true;
     }
@@ -294,7 +294,7 @@ void AdsMgr::OnRewardedDecision(bool shouldReward) {
     ReportAdShow("af_rv_show");
     if (UserDataManager* store = UserDataManager::Instance()) {
         store->AddStatInt(StatKey::AdCount, 1, false, StoreCategory::Statistics);
-        if (AttributionMgr* attribution = AttributionMgr::Instance())
+        if (AttributionReports* attribution = AttributionReports::Get())
             attribution->ReportAdCount(store->GetStatInt(StatKey::AdCount, 0, false, StoreCategory::Statistics));
     }
     if (callback) callback(AdShowResult::Rewarded, 0);
@@ -344,7 +344,7 @@ void AdsMgr::HandleAdRevenuePaid(const std::string& unitId, const engine::Json& 
     if (format == "REWARDED") {
         ReportAdReward(3, rewardScene, value, network);
     } else if (format == "INTER") {
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportAdRevenue(AdEventName::ad_interstitia_finish, static_cast<std::int32_t>(interstitialScene),
                                        static_cast<float>(value), network);
     } else if (format != "BANNER" && format.find("NATIVE") != std::string::npos) {
@@ -377,9 +377,9 @@ void AdsMgr::SendAdImpression(const engine::Json& record) {
                                            {"ad_unit_name", unit},                   {"ad_format", format},
                                            {"value", value},                         {"currency", std::string("USD")}};
     const char* const names[] = {"ad_impression", "Ad_Impression_Revenue"};
-    if (AttributionMgr* attribution = AttributionMgr::Instance())
+    if (AttributionReports* attribution = AttributionReports::Get())
         for (const char* name : names) attribution->ReportEventParams(name, params);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         for (const char* name : names) analytics->ReportEvent(name, params);
     platform::LocalAttribution::Instance().LogAdRevenue(
         network, platform::LocalAttribution::mediationNetworkMax, "USD", value,

@@ -8,9 +8,9 @@
 #include "game/ads/PersistentInstance.h"
 #include "game/ads/QUZELAdSetting.h"
 #include "game/ads/QUZELSDKTest.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/sdk/QuzelJavaBridge.h"
 #include "platform/ads/LocalMediationSdk.h"
@@ -31,7 +31,7 @@ void OnMain(std::function<void()> action) { QUZELThreadDispatcher::RunOnMainThre
 
 // The analytics ad-request report and the attribution service's plain event of the format.
 void ReportRequest(std::int32_t state, const char* attributionEvent) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(AdEventName::ad_request, state);
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent(AdEventName::ad_request, state);
     platform::LocalAttribution::Instance().LogEvent(attributionEvent, {});
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

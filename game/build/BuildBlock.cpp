@@ -48,6 +48,8 @@ void BuildBlock::Start() {
         auto* renderer = filter->GetComponent<engine::Renderer>();
         if (!renderer) continue;
         for (auto& material : renderer->sharedMaterials) material = transparentMat;
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+        renderer->receiveShadows = false;
     }
     if (outline) outline->SetEnabled(true);
 }

@@ -2,25 +2,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/SavedComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/build/BuildSkins.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingOptRoot.h"
-#include "game/build/BuildSkins.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/CameraController.h"
 #include "game/build/RotateObject.h"
+#include "game/build/RotateOnSwipe.h"
 #include "game/build/SceneAdapter.h"
 #include "game/build/SceneTown.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/quality/FPSUpdate.h"
-#include "game/ui/WindowBuilder.h"
-
-#include <functional>
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 
@@ -34,10 +33,37 @@ const engine::Vector3 kLightAngles(50.0f, -30.0f, 0.0f);
 constexpr float kDeskThickness = 0.34f;
 
 engine::GameObject* Button(engine::Transform* parent, const char* name, engine::Vector2 at, engine::Vector2 size,
-                           const char* label, std::function<void()> click) {
-    auto* button = WindowBuilder::TextButton(name, parent, at, size, label);
-    button->onClick.AddListener(std::move(click));
-    return button->gameObject();
+                           const char* label) {
+    return WindowBuilder::TextButton(name, parent, at, size, label)->gameObject();
+}
+
+// What each button of the HUD calls, by its path under the HUD's root.
+struct Click {
+    const char* path;
+    void (BuildingUI::*call)();
+};
+constexpr Click kClicks[] = {
+    {"ExitBtn", &BuildingUI::OnExitClick},         {"SettingBtn", &BuildingUI::OnSettingBtnClick},
+    {"AvatarBtn", &BuildingUI::OnAvatarBtnClick},  {"FinishBtn", &BuildingUI::OnFinishClick},
+    {"TestBtn", &BuildingUI::OnTestBtnClick},      {"BookBackBtn", &BuildingUI::OnRightBookClick},
+    {"BookNextBtn", &BuildingUI::OnLeftBookClick}, {"RotateLeftBtn", &BuildingUI::OnLeftClick},
+    {"ResetRotBtn", &BuildingUI::OnResetRotClick}, {"RotateRightBtn", &BuildingUI::OnRightClick},
+    {"AutoBtn", &BuildingUI::OnAutoClick},         {"OptRoot/DelBtn", &BuildingUI::OnDelClick},
+    {"OptRoot/PushBtn", &BuildingUI::OnPushClick},
+};
+
+// The stage's top node: the one holding the main camera's rig and the light.
+engine::Transform* StageTop(const BE::BuildStageRoot& stage) {
+    engine::Transform* at = stage.transform();
+    while (at && !at->Find("CameraRig")) at = at->parent();
+    return at;
+}
+
+template <class T>
+T* StagePart(const BE::BuildStageRoot& stage, const char* path) {
+    engine::Transform* top = StageTop(stage);
+    engine::Transform* part = top ? top->Find(path) : nullptr;
+    return part ? part->gameObject()->GetComponent<T>() : nullptr;
 }
 
 // A camera that draws only the model template's layer, into the shared picture, when asked.
@@ -93,7 +119,7 @@ void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
     // The wheel moves the camera rig's virtual camera, which the main camera follows.
     engine::Transform* zoomed = stage.stageCamera ? stage.stageCamera->transform() : nullptr;
     if (!zoomed)
-        if (engine::Camera* camera = engine::Camera::main()) zoomed = camera->transform();
+        if (auto* camera = StagePart<engine::Camera>(stage, "CameraRig/Main Camera")) zoomed = camera->transform();
     if (zoomed) {
         controller->cameraTarget = zoomed;
         controller->zoomCurrent = -zoomed->localPosition().z;
@@ -101,31 +127,29 @@ void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
     hud.cameraController = controller;
 }
 
-void AddSceneAdapter(BE::BuildStageRoot& stage) {
-    auto* adapter = engine::GameObject::Create("SceneAdapter")->AddComponent<SceneAdapter>();
-    adapter->MainCamera = engine::Camera::main();
+void AddSceneAdapter(BE::BuildStageRoot& stage, engine::Transform* parent) {
+    auto* adapter = engine::GameObject::Create("SceneAdapter", parent)->AddComponent<SceneAdapter>();
+    adapter->MainCamera = StagePart<engine::Camera>(stage, "CameraRig/Main Camera");
     adapter->sceneRoot = stage.sceneTown->transform();
     adapter->tileRoot = stage.iconRoot;
 }
 
 void AddButtons(BuildingUI& hud, engine::Transform* root) {
-    hud.exitBtn = Button(root, "ExitBtn", {-400, 860}, {220, 110}, "Exit", [&hud] { hud.OnExitClick(); });
-    Button(root, "SettingBtn", {400, 860}, {220, 110}, "Settings", [&hud] { hud.OnSettingBtnClick(); });
-    Button(root, "AvatarBtn", {400, 730}, {220, 110}, "Skins", [&hud] { hud.OnAvatarBtnClick(); });
-    hud.finishBtn = Button(root, "FinishBtn", {0, 860}, {220, 110}, "Finish", [&hud] { hud.OnFinishClick(); });
-    hud.testBtn = Button(root, "TestBtn", {0, 730}, {220, 110}, "Pass", [&hud] { hud.OnTestBtnClick(); });
-    Button(root, "BookBackBtn", {-420, 250}, {120, 90}, "<", [&hud] { hud.OnRightBookClick(); });
-    Button(root, "BookNextBtn", {-160, 250}, {120, 90}, ">", [&hud] { hud.OnLeftBookClick(); });
-    Button(root, "RotateLeftBtn", {-400, -860}, {160, 120}, "<<", [&hud] { hud.OnLeftClick(); });
-    hud.resetRotButton =
-        Button(root, "ResetRotBtn", {-220, -860}, {160, 120}, "Reset", [&hud] { hud.OnResetRotClick(); });
+    hud.exitBtn = Button(root, "ExitBtn", {-400, 860}, {220, 110}, "Exit");
+    Button(root, "SettingBtn", {400, 860}, {220, 110}, "Settings");
+    Button(root, "AvatarBtn", {400, 730}, {220, 110}, "Skins");
+    hud.finishBtn = Button(root, "FinishBtn", {0, 860}, {220, 110}, "Finish");
+    hud.testBtn = Button(root, "TestBtn", {0, 730}, {220, 110}, "Pass");
+    Button(root, "BookBackBtn", {-420, 250}, {120, 90}, "<");
+    Button(root, "BookNextBtn", {-160, 250}, {120, 90}, ">");
+    Button(root, "RotateLeftBtn", {-400, -860}, {160, 120}, "<<");
+    hud.resetRotButton = Button(root, "ResetRotBtn", {-220, -860}, {160, 120}, "Reset");
     hud.resetRotButton->SetActive(false);
-    Button(root, "RotateRightBtn", {-40, -860}, {160, 120}, ">>", [&hud] { hud.OnRightClick(); });
+    Button(root, "RotateRightBtn", {-40, -860}, {160, 120}, ">>");
 }
 
 void AddAutoButton(BuildingUI& hud, engine::Transform* root) {
     auto* button = WindowBuilder::TextButton("AutoBtn", root, {380, -840}, {240, 160}, "AD");
-    button->onClick.AddListener([&hud] { hud.OnAutoClick(); });
     hud.autoBtn = button;
     hud.autoTxt = button->GetComponentInChildren<engine::ui::Text>(true);
     auto* cooldown = WindowBuilder::Panel("CdImg", button->transform(), {0, 0}, {240, 160}, {0, 0, 0, 0.5f});
@@ -146,10 +170,8 @@ void AddOptionPanel(BuildingUI& hud, BE::BuildStageRoot& stage, engine::Transfor
     auto* options = panel->AddComponent<BuildingOptRoot>();
     options->buildStageRoot = &stage;
     options->btnDel = WindowBuilder::TextButton("DelBtn", panel->transform(), {-200, 0}, {180, 120}, "Del");
-    options->btnDel->onClick.AddListener([&hud] { hud.OnDelClick(); });
     options->btnRot = WindowBuilder::TextButton("RotBtn", panel->transform(), {0, 0}, {180, 120}, "Rot");
     options->btnPush = WindowBuilder::TextButton("PushBtn", panel->transform(), {200, 0}, {180, 120}, "Push");
-    options->btnPush->onClick.AddListener([&hud] { hud.OnPushClick(); });
     options->pushImg = options->btnPush->GetComponent<engine::ui::Image>();
     panel->SetActive(false);
     hud.optRoot = panel;
@@ -178,12 +200,68 @@ void AnchorToNearestEdges(engine::Transform* root) {
     }
 }
 
+template <class T>
+using Fields = engine::SavedFieldList<T>;
+
+void HudFields(Fields<BuildingUI>& fields) {
+    fields.Add("optRoot", &BuildingUI::optRoot).Add("tileRoot", &BuildingUI::tileRoot);
+    fields.Add("finishBtn", &BuildingUI::finishBtn).Add("exitBtn", &BuildingUI::exitBtn);
+    fields.Add("resetRotButton", &BuildingUI::resetRotButton).Add("testBtn", &BuildingUI::testBtn);
+    fields.Add("cameraRoot1", &BuildingUI::cameraRoot1).Add("cameraRoot2", &BuildingUI::cameraRoot2);
+    fields.Add("drawingRoot", &BuildingUI::drawingRoot).Add("effectRoot", &BuildingUI::effectRoot);
+    fields.Add("tableRoot", &BuildingUI::tableRoot).Add("trayRoot", &BuildingUI::trayRoot);
+    fields.Add("cameraController", &BuildingUI::cameraController).Add("rotateOnSwipe", &BuildingUI::rotateOnSwipe);
+    fields.Add("sceneTown", &BuildingUI::sceneTown).Add("autoTxt", &BuildingUI::autoTxt);
+    fields.Add("autoBtn", &BuildingUI::autoBtn).Add("autoFlyObj", &BuildingUI::autoFlyObj);
+    fields.Add("autoFlyRoot", &BuildingUI::autoFlyRoot).Add("cdImg", &BuildingUI::cdImg);
+}
+
+void OptionFields(Fields<BuildingOptRoot>& fields) {
+    fields.Add("btnDel", &BuildingOptRoot::btnDel).Add("btnRot", &BuildingOptRoot::btnRot);
+    fields.Add("btnPush", &BuildingOptRoot::btnPush).Add("pushImg", &BuildingOptRoot::pushImg);
+    fields.Add("buildStageRoot", &BuildingOptRoot::buildStageRoot);
+}
+
+void RotateFields(Fields<RotateObject>& fields) {
+    fields.Add("target", &RotateObject::target).Add("rotateSpeed", &RotateObject::rotateSpeed);
+    fields.Add("yMinLimit", &RotateObject::yMinLimit).Add("yMaxLimit", &RotateObject::yMaxLimit);
+    fields.Add("sceneTown", &RotateObject::sceneTown);
+}
+
+void ControllerFields(Fields<CameraController>& fields) {
+    fields.Add("target", &CameraController::target).Add("cameraTarget", &CameraController::cameraTarget);
+    fields.Add("_rotateTime", &CameraController::_rotateTime).Add("zoomMax", &CameraController::zoomMax);
+    fields.Add("zoomMin", &CameraController::zoomMin).Add("zoomCurrent", &CameraController::zoomCurrent);
+    fields.Add("zoomSpeed", &CameraController::zoomSpeed).Add("sceneTown", &CameraController::sceneTown);
+}
+
+void AdapterFields(Fields<SceneAdapter>& fields) {
+    fields.Add("MainCamera", &SceneAdapter::MainCamera).Add("sceneRoot", &SceneAdapter::sceneRoot);
+    fields.Add("tileRoot", &SceneAdapter::tileRoot).Add("minAdapter", &SceneAdapter::minAdapter);
+    fields.Add("maxAdapter", &SceneAdapter::maxAdapter).Add("minScale", &SceneAdapter::minScale);
+    fields.Add("maxScale", &SceneAdapter::maxScale).Add("camList", &SceneAdapter::camList);
+}
+
+const bool kSavedTypesRegistered =
+    engine::SavedComponents::Register<BuildingUI>("BE.BuildingUI", &HudFields) &&
+    engine::SavedComponents::Register<BuildingOptRoot>("BE.BuildingOptRoot", &OptionFields) &&
+    engine::SavedComponents::Register<RotateObject>("BE.RotateObject", &RotateFields) &&
+    engine::SavedComponents::Register<CameraController>("BE.CameraController", &ControllerFields) &&
+    engine::SavedComponents::Register<SceneAdapter>("SceneAdapter", &AdapterFields) &&
+    engine::SavedComponents::Register<FPSUpdate>(
+        "FPSUpdate", [](Fields<FPSUpdate>& fields) { fields.Add("updateInterval", &FPSUpdate::updateInterval); });
+
 } // namespace
 
 BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
-    engine::GameObject* root = engine::GameObject::Create("BuildingUI");
+    BuildingUI* hud = AddTree(stage, nullptr);
+    Attach(*hud);
+    return hud;
+}
+
+BuildingUI* BuildHud::AddTree(BE::BuildStageRoot& stage, engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("BuildingUI", parent);
     WindowBuilder::MakeWindowRoot(*root, 0, false);
-    if (GameMain* boot = GameMain::singleton()) root->GetComponent<engine::ui::Canvas>()->worldCamera = boot->uiCamera;
     auto* hud = root->AddComponent<BuildingUI>();
     hud->sceneTown = stage.sceneTown;
     if (stage.sceneTown) stage.sceneTown->buildingUI = hud;
@@ -202,12 +280,21 @@ BuildingUI* BuildHud::AddTo(BE::BuildStageRoot& stage) {
     hud->cameraRoot2 = PictureCamera("PictureCamera2", pictures, {16, 9, 0}, {28, -90, 0});
     hud->cameraRoot2->gameObject()->SetActive(false);
     AddTurntable(stage, *hud);
-    AddSceneAdapter(stage);
-    engine::GameObject::Create("FPSUpdate")->AddComponent<FPSUpdate>();
+    AddSceneAdapter(stage, parent);
+    engine::GameObject::Create("FPSUpdate", parent)->AddComponent<FPSUpdate>();
     // The desk, the tray and the tops of the bricks face up: the scene's light shines down on them.
-    if (auto* light = engine::Object::FindObjectOfType<engine::Light>())
-        light->transform()->SetEulerAngles(kLightAngles);
+    if (auto* light = StagePart<engine::Light>(stage, "Light")) light->transform()->SetEulerAngles(kLightAngles);
     return hud;
+}
+
+void BuildHud::Attach(BuildingUI& hud) {
+    if (GameHost* host = GameHost::Get())
+        if (auto* canvas = hud.GetComponent<engine::ui::Canvas>()) canvas->worldCamera = host->UICamera();
+    for (const Click& click : kClicks) {
+        engine::Transform* found = hud.transform()->Find(click.path);
+        auto* button = found ? found->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
+        if (button) button->onClick.AddListener([&hud, call = click.call] { (hud.*call)(); });
+    }
 }
 
 } // namespace Game

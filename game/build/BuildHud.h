@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Transform;
+}
+
 namespace BE {
 class BuildStageRoot;
 }
@@ -13,7 +17,13 @@ class BuildingUI;
 // the turntable between the input component and the model, and the screen-shape adapter.
 class BuildHud {
 public:
+    // The tree in the active scene, attached.
     static BuildingUI* AddTo(BE::BuildStageRoot& stage);
+    // The part a scene file holds: the HUD, the adapter and the frame counter under `parent`
+    // (none: roots of the active scene), and the views inside the stage's tree.
+    static BuildingUI* AddTree(BE::BuildStageRoot& stage, engine::Transform* parent);
+    // What a scene file cannot hold: the buttons' click listeners and the boot's UI camera.
+    static void Attach(BuildingUI& hud);
 };
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "game/build/BuildScene.h"
 
 #include "engine/core/LayerMask.h"
+#include "engine/core/SavedComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -50,6 +51,7 @@ const engine::Vector3 kZoneSize(24.0f, 13.0f, 24.0f);
 const engine::Vector3 kShotPosition(0.0f, 9.0f, -16.0f);
 const engine::Vector3 kShotAngles(28.0f, 0.0f, 0.0f);
 constexpr float kShotFieldOfView = 40.0f;
+constexpr float kShadowStrength = 0.7f;
 
 engine::Transform* Node(const char* name, engine::Transform* parent, const engine::Vector3& position = {}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -87,7 +89,7 @@ void AddDragSurface(engine::Transform* rig) {
 }
 
 // The camera rig: a virtual camera moved along the rig's view axis to zoom, which the main camera
-// (drawing every layer) follows through its brain.
+// (drawing every layer) follows through its brain. The scene's light throws soft shadows.
 engine::VirtualCamera* BuildCamera(engine::Transform* stage) {
     engine::Transform* rig = Node("CameraRig", stage, kCameraPivot);
     rig->SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
@@ -99,7 +101,9 @@ engine::VirtualCamera* BuildCamera(engine::Transform* stage) {
     auto* rigCamera = Node("StageCamera", rig, zoomed)->gameObject()->AddComponent<engine::VirtualCamera>();
     rigCamera->fieldOfView = camera->fieldOfView;
     AddDragSurface(rig);
-    Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    auto* light = Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
+    light->shadows = engine::LightShadows::Soft;
+    light->shadowStrength = kShadowStrength;
     return rigCamera;
 }
 
@@ -120,17 +124,57 @@ FinishCamera* AddFinishCamera(engine::Transform* stand, engine::Transform* model
     return finish;
 }
 
+template <class T>
+using Fields = engine::SavedFieldList<T>;
+
+void TownFields(Fields<BE::SceneTown>& fields) {
+    fields.Add("ground", &BE::SceneTown::ground).Add("buildStageRoot", &BE::SceneTown::buildStageRoot);
+    fields.Add("buildingUI", &BE::SceneTown::buildingUI).Add("tilesRoot", &BE::SceneTown::tilesRoot);
+}
+
+void GroundFields(Fields<BE::BuildGround>& fields) {
+    fields.Add("trDecoRoot", &BE::BuildGround::trDecoRoot).Add("sceneTown", &BE::BuildGround::sceneTown);
+}
+
+void StageFields(Fields<BE::BuildStageRoot>& fields) {
+    using Root = BE::BuildStageRoot;
+    fields.Add("iconRoot", &Root::iconRoot).Add("cameraRoot", &Root::cameraRoot).Add("tilesRoot", &Root::tilesRoot);
+    fields.Add("packsRoot", &Root::packsRoot).Add("groundRoot", &Root::groundRoot).Add("modelRoot", &Root::modelRoot);
+    fields.Add("sceneTown", &Root::sceneTown).Add("rotateObj", &Root::rotateObj);
+    fields.Add("finishCamera", &Root::finishCamera).Add("buildingbaker", &Root::buildingbaker);
+    fields.Add("buildedStagebaker", &Root::buildedStagebaker).Add("combineCount", &Root::combineCount);
+    fields.Add("stepWeight", &Root::stepWeight);
+}
+
+void FinishCameraFields(Fields<FinishCamera>& fields) {
+    fields.Add("target", &FinishCamera::target).Add("distance", &FinishCamera::distance);
+    fields.Add("xSpeed", &FinishCamera::xSpeed).Add("ySpeed", &FinishCamera::ySpeed);
+    fields.Add("yMinLimit", &FinishCamera::yMinLimit).Add("yMaxLimit", &FinishCamera::yMaxLimit);
+    fields.Add("shotCamera", &FinishCamera::shotCamera);
+}
+
+const bool kSavedTypesRegistered =
+    engine::SavedComponents::Register<BE::SceneTown>("BE.SceneTown", &TownFields) &&
+    engine::SavedComponents::Register<BE::BuildGround>("BE.BuildGround", &GroundFields) &&
+    engine::SavedComponents::Register<TilesBoxRoot>("TilesBoxRoot", [](Fields<TilesBoxRoot>&) {}) &&
+    engine::SavedComponents::Register<BE::BuildStageRoot>("BE.BuildStageRoot", &StageFields) &&
+    engine::SavedComponents::Register<FinishCamera>("FinishCamera", &FinishCameraFields);
+
 } // namespace
 
 void BuildScene::Build(engine::Scene&) { BuildStage(); }
 
-BE::BuildStageRoot* BuildScene::BuildStage() {
+void BuildScene::SetUpLayers() {
     const int ui = engine::LayerMask::NameToLayer("UI");
     for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(ui, layer);
     const int ghost = BE::Building::GhostLayer();
     engine::Physics::IgnoreLayerCollision(ghost, ghost);
     engine::Physics::IgnoreLayerCollision(ghost, BE::Building::BuildingLayer());
-    engine::Transform* world = Node("Stage", nullptr, kStageOrigin);
+}
+
+BE::BuildStageRoot* BuildScene::BuildStage(engine::Transform* parent) {
+    SetUpLayers();
+    engine::Transform* world = Node("Stage", parent, kStageOrigin);
     engine::VirtualCamera* rigCamera = BuildCamera(world);
     engine::Transform* stand = Node("ModelStand", world, kModelStand);
 

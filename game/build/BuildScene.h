@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 namespace BE {
 class BuildStageRoot;
@@ -16,8 +17,10 @@ public:
     static constexpr const char* kName = "ScenePexo";
 
     static void Build(engine::Scene& scene);
-    // The same objects in the active scene; returns the stage root.
-    static BE::BuildStageRoot* BuildStage();
+    // The same objects under `parent` (none: in the active scene); returns the stage root.
+    static BE::BuildStageRoot* BuildStage(engine::Transform* parent = nullptr);
+    // The stage's collision rules: the UI layer touches nothing; ghosts touch neither ghosts nor placed bricks.
+    static void SetUpLayers();
 };
 
 } // namespace Game

@@ -5,9 +5,8 @@
 #include "engine/core/Random.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingUI.h"
-#include "game/core/IEnumeratorHelper.h"
+#include "game/core/GameHost.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/quality/FPSUpdate.h"
 
 #include <algorithm>
@@ -25,12 +24,7 @@ void BuildSceneState::Release() {
 void BuildSceneState::OnSceneLoaded() {
     LogicSceneBase::OnSceneLoaded();
     engine::QualitySettings::SetQualityLevel(kQualityLevel, true);
-    // On the boot component, which outlives the scene; where none runs (tools), on the routine helper.
-    GameMain* boot = GameMain::singleton();
-    if (boot && boot->gameObject())
-        boot->StartCoroutine(AfterLoadRoutine(alive_));
-    else
-        IEnumeratorHelper::Start(AfterLoadRoutine(alive_));
+    GameHost::StartRoutine(AfterLoadRoutine(alive_));
 }
 
 engine::Routine BuildSceneState::AfterLoadRoutine(std::shared_ptr<bool> alive) {
@@ -40,7 +34,7 @@ engine::Routine BuildSceneState::AfterLoadRoutine(std::shared_ptr<bool> alive) {
     if (!*alive) co_return;
     if (auto* stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>()) stage->Init();
     if (auto* fps = engine::Object::FindObjectOfType<FPSUpdate>()) fps->Init();
-    GameMain::Instance()->HideSwitchUI();
+    if (GameHost* host = GameHost::Get()) host->HideSwitchUI();
 }
 
 void BuildSceneState::Tick() {

@@ -15,7 +15,7 @@
 #include "game/build/DrawingLogic.h"
 #include "game/build/EffectLogic.h"
 #include "game/content/ResourceMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -95,8 +95,11 @@ bool BuildStage::Close() {
     isClosed = true;
     Game::ResourceMgr* resources = Game::ResourceMgr::Instance();
     engine::Material* closed = resources ? resources->LoadAsset<engine::Material>("Materials/CloseMat") : nullptr;
-    for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+    for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
         for (auto& slot : renderer->sharedMaterials) slot = closed;
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+        renderer->receiveShadows = false;
+    }
     if (auto* outline = gameObject()->GetComponent<engine::HighlightEffect>()) {
         outline->highlighted = false;
         outline->SetEnabled(false);

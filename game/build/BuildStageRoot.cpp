@@ -20,19 +20,19 @@
 #include "game/build/SceneTown.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/TaskEventType.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIObject.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -177,7 +177,7 @@ void BuildStageRoot::Init() {
         if (auto* hud = Hud(sceneTown.get())) hud->SetExitButtonVisible(false);
     InitStage();
     if (Player()) Player()->SaveStageRecord(curStep, stepCount);
-    if (auto* analytics = Game::AnalyticsMgr::Instance()) {
+    if (auto* analytics = Game::AnalyticsReports::Get()) {
         const int openSets =
             Player() && Player()->GetPlayerData() ? static_cast<int>(Player()->GetPlayerData()->openSets.size()) : 0;
         analytics->ReportEvent("brick_gameplaying_start", {{"model", std::to_string(ModelId())},
@@ -595,12 +595,12 @@ void BuildStageRoot::FinishStage() {
             });
         }
     }
-    if (auto* analytics = Game::AnalyticsMgr::Instance())
+    if (auto* analytics = Game::AnalyticsReports::Get())
         analytics->ReportGameplayProgress(2, ModelId(), curPart, stepCount, 1, 0, finishTilesCount);
 }
 
 void BuildStageRoot::ReportPartEnd() const {
-    auto* analytics = Game::AnalyticsMgr::Instance();
+    auto* analytics = Game::AnalyticsReports::Get();
     if (!analytics || !modelRow) return;
     const int adKind = Game::AdsMgr::Instance() ? static_cast<int>(Game::AdsMgr::Instance()->lastAdKind) : -1;
     analytics->ReportEvent("brick_gameplaying_end", {{"model", std::to_string(ModelId())},
@@ -621,11 +621,11 @@ void BuildStageRoot::ExitStage() {
     auto enterHome = [] {
         if (auto* scenes = Game::SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, false);
     };
-    if (Game::GameMain* boot = Game::GameMain::singleton())
-        boot->ShowSwitchUI(enterHome);
+    if (Game::GameHost* host = Game::GameHost::Get())
+        host->ShowSwitchUI(enterHome);
     else
         enterHome();
-    if (auto* analytics = Game::AnalyticsMgr::Instance())
+    if (auto* analytics = Game::AnalyticsReports::Get())
         analytics->ReportGameplayProgress(4, modelId, curPart, curStep + 1, 1, 0, finishTilesCount);
 }
 
@@ -713,7 +713,7 @@ bool BuildStageRoot::AutoBuidling(int source) {
         return false;
     StartCoroutine(AutoBuildRoutine());
     autoUseCount += 1;
-    if (auto* analytics = Game::AnalyticsMgr::Instance())
+    if (auto* analytics = Game::AnalyticsReports::Get())
         analytics->ReportGameplayProgress(3, ModelId(), curPart, curStep + 1, autoUseCount, source, finishTilesCount);
     return true;
 }

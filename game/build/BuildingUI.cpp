@@ -19,9 +19,9 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/NetHintUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIScreenBlur.h"
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include "game/build/CubeGroup.h"
 #include "game/build/PropLook.h"
 #include "game/build/RotateOnSwipe.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <map>
 #include <string>

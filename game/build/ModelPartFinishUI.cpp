@@ -3,12 +3,12 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/ads/AdsMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -72,7 +72,9 @@ void ModelPartFinishUI::Leave() {
     if (leaving_) return;
     leaving_ = true;
     engine::Ref<ModelPartFinishUI> self = this;
-    GameMain::Instance()->ShowSwitchUI([self] {
+    GameHost* host = GameHost::Get();
+    if (!host) return;
+    host->ShowSwitchUI([self] {
         if (!self) return;
         const int part = self->finishedPart_;
         if (self->OnCloseAction) self->OnCloseAction();

@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/types/AdShowResult.h"
 #include "game/tables/Model_TableItem.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <functional>
 

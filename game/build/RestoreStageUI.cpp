@@ -1,12 +1,12 @@
 #include "game/build/RestoreStageUI.h"
 
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
 #include "game/ui/MainLogicScene.h"
-#include "game/ui/UIMgr.h"
 
 namespace Game::UI {
 
@@ -23,7 +23,7 @@ void RestoreStageUI::OnCreate(const std::any& param) {
 }
 
 void RestoreStageUI::ReportClick(int type, int state) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", std::to_string(type)}, {"state", std::to_string(state)}});
 }
 
@@ -33,7 +33,9 @@ void RestoreStageUI::OnRestoreClick() {
     PlayerMgr* player = PlayerMgr::Instance();
     const int model = player ? player->EnterSet(player->GetPlayerData()->curSetID, -1) : 0;
     if (model <= 0) return;
-    GameMain::Instance()->ShowSwitchUI([model] {
+    GameHost* host = GameHost::Get();
+    if (!host) return;
+    host->ShowSwitchUI([model] {
         if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) scenes->EnterBuildStage(model);
     });
 }

@@ -1,7 +1,7 @@
 #include "game/build/SceneAdapter.h"
 
 #include "engine/core/Screen.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 
 #include <algorithm>
 
@@ -19,10 +19,11 @@ void SceneAdapter::ResetCam() {
 }
 
 void SceneAdapter::Start() {
-    GameMain* boot = GameMain::singleton();
-    if (MainCamera && boot && boot->uiCamera) {
+    GameHost* host = GameHost::Get();
+    const engine::Ref<engine::Camera> uiCamera = host ? host->UICamera() : engine::Ref<engine::Camera>();
+    if (MainCamera && uiCamera) {
         auto& stack = MainCamera->cameraStack;
-        if (std::find(stack.begin(), stack.end(), boot->uiCamera) == stack.end()) stack.push_back(boot->uiCamera);
+        if (std::find(stack.begin(), stack.end(), uiCamera) == stack.end()) stack.push_back(uiCamera);
     }
     const float aspect =
         static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(1, engine::Screen::height()));

@@ -15,6 +15,7 @@
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingBox.h"
 #include "game/build/MeshBox.h"
+#include "game/build/SceneTownKit.h"
 #include "game/sdk/QuzelNativeUtil.h"
 
 namespace BE {
@@ -31,7 +32,43 @@ const std::string& TagOf(const engine::RaycastHit& hit) { return hit.collider->g
 
 } // namespace
 
+void SceneTown::Awake() { NameAfterCurrentBuild(); }
+
 void SceneTown::Start() { engine::Time::SetTimeScale(1.0f); }
+
+void SceneTown::OnButtonGemShop() {
+    if (SceneTownKit* kit = SceneTownKit::Installed()) kit->OnButtonGemShop();
+}
+
+void SceneTown::OnButtonShop() {
+    if (SceneTownKit* kit = SceneTownKit::Installed()) kit->OnButtonShop();
+}
+
+void SceneTown::OnButtonHouse() {
+    if (SceneTownKit* kit = SceneTownKit::Installed()) kit->OnButtonHouse();
+}
+
+void SceneTown::OnButtonOption() {
+    if (SceneTownKit* kit = SceneTownKit::Installed()) kit->OnButtonOption();
+}
+
+void SceneTown::OnButtonAttack() {
+    if (SceneTownKit* kit = SceneTownKit::Installed()) kit->OnButtonAttack();
+}
+
+void SceneTown::MessageBoxResult(int result) {
+    if (SceneTownKit* kit = SceneTownKit::Installed()) kit->MessageBoxResult(result);
+}
+
+bool SceneTown::Save() {
+    SceneTownKit* kit = SceneTownKit::Installed();
+    return kit && kit->SaveLevel(*this);
+}
+
+bool SceneTown::Load() {
+    SceneTownKit* kit = SceneTownKit::Installed();
+    return kit && kit->LoadLevel(*this);
+}
 
 const engine::RaycastHit* SceneTown::ChooseDragHit(const std::vector<engine::RaycastHit>& hits) {
     if (hits.empty()) return nullptr;

@@ -7,6 +7,7 @@
 #include "game/build/BuildGround.h"
 #include "game/build/Building.h"
 #include "game/build/IBuildingHud.h"
+#include "game/build/LevelFileFields.h"
 
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace BE {
 class BuildStageRoot;
 
 // Input of the build scene: picks a loose brick under the pointer, drags it over the model,
-// drops it back or hands it to its snap, and runs the landing that advances the step.
-class SceneTown : public engine::MonoBehaviour {
+// drops it back or hands it to its snap, and runs the landing that advances the step. It also
+// carries the town-builder kit's buttons and level file, served by the installed SceneTownKit.
+class SceneTown : public engine::MonoBehaviour, public LevelFileFields {
 public:
     static constexpr float kRayLift = 50.0f; // pixels above the pointer while dragging
     static constexpr float kHitStart = 1000.0f;
@@ -42,6 +44,17 @@ public:
 
     void Start() override;
     void Update() override;
+    // Kit buttons, through the installed kit (nothing without one).
+    void OnButtonGemShop();
+    void OnButtonShop();
+    void OnButtonHouse();
+    void OnButtonOption();
+    void OnButtonAttack();
+    void MessageBoxResult(int result);
+    // Writes the level file through the installed kit; false without one or when not written.
+    bool Save();
+    // Reads the level file through the installed kit; false without one or when it does not read.
+    bool Load();
     // Holds `brick` (ignored while one is held) and reveals its ghosts without base.
     void BuildingSelect(Building& brick);
     // The loose brick of a hit object, or none.
@@ -59,6 +72,10 @@ public:
     static const engine::RaycastHit* ChooseDragHit(const std::vector<engine::RaycastHit>& hits);
     // The point a held brick follows over a hit of that tag; false when the tag moves nothing.
     static bool FollowPoint(const std::string& tag, const engine::Vector3& point, engine::Vector3& follow);
+
+protected:
+    // Inside the build scene the level file is "/Level{0}.dat" with the build's model id.
+    void Awake() override;
 
 private:
     void DragFrame(const engine::Vector2& pointer);

@@ -19,7 +19,7 @@
 #include "game/build/PackRoot.h"
 #include "game/build/PropLook.h"
 #include "game/build/TileBox.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
+#include "game/core/GameHost.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
-#include "game/core/boot/GameMain.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -19,7 +19,7 @@ void StageFinishLogicScene::OnSceneLoaded() {
     const int track = engine::Random::Range(1, kMusicTracks + 1);
     if (auto* music = Audio::BackgroundMusicPlayer::Instance())
         music->FadeIn(engine::Format("game{0}", track), kFadeInTime, 0.0f);
-    if (GameMain::singleton()) GameMain::singleton()->HideSwitchUI();
+    if (GameHost* host = GameHost::Get()) host->HideSwitchUI();
     if (!OpensWindow()) return;
     if (UIMgr* ui = UIMgr::Instance()) ui->Open(WindowName());
 }

@@ -7,12 +7,12 @@
 #include "engine/ui/RichText.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIScreenBlur.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIScreenBlur.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -78,7 +78,8 @@ void CheckModelUI::OnUpdate() {
 }
 
 void CheckModelUI::OnRestartClick() {
-    if (auto* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "7"}});
+    if (auto* analytics = AnalyticsReports::Get())
+        analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "7"}});
     if (OnRestartSet) OnRestartSet();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/RawImage.h"
 #include "game/collection/CheckUI.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -7,17 +7,17 @@
 #include "game/collection/ThemeSceneRoot.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <memory>
 
@@ -137,9 +137,9 @@ void CheckThemeModelUI::OnGetBtnClick() { GoHomeTo("MenuUI"); }
 
 void CheckThemeModelUI::GoHomeTo(const std::string& window) {
     Close();
-    GameMain* boot = GameMain::singleton();
-    if (!boot) return;
-    boot->ShowSwitchUI([window] {
+    GameHost* host = GameHost::Get();
+    if (!host) return;
+    host->ShowSwitchUI([window] {
         if (SceneLoadMgr* scenes = SceneLoadMgr::Instance())
             scenes->EnterHomeScene(0, std::make_shared<SceneSwitchArgs>(window, std::any(0), ThemeSceneMode::Normal),
                                    false);

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "game/collection/CheckStage.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/core/RectTransform.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

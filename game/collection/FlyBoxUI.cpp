@@ -5,7 +5,7 @@
 #include "game/content/ResourceMgr.h"
 #include "game/ui/RewardItemUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <cmath>
 

@@ -7,10 +7,10 @@
 #include "game/collection/HomeSceneRoot.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/effects/EffectEmitters.h"
-#include "game/sdk/AnalyticsMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <memory>
 
@@ -94,7 +94,7 @@ void GetHighQualitytUI::OnCreate(const std::any& param) {
 }
 
 void GetHighQualitytUI::OnCloseBtnClick() {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "10"}});
     if (homeRoot_) homeRoot_->SetModelRootParentActive(true);
     if (OnGetNewSetUIExitAction) OnGetNewSetUIExitAction();

@@ -5,22 +5,22 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/text/Format.h"
-#include "game/collection/HomeSceneRoot.h"
-#include "game/core/effects/EffectEmitters.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/collection/HomeSceneRoot.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
-#include "game/core/LocalizationMgr.h"
 #include "game/content/ResPackageMgr.h"
-#include "game/ui/SetBoxArt.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/effects/EffectEmitters.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/ui/SetBoxArt.h"
 
 #include <functional>
 #include <memory>
@@ -36,8 +36,8 @@ constexpr float kQualityMark = 1.5f;
 constexpr float kBoxShownMark = 2.8f;
 constexpr int kQualityLevels = 4;
 
-void Report(const std::string& name, const AnalyticsMgr::Properties& properties) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(name, properties);
+void Report(const std::string& name, const AnalyticsReports::Properties& properties) {
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent(name, properties);
 }
 
 engine::TimelineAssetPtr RevealTimeline() {

@@ -3,19 +3,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/SavedComponents.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/MeshBaker.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/build/PropLook.h"
 #include "game/collection/CheckStage.h"
 #include "game/collection/CollectionWindows.h"
 #include "game/collection/FinishShow.h"
 #include "game/collection/HomeSceneRoot.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/core/effects/EffectEmitters.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 
@@ -25,7 +28,11 @@ const engine::Vector3 kParentPosition(-8.0f, 0.0f, 0.0f);
 const engine::Vector3 kBoxPosition(7.0f, 0.0f, 10.0f);
 const engine::Vector3 kBagPosition(3.0f, 0.0f, 4.5f);
 const engine::Vector3 kGroundSize(60.0f, 0.2f, 60.0f);
+// The drawn ground reaches past the camera's view to the horizon.
+const engine::Vector3 kGroundLookSize(240.0f, 0.2f, 240.0f);
+const engine::Color kGroundColour(0.47f, 0.68f, 0.38f, 1.0f);
 constexpr float kStateLength = 0.3f;
+constexpr float kShadowStrength = 0.75f;
 
 engine::GameObject* Node(const char* name, engine::Transform* parent, const engine::Vector3& at = {}) {
     engine::GameObject* node = engine::GameObject::Create(name, parent);
@@ -52,7 +59,8 @@ engine::AnimatorControllerPtr BoxController() {
 }
 
 // A warm key light from above the camera, a cool fill from the right and an ambient floor, so
-// the bricks keep their catalogue colours on every side the camera sees.
+// the bricks keep their catalogue colours on every side the camera sees; the key light throws soft
+// shadows on the ground.
 void AddLights(engine::Transform* root) {
     struct Lamp {
         const char* name;
@@ -68,7 +76,9 @@ void AddLights(engine::Transform* root) {
         source->color = lamp.colour;
         source->intensity = lamp.intensity;
     }
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.42f, 0.42f, 0.45f, 1.0f));
+    auto* key = root->Find("Light")->GetComponent<engine::Light>();
+    key->shadows = engine::LightShadows::Soft;
+    key->shadowStrength = kShadowStrength;
 }
 
 void AddMainCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
@@ -98,8 +108,6 @@ void AddShowModelCamera(UI::HomeSceneRoot& home, engine::Transform* root) {
 void AddFinishShow(UI::HomeSceneRoot& home, engine::Transform* root) {
     engine::GameObject* canvasRoot = Node("FinishShowCanvas", root);
     UI::WindowBuilder::MakeWindowRoot(*canvasRoot, 20, false);
-    if (GameMain* boot = GameMain::singleton())
-        canvasRoot->GetComponent<engine::ui::Canvas>()->worldCamera = boot->uiCamera;
     auto* show = canvasRoot->AddComponent<FinishShow>();
     show->showDuration = UI::HomeSceneRoot::kRevealTime;
     show->colorList = {{1.0f, 0.8f, 0.8f, 1.0f},   {1.0f, 0.9f, 0.7f, 1.0f},  {1.0f, 1.0f, 0.7f, 1.0f},
@@ -131,18 +139,40 @@ void AddProps(UI::HomeSceneRoot& home, engine::Transform* root) {
     home.finishNodeObj = Node("FinishNode", root);
     home.finishNodeObj->SetActive(false);
     engine::GameObject* effect = Node("FinishEffect", root, {0.0f, 6.0f, 4.0f});
-    EffectEmitters::Celebration(*effect);
     effect->SetActive(false);
     home.finishEffectObj = effect;
     home.pexoBoxRoot = Node("PexoBoxRoot", root, kBoxPosition);
     home.bagObj = Node("BagObj", root, kBagPosition);
-    engine::GameObject* bags = Node(UI::HomeSceneRoot::kBoxAnimatorName, root);
-    bags->AddComponent<engine::Animator>()->runtimeAnimatorController = BoxController();
+    Node(UI::HomeSceneRoot::kBoxAnimatorName, root);
     engine::GameObject* ground = Node("Ground", root, {0.0f, -kGroundSize.y / 2.0f, 0.0f});
     ground->tag = "Ground";
     ground->AddComponent<engine::BoxCollider>()->size = kGroundSize;
+    engine::GameObject* look =
+        PropLook::Box("GroundLook", ground->transform(), kGroundLookSize, PropLook::Colour(kGroundColour));
+    look->transform()->SetLocalPosition({0.0f, -kGroundSize.y / 2.0f, 0.0f});
+    look->GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
     AddLights(root);
 }
+
+void RootFields(engine::SavedFieldList<UI::HomeSceneRoot>& fields) {
+    using Root = UI::HomeSceneRoot;
+    fields.Add("MainCamera", &Root::MainCamera).Add("ShowModelCamera", &Root::ShowModelCamera);
+    fields.Add("modelRootParent", &Root::modelRootParent).Add("modelRoot", &Root::modelRoot);
+    fields.Add("showModelRoot", &Root::showModelRoot).Add("buildingBaker", &Root::buildingBaker);
+    fields.Add("unBuildingBaker", &Root::unBuildingBaker).Add("finishNodeObj", &Root::finishNodeObj);
+    fields.Add("startNodeObj", &Root::startNodeObj).Add("finishShowCfg", &Root::finishShowCfg);
+    fields.Add("finishEffectObj", &Root::finishEffectObj).Add("pexoBoxRoot", &Root::pexoBoxRoot);
+    fields.Add("bagObj", &Root::bagObj);
+}
+
+void ShowFields(engine::SavedFieldList<FinishShow>& fields) {
+    fields.Add("talkItemTemplate", &FinishShow::talkItemTemplate).Add("colorList", &FinishShow::colorList);
+    fields.Add("ranParentList", &FinishShow::ranParentList).Add("showDuration", &FinishShow::showDuration);
+    fields.Add("intervalStep", &FinishShow::intervalStep).Add("talkParent", &FinishShow::talkParent);
+}
+
+const bool kSavedTypesRegistered = engine::SavedComponents::Register<UI::HomeSceneRoot>("HomeSceneRoot", &RootFields) &&
+                                   engine::SavedComponents::Register<FinishShow>("FinishShow", &ShowFields);
 
 } // namespace
 
@@ -152,13 +182,32 @@ int HomeScene::CheckLayer() {
 }
 
 void HomeScene::Build(engine::Scene&) {
+    BuildTree(nullptr);
+    Finish();
+}
+
+engine::GameObject* HomeScene::BuildTree(engine::Transform* parent) {
     UI::CollectionWindows::RegisterTemplates();
-    engine::GameObject* root = engine::GameObject::Create("HomeSceneRoot");
+    engine::GameObject* root = engine::GameObject::Create("HomeSceneRoot", parent);
     auto* home = root->AddComponent<UI::HomeSceneRoot>();
     AddMainCamera(*home, root->transform());
     AddShowModelCamera(*home, root->transform());
     AddProps(*home, root->transform());
     AddFinishShow(*home, root->transform());
+    return root;
+}
+
+void HomeScene::Finish() {
+    UI::CollectionWindows::RegisterTemplates();
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.42f, 0.42f, 0.45f, 1.0f));
+    auto* home = engine::Object::FindObjectOfType<UI::HomeSceneRoot>();
+    if (!home) return;
+    if (home->finishEffectObj) EffectEmitters::Celebration(*home->finishEffectObj);
+    if (engine::Transform* bags = home->transform()->Find(UI::HomeSceneRoot::kBoxAnimatorName))
+        bags->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController = BoxController();
+    GameHost* host = GameHost::Get();
+    auto* canvas = home->finishShowCfg ? home->finishShowCfg->GetComponent<engine::ui::Canvas>() : nullptr;
+    if (host && canvas) canvas->worldCamera = host->UICamera();
 }
 
 } // namespace Game

@@ -21,10 +21,12 @@
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
@@ -32,8 +34,6 @@
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIScreenBlur.h"
 
 #include <algorithm>
 #include <memory>
@@ -73,7 +73,7 @@ void HomeSceneRoot::Init(MainUI* mainUI) {
     SceneLoadMgr* scenes = SceneLoadMgr::Instance();
     const auto* home = scenes ? dynamic_cast<MainLogicScene*>(scenes->CurrentLogic()) : nullptr;
     if (!home) return;
-    if (GameMain* boot = GameMain::singleton()) AddToCameraStackList(boot->uiCamera.get());
+    if (GameHost* host = GameHost::Get()) AddToCameraStackList(host->UICamera().get());
     mainUI_ = mainUI;
     if (engine::GameObject* box = engine::GameObject::Find(kBoxAnimatorName))
         boxAnimator_ = box->GetComponent<engine::Animator>();
@@ -210,7 +210,9 @@ void HomeSceneRoot::CollectPart(StageRoot& part, std::vector<engine::Ref<engine:
 void HomeSceneRoot::CollectRenderers(engine::GameObject& object, std::vector<engine::Ref<engine::GameObject>>& list,
                                      bool singleMaterial) {
     for (engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
         renderer->gameObject()->tag = "Builded";
+        renderer->receiveShadows = false;
         if (singleMaterial && renderer->sharedMaterials.size() != 1) continue;
         list.emplace_back(renderer->gameObject());
     }
@@ -515,7 +517,9 @@ void HomeSceneRoot::OnModelCheckRestart() {
         return;
     }
     const int theme = modelRow_ ? modelRow_->theme : 0;
-    GameMain::Instance()->ShowThemeSwitchUI(theme, [theme] {
+    GameHost* host = GameHost::Get();
+    if (!host) return;
+    host->ShowThemeSwitchUI(theme, [theme] {
         if (Windows()) Windows()->Close("CheckModelUI");
         auto args = std::make_shared<SceneSwitchArgs>("", std::any(), ThemeSceneMode::FinishSet);
         const auto enter = [theme, args] {

@@ -7,13 +7,13 @@
 #include "game/collection/ModelRewardIcon.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIScreenBlur.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIScreenBlur.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -102,7 +102,8 @@ void ModelRewardUI::OnExitBtnClick() {
         SetExitEnabled(false);
         return;
     }
-    if (auto* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "8"}});
+    if (auto* analytics = AnalyticsReports::Get())
+        analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "8"}});
     if (OnExitAction) OnExitAction();
 }
 

@@ -20,7 +20,7 @@
 #include "game/ui/MenuUI.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 

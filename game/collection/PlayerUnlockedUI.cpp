@@ -8,10 +8,10 @@
 #include "game/save/PlayerMgr.h"
 #include "game/shop/SetBoxItemUI.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

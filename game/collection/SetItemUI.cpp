@@ -11,14 +11,14 @@
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <string>
 
@@ -30,8 +30,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void Report(const std::string& name, const AnalyticsMgr::Properties& properties) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(name, properties);
+void Report(const std::string& name, const AnalyticsReports::Properties& properties) {
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent(name, properties);
 }
 
 engine::GameObject* Mark(const char* name, engine::Transform* parent, engine::Vector2 at, const char* text) {

@@ -1,11 +1,11 @@
 #include "game/collection/SetPurchase.h"
 
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/tables/Model_TableItem.h"
-#include "game/ui/UIMgr.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace Game {
 namespace {
 
 void Report(const std::string& name, int type, const char* key, int value) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent(name, {{"type", std::to_string(type)}, {key, std::to_string(value)}});
 }
 

@@ -5,10 +5,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <cmath>
 
@@ -106,7 +106,8 @@ void ShowTipsUI::OnCloseBtnClick() {
         return;
     }
     if (OnClick) OnClick();
-    if (auto* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "6"}});
+    if (auto* analytics = AnalyticsReports::Get())
+        analytics->ReportEvent("brick_click", {{"type", "18"}, {"state", "6"}});
     CancelInvoke();
     Close();
 }

@@ -12,21 +12,21 @@
 #include "game/collection/ThemeCameraOpt.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/reports/AttributionReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/sdk/AttributionMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -214,7 +214,7 @@ void ThemeInfoUI::ShowNormal() {
     }
     if (!theme_ || theme_->themeType != 0) return;
     const int opened = AddStat(StatKey::OpenMainThemeScene);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_series", {{"type", "1"},
                                                         {"chapter", std::to_string(theme_->chapter)},
                                                         {"P_number", std::to_string(opened)},
@@ -292,7 +292,7 @@ void ThemeInfoUI::OnAdResult(AdShowResult result, int code) {
         windows->Open("NetHintUI", LocalizationMgr::GetText("net_failed"));
     } else if (result == AdShowResult::Rewarded) {
         const int claims = AddStat(StatKey::GetThemeSeriesCount);
-        if (AttributionMgr* attribution = AttributionMgr::Instance(); attribution && claims <= kMaxAttributedClaims)
+        if (AttributionReports* attribution = AttributionReports::Get(); attribution && claims <= kMaxAttributedClaims)
             attribution->ReportEvent(engine::Format("brick_claim_series_{0}", claims), "1");
         ClaimReward();
     }
@@ -305,7 +305,7 @@ void ThemeInfoUI::ClaimReward() {
 
 void ThemeInfoUI::OnContinueBtnClick() {
     Close();
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", "19"}, {"state", "12"}});
     UIMgr* windows = UIMgr::Instance();
     // The model reward screen leads on when it is left; without it the visit ends here.
@@ -325,9 +325,9 @@ void ThemeInfoUI::OnCloseBtnClick() {
 void ThemeInfoUI::Leave() { LeaveWith(Mode(), args_); }
 
 void ThemeInfoUI::LeaveWith(ThemeSceneMode mode, const std::shared_ptr<SceneSwitchArgs>& args) {
-    GameMain* boot = GameMain::singleton();
-    if (!boot || mode == ThemeSceneMode::None) return;
-    boot->ShowSwitchUI([mode, args] {
+    GameHost* host = GameHost::Get();
+    if (!host || mode == ThemeSceneMode::None) return;
+    host->ShowSwitchUI([mode, args] {
         SceneLoadMgr* scenes = SceneLoadMgr::Instance();
         if (!scenes) return;
         if (mode == ThemeSceneMode::FinishSet) {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SceneSwitchArgs.h"
 #include "game/core/types/AdShowResult.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <memory>
 

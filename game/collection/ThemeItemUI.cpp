@@ -9,14 +9,14 @@
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <memory>
 
@@ -191,12 +191,12 @@ void ThemeItemUI::OnClick() {
 }
 
 void ThemeItemUI::EnterTheme() {
-    GameMain* boot = GameMain::singleton();
-    if (!boot) return;
+    GameHost* host = GameHost::Get();
+    if (!host) return;
     const int themeId = theme_->id;
     const int chapter = theme_->chapter;
     const int index = setIndex;
-    boot->ShowSwitchUI([themeId, chapter, index] {
+    host->ShowSwitchUI([themeId, chapter, index] {
         if (SceneLoadMgr* scenes = SceneLoadMgr::Instance())
             scenes->EnterThemeScene(themeId, std::make_shared<SceneSwitchArgs>("", std::any(), ThemeSceneMode::Normal));
         if (UIMgr* windows = UIMgr::Instance()) windows->Close("ThemeLibraryUI");

@@ -9,12 +9,12 @@
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -340,7 +340,7 @@ void ThemeLibraryUI::Report(StatKey key, int type, int chapter) {
     UserDataManager* store = Store();
     if (store) store->AddStatInt(key, 1, false, StoreCategory::Statistics);
     const int opened = store ? store->GetStatInt(key, 0, false, StoreCategory::Statistics) : 0;
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_open_ui_collection", {{"type", std::to_string(type)},
                                                             {"chapter", std::to_string(chapter)},
                                                             {"P_number", std::to_string(opened)}});

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/net/StatKey.h"
 #include "game/ui/IndexItemUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <vector>
 

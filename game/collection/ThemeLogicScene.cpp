@@ -4,9 +4,9 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Random.h"
 #include "game/collection/ThemeSceneRoot.h"
+#include "game/core/GameHost.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
-#include "game/core/boot/GameMain.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ void ThemeLogicScene::Release() {
 void ThemeLogicScene::OnSceneLoaded() {
     LogicSceneBase::OnSceneLoaded();
     engine::QualitySettings::SetQualityLevel(1);
-    if (GameMain::singleton()) GameMain::singleton()->HideSwitchUI();
+    if (GameHost* host = GameHost::Get()) host->HideSwitchUI();
     if (auto* root = engine::FindObjectOfType<UI::ThemeSceneRoot>()) root->Init(themeId);
     if (UIMgr* windows = UIMgr::Instance()) windows->Open("ThemeInfoUI", themeId);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <memory>
 

@@ -23,7 +23,7 @@
 #include "game/collection/ThemeShowModel.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <memory>
 #include <vector>

@@ -23,16 +23,16 @@
 #include "game/collection/ThemeModelRoot.h"
 #include "game/collection/ThemeShowModel.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/effects/Billboard.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -87,7 +87,9 @@ void CollectBakeList(StageRoot& stage, bool finished, std::vector<engine::GameOb
     if (finished) stage.gameObject()->SetActive(true);
     for (BE::Building* brick : stage.gameObject()->GetComponentsInChildren<BE::Building>(true)) {
         for (engine::MeshRenderer* renderer : brick->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
             renderer->gameObject()->tag = "Builded";
+            renderer->receiveShadows = false;
             if (!finished || renderer->sharedMaterials.size() == 1) list.push_back(renderer->gameObject());
         }
     }
@@ -110,7 +112,7 @@ void ThemeSceneRoot::Init(int themeId) {
     args_ = logic->SwitchArgs();
     themeId_ = themeId;
     BuildSetList();
-    if (GameMain* boot = GameMain::singleton()) AddToCameraStackList(boot->uiCamera.get());
+    if (GameHost* host = GameHost::Get()) AddToCameraStackList(host->UICamera().get());
     PlaceModels();
     modelCanClick = true;
     if (Mode() == ThemeSceneMode::FinishSet) SetThemeCameraOpt(false);
@@ -259,9 +261,9 @@ void ThemeSceneRoot::OnSetButton(engine::GameObject* button, int setId, bool fin
 
 void ThemeSceneRoot::EnterHomeToBuild(int setId) {
     if (PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr) data->SetCurSetID(setId);
-    GameMain* boot = GameMain::singleton();
-    if (!boot) return;
-    boot->ShowSwitchUI([] {
+    GameHost* host = GameHost::Get();
+    if (!host) return;
+    host->ShowSwitchUI([] {
         if (SceneLoadMgr* scenes = SceneLoadMgr::Instance()) scenes->EnterHomeScene(0, nullptr, false);
     });
 }
@@ -275,7 +277,7 @@ void ThemeSceneRoot::ClaimSetReward(engine::GameObject* button, int setId) {
         player->GetPlayerData()->SaveSetData(setId);
         TableMgr* tables = TableMgr::Instance();
         const Theme_TableItem* theme = tables ? tables->themeTable.GetItemByID(themeId_) : nullptr;
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance(); analytics && theme) {
+        if (AnalyticsReports* analytics = AnalyticsReports::Get(); analytics && theme) {
             analytics->ReportEvent("brick_claim_series_reward",
                                    {{"type", theme->themeType == 1 ? "1" : "2"},
                                     {"state", "2"},
@@ -316,7 +318,7 @@ engine::GameObject* ThemeSceneRoot::SetModel(int setId) const {
 void ThemeSceneRoot::CountLoadedModel() {
     ++loadedModelCount_;
     if (loadedModelCount_ != static_cast<int>(setList_.size()) - 1) return;
-    if (GameMain* boot = GameMain::singleton()) boot->HideSwitchUI();
+    if (GameHost* host = GameHost::Get()) host->HideSwitchUI();
 }
 
 void ThemeSceneRoot::AddToCameraStackList(engine::Camera* camera) {

@@ -5,7 +5,7 @@
 #include "game/content/IAssetPackageLibrary.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 
 #include <memory>
 

@@ -17,14 +17,13 @@
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/sdk/SdkIntegrateManager.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,7 +58,7 @@ void HotUpdateMgr::Start() {
 
 void HotUpdateMgr::StartHotUpdate() {
     if (!IsHotUpdateOpen) {
-        GameMain::Instance()->StartGame();
+        if (startGame) startGame();
         StartCoroutine(LaunchWhenReady(false));
         return;
     }
@@ -97,7 +96,7 @@ engine::Routine HotUpdateMgr::PatchEntry(std::string packageName, PackageLoadTyp
     switch (loadType) {
     case PackageLoadType::CfgPackage:
         if (last) {
-            GameMain::Instance()->StartGame();
+            if (startGame) startGame();
             engine::Routine launch = LaunchWhenReady(true);
             co_await launch;
         }

@@ -38,6 +38,8 @@ public:
     engine::PackagePlayMode PlayMode = engine::PackagePlayMode::Offline;
     engine::Ref<PatchWindow> hotUpdateUI;
     bool isCanUpdate = false;
+    // Boot's start of the game once the tables are in, filled when boot creates the manager.
+    std::function<void()> startGame;
 
     // Starts the update flow (switch off: the game at once).
     void StartHotUpdate();

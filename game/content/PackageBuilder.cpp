@@ -104,15 +104,26 @@ bool PackageBuilder::WritePackage(const std::string& name, const Contents& conte
             engine::Debug::LogError("pack " + name + ": no file " + file);
             return false;
         }
-        manifest.files.push_back({file, static_cast<std::int64_t>(bytes.size()), Sha256Of(bytes), {name}});
-        manifest.assets[Stem(file)] = file;
-        digest += file + ":" + manifest.files.back().sha256 + "\n";
-        if (!WriteBytes(folder / file, bytes)) return false;
+        if (!WriteFile(name, file, bytes, folder.string(), manifest, digest)) return false;
     }
+    for (const auto& [file, bytes] : contents.generated)
+        if (!WriteFile(name, file, bytes, folder.string(), manifest, digest)) return false;
     for (const auto& [asset, file] : contents.aliases) manifest.assets[asset] = file;
     manifest.version = Sha256Of(digest).substr(0, 12);
     return WriteBytes(folder / (name + ".version"), manifest.version + "\n") &&
            WriteBytes(folder / (name + "_" + manifest.version + ".json"), manifest.ToJson() + "\n");
+}
+
+bool PackageBuilder::WriteFile(const std::string& package, const std::string& file, const std::string& bytes,
+                               const std::string& folder, engine::PackageManifest& manifest, std::string& digest) {
+    manifest.files.push_back({file, static_cast<std::int64_t>(bytes.size()), Sha256Of(bytes), {package}});
+    manifest.assets[Stem(file)] = file;
+    digest += file + ":" + manifest.files.back().sha256 + "\n";
+    return WriteBytes(fs::path(folder) / file, bytes);
+}
+
+void PackageBuilder::AddGenerated(const std::string& package, const std::string& file, std::string bytes) {
+    packages_[package].generated[file] = std::move(bytes);
 }
 
 bool PackageBuilder::WriteConfig(const std::string& outFolder) const {

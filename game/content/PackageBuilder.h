@@ -22,16 +22,24 @@ public:
     // what was there; the number of packages, or -1 after logging a failure.
     int Build(const std::string& resourcesFolder, const std::string& outFolder) const;
 
-    // Package name → files (paths under the resources folder, with extension) and extra asset names.
+    // Adds a file made by the caller (not read from the resources folder) to the package.
+    void AddGenerated(const std::string& package, const std::string& file, std::string bytes);
+
+    // Package name → files (paths under the resources folder, with extension), files made by the
+    // caller and extra asset names.
     struct Contents {
         std::vector<std::string> files;
-        std::map<std::string, std::string> aliases; // asset name → file
+        std::map<std::string, std::string> generated; // file → bytes
+        std::map<std::string, std::string> aliases;   // asset name → file
     };
     const std::map<std::string, Contents>& Packages() const { return packages_; }
     int MaxChapterId() const { return maxChapter_; }
 
 private:
     void AddFolder(const std::string& package, const std::string& resourcesFolder, const std::string& folder);
+    // Writes one file into the package folder and lists it in the manifest.
+    static bool WriteFile(const std::string& package, const std::string& file, const std::string& bytes,
+                          const std::string& folder, engine::PackageManifest& manifest, std::string& digest);
     bool WritePackage(const std::string& name, const Contents& contents, const std::string& resourcesFolder,
                       const std::string& outFolder) const;
     bool WriteConfig(const std::string& outFolder) const;

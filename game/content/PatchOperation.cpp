@@ -10,8 +10,8 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/sdk/QuzelNativeUtil.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cmath>

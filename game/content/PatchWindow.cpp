@@ -13,9 +13,9 @@
 #include "engine/text/Sha256.h"
 #include "game/content/PatchOperation.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <cmath>
 #include <memory>

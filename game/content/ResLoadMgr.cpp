@@ -49,8 +49,16 @@ void ResLoadMgr::ReleaseAll() {
     cache_.clear();
 }
 
+void ResLoadMgr::UseOnce(const std::string& path, const AssetType& type,
+                         const std::function<void(engine::Object*)>& use) {
+    OpPtr op = LoadSync(path, type);
+    use(op ? op->Asset() : nullptr);
+    Release(op);
+}
+
 void ResLoadMgr::ClearSingleton() {
     Singleton::ClearSingleton();
+    Use(nullptr);
     ReleaseAll();
 }
 

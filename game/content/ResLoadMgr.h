@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/content/ResLoadOp.h"
+#include "game/core/AssetLoads.h"
 #include "game/core/Singleton.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 namespace Game {
 
 // The loader cache: one reference-counted load operation per asset path and type.
-class ResLoadMgr : public Singleton<ResLoadMgr> {
+class ResLoadMgr : public Singleton<ResLoadMgr>, public AssetLoads {
 public:
     using LoadEndHandler = ResLoadOp::LoadEndHandler;
     using OpPtr = std::shared_ptr<ResLoadOp>;
@@ -29,17 +30,11 @@ public:
     // Drops one reference; at zero unloads the operation and its path's entry. True when unloaded.
     bool Release(const OpPtr& op);
     bool Release(const std::string& path, const AssetType& type);
-    // Hands the asset (none when missing or without a loader cache) to `use`, then releases the load.
-    template <class T, class Use>
-    static void LoadOnce(const std::string& path, Use&& use) {
-        ResLoadMgr* loads = Instance();
-        OpPtr op = loads ? loads->LoadSync<T>(path) : nullptr;
-        use(op ? dynamic_cast<T*>(op->Asset()) : nullptr);
-        if (loads) loads->Release(op);
-    }
+    void UseOnce(const std::string& path, const AssetType& type,
+                 const std::function<void(engine::Object*)>& use) override;
     // Unloads and drops every cached operation whatever its count.
     void ReleaseAll();
-    // Clears the instance, then releases everything.
+    // Clears the instance (and the source of one-use loads), then releases everything.
     void ClearSingleton() override;
 
     std::size_t CachedCount() const { return cache_.size(); }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/content/AssetType.h"
+#include "game/core/types/AssetType.h"
 
 #include <cstdint>
 #include <functional>

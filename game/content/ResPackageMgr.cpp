@@ -12,8 +12,8 @@
 #include "game/content/PackageResLoader.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cctype>

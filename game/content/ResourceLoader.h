@@ -8,13 +8,17 @@ namespace Game {
 // The resource manager module: its constructor makes it the instance every caller reaches.
 class ResourceLoader : public ResourceMgr, public IModule {
 public:
-    ResourceLoader() { instance_ = this; }
+    ResourceLoader() {
+        instance_ = this;
+        Use(this);
+    }
     ~ResourceLoader() override {
         if (instance_ == this) instance_ = nullptr;
     }
     // Forgets the instance, then releases everything it holds.
     void ClearSingleton() override {
         instance_ = nullptr;
+        Use(nullptr);
         ReleaseAll();
     }
 };

@@ -187,13 +187,6 @@ bool ResourceMgr::DestroyInstance(engine::GameObject* object, bool immediate) {
     return tracked;
 }
 
-void ResourceMgr::DestroyTracked(engine::GameObject* object) {
-    if (instance_)
-        instance_->DestroyInstance(object, false);
-    else if (object)
-        engine::Object::Destroy(object);
-}
-
 void ResourceMgr::DropRecordsUnder(const engine::GameObject* destroyed) {
     const engine::Transform* root = destroyed->transform();
     std::erase_if(records_, [root](const InstanceRecord& record) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "game/content/ResLoadOp.h"
+#include "game/core/TrackedInstances.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,7 @@ namespace Game {
 
 // Loads assets by path with reference-counted handles, and makes and destroys tracked
 // instances of asset templates.
-class ResourceMgr {
+class ResourceMgr : public TrackedInstances {
 public:
     // A held asset: its load operation and how many holders it has.
     class AssetRef {
@@ -54,7 +55,7 @@ public:
     ResourceMgr() = default;
     ResourceMgr(const ResourceMgr&) = delete;
     ResourceMgr& operator=(const ResourceMgr&) = delete;
-    virtual ~ResourceMgr() = default;
+    ~ResourceMgr() override = default;
 
     static ResourceMgr* Instance() { return instance_; }
 
@@ -91,7 +92,7 @@ public:
     engine::GameObject* Instantiate(const std::string& path, const engine::Vector3& position,
                                     const engine::Quaternion& rotation);
     // A tracked copy under `parent` with the template's own local pose.
-    engine::GameObject* InstantiateUnder(const std::string& path, engine::Transform* parent);
+    engine::GameObject* InstantiateUnder(const std::string& path, engine::Transform* parent) override;
     // Loads in a later frame, then hands a tracked copy (none when the template is missing) to the handler.
     std::shared_ptr<ResLoadOp> InstantiateAsync(const std::string& path, InstanceLoadedHandler handler);
     std::shared_ptr<ResLoadOp> InstantiateAsync(const std::string& path, const engine::Vector3& position,
@@ -101,9 +102,9 @@ public:
                                                      ModelLoadedHandler handler);
     // Destroys the object (now or at the end of the frame) and drops its record and the records under it;
     // true when it was tracked. The instance's loader reference stays until the loader cache is released. An untracked object is destroyed too, after a warning.
-    bool DestroyInstance(engine::GameObject* object, bool immediate = false);
+    bool DestroyInstance(engine::GameObject* object, bool immediate = false) override;
     // DestroyInstance (at the end of the frame) through the instance, or a plain destroy without one.
-    static void DestroyTracked(engine::GameObject* object);
+    static void DestroyTracked(engine::GameObject* object) { TrackedInstances::Destroy(object); }
     // LoadAsset through the instance (one more reference); none without one.
     template <class T>
     static T* LoadShared(const std::string& path) {

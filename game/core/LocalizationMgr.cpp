@@ -6,7 +6,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/content/ResLoadMgr.h"
+#include "game/core/AssetLoads.h"
 #include "game/core/TextAppend.h"
 #include "game/tables/TableMgr.h"
 
@@ -110,7 +110,7 @@ void LocalizationMgr::localizeImages(engine::GameObject& root) {
     for (engine::ui::Image* image : root.GetComponentsInChildren<engine::ui::Image>(true)) {
         const std::string key = appendKeyOf(*image);
         if (key.empty()) continue;
-        ResLoadMgr::LoadOnce<engine::Sprite>(GetImagePath(key), [image](engine::Sprite* sprite) {
+        AssetLoads::LoadOnce<engine::Sprite>(GetImagePath(key), [image](engine::Sprite* sprite) {
             if (!sprite) return;
             image->sprite = sprite;
             image->SetNativeSize();

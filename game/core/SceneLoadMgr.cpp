@@ -15,7 +15,7 @@
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/GameHost.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/MainLogicScene.h"
@@ -97,14 +97,14 @@ void SceneLoadMgr::SetLogic(std::unique_ptr<LogicSceneBase> logic) {
 
 void SceneLoadMgr::SwitchScene(const std::string& loadingScene, const std::string& targetScene, bool clear) {
     StopSwitch();
-    GameMain* host = GameMain::singleton();
+    GameHost* host = GameHost::Get();
     if (!host) return;
-    switchRoutine_ = host->StartCoroutine(SwitchRoutine(loadingScene, targetScene, clear));
+    switchRoutine_ = host->RoutineHost().StartCoroutine(SwitchRoutine(loadingScene, targetScene, clear));
 }
 
 void SceneLoadMgr::StopSwitch() {
     if (!switchRoutine_) return;
-    if (GameMain* host = GameMain::singleton()) host->StopCoroutine(switchRoutine_);
+    if (GameHost* host = GameHost::Get()) host->RoutineHost().StopCoroutine(switchRoutine_);
     switchRoutine_ = engine::Coroutine();
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -4,7 +4,7 @@
 
 #include "game/net/GetSocialUserData.h"
 #include "game/profile/SocialDataUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

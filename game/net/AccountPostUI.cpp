@@ -1,11 +1,10 @@
 #include "game/net/AccountPostUI.h"
 
 #include "engine/core/Application.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -17,8 +16,10 @@ void AccountPostUI::Awake() {
 void AccountPostUI::OnPrivacyBtnClick() { engine::Application::OpenURL(ServerUrls::GetPrivacyPolicyUrl()); }
 
 void AccountPostUI::OnOkBtnClick() {
-    if (UserDataManager* store = UserDataManager::Instance()) store->SetPolicyAccepted(1);
-    if (GameMain* game = GameMain::singleton()) game->LoginGame();
+    if (UserDataManager* store = UserDataManager::Instance()) {
+        store->SetPolicyAccepted(1);
+        if (store->relogin) store->relogin();
+    }
     Close();
 }
 

@@ -1,7 +1,7 @@
 #include "game/net/AccountSwitchUI.h"
 
 #include "game/net/UserDataManager.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/LocalizationMgr.h"
 #include "game/net/NetRetryUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "game/net/NetRetryUI.h"
 
 #include "engine/core/Resources.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

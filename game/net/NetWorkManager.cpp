@@ -17,8 +17,8 @@
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
-#include "game/ui/NetHintUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 

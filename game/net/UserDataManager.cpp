@@ -6,15 +6,13 @@
 #include "engine/net/WebRequest.h"
 #include "engine/text/Guid.h"
 #include "engine/text/NumberParse.h"
-#include "game/activities/DailyAdSetMgr.h"
-#include "game/ads/AdsConditionMgr.h"
-#include "game/core/IEnumeratorHelper.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/WithModule.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/cipher/DesTextCipher.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/utils/LogMask.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/DeviceLink.h"
 #include "game/net/GetSocialUserDataReq.h"
 #include "game/net/GetSocialUserDataRes.h"
@@ -28,10 +26,7 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/save/PowerMgr.h"
-#include "game/shop/GiftPackMgr.h"
-#include "game/tasks/CheckInModule.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <filesystem>
 #include <utility>
@@ -210,7 +205,7 @@ bool UserDataManager::LoadServerData(const std::string& gameData, const std::str
 }
 
 void UserDataManager::OnUserDataLoaded() {
-    if (GameMain* boot = GameMain::singleton()) boot->InitData();
+    if (initGameData) initGameData();
     UserDataReady.Raise(true);
 }
 
@@ -265,11 +260,7 @@ void UserDataManager::CopyPlayerIntoStore() {
     if (player == nullptr) return;
     player->SaveAll();
     player->ResaveStatCounters();
-    WithModule<CheckInModule>([](CheckInModule& module) { module.MoveLocalKeys(); });
-    WithModule<GiftPackMgr>([](GiftPackMgr& module) { module.ResaveKeys(); });
-    WithModule<DailyAdSetMgr>([](DailyAdSetMgr& module) { module.SyncUserData(); });
-    WithModule<PowerMgr>([](PowerMgr& module) { module.ResaveDailyKeys(); });
-    WithModule<AdsConditionMgr>([](AdsConditionMgr& module) { module.MoveAdChoiceKeys(); });
+    PlayerCopiedIntoStore.Raise();
 }
 
 void UserDataManager::DropImport() {
@@ -323,11 +314,7 @@ void UserDataManager::StartUploadRoutine(std::string url, std::string userId, st
                                          ReplyHandler errorHandler) {
     engine::Routine routine = UploadRoutine(std::move(url), std::move(userId), std::move(userToken),
                                             std::move(msgContent), std::move(succesHandler), std::move(errorHandler));
-    GameMain* boot = GameMain::singleton();
-    if (boot && boot->gameObject())
-        boot->StartCoroutine(std::move(routine));
-    else
-        IEnumeratorHelper::Start(std::move(routine));
+    GameHost::StartRoutine(std::move(routine));
 }
 
 engine::Routine UserDataManager::UploadRoutine(std::string url, std::string userId, std::string userToken,

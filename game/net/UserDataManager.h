@@ -19,9 +19,18 @@ namespace Game {
 // the first-run fill and upload, account deletion and the social account query.
 class UserDataManager : public Singleton<UserDataManager>, public UserDataStore {
 public:
+    // Raised when the player's records are copied into the store (a new account, an imported
+    // save): each module that keeps keys of its own moves them then.
+    static inline engine::Event<> PlayerCopiedIntoStore;
+
     using ReplyHandler = std::function<void(const std::string&, bool)>;
 
     static inline engine::Event<bool> UserDataReady;
+
+    // Boot's operations, filled when it registers the module: initialises the feature modules once
+    // the player data is loaded, and logs in again (after the policy is accepted).
+    std::function<void()> initGameData;
+    std::function<void()> relogin;
 
     UserDataManager() = default;
     ~UserDataManager() override;

@@ -9,7 +9,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/DateRange.h"
 #include "game/net/KeepAccountUtils.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/account/AccountLibrary.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/profile/AvatarMenuUI.h"
 
 #include "engine/ui/Button.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <iterator>
 #include <string>

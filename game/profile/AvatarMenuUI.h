@@ -5,7 +5,7 @@
 #include "game/ui/MenuData.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuPages.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <memory>
 #include <vector>

@@ -1,16 +1,17 @@
 #include "game/profile/AvatarReports.h"
 
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/net/UserDataManager.h"
-#include "game/sdk/AnalyticsMgr.h"
 
 namespace Game {
 
 void AvatarReports::AvatarAction(int type, int avatar) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportAvatarAction(type, avatar);
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportAvatarAction(type, avatar);
 }
 
 void AvatarReports::DiamondExchange(int type, int state, int number, int cost) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportDiamondExchange(type, state, number, cost);
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
+        analytics->ReportDiamondExchange(type, state, number, cost);
 }
 
 void AvatarReports::CountOpening(StatKey key, const std::string& event, const std::string& countKey,
@@ -19,9 +20,9 @@ void AvatarReports::CountOpening(StatKey key, const std::string& event, const st
     if (!store) return;
     store->AddStatInt(key, 1, false, StoreCategory::Statistics);
     const int count = store->GetStatInt(key, 0, false, StoreCategory::Statistics);
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (!analytics) return;
-    AnalyticsMgr::Properties properties;
+    AnalyticsReports::Properties properties;
     if (!state.empty()) properties.emplace_back("state", state);
     properties.emplace_back(countKey, std::to_string(count));
     analytics->ReportEvent(event, properties);

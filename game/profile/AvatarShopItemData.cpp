@@ -4,16 +4,16 @@
 #include "engine/ui/Button.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/GameEventId.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/AvatarShopModule.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/PriceInfo.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 #include <vector>
 
@@ -136,14 +136,14 @@ void AvatarShopItemData::ReportPurchase(int diamond) const {
     RecordMap<AvatarData>* owned =
         player ? player->GetAvatarDictionary(AvatarShopModule::GetPartType(item->itemType)) : nullptr;
     if (!info.reportCode || !owned || owned->Count() == 0) return;
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
-        analytics->ReportEvent("avatar_shop", AnalyticsMgr::Properties{
-                                                  {"type", std::to_string(info.reportCode)},
-                                                  {"state", std::to_string(item->count)},
-                                                  {"cost_type", std::to_string(static_cast<int>(currencyType))},
-                                                  {"cost_num", std::to_string(needNum)},
-                                                  {"diamond", std::to_string(diamond)},
-                                                  {"num_avatar", std::to_string(owned->Count())}});
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
+        analytics->ReportEvent(
+            "avatar_shop", AnalyticsReports::Properties{{"type", std::to_string(info.reportCode)},
+                                                        {"state", std::to_string(item->count)},
+                                                        {"cost_type", std::to_string(static_cast<int>(currencyType))},
+                                                        {"cost_num", std::to_string(needNum)},
+                                                        {"diamond", std::to_string(diamond)},
+                                                        {"num_avatar", std::to_string(owned->Count())}});
 }
 
 void AvatarShopItemData::Deliver() const {

@@ -1,7 +1,7 @@
 #include "game/profile/AvatarShopModule.h"
 
 #include "engine/core/Debug.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
@@ -21,7 +21,7 @@ engine::DateTime ServerUtcNow() {
 
 } // namespace
 
-void AvatarShopModule::Init() { PlaceholderCalls::Record("AvatarShopModule.Init"); }
+void AvatarShopModule::Init() { CallLog::Record("AvatarShopModule.Init"); }
 
 AvatarPartType AvatarShopModule::PlayerMgrKind(ItemType kind) { return PlayerMgr::AvatarKindOf(kind); }
 

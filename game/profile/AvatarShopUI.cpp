@@ -1,11 +1,11 @@
 #include "game/profile/AvatarShopUI.h"
 
 #include "game/activities/ListViewBuilder.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/AvatarShopItemData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -46,7 +46,7 @@ void AvatarShopUI::OnCreate(const std::any&) {
         });
     } else {
         ShowSoldOut();
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("avatar_shop_blank", {{"state", config.state}});
     }
     AvatarReports::CountOpening(config.openStat, "brick_open_ui_set_profile", "P_number", config.state);

@@ -6,7 +6,7 @@
 #include "game/core/types/CurrencyType.h"
 #include "game/net/StatKey.h"
 #include "game/profile/AvatarShopModule.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <utility>
 #include <vector>

@@ -8,9 +8,9 @@
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarReports.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIScreenBlur.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIScreenBlur.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 

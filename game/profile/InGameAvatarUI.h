@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/profile/AvatarChoicePages.h"
 #include "game/profile/PlayerImageUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <array>
 

@@ -13,12 +13,12 @@
 #include "game/content/MultiFileDownloadManager.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/reports/AttributionReports.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/IconVideoPlayer.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AttributionMgr.h"
 #include "game/tables/TableMgr.h"
 
 #include <algorithm>
@@ -120,7 +120,8 @@ void PlayerImageUI::OnClick() {
     if (const int code = ReportCode(type)) AvatarReports::AvatarAction(code, id);
     UserDataManager* store = UserDataManager::Instance();
     if (store && store->GetInt(kChangeAvatarKey, 0, true, StoreCategory::Currencies) == 0) {
-        if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEvent("brick_avatar_1", "1");
+        if (AttributionReports* attribution = AttributionReports::Get())
+            attribution->ReportEvent("brick_avatar_1", "1");
         store->SetInt(kChangeAvatarKey, 1, true, StoreCategory::Currencies);
     }
     if (OnClickAction) OnClickAction(id);

@@ -6,7 +6,7 @@
 #include "game/profile/AvatarChoicePages.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/ui/IndexItemUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <cstdint>
 #include <vector>

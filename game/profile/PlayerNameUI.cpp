@@ -6,8 +6,8 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/core/words/SensitiveWordFilter.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

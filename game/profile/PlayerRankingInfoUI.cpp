@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/profile/ProfileFigureTitle.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/net/UserRankingData.h"
 #include "game/profile/PlayerImageUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

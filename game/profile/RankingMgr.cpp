@@ -1,17 +1,19 @@
 #include "game/profile/RankingMgr.h"
 
 #include "engine/core/Debug.h"
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/NetWorkManager.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,14 +57,38 @@ std::function<void(const std::string&)> OnModule(Handler handler) {
 
 } // namespace
 
+RankingMgr::RankingMgr() { PlayerEvents::LikesEarned.Add(this, &RankingMgr::OnLikesEarned); }
+
+void RankingMgr::OnLikesEarned(std::int32_t likes, std::int32_t modelId) {
+    ReportRanking(likes, modelId, false, false, false, nullptr);
+}
+
 RankingMgr::~RankingMgr() {
+    PlayerEvents::LikesEarned.Remove(this, &RankingMgr::OnLikesEarned);
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance())
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &RankingMgr::OnRefresh);
 }
 
+void RankingMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "RankingBtn";
+    entry.slot = 2;
+    entry.type = EntranceType::Rank;
+    entry.icon = "ui_like";
+    entry.label = "Ranking";
+    entry.clickType = 5;
+    entry.window = "RankingUI";
+    entry.shownWhen = [] {
+        PlayerMgr* player = PlayerMgr::Instance();
+        return std::optional<bool>(player && player->IsModuleOpen(ModuleId::Ranking));
+    };
+    MainScreenEntries::Add(std::move(entry));
+}
+
 void RankingMgr::Init() {
-    PlaceholderCalls::Record("RankingMgr.Init");
+    CallLog::Record("RankingMgr.Init");
+    RegisterScreenEntries();
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance()) {
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
         reachability->AddChangedListener(this, &RankingMgr::OnReachabilityChanged);
@@ -100,7 +126,7 @@ UserRankingData RankingMgr::PublicFigures(int like) {
 
 void RankingMgr::ReportRanking(int like, int levelId, bool retry, bool checkNetwork, bool errorHint,
                                std::function<void()> onNoNetwork) {
-    PlaceholderCalls::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
+    CallLog::Record("RankingMgr.ReportRanking(" + std::to_string(like) + "," + std::to_string(levelId) + ")");
     AddRankingDataReq body;
     body.rankData = PublicFigures(like);
     body.userId = body.rankData.userId;

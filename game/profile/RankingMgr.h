@@ -19,10 +19,14 @@ class RankingMgr : public Singleton<RankingMgr> {
 public:
     using PageCallback = std::function<void(const RankingData*)>;
 
+    // Follows the likes the player module reports while the ranking server is reachable.
+    RankingMgr();
     ~RankingMgr() override;
 
     // Listens to reachability and the refresh events; re-sends the pending list.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     bool IsAvailable() const { return true; }
 
     // Sends message 1000 with the gain, or with the whole pending list when `like` is 0 or less.
@@ -58,6 +62,8 @@ public:
     engine::DateTime GetNextDayResetTime() const;
 
 private:
+    void OnLikesEarned(std::int32_t likes, std::int32_t modelId);
+
     void OnReachabilityChanged(bool reachable);
     void OnRefresh(RefreshPeriod period);
     void ResendPending();

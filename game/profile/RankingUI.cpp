@@ -6,7 +6,7 @@
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/RankingMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <iterator>
 

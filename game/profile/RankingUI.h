@@ -5,7 +5,7 @@
 #include "game/net/RankingRecords.h"
 #include "game/profile/RankingBtn.h"
 #include "game/profile/RankingItemUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <vector>
 

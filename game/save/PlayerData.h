@@ -16,8 +16,8 @@
 #include "game/save/StageData.h"
 #include "game/save/StageRecordData.h"
 #include "game/save/ThemeStateData.h"
-#include "game/tasks/TaskData.h"
-#include "game/tasks/WeekTaskData.h"
+#include "game/save/TaskData.h"
+#include "game/save/WeekTaskData.h"
 
 #include <cstdint>
 #include <map>

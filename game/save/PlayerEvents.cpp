@@ -1,14 +1,14 @@
 #include "game/save/PlayerEvents.h"
 
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/sdk/AttributionMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/reports/AttributionReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/UIMgr.h"
 
 namespace Game {
 
 void PlayerEvents::TaskEvent(TaskEventType type, std::int32_t amount) {
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(type, amount, -1);
+    TaskProgress.Raise(type, amount);
 }
 
 void PlayerEvents::SendWindowEvent(GameEventId id, const std::any& argument) {
@@ -20,11 +20,11 @@ void PlayerEvents::OpenWindow(const std::string& name, const std::any& parameter
 }
 
 void PlayerEvents::Report(const std::string& name, const platform::EventProperties& properties) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(name, properties);
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent(name, properties);
 }
 
 void PlayerEvents::Attribute(const std::string& name, const std::string& value) {
-    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportEvent(name, value);
+    if (AttributionReports* attribution = AttributionReports::Get()) attribution->ReportEvent(name, value);
 }
 
 } // namespace Game

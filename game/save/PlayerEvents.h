@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/text/Event.h"
 #include "game/core/types/GameEventId.h"
+#include "game/core/types/ItemType.h"
+#include "game/core/types/ModuleId.h"
 #include "game/core/types/TaskEventType.h"
 #include "platform/analytics/EventValue.h"
 
@@ -10,11 +13,27 @@
 
 namespace Game {
 
-// The player module's outgoing notices to the task, window, analytics and attribution modules;
-// each does nothing while its module is absent.
+// The player module's announcements, raised where its data changes, for the feature modules that
+// follow them; and its notices to the window, analytics and attribution modules, each doing nothing
+// while its module is absent.
 class PlayerEvents {
 public:
-    // Counts the amount towards the tasks of that event type.
+    // Raised with a task event's type and amount (a part finished, diamonds spent ...).
+    static inline engine::Event<TaskEventType, std::int32_t> TaskProgress;
+    // Raised after a reward was granted, with its type and count.
+    static inline engine::Event<ItemType, std::int32_t> RewardGranted;
+    // Raised after a finished part was counted.
+    static inline engine::Event<> PartFinished;
+    // Raised after a model was completed, with its id.
+    static inline engine::Event<std::int32_t> ModelCompleted;
+    // Raised after a module opened for the player, with its id.
+    static inline engine::Event<ModuleId> ModuleOpened;
+    // Raised after the progress unlocks were checked, with the finished parts.
+    static inline engine::Event<std::int32_t> ProgressChecked;
+    // Raised with the likes a part earned and its model, while the ranking server is reachable.
+    static inline engine::Event<std::int32_t, std::int32_t> LikesEarned;
+
+    // Raises TaskProgress.
     static void TaskEvent(TaskEventType type, std::int32_t amount);
     // Broadcasts the event to the open windows.
     static void SendWindowEvent(GameEventId id, const std::any& argument = {});

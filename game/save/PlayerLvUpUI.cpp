@@ -1,13 +1,13 @@
 #include "game/save/PlayerLvUpUI.h"
 
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/widgets/StateController.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIScreenBlur.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIScreenBlur.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -55,7 +55,7 @@ void PlayerLvUpUI::OnAniEndCallBack() {
 }
 
 void PlayerLvUpUI::ReportRewardClaims(const std::vector<RewardItem>& rewards) {
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (!analytics) return;
     for (const RewardItem& reward : rewards)
         analytics->ReportEvent("brick_claim_levelup_reward",

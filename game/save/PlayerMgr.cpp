@@ -3,24 +3,20 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/SeasonBattlePassActivity.h"
 #include "game/content/GameUpdateMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/reports/AttributionReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/LocalSave.h"
+#include "game/save/NewPlayerSets.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PowerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/sdk/AttributionMgr.h"
-#include "game/save/NewPlayerSets.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/CheckInModule.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <array>
@@ -38,13 +34,7 @@ constexpr std::int32_t kSecondSet = NewPlayerSets::second;
 
 TableMgr* Tables() { return TableMgr::Instance(); }
 UserDataManager* Store() { return UserDataManager::Instance(); }
-AnalyticsMgr* Analytics() { return AnalyticsMgr::Instance(); }
-
-SeasonBattlePassActivity* SeasonPass() {
-    ActivityMgr* activities = ActivityMgr::Instance();
-    return activities ? dynamic_cast<SeasonBattlePassActivity*>(activities->GetActivity(ActivityType::BattlePass))
-                      : nullptr;
-}
+AnalyticsReports* Analytics() { return AnalyticsReports::Get(); }
 
 } // namespace
 
@@ -170,7 +160,7 @@ void PlayerMgr::OnGameLaunch() {
     const std::string userId = data ? std::to_string(data->playerInfo.playerUserID) : "0";
     PlayerEvents::Attribute("af_login", userId);
     PlayerEvents::Attribute("app_open", userId);
-    if (AnalyticsMgr* analytics = Analytics()) {
+    if (AnalyticsReports* analytics = Analytics()) {
         analytics->SetBaseUserProperties();
         analytics->UpdateUserProperties();
     }
@@ -206,7 +196,7 @@ void PlayerMgr::ReportFirstLaunch() {
 }
 
 void PlayerMgr::ReportUserProperties() {
-    if (AnalyticsMgr* analytics = Analytics()) {
+    if (AnalyticsReports* analytics = Analytics()) {
         analytics->SetUserProperty("current_coin", std::to_string(GetCurrency(CurrencyType::COIN)));
         analytics->SetUserProperty("current_gem", std::to_string(GetCurrency(CurrencyType::DIAMOND)));
         analytics->SetUserProperty("current_key", std::to_string(GetCurrency(CurrencyType::KEY)));
@@ -224,7 +214,7 @@ void PlayerMgr::ReportUserProperties() {
         PlayerEvents::Report("item_number",
                              {{"type", std::to_string(i + 1)}, {"number", std::to_string(GetCurrency(kinds[i]))}});
     AddStat(StatKey::PlayDays);
-    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportRetentionDay();
+    if (AttributionReports* attribution = AttributionReports::Get()) attribution->ReportRetentionDay();
 }
 
 void PlayerMgr::MarkTrackingReported() {
@@ -351,11 +341,8 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
         AddPlayerExp(count);
         break;
     case ItemType::BP_EXP:
-        if (SeasonBattlePassActivity* pass = SeasonPass()) pass->AddBonusExp(count);
-        break;
     case ItemType::BP_PREMUIM:
-        if (SeasonBattlePassActivity* pass = SeasonPass()) pass->OnPremiumBought("", "", true, false);
-        break;
+        break; // the season pass follows RewardGranted
     case ItemType::UNLIMIT_POWER:
         ApplyTimedReward(ItemType::UNLIMIT_POWER, count);
         break;
@@ -369,9 +356,10 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
             AddCurrency(kind, count, true);
         break;
     }
+    PlayerEvents::RewardGranted.Raise(type, count);
     if (show) ShowReward(type, count);
     if (source != RewardSource::Undefine)
-        if (AnalyticsMgr* analytics = Analytics()) analytics->ReportProductGain(type, count, source);
+        if (AnalyticsReports* analytics = Analytics()) analytics->ReportProductGain(type, count, source);
 }
 
 void PlayerMgr::ShowReward(ItemType type, std::int32_t count) {
@@ -423,13 +411,7 @@ void PlayerMgr::OpenModule(ModuleId id) {
     if (!data || id == ModuleId::Undefine || IsModuleOpen(id)) return;
     data->openModules.push_back(static_cast<std::int32_t>(id));
     MarkDirty(SyncDataKind::OpenModule);
-    TaskMgr* tasks = TaskMgr::Instance();
-    if (id == ModuleId::Task && tasks)
-        tasks->RefreshDailyTasks();
-    else if (id == ModuleId::WeekTask && tasks)
-        tasks->RefreshWeekTasks(Now());
-    else if (id == ModuleId::SeasonActivity)
-        if (ActivityMgr* activities = ActivityMgr::Instance()) activities->RefreshActivityStates();
+    PlayerEvents::ModuleOpened.Raise(id);
 }
 
 void PlayerMgr::UnlockModulesByProgress() {
@@ -445,7 +427,6 @@ void PlayerMgr::UnlockModulesByProgress() {
         OpenModule(ModuleId::SeasonActivity);
         OpenModule(ModuleId::Gift);
         OpenModule(ModuleId::CheckIn);
-        if (CheckInModule* checkIn = CheckInModule::Instance()) checkIn->RefreshDay();
     }
     if (parts >= 4) {
         OpenModule(ModuleId::Theme);
@@ -461,6 +442,7 @@ void PlayerMgr::UnlockModulesByProgress() {
     if (GetPlayerLevel() > 10) OpenModule(ModuleId::WeekTask);
     if (GetPlayerLevel() > 2) OpenModule(ModuleId::Mail);
     if (parts >= GetStat(StatKey::StartPowerPart)) OpenModule(ModuleId::Power);
+    PlayerEvents::ProgressChecked.Raise(parts);
 }
 
 bool PlayerMgr::IsGuideFinished(std::int32_t guideId) const {
@@ -507,7 +489,7 @@ bool PlayerMgr::SetPlayerExp(std::int32_t exp) {
     SetPlayerExp(info.playerExp - need);
     SetStat(StatKey::PlayerLevel, info.playerLevel);
     PlayerEvents::Report("brick_levelup", {{"player_level", std::to_string(info.playerLevel)}});
-    if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportBrickLevelUp(info.playerLevel);
+    if (AttributionReports* attribution = AttributionReports::Get()) attribution->ReportBrickLevelUp(info.playerLevel);
     for (std::size_t i = 0; i + 1 < row->rewardArr.size(); i += 2)
         if (row->rewardArr[i] == static_cast<std::int32_t>(ItemType::TREASURE_BOX))
             finishState.boxOnlyLevelReward = true;

@@ -3,15 +3,14 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/content/GameUpdateMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
-#include "game/profile/RankingMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
+#include "game/save/PowerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/TaskMgr.h"
 
 #include <algorithm>
 
@@ -20,7 +19,7 @@ namespace Game {
 namespace {
 
 TableMgr* Tables() { return TableMgr::Instance(); }
-AnalyticsMgr* Analytics() { return AnalyticsMgr::Instance(); }
+AnalyticsReports* Analytics() { return AnalyticsReports::Get(); }
 
 const Set_TableItem* SetRow(std::int32_t id) { return Tables() ? Tables()->setTable.GetItemByID(id) : nullptr; }
 const Model_TableItem* ModelRow(std::int32_t id) { return Tables() ? Tables()->modelTable.GetItemByID(id) : nullptr; }
@@ -81,7 +80,7 @@ bool PlayerProgress::OpenSet(std::int32_t setId) {
     data->SaveSetData(setId);
     if (CardBoxMgr* cardBoxes = CardBoxMgr::Instance()) cardBoxes->RemoveObtainableSet(setId);
     PlayerEvents::SendWindowEvent(GameEventId::SET);
-    if (AnalyticsMgr* analytics = Analytics()) {
+    if (AnalyticsReports* analytics = Analytics()) {
         if (const Theme_TableItem* theme = ThemeRow(model->theme)) {
             analytics->ReportSeries(2, theme->id);
             analytics->ReportChapter(2, theme->chapter);
@@ -118,10 +117,10 @@ std::int32_t PlayerProgress::EnterSet(std::int32_t setId, std::int32_t) {
     stage->enterTimes += 1;
     if (stage->stageID >= model->stage()) stage->stageID = 0;
     if (stage->enterTimes == 1)
-        if (AnalyticsMgr* analytics = Analytics()) analytics->ReportSet(2, model->id);
+        if (AnalyticsReports* analytics = Analytics()) analytics->ReportSet(2, model->id);
     MarkThemeStarted(model->theme);
     player.AddStat(StatKey::PartStart);
-    if (AnalyticsMgr* analytics = Analytics())
+    if (AnalyticsReports* analytics = Analytics())
         analytics->ReportGameplayProgress(1, model->id, stage->stageID + 1, 0, 1, 0, 0);
     data->SaveStageData(model->id);
     return model->id;
@@ -167,13 +166,13 @@ void PlayerProgress::FinishPart(std::int32_t nextPart, std::int32_t exp) {
     ActivityMgr* activities = ActivityMgr::Instance();
     if (activities && activities->IsActivityRunning(ActivityType::ModelTrip))
         player.AddStat(StatKey::ModelTripPartFinish);
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->AddPartCount(1);
+    PlayerEvents::PartFinished.Raise();
     PlayerEvents::TaskEvent(TaskEventType::Finish_Part, 1);
     ReportRankingLikes(likes, modelId);
     player.UnlockModulesByProgress();
     if (player.GetStat(StatKey::PartFinish) == 3) {
         PlayerEvents::Attribute("af_tutorial_completion", "3");
-        if (AnalyticsMgr* analytics = Analytics())
+        if (AnalyticsReports* analytics = Analytics())
             analytics->ReportMobileEvent("tutorial_complete", {{"tutorial_complete", "3"}});
     }
     data->SaveStageData(modelId);
@@ -200,19 +199,18 @@ void PlayerProgress::CompleteModel(StageData& stage, SetData& set, std::int32_t 
         }
         if (AddPoints(ActivityType::ModelTrip, 1)) finishState.puzzleCoinGained = 1;
         player.AddStat(StatKey::SetEnd);
-        if (AnalyticsMgr* analytics = Analytics()) analytics->ReportSet(3, modelId);
+        if (AnalyticsReports* analytics = Analytics()) analytics->ReportSet(3, modelId);
     }
     set.maxPassTimes += 1;
     if (set.maxPassTimes <= 3) finishState.setPassCount = set.maxPassTimes;
     finishState.setFinished = set.isFinish;
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->AddCompletedModel(modelId);
+    PlayerEvents::ModelCompleted.Raise(modelId);
     PlayerEvents::TaskEvent(TaskEventType::Finish_Set, 1);
 }
 
 void PlayerProgress::ReportRankingLikes(std::int32_t likes, std::int32_t modelId) {
     if (NetReachabilityMgr::IsReachable()) {
-        if (RankingMgr* ranking = RankingMgr::Instance())
-            ranking->ReportRanking(likes, modelId, false, false, false, nullptr);
+        PlayerEvents::LikesEarned.Raise(likes, modelId);
         return;
     }
     PlayerData* data = player.GetPlayerData();
@@ -352,7 +350,7 @@ void PlayerProgress::MarkThemeUnlocked(std::int32_t themeId) {
     if (!theme || theme->isUnlock) return;
     theme->isUnlock = true;
     player.GetPlayerData()->SaveThemeData(themeId);
-    if (AnalyticsMgr* analytics = Analytics()) analytics->ReportSeries(1, themeId);
+    if (AnalyticsReports* analytics = Analytics()) analytics->ReportSeries(1, themeId);
 }
 
 void PlayerProgress::MarkThemeStarted(std::int32_t themeId) {
@@ -361,7 +359,7 @@ void PlayerProgress::MarkThemeStarted(std::int32_t themeId) {
     theme->isStart = true;
     player.GetPlayerData()->SaveThemeData(themeId);
     player.AddStat(StatKey::ThemeStart);
-    if (AnalyticsMgr* analytics = Analytics()) analytics->ReportSeries(4, themeId);
+    if (AnalyticsReports* analytics = Analytics()) analytics->ReportSeries(4, themeId);
 }
 
 void PlayerProgress::FinishTheme(std::int32_t themeId) {
@@ -371,7 +369,7 @@ void PlayerProgress::FinishTheme(std::int32_t themeId) {
     PlayerEvents::TaskEvent(TaskEventType::Finish_Theme, 1);
     player.AddStat(StatKey::ThemeEnd);
     player.GetPlayerData()->SaveThemeData(themeId);
-    if (AnalyticsMgr* analytics = Analytics()) analytics->ReportSeries(3, themeId);
+    if (AnalyticsReports* analytics = Analytics()) analytics->ReportSeries(3, themeId);
     CheckChapterFinished(themeId);
 }
 
@@ -385,7 +383,7 @@ void PlayerProgress::CheckChapterFinished(std::int32_t themeId) {
         if (!record || !record->isFinish) return;
     }
     player.AddStat(StatKey::ChapterEnd);
-    if (AnalyticsMgr* analytics = Analytics()) analytics->ReportChapter(3, row->chapter);
+    if (AnalyticsReports* analytics = Analytics()) analytics->ReportChapter(3, row->chapter);
 }
 
 bool PlayerProgress::IsThemeFinished(std::int32_t themeId) const {
@@ -447,7 +445,7 @@ bool PlayerProgress::StartNextChapter() {
     data->SetThemeChapter(chapter);
     player.AddStat(StatKey::ChapterStart);
     for (const Theme_TableItem* theme : std::vector<Theme_TableItem*>(*themes)) UnlockTheme(theme->id);
-    if (AnalyticsMgr* analytics = Analytics()) {
+    if (AnalyticsReports* analytics = Analytics()) {
         analytics->SetSuperProperty("top_chapter", std::to_string(chapter));
         analytics->ReportChapter(1, chapter);
     }

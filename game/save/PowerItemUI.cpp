@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
+#include "game/core/TrackedInstances.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
 
 namespace Game {
 
 void PowerItemUI::Init(engine::Transform* luckyBarSlider) {
-    if (GameMain* game = GameMain::singleton()) uiCamera_ = game->uiCamera;
+    if (GameHost* host = GameHost::Get()) uiCamera_ = host->UICamera();
     if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("icon_appear");
     engine::Camera* world = engine::Camera::main();
     if (world && uiCamera_) {
@@ -23,6 +23,6 @@ void PowerItemUI::Init(engine::Transform* luckyBarSlider) {
     });
 }
 
-void PowerItemUI::OnFlyEnd() { ResourceMgr::DestroyTracked(gameObject()); }
+void PowerItemUI::OnFlyEnd() { TrackedInstances::Destroy(gameObject()); }
 
 } // namespace Game

@@ -1,12 +1,12 @@
 #include "game/save/PowerMgr.h"
 
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/TaskMgr.h"
+#include "game/save/PlayerEvents.h"
 
 #include <algorithm>
 #include <limits>
@@ -32,6 +32,10 @@ void WriteInt(const char* key, std::int32_t value, StoreCategory category) {
 }
 
 } // namespace
+
+PowerMgr::PowerMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &PowerMgr::ResaveDailyKeys); }
+
+PowerMgr::~PowerMgr() { UserDataManager::PlayerCopiedIntoStore.Remove(this, &PowerMgr::ResaveDailyKeys); }
 
 void PowerMgr::Init() {
     RegenPower(false);
@@ -82,7 +86,7 @@ void PowerMgr::RestartRegen(std::int32_t seconds) {
 }
 
 void PowerMgr::ReportEnergySpend(std::int32_t amount) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_consume_energy", amount);
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent("brick_consume_energy", amount);
 }
 
 bool PowerMgr::CostPower(std::int32_t amount) {
@@ -92,7 +96,7 @@ bool PowerMgr::CostPower(std::int32_t amount) {
     SetPower(before - amount);
     ReportEnergySpend(amount);
     if (before >= maxPower) RestartRegen(0);
-    if (TaskMgr* tasks = TaskMgr::Instance()) tasks->OnTaskEvent(TaskEventType::Cost_Power, amount, -1);
+    PlayerEvents::TaskEvent(TaskEventType::Cost_Power, amount);
     if (before - amount < buildEnergyCost)
         if (PlayerMgr* player = PlayerMgr::Instance()) player->SetEnergyShortPending(true);
     return true;

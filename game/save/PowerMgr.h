@@ -19,6 +19,9 @@ public:
     static constexpr std::int32_t dailyAdRefillLimit = 3;
     static constexpr std::int32_t defaultBuyPrice = 80;
 
+    // Moves its first-run keys when the player is copied into the store.
+    PowerMgr();
+    ~PowerMgr() override;
     void Init();
     std::int32_t GetPower() const;
     void SetPower(std::int32_t value);

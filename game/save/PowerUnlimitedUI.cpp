@@ -1,10 +1,10 @@
 #include "game/save/PowerUnlimitedUI.h"
 
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -16,8 +16,8 @@ std::string PlayerLevelText() {
     return std::to_string(data ? data->playerInfo.playerLevel : 0);
 }
 
-void Report(const std::string& name, AnalyticsMgr::Properties properties) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent(name, properties);
+void Report(const std::string& name, AnalyticsReports::Properties properties) {
+    if (AnalyticsReports* analytics = AnalyticsReports::Get()) analytics->ReportEvent(name, properties);
 }
 
 } // namespace

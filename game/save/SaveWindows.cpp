@@ -1,7 +1,6 @@
 #include "game/save/SaveWindows.h"
 
 #include "game/core/WindowTemplates.h"
-#include "game/save/PlayerLvUpRewardUI.h"
 #include "game/save/PlayerLvUpUI.h"
 #include "game/save/PowerUnlimitedUI.h"
 
@@ -10,7 +9,6 @@ namespace Game::UI {
 void SaveWindows::RegisterTemplates() {
     const WindowTemplate templates[] = {
         {"PlayerLvUpUI", &PlayerLvUpUI::BuildTemplate},
-        {"PlayerLvUpRewardUI", &PlayerLvUpRewardUI::BuildTemplate},
         {"PowerUnlimitedUI", &PowerUnlimitedUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);

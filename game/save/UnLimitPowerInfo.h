@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -5,9 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/ads/AdsMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
@@ -105,7 +104,7 @@ void Trace(const char* call, Values... values) {
     std::string line = std::string("AnalyticsMgr.") + call + "(";
     bool first = true;
     ((line += (first ? "" : ",") + std::to_string(values), first = false), ...);
-    PlaceholderCalls::Record(line + ")");
+    CallLog::Record(line + ")");
 }
 
 std::string PropertiesText(const std::string& prefix, const platform::EventProperties& properties,
@@ -142,7 +141,7 @@ void AnalyticsMgr::Init() {
     engine::Object::DontDestroyOnLoad(holder);
     Sdk().Start(Setting("analyticsAppId"), Setting("analyticsServerUrl"));
     ShareIdentitiesWithAttribution();
-    if (GameMain* game = GameMain::singleton(); game && game->afObj) game->afObj->SetActive(true);
+    if (attributionObject) attributionObject->SetActive(true);
     if (const std::int32_t userId = UserId(); userId > 0) {
         Sdk().Login(std::to_string(userId));
         if (identitiesShared) Sdk().EnableAttributionSharing();
@@ -165,7 +164,7 @@ void AnalyticsMgr::LoginWithUserId(std::int32_t userId) {
 }
 
 void AnalyticsMgr::SetBaseUserProperties() {
-    PlaceholderCalls::Record("AnalyticsMgr.SetBaseUserProperties");
+    CallLog::Record("AnalyticsMgr.SetBaseUserProperties");
     const PlayerData* data = Player();
     Properties properties = {
         {"af_media_source", engine::PlayerPrefs::GetString("af_media_source", "")},
@@ -194,7 +193,7 @@ platform::EventValue AnalyticsMgr::StatisticValue(StatKey key) {
 }
 
 void AnalyticsMgr::UpdateUserProperties() {
-    PlaceholderCalls::Record("AnalyticsMgr.UpdateUserProperties");
+    CallLog::Record("AnalyticsMgr.UpdateUserProperties");
     Properties properties;
     for (const auto& [key, name] : statisticProperties) properties.emplace_back(name, StatisticValue(key));
     Sdk().SetUserProperties(properties);
@@ -202,12 +201,12 @@ void AnalyticsMgr::UpdateUserProperties() {
 }
 
 void AnalyticsMgr::SetSuperProperty(const std::string& name, const platform::EventValue& value) {
-    PlaceholderCalls::Record("AnalyticsMgr.SetSuperProperty " + name + "=" + platform::EventValueText(value));
+    CallLog::Record("AnalyticsMgr.SetSuperProperty " + name + "=" + platform::EventValueText(value));
     Sdk().SetSuperProperties({{name, platform::EventValueText(value)}});
 }
 
 void AnalyticsMgr::SetUserProperty(const std::string& name, const platform::EventValue& value) {
-    PlaceholderCalls::Record("AnalyticsMgr.SetUserProperty " + name + "=" + platform::EventValueText(value));
+    CallLog::Record("AnalyticsMgr.SetUserProperty " + name + "=" + platform::EventValueText(value));
     Sdk().SetUserProperties({{name, value}});
 }
 
@@ -237,7 +236,7 @@ void AnalyticsMgr::ReportEvent(const std::string& name, const Properties& proper
     if (name.empty()) return;
     PushChangedStatistics();
     Sdk().Track(name, properties);
-    PlaceholderCalls::Record(PropertiesText("AnalyticsMgr.ReportEvent " + name, properties, " "));
+    CallLog::Record(PropertiesText("AnalyticsMgr.ReportEvent " + name, properties, " "));
     if (properties.empty())
         engine::Debug::Log("<color=yellow>ReportEvent data " + name + "</color>");
     else
@@ -449,7 +448,7 @@ void AnalyticsMgr::ReportAdRevenue(AdEventName event, std::int32_t state, float 
 }
 
 void AnalyticsMgr::ReportMobileEvent(const std::string& name, const Properties& properties) {
-    PlaceholderCalls::Record(PropertiesText("AnalyticsMgr.ReportMobileEvent " + name, properties, " "));
+    CallLog::Record(PropertiesText("AnalyticsMgr.ReportMobileEvent " + name, properties, " "));
     platform::LocalCrashReports::Instance().LogEvent(name, properties);
 }
 

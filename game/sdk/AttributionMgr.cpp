@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
@@ -125,7 +125,7 @@ bool AttributionMgr::MilestoneSent(const std::string& name) {
 void AttributionMgr::ReportEvent(const std::string& name, const Value& value) {
     if (name.empty() || !value) return;
     const std::string text = platform::EventValueText(*value);
-    PlaceholderCalls::Record("AttributionMgr.ReportEvent " + name + "=" + text);
+    CallLog::Record("AttributionMgr.ReportEvent " + name + "=" + text);
     engine::Debug::Log("<color=yellow>ReportEvent data " + name + "|" + text + "</color>");
     platform::LocalAttribution::Instance().LogEvent(name, {{name, text}});
     Social(name, {{name, *value}});
@@ -179,7 +179,7 @@ void AttributionMgr::SendByAge(std::int64_t hours, const MilestoneList* const (&
 }
 
 void AttributionMgr::ReportBrickLevelUp(std::int32_t level) {
-    PlaceholderCalls::Record("AttributionMgr.ReportBrickLevelUp(" + std::to_string(level) + ")");
+    CallLog::Record("AttributionMgr.ReportBrickLevelUp(" + std::to_string(level) + ")");
     static const MilestoneList* const lists[4] = {&kLevelDay1, &kLevelDay2, &kLevelDay3, &kLevelLifetime};
     SendByAge(AccountHours(ServerNow()), lists, level);
 }
@@ -257,7 +257,7 @@ void AttributionMgr::ReportAdCount(std::int32_t count) {
 }
 
 void AttributionMgr::ReportRetentionDay() {
-    PlaceholderCalls::Record("AttributionMgr.ReportRetentionDay");
+    CallLog::Record("AttributionMgr.ReportRetentionDay");
     const PlayerData* data = Player();
     if (!data) return;
     const auto days = static_cast<std::int32_t>(std::lround((data->loginTime.Date() - data->createTime.Date()).TotalDays()));

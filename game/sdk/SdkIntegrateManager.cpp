@@ -10,7 +10,7 @@
 #include "game/ads/AdsMgr.h"
 #include "game/ads/QUZELAdManager.h"
 #include "game/ads/QUZELAdSetting.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/QUZELUniversalLinks.h"
 #include "game/sdk/QuzelGDPRUtils.h"
@@ -92,7 +92,7 @@ void SdkIntegrateManager::StartEachService(bool consent) {
     StartCrashReports();
     // The ad module first, so its handlers are attached when the facade connects its implementation.
     if (AdsMgr* ads = AdsMgr::Instance()) {
-        PlaceholderCalls::Record("AdsMgr.Init");
+        CallLog::Record("AdsMgr.Init");
         ads->Init();
     }
     if (!QUZELAdSetting::OPEN_AD_TEST_VIEW) InitAdsManager(consent);
@@ -155,7 +155,7 @@ void SdkIntegrateManager::InitAdsManager(bool consent) {
     if (adsInitialized) return;
     adsInitialized = true;
     engine::Debug::Log(std::string("SdkIntegrateManager InitAdsManager type = ") + kAdChannel);
-    PlaceholderCalls::Record(std::string("QUZELAdManager.Initialize(") + kAdChannel + "," + BoolText(consent) + ")");
+    CallLog::Record(std::string("QUZELAdManager.Initialize(") + kAdChannel + "," + BoolText(consent) + ")");
     QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, consent, QUZELAdSetting::ISExternalAppId,
                                           QUZELAdSetting::ISExternalISPlacementId,
                                           QUZELAdSetting::ISExternalRVPlacementId);

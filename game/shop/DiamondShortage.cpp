@@ -3,7 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

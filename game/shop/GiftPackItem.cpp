@@ -6,8 +6,8 @@
 #include "game/shop/PackPurchase.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -12,8 +12,8 @@
 #include "game/ui/RewardImageUI.h"
 #include "game/ui/SetBoxArt.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -6,16 +6,20 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/SpinActivity.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/CallLog.h"
 #include "game/core/types/GameEventId.h"
 #include "game/core/types/ModuleId.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
+#include "game/shop/DailyGiftEntrance.h"
+#include "game/shop/GiftPackEntrance.h"
 #include "game/shop/ShopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
-#include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <sstream>
@@ -56,9 +60,10 @@ std::any Mode(PopupOpenMode mode) { return static_cast<int>(mode); }
 
 } // namespace
 
-GiftPackMgr::GiftPackMgr() = default;
+GiftPackMgr::GiftPackMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &GiftPackMgr::ResaveKeys); }
 
 GiftPackMgr::~GiftPackMgr() {
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &GiftPackMgr::ResaveKeys);
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
 }
 
@@ -84,8 +89,102 @@ void GiftPackMgr::SetDate(const char* key, const engine::DateTime& value) {
 
 // --- Lifecycle ---
 
+namespace {
+
+constexpr int kEnterIcon = 2; // "PopupOpenMode.EnterIcon": opened from its entrance
+
+std::optional<bool> Available(bool (GiftPackMgr::*available)() const) {
+    const GiftPackMgr* gifts = GiftPackMgr::Instance();
+    return gifts && (gifts->*available)();
+}
+
+// A gift offer button: its own entrance component counts down and opens the offer.
+template <class Entrance>
+void DecorateOffer(engine::GameObject& button, engine::ui::Text* leftTime) {
+    button.AddComponent<Entrance>()->LeftTimeText = leftTime;
+}
+
+MainScreenEntry VipEntry() {
+    MainScreenEntry entry;
+    entry.name = "VipBtn";
+    entry.slot = 3;
+    entry.type = EntranceType::Vip;
+    entry.icon = "ui_VIPIcon";
+    entry.label = "VIP";
+    entry.tips = {RedTipType::VipGift};
+    entry.countdown = true;
+    entry.clickType = 4;
+    entry.window = "VIPUI";
+    entry.param = kEnterIcon;
+    entry.shownWhen = [] { return std::optional<bool>(Player() && Player()->IsModuleOpen(ModuleId::Vip)); };
+    entry.periodEnd = []() -> std::optional<engine::DateTime> {
+        const GiftPackMgr* gifts = GiftPackMgr::Instance();
+        if (!gifts) return std::nullopt;
+        return gifts->GetPackEndTime(GiftPackKind::VipGift);
+    };
+    entry.timeLeft = EntranceClocks::StoredEnd();
+    // Grey without a running VIP, whose buy and claim flags then clear.
+    entry.lit = []() -> std::optional<bool> {
+        GiftPackMgr* gifts = GiftPackMgr::Instance();
+        if (!gifts) return std::nullopt;
+        const bool active = gifts->IsVipActive();
+        if (!active) {
+            gifts->SetVipBuyFlag(0);
+            gifts->SetVipItemGetFlag(0);
+        }
+        return active;
+    };
+    return entry;
+}
+
+MainScreenEntry OfferEntry(const char* name, int slot, const char* label, std::vector<RedTipType> tips,
+                           bool (GiftPackMgr::*available)() const) {
+    MainScreenEntry entry;
+    entry.name = name;
+    entry.slot = slot;
+    entry.icon = "ui_box";
+    entry.label = label;
+    entry.tips = std::move(tips);
+    entry.countdown = true;
+    entry.shownWhen = [available] { return Available(available); };
+    return entry;
+}
+
+MainScreenEntry NewPackEntry() {
+    MainScreenEntry entry;
+    entry.name = "NewGiftBtn";
+    entry.slot = 12;
+    entry.type = EntranceType::NewGift;
+    entry.icon = "ui_box";
+    entry.label = "New";
+    entry.window = "NewYorkVibesPackUI";
+    entry.param = kEnterIcon;
+    entry.shownWhen = [] { return Available(&GiftPackMgr::IsNewYorkPackAvailable); };
+    return entry;
+}
+
+} // namespace
+
+void GiftPackMgr::RegisterScreenEntries() {
+    MainScreenEntries::Add(VipEntry());
+    MainScreenEntry daily = OfferEntry("DailyGiftBtn", 11, "Gift", {}, &GiftPackMgr::IsDailyPackAvailable);
+    daily.decorate = &DecorateOffer<UI::DailyGiftEntrance>;
+    MainScreenEntries::Add(std::move(daily));
+    MainScreenEntries::Add(NewPackEntry());
+    MainScreenEntry path =
+        OfferEntry("MasterPathBtn", 13, "Path", {RedTipType::MasterPathGift}, &GiftPackMgr::IsMasterPathAvailable);
+    path.decorate = &DecorateOffer<UI::GiftPackEntrance>;
+    MainScreenEntries::Add(std::move(path));
+    MainScreenEntries::SetRedDotCount(RedTipType::VipGift,
+                                      [] { return Instance() && Instance()->HasVipRedPoint() ? 1 : 0; });
+    MainScreenEntries::SetRedDotCount(RedTipType::MasterPathGift, [] {
+        return Instance() && Instance()->IsNextPackFree(GiftPackKind::MasterPath) ? 1 : 0;
+    });
+}
+
 void GiftPackMgr::Init() {
-    PlaceholderCalls::Record("GiftPackMgr.Init");
+    CallLog::Record("GiftPackMgr.Init");
+    RegisterScreenEntries();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
         server->AddRefreshListener(this, &GiftPackMgr::OnDayRefresh);
@@ -102,7 +201,7 @@ void GiftPackMgr::InitPacks(Table<GiftPack_TableItem>& table) {
 }
 
 void GiftPackMgr::ResaveKeys() {
-    PlaceholderCalls::Record("GiftPackMgr.ResaveKeys");
+    CallLog::Record("GiftPackMgr.ResaveKeys");
     UserDataManager* store = Store();
     if (!store) return;
     const std::pair<const char*, int> flags[] = {
@@ -120,7 +219,7 @@ void GiftPackMgr::ResaveKeys() {
 }
 
 void GiftPackMgr::Tick() {
-    PlaceholderCalls::Record("GiftPackMgr.Tick");
+    CallLog::Record("GiftPackMgr.Tick");
     secondTimer_ += engine::Time::unscaledDeltaTime();
     if (secondTimer_ < 1.0f) return;
     secondTimer_ -= 1.0f;
@@ -145,8 +244,7 @@ void GiftPackMgr::CheckVipExpiry() {
     if (GetVipBuyFlag() != 1 || IsVipActive()) return;
     SetVipBuyFlag(0);
     SetVipItemGetFlag(0);
-    if (UIMgr* windows = UIMgr::Instance())
-        if (auto* main = windows->FindWindow<UI::MainUI>()) main->SetVipIconInfo();
+    if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::Vip);
 }
 
 void GiftPackMgr::OnDayRefresh(RefreshPeriod period) {
@@ -344,7 +442,7 @@ void GiftPackMgr::ResetMasterPath() {
 // --- Timers ---
 
 void GiftPackMgr::StartNewYorkPackTimer() {
-    PlaceholderCalls::Record("GiftPackMgr.StartNewYorkPackTimer");
+    CallLog::Record("GiftPackMgr.StartNewYorkPackTimer");
     if (GetDate(kNewYorkEndTime)) return;
     const engine::DateTime now = Now();
     SetDate(kNewYorkEndTime, testMode ? now.AddMinutes(kTestMinutes) : now.AddHours(kNewYorkHours));
@@ -475,7 +573,7 @@ void GiftPackMgr::DeliverFinalFreeMasterPathPack() {
 // --- Windows ---
 
 void GiftPackMgr::OpenDailyGiftPackUI() {
-    PlaceholderCalls::Record("GiftPackMgr.OpenDailyGiftPackUI");
+    CallLog::Record("GiftPackMgr.OpenDailyGiftPackUI");
     if (IsDailyPackAvailable()) OpenWindow("GiftPackDailyUI", {});
 }
 
@@ -498,7 +596,7 @@ void GiftPackMgr::OpenShopAt(int tab) {
 // --- Pop-up chain and best offer ---
 
 void GiftPackMgr::PopNextAutoUI() {
-    PlaceholderCalls::Record("GiftPackMgr.PopNextAutoUI");
+    CallLog::Record("GiftPackMgr.PopNextAutoUI");
     while (autoPopupCount <= 2) {
         const int stage = static_cast<int>(autoPopupStage);
         if (stage > static_cast<int>(AutoPopupStage::Vip)) return;
@@ -551,7 +649,7 @@ bool GiftPackMgr::TryAutoStage(int stage) {
 }
 
 void GiftPackMgr::ShowBestOffer(int type, int openMode) {
-    PlaceholderCalls::Record("GiftPackMgr.ShowBestOffer(" + std::to_string(type) + "," + std::to_string(openMode) +
+    CallLog::Record("GiftPackMgr.ShowBestOffer(" + std::to_string(type) + "," + std::to_string(openMode) +
                              ")");
     flyIconType = static_cast<FlyIconType>(type);
     if (!IsGiftModuleOpen()) return;

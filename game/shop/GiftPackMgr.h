@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ItemType.h"
 #include "game/core/types/RewardSource.h"
@@ -50,11 +49,14 @@ public:
     // Set once the free last master-path pack was handed out today.
     static constexpr const char* kFinalFreeDelivered = "masterPathFinalFreeDelivered";
 
+    // Moves its first-run keys when the player is copied into the store.
     GiftPackMgr();
     ~GiftPackMgr() override;
 
     // Subscribes to the day change, loads the bought sets and the packs of the GiftPack table.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // Takes the packs of a GiftPack table in its order; the first row of an id wins.
     void InitPacks(Table<GiftPack_TableItem>& table);
     // Moves the saved keys from the device preferences into the user store (first run).

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/shop/GiftPackKind.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <vector>
 

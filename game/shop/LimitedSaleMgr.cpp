@@ -1,7 +1,8 @@
 #include "game/shop/LimitedSaleMgr.h"
 
 #include "game/activities/CardBoxMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/CallLog.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -46,8 +47,14 @@ LimitedSaleMgr::~LimitedSaleMgr() {
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveSecondListener(this, &LimitedSaleMgr::OnSecond);
 }
 
+void LimitedSaleMgr::RegisterScreenEntries() {
+    MainScreenEntries::SetRedDotCount(RedTipType::LimitedSaleRefresh,
+                                      [] { return Instance() && Instance()->refreshed ? 1 : 0; });
+}
+
 void LimitedSaleMgr::Init() {
-    PlaceholderCalls::Record("LimitedSaleMgr.Init");
+    CallLog::Record("LimitedSaleMgr.Init");
+    RegisterScreenEntries();
     refreshed = false;
     LoadCandidates();
     const UserDataManager* store = UserDataManager::Instance();

@@ -23,6 +23,8 @@ public:
 
     // Reads the obtainable sets and the period end, fills a first shown list, listens to the seconds.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // Twelve or more obtainable sets.
     bool HasFullList() const;
     // Renews the shown list once the period is over and the window has shown the last renewal.

@@ -10,7 +10,7 @@
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -11,9 +11,9 @@
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 

@@ -11,11 +11,11 @@
 #include "game/shop/ShopReports.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/MainUI.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -124,7 +124,7 @@ void NoAdsUI::OnBuyNoAdsBtnClick() {
     PackPurchase::Buy(kNoAdsPlace, row->id, row->productId, ProductId::RemoveAd, [row](const std::string&) {
         if (PlayerMgr* player = PlayerMgr::Instance()) player->SetNoAds();
         if (UIMgr* windows = UIMgr::Instance())
-            if (auto* main = windows->FindWindow<MainUI>()) main->SetNoAdsBtnActive();
+            windows->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::Undefine);
         OpenRewards(*row);
     });
 }

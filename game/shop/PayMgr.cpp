@@ -19,7 +19,7 @@
 #include "game/shop/ServerReceiptVerifier.h"
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/store/HttpStoreBackend.h"
 #include "platform/store/LocalStore.h"
 
@@ -184,31 +184,20 @@ void PayMgr::Purchase(const std::string& productId, ProductId product, PurchaseC
         if (callback) callback(false, "no store");
         return;
     }
-    currentProduct = product;
-    waiting_.push_back(Waiting{productId, product, std::move(callback)});
+    Product bought = Product::Of(productId);
+    bought.id = product; // the product the screen sells
+    waiting_.push_back(Waiting{std::move(bought), std::move(callback)});
     store_->Purchase(productId);
 }
 
 std::optional<PayMgr::Waiting> PayMgr::TakeWaiting(const std::string& productId) {
     for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
-        if (it->productId != productId) continue;
+        if (it->product.storeId != productId) continue;
         Waiting found = std::move(*it);
         waiting_.erase(it);
         return found;
     }
     return std::nullopt;
-}
-
-const PurchaseItem_TableItem* PayMgr::RowOf(const std::string& productId) {
-    if (TableMgr* tables = TableMgr::Instance())
-        for (const auto* row : tables->purchaseItemTable.Items())
-            if (row->productStrEn == productId) return row;
-    return nullptr;
-}
-
-ProductId PayMgr::ProductOf(const std::string& productId) const {
-    const PurchaseItem_TableItem* row = RowOf(productId);
-    return row ? static_cast<ProductId>(row->productEnumId) : ProductId::NONE;
 }
 
 void PayMgr::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
@@ -225,51 +214,49 @@ void PayMgr::OnPurchased(const platform::StorePurchase& purchase) {
         return;
     }
     if (!checking_.insert(purchase.orderId).second) return; // handed over again while its check runs
-    // A restored or replayed order is not the answer to a screen's purchase.
-    std::optional<Waiting> waiting = purchase.restored ? std::nullopt : TakeWaiting(purchase.productId);
+    // A restored or replayed order is not the answer to a screen's purchase: its row names its product.
+    std::optional<Waiting> screen = purchase.restored ? std::nullopt : TakeWaiting(purchase.productId);
+    Waiting waiting = screen ? std::move(*screen) : Waiting{Product::Of(purchase.productId), nullptr};
     if (!verifier_) return OnVerified(purchase, std::move(waiting), false);
-    auto held = std::make_shared<std::optional<Waiting>>(std::move(waiting));
+    auto held = std::make_shared<Waiting>(std::move(waiting));
     verifier_->Verify(purchase, [purchase, held](bool verified) {
         if (PayMgr* pay = PayMgr::Instance()) pay->OnVerified(purchase, std::move(*held), verified);
     });
 }
 
-void PayMgr::OnVerified(const platform::StorePurchase& purchase, std::optional<Waiting> waiting, bool verified) {
+void PayMgr::OnVerified(const platform::StorePurchase& purchase, Waiting waiting, bool verified) {
     checking_.erase(purchase.orderId);
     if (!verified || WasGranted(purchase.orderId)) {
         // Not granted now; the store hands the order over again at the next start.
         if (!verified) engine::Debug::LogWarning("PayMgr receipt not verified for order " + purchase.orderId);
-        if (waiting && waiting->callback) waiting->callback(false, kUnverifiedMessage);
+        if (waiting.callback) waiting.callback(false, kUnverifiedMessage);
         return;
     }
-    CompletePurchase(purchase, std::move(waiting));
+    CompletePurchase(purchase, waiting);
 }
 
-void PayMgr::CompletePurchase(const platform::StorePurchase& purchase, std::optional<Waiting> waiting) {
-    if (waiting) currentProduct = waiting->product;
-    else if (purchase.restored) currentProduct = ProductOf(purchase.productId);
+void PayMgr::CompletePurchase(const platform::StorePurchase& purchase, const Waiting& waiting) {
     {
         const engine::PlayerPrefs::Batch oneCommit; // the goods, the counters and the granted mark
-        if (waiting && waiting->callback)
-            waiting->callback(true, purchase.orderId);
+        if (waiting.callback)
+            waiting.callback(true, purchase.orderId);
         else
-            DeliverProduct(purchase.productId, ProductName(currentProduct), purchase.orderId);
+            DeliverProduct(waiting.product, purchase.orderId);
         AddRevenue(purchase.productId);
         AddBuyCount(purchase.productId);
         RecordGranted(purchase.orderId);
         // The player data the goods changed is written now, inside the same commit.
         if (PlayerMgr* player = PlayerMgr::Instance()) player->Tick();
     }
-    ReportCompleted(purchase.productId, purchase.orderId);
-    currentProduct = ProductId::NONE;
+    ReportCompleted(waiting.product, purchase.orderId);
 }
 
-void PayMgr::ReportCompleted(const std::string& productId, const std::string& order) {
+void PayMgr::ReportCompleted(const Product& product, const std::string& order) {
+    const std::string& productId = product.storeId;
     const UserDataManager* store = UserDataManager::Instance();
     const float total = store ? store->GetStatFloat(StatKey::IapPurchaseNum, false, StoreCategory::Statistics) : 0.0f;
-    const std::string name = ProductName(currentProduct);
-    const PurchaseItem_TableItem* row = RowOf(productId);
-    ShopReports::StorePurchase(kStoreState, row ? row->id : 0, productId, name, order);
+    const std::string name = ProductName(product.id);
+    ShopReports::StorePurchase(kStoreState, product.rowId, productId, name, order);
     ShopReports::PurchaseMilestones(total, name);
     const auto price = priceAmounts.find(productId);
     if (price != priceAmounts.end()) ShopReports::AttributionEvent("x3_purchase", {{name, MoneyText(price->second)}});
@@ -281,10 +268,11 @@ void PayMgr::ReportCompleted(const std::string& productId, const std::string& or
     ReportTotalRevenue();
 }
 
-void PayMgr::DeliverProduct(const std::string& productId, const std::string& productName, const std::string& order) {
-    const std::optional<ProductId> product = ParseProductName(productName);
-    if (!product || *product == ProductId::NONE) return;
-    switch (*product) {
+void PayMgr::DeliverProduct(const Product& product, const std::string& order) {
+    const std::string& productId = product.storeId;
+    switch (product.id) {
+    case ProductId::NONE:
+        return;
     case ProductId::RemoveAd:
         if (PlayerMgr* player = PlayerMgr::Instance()) player->SetNoAds();
         ShopReports::PurchaseResult(kNoAdsPlace, kNoAdsPurchase, productId, "RemoveAd", order);
@@ -297,9 +285,25 @@ void PayMgr::DeliverProduct(const std::string& productId, const std::string& pro
             if (auto* pass = dynamic_cast<SeasonBattlePassActivity*>(activities->GetActivity(ActivityType::BattlePass)))
                 pass->OnPremiumBought(productId, order, false, true);
         return;
-    default:
-        if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->DeliverPurchase(*product);
+    case ProductId::DailyGift:
+    case ProductId::DiamondStore_499:
+    case ProductId::Gift_VIP:
+    case ProductId::DiamondStore_999:
+    case ProductId::DiamondStore_1999:
+    case ProductId::DiamondStore_4999:
+    case ProductId::DiamondStore_9999:
+    case ProductId::Gift_Newer_199:
+    case ProductId::Gift_MasterPath_499:
+    case ProductId::Gift_Newer_999:
+    case ProductId::Gift_Newer_1999:
+    case ProductId::Gift_MasterPath_999:
+    case ProductId::DiamondStore_199:
+    case ProductId::RemoveAdPack:
+    case ProductId::NewYorkPack:
+        if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->DeliverPurchase(product.id);
+        return;
     }
+    // A row's value that names no product delivers nothing.
 }
 
 // --- Granted orders ---

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/core/PlaceholderCalls.h"
 #include "game/core/Singleton.h"
-#include "game/shop/ProductId.h"
+#include "game/shop/Product.h"
 #include "game/shop/StoreProductInfo.h"
 #include "platform/store/ReceiptVerifier.h"
 #include "platform/store/Store.h"
@@ -11,12 +10,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace Game {
-
-class PurchaseItem_TableItem;
 
 // The purchase module: the product catalogue with its cached store prices, the one call
 // through which screens buy, the purchase counters and reports, and the routing of a
@@ -61,8 +59,8 @@ public:
     void AddRevenue(const std::string& productId);
     void ReportPurchaseEvent(const std::string& productId, double value, const std::string& currency);
     void ReportTotalRevenue();
-    // Grants a purchase that no screen waits for, by its product name.
-    void DeliverProduct(const std::string& productId, const std::string& productName, const std::string& order);
+    // Grants a purchase that no screen waits for, routed by its product value.
+    void DeliverProduct(const Product& product, const std::string& order);
 
     // Store answers, on the main thread.
     void OnPurchased(const platform::StorePurchase& purchase);
@@ -73,23 +71,19 @@ public:
 
     std::map<std::string, StoreProductInfo> productInfos;
     std::map<std::string, float> priceAmounts;
-    ProductId currentProduct = ProductId::NONE;
 
 private:
+    // A purchase's product and the screen's callback, none when no screen waits for it.
     struct Waiting {
-        std::string productId;
-        ProductId product;
+        Product product;
         PurchaseCallback callback;
     };
 
     // The first screen waiting for this product, taken off the list.
     std::optional<Waiting> TakeWaiting(const std::string& productId);
-    // The PurchaseItem row of a store product id, none when the table lacks it.
-    static const PurchaseItem_TableItem* RowOf(const std::string& productId);
-    ProductId ProductOf(const std::string& productId) const;
-    void OnVerified(const platform::StorePurchase& purchase, std::optional<Waiting> waiting, bool verified);
-    void CompletePurchase(const platform::StorePurchase& purchase, std::optional<Waiting> waiting);
-    void ReportCompleted(const std::string& productId, const std::string& order);
+    void OnVerified(const platform::StorePurchase& purchase, Waiting waiting, bool verified);
+    void CompletePurchase(const platform::StorePurchase& purchase, const Waiting& waiting);
+    void ReportCompleted(const Product& product, const std::string& order);
     void LoadGrantedOrders();
     void RecordGranted(const std::string& orderId);
 

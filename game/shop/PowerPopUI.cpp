@@ -12,10 +12,10 @@
 #include "game/shop/ShopReports.h"
 #include "game/shop/ShopTab.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/NetHintUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace Game {
 
-// Products bought with money; the value name is the product's name through the purchase step.
+// Products bought with money; the value name is the product's name in the purchase reports.
 enum class ProductId : std::int32_t {
     NONE = 0,
     RemoveAd = 1,
@@ -32,7 +30,5 @@ enum class ProductId : std::int32_t {
 
 // "Gift_VIP" for ProductId::Gift_VIP; the decimal value for a value without a name.
 std::string ProductName(ProductId product);
-// The product of a value name, ignoring case; none for any other text.
-std::optional<ProductId> ParseProductName(std::string_view name);
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #include "game/shop/PurchaseSheetUI.h"
 
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -11,8 +11,8 @@
 #include "game/ui/MenuUI.h"
 #include "game/ui/SetBoxArt.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/activities/SetGroupSection.h"
 #include "game/core/list/ListSectionIndexer.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/types/RewardItem.h"
 #include "game/shop/ShopTab.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "game/tables/TableTextSource.h"
 
 #include "engine/core/TextAsset.h"
-#include "game/content/ResLoadMgr.h"
+#include "game/core/AssetLoads.h"
 
 namespace Game {
 
 std::optional<std::string> TableTextSource::Find(const std::string& path) {
     std::optional<std::string> text;
-    ResLoadMgr::LoadOnce<engine::TextAsset>(path, [&text](const engine::TextAsset* asset) {
+    AssetLoads::LoadOnce<engine::TextAsset>(path, [&text](const engine::TextAsset* asset) {
         if (asset) text = asset->text;
     });
     return text;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

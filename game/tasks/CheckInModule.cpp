@@ -1,15 +1,17 @@
 #include "game/tasks/CheckInModule.h"
 
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInUI.h"
-#include "game/ui/UIMgr.h"
 
 namespace Game {
 
@@ -23,13 +25,43 @@ UserDataManager* Store() { return UserDataManager::Instance(); }
 
 } // namespace
 
+CheckInModule::CheckInModule() {
+    PlayerEvents::ProgressChecked.Add(this, &CheckInModule::OnProgressChecked);
+    UserDataManager::PlayerCopiedIntoStore.Add(this, &CheckInModule::MoveLocalKeys);
+}
+
+void CheckInModule::OnProgressChecked(std::int32_t parts) {
+    if (parts >= 3) RefreshDay();
+}
+
 CheckInModule::~CheckInModule() {
+    PlayerEvents::ProgressChecked.Remove(this, &CheckInModule::OnProgressChecked);
+    UserDataManager::PlayerCopiedIntoStore.Remove(this, &CheckInModule::MoveLocalKeys);
     if (ServerTimeMgr* server = ServerTimeMgr::Instance())
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
 }
 
+void CheckInModule::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "SevenDayBtn";
+    entry.slot = 9;
+    entry.type = EntranceType::SevenDay;
+    entry.icon = "ui_box";
+    entry.label = "7 Days";
+    entry.tips = {RedTipType::SevenDay};
+    entry.window = "CheckInUI";
+    entry.param = 2; // "PopupOpenMode.EnterIcon"
+    entry.shownWhen = []() -> std::optional<bool> {
+        if (!Instance()) return std::nullopt;
+        return Instance()->IsActive();
+    };
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::SevenDay, [] { return Instance() && Instance()->CanClaim() ? 1 : 0; });
+}
+
 void CheckInModule::Init() {
-    PlaceholderCalls::Record("CheckInModule.Init");
+    CallLog::Record("CheckInModule.Init");
+    RegisterScreenEntries();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) {
         server->RemoveRefreshListener(this, &CheckInModule::OnRefresh);
         server->AddRefreshListener(this, &CheckInModule::OnRefresh);
@@ -51,7 +83,7 @@ void CheckInModule::OnRefresh(RefreshPeriod period) {
 }
 
 void CheckInModule::RefreshDay() {
-    PlaceholderCalls::Record("CheckInModule.RefreshDay");
+    CallLog::Record("CheckInModule.RefreshDay");
     PlayerData* data = Data();
     if (!data || IsFinished()) return;
     if (GameUtils::DaysBetween(data->checkInLastGetDate, PlayerMgr::Now()) == 0) return;
@@ -73,7 +105,7 @@ std::optional<RewardItem> CheckInModule::ClaimToday() {
     const RewardItem reward = (*rewards)[static_cast<std::size_t>(day)];
     Player()->AddReward(reward.itemType, reward.count, RewardSource::CheckIn, false);
     data->SetCheckInGetDay(day + 1);
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("event_sevenday",
                                {{"type", std::to_string(day + 1)}, {"day", std::to_string(PlayDay())}});
     Player()->MarkDirty(SyncDataKind::None);
@@ -87,7 +119,7 @@ int CheckInModule::PlayDay() {
 }
 
 void CheckInModule::MoveLocalKeys() {
-    PlaceholderCalls::Record("CheckInModule.MoveLocalKeys");
+    CallLog::Record("CheckInModule.MoveLocalKeys");
     UserDataManager* store = Store();
     if (!store) return;
     std::vector<std::string> keys{kSyncOldKey};

@@ -20,10 +20,15 @@ public:
     static constexpr const char* kSyncOldKey = "CheckInSyncOld";
     static constexpr const char* kAnimKey = "PlayRewardAniKey";
 
+    // Follows the player module's progress checks (from 3 finished parts a new day opens one more
+    // day) and moves its first-run keys when the player is copied into the store.
+    CheckInModule();
     ~CheckInModule() override;
 
     // Listens to the UTC-day refresh, takes the reward row and moves older saves' open days.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // A new UTC day opens one more day and redraws an open check-in window.
     void OnRefresh(RefreshPeriod period);
     // Opens one day when the last opening was on an earlier UTC day.
@@ -50,6 +55,8 @@ public:
     SevenDayReward_TableItem* rewardRow = nullptr;
 
 private:
+    void OnProgressChecked(std::int32_t parts);
+
     static std::string AnimKey(int day);
     void OpenOneDay();
 };

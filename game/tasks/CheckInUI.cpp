@@ -11,18 +11,18 @@
 #include "game/ads/RewardVideoRequest.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
-#include "game/ui/HintDialog.h"
 #include "game/ui/IconAtlas.h"
-#include "game/ui/MainUI.h"
+#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -73,7 +73,7 @@ void CheckInUI::OnCreate(const std::any& param) {
     if (auto* sounds = SoundEffectManager::Instance()) sounds->Item("UI").Play("open_UI");
     if (CheckIn()) CheckIn()->RefreshDay();
     RefreshUI();
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("event_sevenday", {{"type", "0"}, {"day", std::to_string(CheckInModule::PlayDay())}});
 }
 
@@ -224,8 +224,7 @@ void CheckInUI::ClaimToday() {
     const std::optional<RewardItem> reward = CheckIn() ? CheckIn()->ClaimToday() : std::nullopt;
     if (!reward) return;
     if (reward->itemType == ItemType::SET) {
-        if (UIMgr* ui = UIMgr::Instance())
-            if (auto* main = ui->FindWindow<MainUI>()) main->SetSevenDayBtnActive();
+        if (UIMgr* ui = UIMgr::Instance()) ui->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::SevenDay);
         Close();
         Open("GetNewSetUI", NewSetPopupArgs{reward->count, 0, NewSetSource::CheckIn});
         return;

@@ -8,32 +8,31 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Input.h"
 #include "game/activities/ActivityMgr.h"
-#include "game/build/BuildStageRoot.h"
-#include "game/build/Building.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/SeasonBattlePassUI.h"
 #include "game/activities/SpinUI.h"
+#include "game/build/BuildStageRoot.h"
+#include "game/build/Building.h"
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ThemeInfoUI.h"
 #include "game/content/ResourceMgr.h"
-#include "game/core/PlaceholderCalls.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/CallLog.h"
+#include "game/core/GameHost.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/CommonUtil.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/PowerPopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/GuideBtnUI.h"
 #include "game/tasks/GuideUI.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/MainUI.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/ModuleEntrance.h"
-#include "game/ui/UIMgr.h"
 
 #include <string>
 
@@ -65,19 +64,14 @@ engine::Transform* SceneObject(const char* path) {
     return object ? object->transform() : nullptr;
 }
 
-UI::MainUI* Main() { return Windows() ? Windows()->FindWindow<UI::MainUI>() : nullptr; }
-
-engine::Transform* MainButton(engine::Ref<engine::ui::Button> UI::MainUI::*button) {
-    UI::MainUI* main = Main();
-    return main && main->*button ? (main->*button)->transform() : nullptr;
-}
+// A button of the main screen, by its name.
+engine::Transform* MainButton(const char* name) { return WindowChild("MainUI", name); }
 
 // The start button the main screen shows: the no-energy one when it is on screen.
 engine::Transform* StartButton() {
-    UI::MainUI* main = Main();
-    if (!main) return nullptr;
-    if (main->noPowerStartBtn && main->noPowerStartBtn->gameObject()->activeSelf()) return main->noPowerStartBtn->transform();
-    return MainButton(&UI::MainUI::startBtn);
+    engine::Transform* noPower = MainButton("NoPowerStartBtn");
+    if (noPower && noPower->gameObject()->activeSelf()) return noPower;
+    return MainButton("StartBtn");
 }
 
 engine::Transform* LibraryFirstSet() {
@@ -151,19 +145,19 @@ bool GuideMgr::IsEarlyPlayerLevel() const {
 }
 
 void GuideMgr::Tick() {
-    PlaceholderCalls::Record("GuideMgr.Tick");
+    CallLog::Record("GuideMgr.Tick");
     if (!IsGuideShowing() || isBlocking) return;
     const bool touched = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
     if (engine::Input::GetMouseButtonDown(0) || touched) CloseGuide();
 }
 
 void GuideMgr::CloseGuideOnEvent(int action) {
-    PlaceholderCalls::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
+    CallLog::Record("GuideMgr.CloseGuideOnEvent(" + std::to_string(action) + ")");
     CloseGuide();
 }
 
 void GuideMgr::ShowGuide(int guideId) {
-    PlaceholderCalls::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")");
+    CallLog::Record("GuideMgr.ShowGuide(" + std::to_string(guideId) + ")");
     if (CurrentGuideId > 0) return;
     if (handHintId > 0) CloseGuide();
     CurrentGuideId = guideId;
@@ -183,13 +177,13 @@ bool GuideMgr::RunEntry(int guideId) {
     case 2:
         return ShowDragGuide();
     case 3:
-        return ShowButtonGuide(MainButton(&UI::MainUI::nextBtn));
+        return ShowButtonGuide(MainButton("NextBtn"));
     case 4:
         pendingGuideId = 5;
         return ShowButtonGuide(LibraryFirstSet());
     case 6:
     case 29:
-        return ShowButtonGuide(MainButton(&UI::MainUI::storeBtn));
+        return ShowButtonGuide(MainButton("StoreBtn"));
     case 7:
     case 8:
         return ShowButtonGuide(SceneObject("BuyBoxRoot/BuyButton"));
@@ -197,7 +191,7 @@ bool GuideMgr::RunEntry(int guideId) {
         pendingGuideId = 31;
         return ShowButtonGuide(MenuButton(-1));
     case 10:
-        return ShowButtonGuide(MainButton(&UI::MainUI::themeBtn));
+        return ShowButtonGuide(MainButton("ThemeBtn"));
     case 11:
         return ShowButtonGuide(WindowChild("ThemeLibraryUI", "ThemeItemUI"));
     case 12:
@@ -206,7 +200,7 @@ bool GuideMgr::RunEntry(int guideId) {
         return ShowButtonGuide(WindowButton(&UI::ThemeInfoUI::rewardBtn));
     case 14:
     case 19: {
-        engine::Transform* button = MainButton(guideId == 14 ? &UI::MainUI::taskBtn : &UI::MainUI::rankingBtn);
+        engine::Transform* button = MainButton(guideId == 14 ? "TaskBtn" : "RankingBtn");
         StopGridLayout(button);
         if (guideId == 19) dialogueAfterClose = 14;
         return ShowButtonGuide(button);
@@ -245,7 +239,7 @@ bool GuideMgr::RunEntry(int guideId) {
     case 27:
         return ShowButtonGuide(WindowButton<SpinUI>(&SpinUI::spinButton));
     case 28:
-        if (!Main()) return false;
+        if (!Window("MainUI")) return false;
         Open("VIPUI", UI::ModuleEntrance::kEnterIcon);
         dialogueAfterClose = 18;
         return CloseAtOnce();
@@ -415,11 +409,12 @@ int GuideMgr::GuideClickType(int guideId) {
 void GuideMgr::ReportGuideClick() const {
     const int type = GuideClickType(CurrentGuideId);
     if (type == 0) return;
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->ReportEvent("brick_guide_click", {{"type", std::to_string(type)}});
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
+        analytics->ReportEvent("brick_guide_click", {{"type", std::to_string(type)}});
 }
 
 void GuideMgr::ShowHandHint(int hintId) {
-    PlaceholderCalls::Record("GuideMgr.ShowHandHint(" + std::to_string(hintId) + ")");
+    CallLog::Record("GuideMgr.ShowHandHint(" + std::to_string(hintId) + ")");
     if (CurrentGuideId > 0) return;
     if (handHintId > 0) CloseGuide();
     handHintId = hintId;
@@ -430,10 +425,10 @@ void GuideMgr::ShowHandHint(int hintId) {
         button = StartButton();
         break;
     case 102:
-        button = MainButton(&UI::MainUI::nextBtn);
+        button = MainButton("NextBtn");
         break;
     case 103:
-        button = MainButton(&UI::MainUI::storeBtn);
+        button = MainButton("StoreBtn");
         break;
     case 104:
         button = LibraryFirstSet();
@@ -442,7 +437,7 @@ void GuideMgr::ShowHandHint(int hintId) {
         button = SceneObject("BuyBoxRoot/BuyButton");
         break;
     case 106:
-        button = MainButton(&UI::MainUI::taskBtn);
+        button = MainButton("TaskBtn");
         break;
     default:
         break;
@@ -495,7 +490,7 @@ void GuideMgr::EndTableGuide() {
     currentStepDelay = 0.0f;
     waitingTableGuideId = 0;
     reopenResourceUI = false;
-    GameMain::Instance()->SetIsPause(false);
+    if (GameHost* host = GameHost::Get()) host->SetIsPause(false);
     engine::ui::EventSystem& input = disabledInput ? *disabledInput : engine::ui::EventSystem::current();
     input.enabled = true;
     disabledInput = nullptr;

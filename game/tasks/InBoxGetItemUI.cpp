@@ -7,7 +7,7 @@
 #include "game/tasks/MessageReadState.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 #include <charconv>

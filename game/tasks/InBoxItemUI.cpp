@@ -5,7 +5,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/MessageReadState.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

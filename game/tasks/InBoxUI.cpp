@@ -10,10 +10,10 @@
 #include "game/tasks/InBoxItemUI.h"
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/MessageReadState.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <cctype>
 #include <charconv>

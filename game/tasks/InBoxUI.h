@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/tasks/MessageData.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <map>
 #include <optional>

@@ -5,27 +5,26 @@
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
-#include "game/core/IEnumeratorHelper.h"
+#include "game/core/CallLog.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/records/JsonRecord.h"
 #include "game/core/types/GameEventId.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/LogMask.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/NetWorkManager.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerDataKeys.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/save/PlayerMgr.h"
+#include "game/shop/GiftPackMgr.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/tasks/TaskMgr.h"
-#include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,7 +60,28 @@ bool HasEntries(const std::optional<MessageItem>& item) { return item && !item->
 
 } // namespace
 
-void InboxMgr::Init() { PlaceholderCalls::Record("InboxMgr.Init"); }
+void InboxMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "MailBtn";
+    entry.slot = 1;
+    entry.type = EntranceType::Mail;
+    entry.icon = "ui_tips";
+    entry.label = "Mail";
+    entry.tips = {RedTipType::Mail};
+    entry.window = "InBoxUI";
+    entry.shownWhen = [] {
+        PlayerMgr* player = PlayerMgr::Instance();
+        return std::optional<bool>(player && player->IsModuleOpen(ModuleId::Mail));
+    };
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::Mail, [] { return Instance() && Instance()->HasNewMessage() ? 1 : 0; });
+    MainScreenEntries::AddArrivalPopup(20, [] { return Instance() && Instance()->TryAutoPopInbox(); });
+}
+
+void InboxMgr::Init() {
+    CallLog::Record("InboxMgr.Init");
+    RegisterScreenEntries();
+}
 
 bool InboxMgr::IsMailOpen() { return PlayerMgr::Instance() && PlayerMgr::Instance()->IsModuleOpen(ModuleId::Mail); }
 
@@ -93,7 +113,7 @@ std::string InboxMgr::BuildStatusUrl(const std::string& ids, int status) {
 std::string InboxMgr::StateKey(long long userId, int id) { return engine::Format("{0}_{1}_{2}", userId, "MessageState", id); }
 
 void InboxMgr::RequestAllMessages(bool notify) {
-    PlaceholderCalls::Record(std::string("InboxMgr.RequestAllMessages(") + (notify ? "true" : "false") + ")");
+    CallLog::Record(std::string("InboxMgr.RequestAllMessages(") + (notify ? "true" : "false") + ")");
     if (!IsMailOpen()) return;
     notifyOnReply = notify;
     SendGet(BuildListUrl(UserId(), LocalizationMgr::Language()), [](const std::string& text, bool ok) {
@@ -110,10 +130,7 @@ void InboxMgr::RequestChangeMessageStatus(const std::string& ids, int status, St
 }
 
 void InboxMgr::SendGet(const std::string& url, ReplyHandler handler) {
-    if (GameMain* boot = GameMain::singleton(); boot && boot->gameObject())
-        boot->StartCoroutine(GetRoutine(url, std::move(handler)));
-    else
-        IEnumeratorHelper::Start(GetRoutine(url, std::move(handler)));
+    GameHost::StartRoutine(GetRoutine(url, std::move(handler)));
 }
 
 engine::Routine InboxMgr::GetRoutine(std::string url, ReplyHandler handler) {
@@ -279,7 +296,7 @@ bool InboxMgr::CompareAutoPop(const MessageData& a, const MessageData& b) {
 }
 
 bool InboxMgr::TryAutoPopInbox() {
-    PlaceholderCalls::Record("InboxMgr.TryAutoPopInbox");
+    CallLog::Record("InboxMgr.TryAutoPopInbox");
     if (!IsMailOpen()) return false;
     std::vector<MessageData> unread;
     for (const MessageData& message : messages)
@@ -342,7 +359,7 @@ void InboxMgr::ClaimEntry(int code, const std::string& value, std::vector<Reward
     }
     if (player) player->AddReward(type, *amount, RewardSource::MessageBox, false);
     if (type == ItemType::REMOVE_AD && UIMgr::Instance())
-        if (auto* main = UIMgr::Instance()->FindWindow<UI::MainUI>()) main->SetNoAdsBtnActive();
+        UIMgr::Instance()->SendEvent(GameEventId::MAIN_SCREEN_REFRESH, EntranceType::Undefine);
     shown.emplace_back(type, *amount);
 }
 

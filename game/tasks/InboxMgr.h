@@ -25,6 +25,8 @@ public:
     static constexpr int kRequestTimeoutSeconds = 15;
 
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
 
     // Asks for the message list when the mail module is open; `notify` raises GET_ALL_MESSAGE on the reply.
     void RequestAllMessages(bool notify);

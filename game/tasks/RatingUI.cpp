@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <memory>
 #include <string>
@@ -44,7 +44,7 @@ void RatingUI::OnStarClick(int index) {
     } else {
         StartCoroutine(Review());
     }
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_rate", {{"P_number", "1"}, {"state", std::to_string(index + 1)}});
 }
 

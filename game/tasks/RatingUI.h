@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 #include "platform/review/ReviewClient.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #include "game/tasks/StoryDialogueMgr.h"
 
 #include "engine/core/Debug.h"
-#include "game/core/PlaceholderCalls.h"
-#include "game/sdk/AnalyticsMgr.h"
+#include "game/core/CallLog.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/DialogueUI.h"
 #include "game/tasks/GuideMgr.h"
-#include "game/ui/UIMgr.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ bool HasRows(int groupId) {
 } // namespace
 
 void StoryDialogueMgr::ShowDialogue(int groupId, EndHandler onEnd) {
-    PlaceholderCalls::Record("StoryDialogueMgr.ShowDialogue(" + std::to_string(groupId) + ")");
+    CallLog::Record("StoryDialogueMgr.ShowDialogue(" + std::to_string(groupId) + ")");
     if (groupId <= 0 || !IsIdle() || !HasRows(groupId) || !UIMgr::Instance()) return;
     endHandler = std::move(onEnd);
     openDialogue = dynamic_cast<UI::DialogueUI*>(UIMgr::Instance()->Open("DialogueUI", groupId));
@@ -31,7 +31,7 @@ void StoryDialogueMgr::ShowDialogue(int groupId, EndHandler onEnd) {
             if (StoryDialogueMgr* stories = Instance()) stories->OnDialogueEnd(rowId);
         });
     engine::Debug::Log("ShowDialogue " + std::to_string(groupId));
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_guide_dialogue", {{"groupID", std::to_string(groupId)}});
 }
 

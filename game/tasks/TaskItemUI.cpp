@@ -3,14 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game {
 
@@ -91,7 +91,7 @@ void TaskItemUI::OnGetTaskRewardBtnClick() {
 }
 
 void TaskItemUI::ReportClaim(int state, int count, int total) const {
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (analytics)
         analytics->ReportTaskReward(1, state, count, total, record.taskID, record.rewardType, record.rewardValue);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/tasks/TaskRecord.h"
+#include "game/save/TaskRecord.h"
 
 namespace Game {
 

@@ -8,20 +8,20 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/CostItemUI.h"
-#include "game/ui/HintDialog.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -76,7 +76,7 @@ void TaskMainUI::OnCreate(const std::any&) {
     Invoke("CheckGuide", 0.5f, [this] { CheckGuide(); });
     if (UserDataManager* store = UserDataManager::Instance()) {
         store->AddStatInt(StatKey::OpenTaskUI, 1, false, StoreCategory::Statistics);
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportEvent("brick_open_ui_task",
                                    store->GetStatInt(StatKey::OpenTaskUI, 0, false, StoreCategory::Statistics));
     }
@@ -150,7 +150,7 @@ void TaskMainUI::OnDailyBoxBtnClick() {
         return;
     }
     const DayTaskReward_TableItem* box = DailyBoxRow();
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    AnalyticsReports* analytics = AnalyticsReports::Get();
     if (box && analytics) analytics->ReportTaskReward(3, 0, 0, 0, box->id, box->rewardType, box->rewardValue);
     Tasks()->ClaimDailyBox();
 }

@@ -4,7 +4,7 @@
 #include "game/tasks/AddedTaskItemTipUI.h"
 #include "game/tasks/AddedTaskItemUI.h"
 #include "game/tasks/WeekTaskItem.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <map>
 #include <vector>

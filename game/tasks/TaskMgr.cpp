@@ -3,15 +3,18 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/activities/CardBoxMgr.h"
+#include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskNoticeUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,12 +41,42 @@ bool RoundsToTens(int type) {
 
 } // namespace
 
+TaskMgr::TaskMgr() {
+    PlayerEvents::TaskProgress.Add(this, &TaskMgr::OnTaskProgress);
+    PlayerEvents::PartFinished.Add(this, &TaskMgr::OnPartFinished);
+    PlayerEvents::ModelCompleted.Add(this, &TaskMgr::AddCompletedModel);
+    PlayerEvents::ModuleOpened.Add(this, &TaskMgr::OnModuleOpened);
+}
+
 TaskMgr::~TaskMgr() {
+    PlayerEvents::TaskProgress.Remove(this, &TaskMgr::OnTaskProgress);
+    PlayerEvents::PartFinished.Remove(this, &TaskMgr::OnPartFinished);
+    PlayerEvents::ModelCompleted.Remove(this, &TaskMgr::AddCompletedModel);
+    PlayerEvents::ModuleOpened.Remove(this, &TaskMgr::OnModuleOpened);
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &TaskMgr::OnRefresh);
 }
 
+void TaskMgr::RegisterScreenEntries() {
+    MainScreenEntry entry;
+    entry.name = "TaskBtn";
+    entry.slot = 0;
+    entry.type = EntranceType::Task;
+    entry.icon = "ui_WeeklyEXP";
+    entry.label = "Tasks";
+    entry.tips = {RedTipType::TaskFinish};
+    entry.countdown = true;
+    entry.clickType = 3;
+    entry.window = kTaskWindow;
+    entry.shownWhen = [] { return std::optional<bool>(Player() && Player()->IsModuleOpen(ModuleId::Task)); };
+    entry.timeLeft = EntranceClocks::NextDay();
+    MainScreenEntries::Add(std::move(entry));
+    MainScreenEntries::SetRedDotCount(RedTipType::TaskFinish,
+                                      [] { return Instance() && Instance()->HasAnythingToClaim() ? 1 : 0; });
+}
+
 void TaskMgr::Init() {
-    PlaceholderCalls::Record("TaskMgr.Init");
+    CallLog::Record("TaskMgr.Init");
+    RegisterScreenEntries();
     if (PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr) {
         taskData = &data->taskData;
         weekTaskData = &data->weekTaskData;
@@ -54,13 +87,20 @@ void TaskMgr::Init() {
     }
 }
 
+void TaskMgr::OnModuleOpened(ModuleId id) {
+    if (id == ModuleId::Task)
+        RefreshDailyTasks();
+    else if (id == ModuleId::WeekTask)
+        RefreshWeekTasks(PlayerMgr::Now());
+}
+
 void TaskMgr::OnRefresh(RefreshPeriod period) {
     if (period == RefreshPeriod::OneDay) RefreshDailyTasks();
     if (period == RefreshPeriod::OneWeek) RefreshWeekTasks();
 }
 
 void TaskMgr::OnTaskEvent(TaskEventType type, int amount, int parameter) {
-    PlaceholderCalls::Record("TaskMgr.OnTaskEvent(" + std::to_string(static_cast<int>(type)) + "," +
+    CallLog::Record("TaskMgr.OnTaskEvent(" + std::to_string(static_cast<int>(type)) + "," +
                              std::to_string(amount) + "," + std::to_string(parameter) + ")");
     if (!taskData) return;
     for (auto& [id, record] : taskData->taskDic) {
@@ -71,14 +111,14 @@ void TaskMgr::OnTaskEvent(TaskEventType type, int amount, int parameter) {
 }
 
 void TaskMgr::AddPartCount(int amount) {
-    PlaceholderCalls::Record("TaskMgr.AddPartCount(" + std::to_string(amount) + ")");
+    CallLog::Record("TaskMgr.AddPartCount(" + std::to_string(amount) + ")");
     if (!taskData) return;
     taskData->partCount += amount;
     MarkTasks();
 }
 
 void TaskMgr::AddCompletedModel(int modelId) {
-    PlaceholderCalls::Record("TaskMgr.AddCompletedModel(" + std::to_string(modelId) + ")");
+    CallLog::Record("TaskMgr.AddCompletedModel(" + std::to_string(modelId) + ")");
     if (!taskData) return;
     taskData->completeModels.push_back(modelId);
     MarkTasks();
@@ -91,7 +131,7 @@ void TaskMgr::AddWeekScore(int amount) {
 }
 
 void TaskMgr::RefreshDailyTasks() {
-    PlaceholderCalls::Record("TaskMgr.RefreshDailyTasks");
+    CallLog::Record("TaskMgr.RefreshDailyTasks");
     if (!taskData || !Player() || !Player()->IsModuleOpen(ModuleId::Task)) return;
     const int previousParts = taskData->partCount;
     taskData->Reset();
@@ -105,7 +145,7 @@ void TaskMgr::RefreshDailyTasks() {
 }
 
 void TaskMgr::RefreshWeekTasks(std::optional<engine::DateTime> start) {
-    PlaceholderCalls::Record("TaskMgr.RefreshWeekTasks");
+    CallLog::Record("TaskMgr.RefreshWeekTasks");
     if (!weekTaskData || !IsWeekTaskOpen()) return;
     weekTaskData->Reset();
     if (start && weekTaskData->weekTaskOpenTime == engine::DateTime::MinValue) weekTaskData->weekTaskOpenTime = *start;

@@ -3,11 +3,12 @@
 #include "engine/text/DateTime.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ItemType.h"
+#include "game/core/types/ModuleId.h"
 #include "game/core/types/RewardSource.h"
 #include "game/core/types/TaskEventType.h"
 #include "game/net/RefreshPeriod.h"
-#include "game/tasks/TaskData.h"
-#include "game/tasks/WeekTaskData.h"
+#include "game/save/TaskData.h"
+#include "game/save/WeekTaskData.h"
 
 #include <functional>
 #include <optional>
@@ -22,10 +23,14 @@ class TaskRandom_TableItem;
 // its rewards, kept in the player model's two task records.
 class TaskMgr : public Singleton<TaskMgr> {
 public:
+    // Follows the player module's task progress, finished parts, completed models and opened modules.
+    TaskMgr();
     ~TaskMgr() override;
 
     // Binds the player model's task records and listens to the day and week refreshes.
     void Init();
+    // Puts the module's main-screen entries and red-dot counts in their registry (again).
+    static void RegisterScreenEntries();
     // A new local day refreshes the daily tasks, a new local week the week rewards.
     void OnRefresh(RefreshPeriod period);
     // Adds progress to the unfinished tasks of the type; a task reaching its target is toasted.
@@ -89,6 +94,10 @@ public:
     int lastShownWeekScore = 0;
 
 private:
+    void OnTaskProgress(TaskEventType type, int amount) { OnTaskEvent(type, amount, -1); }
+    void OnPartFinished() { AddPartCount(1); }
+    void OnModuleOpened(ModuleId id);
+
     void CreateDailyTasks(int partCount);
     void CreateTasksFromSet(int level, int partCount);
     bool CreateTask(const TaskRandom_TableItem* row, int level, bool added);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/tasks/TaskItemUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <deque>
 

@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Button.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -81,7 +81,7 @@ void WeekTaskItem::OnGetWeekScoreBtnClick() {
     if (!tasks) return;
     if (TotalScore() >= entry.weekTaskScore) {
         tasks->ClaimWeekScoreReward(entry.weekTaskScore);
-        if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        if (AnalyticsReports* analytics = AnalyticsReports::Get())
             analytics->ReportTaskReward(2, 0, current + 1, 0, entry.weekTaskID, entry.weekRewardType,
                                         entry.weekRewardValue);
         return;

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/tasks/WeekTaskEntry.h"
+#include "game/save/WeekTaskEntry.h"
 
 #include <functional>
 #include <vector>

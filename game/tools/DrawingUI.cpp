@@ -19,7 +19,7 @@
 #include "game/content/ResourceMgr.h"
 #include "game/tools/DrawingIcon.h"
 #include "game/tools/GenerateDrawings.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 #include <cmath>

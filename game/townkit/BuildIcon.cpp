@@ -1,7 +1,7 @@
 #include "game/townkit/BuildIcon.h"
 
 #include "engine/core/Time.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 

@@ -1,6 +1,5 @@
 #include "game/townkit/TownKitHud.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
@@ -12,18 +11,19 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "game/content/ResourceMgr.h"
-#include "game/townkit/BEAudioManager.h"
 #include "game/townkit/BEObjectPool.h"
+#include "game/townkit/TownKitActions.h"
 #include "game/townkit/TownKitWindows.h"
 #include "game/townkit/TownResources.h"
 #include "game/townkit/UICollect.h"
+
+#include <functional>
 
 namespace BE {
 
 namespace {
 
 constexpr int kLabelFontSize = 36;
-constexpr int kSoundClick = 6;
 
 engine::ui::Text* AddText(engine::GameObject& object, int size, const engine::Vector2& box) {
     object.AddComponent<engine::RectTransform>()->SetSizeDelta(box);
@@ -72,12 +72,16 @@ TownKitHud* TownKitHud::Create() {
 }
 
 void TownKitHud::MakeButtons(engine::Transform& canvas) {
+    TownKitActions& actions = TownKitActions::Instance();
     struct Entry {
         const char* label;
-        void (TownKitHud::*handler)();
-    } entries[] = {{"Shop", &TownKitHud::OnButtonShop},     {"Gems", &TownKitHud::OnButtonGemShop},
-                   {"House", &TownKitHud::OnButtonHouse},   {"Options", &TownKitHud::OnButtonOption},
-                   {"Attack", &TownKitHud::OnButtonAttack}, {"Quit", &TownKitHud::OnButtonQuit}};
+        std::function<void()> handler;
+    } entries[] = {{"Shop", [&actions] { actions.OnButtonShop(); }},
+                   {"Gems", [&actions] { actions.OnButtonGemShop(); }},
+                   {"House", [&actions] { actions.OnButtonHouse(); }},
+                   {"Options", [&actions] { actions.OnButtonOption(); }},
+                   {"Attack", [&actions] { actions.OnButtonAttack(); }},
+                   {"Quit", [this] { OnButtonQuit(); }}};
     float x = -450.0f;
     for (const Entry& entry : entries) {
         engine::GameObject* object = engine::GameObject::Create(std::string("Button") + entry.label, &canvas);
@@ -90,39 +94,15 @@ void TownKitHud::MakeButtons(engine::Transform& canvas) {
         auto* button = object->AddComponent<engine::ui::Button>();
         engine::GameObject* label = engine::GameObject::Create("Text", object->transform());
         AddText(*label, 28, {170.0f, 80.0f})->SetText(entry.label);
-        button->onClick.AddListener([this, handler = entry.handler] { (this->*handler)(); });
+        button->onClick.AddListener(entry.handler);
         x += 180.0f;
     }
 }
 
-void TownKitHud::OnButtonGemShop() {
-    BEAudioManager::SoundPlay(kSoundClick);
-    UIShop::Show(ShopType::InApp);
-}
-
-void TownKitHud::OnButtonShop() { UIShop::Show(ShopType::Normal); }
-
-void TownKitHud::OnButtonHouse() {
-    BEAudioManager::SoundPlay(kSoundClick);
-    UIShop::Show(ShopType::House);
-}
-
-void TownKitHud::OnButtonOption() {
-    BEAudioManager::SoundPlay(kSoundClick);
-    UIOption::Show();
-}
-
-void TownKitHud::OnButtonAttack() { BEAudioManager::SoundPlay(kSoundClick); }
-
 void TownKitHud::OnButtonQuit() {
     const std::string title = "Town";
     UIDialogMessage::Show("Leave the town?", "Quit,Stay", &title, nullptr,
-                          [this](int result) { MessageBoxResult(result); });
-}
-
-void TownKitHud::MessageBoxResult(int result) {
-    BEAudioManager::SoundPlay(kSoundClick);
-    if (result == 0) engine::Application::Quit();
+                          [](int result) { TownKitActions::Instance().MessageBoxResult(result); });
 }
 
 void TownKitHud::ShowBuilding(Building& building, const std::string& name, const std::string& rising) {

@@ -25,15 +25,8 @@ public:
     static void RegisterTemplates();
     // Builds the screen canvas with its counters and label root.
     static TownKitHud* Create();
-    // Button handlers: the shop on its gem packs, its buildings or the house; the options; the
-    // attack; the quit question, whose first answer quits.
-    void OnButtonGemShop();
-    void OnButtonShop();
-    void OnButtonHouse();
-    void OnButtonOption();
-    void OnButtonAttack();
+    // Asks the quit question, whose first answer quits (the other buttons run TownKitActions).
     void OnButtonQuit();
-    void MessageBoxResult(int result);
     // Puts a name label over the building and sends a label rising from it.
     void ShowBuilding(Building& building, const std::string& name, const std::string& rising);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/types/ItemType.h"
-#include "game/profile/PlayerImageReward.h"
 #include "game/tables/PlayerImage_TableItem.h"
+#include "game/ui/PlayerImageReward.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "game/ui/BlurBackUI.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIScreenBlur.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIScreenBlur.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/CurrencyRoot.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

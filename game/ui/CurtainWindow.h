@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

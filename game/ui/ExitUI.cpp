@@ -1,6 +1,6 @@
 #include "game/ui/ExitUI.h"
 
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 
 namespace Game::UI {
 

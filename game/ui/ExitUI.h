@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HintIconData.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -1,7 +1,7 @@
 #include "game/ui/LoadingUI.h"
 
 #include "engine/core/Time.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -4,12 +4,12 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Random.h"
 #include "game/activities/ActivityMgr.h"
-#include "game/ads/AdsConditionMgr.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/PatchWindow.h"
-#include "game/core/IEnumeratorHelper.h"
+#include "game/core/GameHost.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
@@ -20,7 +20,6 @@
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
 
 namespace Game {
 
@@ -63,8 +62,8 @@ void MainLogicScene::OnSceneLoaded() {
     if (InboxMgr* inbox = InboxMgr::Instance()) inbox->RequestAllMessages(false);
     if (fromUpdate)
         PlayPatchWindowOpening();
-    else if (GameMain::singleton())
-        GameMain::singleton()->HideSwitchUI();
+    else if (GameHost* host = GameHost::Get())
+        host->HideSwitchUI();
 }
 
 void MainLogicScene::PlayPatchWindowOpening() {
@@ -100,9 +99,7 @@ void MainLogicScene::Release() {
 bool MainLogicScene::TryShowAutoPopup() {
     if (isStopped) return false;
     if (TryRestoreStage() || TryStoryOrGuide()) return true;
-    if (AdsConditionMgr* rules = AdsConditionMgr::Instance(); rules && rules->GetIsShowAdChoiceUI()) return true;
-    if (InboxMgr* inbox = InboxMgr::Instance(); inbox && inbox->TryAutoPopInbox()) return true;
-    if (ActivityMgr* activities = ActivityMgr::Instance(); activities && activities->TryAutoPopupAny()) return true;
+    if (MainScreenEntries::TryArrivalPopup()) return true;
     return TryLevelUp() || TryEnergyOffer();
 }
 
@@ -185,10 +182,7 @@ bool MainLogicScene::CheckShowGiftPackUi() {
     const int guideId = GuideMgr::Instance() ? GuideMgr::Instance()->CurrentGuideId : -1;
     engine::Debug::Log("CheckShowGiftPackUi guideId:" + std::to_string(guideId));
     if (guideId > 0) return false;
-    if (GameMain* boot = GameMain::singleton(); boot && boot->gameObject())
-        boot->StartCoroutine(PopGiftPacksLater());
-    else
-        IEnumeratorHelper::Start(PopGiftPacksLater());
+    GameHost::StartRoutine(PopGiftPacksLater());
     return true;
 }
 

@@ -11,19 +11,21 @@
 #include "engine/text/Format.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/RichText.h"
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/BattlePassMgr.h"
-#include "game/activities/DailyAdSetMgr.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/reports/AnalyticsReports.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/PlayerInfo.h"
@@ -31,19 +33,15 @@
 #include "game/save/PowerInfo.h"
 #include "game/save/PowerMgr.h"
 #include "game/save/UnLimitPowerInfo.h"
-#include "game/sdk/AnalyticsMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/CheckInModule.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/CostItemUI.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/HintDialog.h"
 #include "game/ui/MainLogicScene.h"
+#include "game/ui/ModuleEntrance.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/RewardItemUI.h"
-#include "game/ui/UIMgr.h"
 
 namespace Game::UI {
 
@@ -74,16 +72,12 @@ std::int32_t PartFinishCount() {
 
 bool ModuleOpen(ModuleId id) { return Player() && Player()->IsModuleOpen(id); }
 
-bool ActivityRunning(ActivityType type) {
-    return ActivityMgr::Instance() && ActivityMgr::Instance()->IsActivityRunning(type);
-}
-
 UIObject* Open(const std::string& name, const std::any& param = {}) {
     return UIMgr::Instance() ? UIMgr::Instance()->Open(name, param) : nullptr;
 }
 
 void ReportClick(int type) {
-    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+    if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportEvent("brick_click", {{"type", std::to_string(type)}, {"state", "1"}});
 }
 
@@ -111,8 +105,8 @@ bool IsShown(const engine::Ref<T>& part) {
 
 // Covers the screen with the switch curtain, then runs `then`; at once without a boot component.
 void CoverThen(std::function<void()> then) {
-    if (GameMain* boot = GameMain::singleton(); boot && boot->switchUI) {
-        boot->ShowSwitchUI(std::move(then));
+    if (GameHost* host = GameHost::Get(); host && host->HasSwitchUI()) {
+        host->ShowSwitchUI(std::move(then));
         return;
     }
     then();
@@ -168,7 +162,6 @@ void MainUI::WireButtons() {
         {&themeBtn, &MainUI::OnCollectBtnClick},
         {&diamondShopBtn, &MainUI::OnAddDiamondBtnClick},
         {&powerShopBtn, &MainUI::OnAddPowerBtnClick},
-        {&noAdsBtn, &MainUI::OnNoAdsBtnClick},
         {&showBoxBtn, &MainUI::OnShowBoxBtnClick},
         {&replayBtn, &MainUI::OnReplayBtnClick},
         {&ShowModelBtn, &MainUI::OnShowModelBtnClick},
@@ -190,11 +183,6 @@ void MainUI::OnCreate(const std::any&) {
     if (costPowerObj)
         if (auto* rect = costPowerObj->GetComponent<engine::RectTransform>())
             costPowerLocalPos_ = rect->anchoredPosition();
-    RefreshGiftButtons();
-    SetVipIconInfo();
-    SetNoAdsBtnActive();
-    SetSevenDayBtnActive();
-    SetDailyAdSetBtnActive();
     if (GuideMgr::Instance() && GuideMgr::Instance()->IsEarlyPlayerLevel())
         InvokeRepeating(kStartHint, kStartHintPeriod, kStartHintPeriod, [this] { ShowStartHint(); });
     SetShown(gridBtnRoot, true);
@@ -234,62 +222,41 @@ void MainUI::SetUnLimitPowerTimeInfo(const std::string& text) {
     if (unLimitPowerTimeText) unLimitPowerTimeText->SetText(text);
 }
 
-void MainUI::RefreshGiftButtons() {
-    GiftPackMgr* gifts = GiftPackMgr::Instance();
-    SetShown(dailyGiftBtnObj, gifts && gifts->IsDailyPackAvailable());
-    SetShown(newGiftBtnObj, gifts && gifts->IsNewYorkPackAvailable());
-    SetShown(masterPathBtnObj, gifts && gifts->IsMasterPathAvailable());
-}
-
 void MainUI::CheckModules() {
-    SetShown(taskBtn, ModuleOpen(ModuleId::Task));
     SetShown(themeBtn, ModuleOpen(ModuleId::Theme));
     SetShown(ShowModelBtn, ModuleOpen(ModuleId::Theme));
     SetShown(libraryBtn, ModuleOpen(ModuleId::Library));
     SetShown(storeBtn, ModuleOpen(ModuleId::Store));
     SetShown(playerRoot, ModuleOpen(ModuleId::Avatar));
     SetShown(replayBtn, ModuleOpen(ModuleId::Replay));
-    SetShown(rankingBtn, ModuleOpen(ModuleId::Ranking));
-    SetShown(vipBtn, ModuleOpen(ModuleId::Vip));
     SetShown(powerShopBtn, ModuleOpen(ModuleId::DiamondShop));
     SetShown(diamondShopBtn, ModuleOpen(ModuleId::DiamondShop));
-    SetShown(mailBtn, ModuleOpen(ModuleId::Mail));
-    ActivityMgr* activities = ActivityMgr::Instance();
-    SetShown(dailyActiveProgressUI, ActivityRunning(ActivityType::DailyActivity) &&
-                                        !(activities && activities->IsCompleted(ActivityType::DailyActivity)));
-    SetShown(modelTripButton, ActivityRunning(ActivityType::ModelTrip));
-    SetShown(seasonBpButton, ActivityRunning(ActivityType::BattlePass));
-    SetShown(seasonSpinButton, ActivityRunning(ActivityType::Spin));
-    const BattlePassMgr* standing = BattlePassMgr::Instance();
-    SetShown(bpButton, standing && standing->IsPassOpen());
-    SetShown(brickCarnivalButton, standing && standing->IsCarnivalOpen());
+    for (const MainScreenEntry& entry : MainScreenEntries::All()) RefreshEntry(entry.name);
 }
 
-void MainUI::SetVipIconInfo() {
-    GiftPackMgr* gifts = GiftPackMgr::Instance();
-    if (!gifts || !vipImg) return;
-    const bool active = gifts->IsVipActive();
-    vipImg->color = active ? engine::Color::white() : engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
-    if (active) return;
-    gifts->SetVipBuyFlag(0);
-    gifts->SetVipItemGetFlag(0);
+void MainUI::AddEntryPart(const std::string& name, engine::GameObject* part) { entryParts_[name] = part; }
+
+engine::GameObject* MainUI::EntryPart(const std::string& name) const {
+    const auto found = entryParts_.find(name);
+    return found == entryParts_.end() ? nullptr : found->second.get();
 }
 
-void MainUI::SetNoAdsBtnActive() {
-    AdsConditionMgr* rules = AdsConditionMgr::Instance();
-    if (!rules || !noAdsBtn) return;
-    const PlayerData* data = Player() ? Player()->GetPlayerData() : nullptr;
-    SetShown(noAdsBtn, rules->GetActiveShowAdChoiceFlag() == 1 && !(data && data->buyRemoveAdFlag == 1));
+void MainUI::RefreshEntry(const std::string& name) {
+    const MainScreenEntry* entry = MainScreenEntries::Find(name);
+    engine::GameObject* part = EntryPart(name);
+    if (!entry || !part) return;
+    if (entry->shownWhen)
+        if (const std::optional<bool> shown = entry->shownWhen()) part->SetActive(*shown);
+    const std::optional<bool> lit = entry->lit ? entry->lit() : std::nullopt;
+    auto* entrance = part->GetComponent<ModuleEntrance>();
+    if (lit && entrance && entrance->iconImg)
+        entrance->iconImg->color = *lit ? engine::Color::white() : engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
 }
 
-void MainUI::SetSevenDayBtnActive() {
-    if (CheckInModule* checkIn = CheckInModule::Instance(); checkIn && sevenDayButton)
-        SetShown(sevenDayButton, checkIn->IsActive());
-}
-
-void MainUI::SetDailyAdSetBtnActive() {
-    if (DailyAdSetMgr* adSets = DailyAdSetMgr::Instance(); adSets && dailyAdSetButton)
-        SetShown(dailyAdSetButton, adSets->IsActive());
+void MainUI::RestartEntrance(EntranceType type) {
+    const MainScreenEntry* entry = MainScreenEntries::Find(type);
+    engine::GameObject* part = entry ? EntryPart(entry->name) : nullptr;
+    if (auto* entrance = part ? part->GetComponent<ModuleEntrance>() : nullptr) entrance->InitTimeInfo();
 }
 
 void MainUI::ShowSet(std::int32_t setId) {
@@ -504,8 +471,8 @@ void MainUI::OnAddPowerBtnClick() {
 }
 
 void MainUI::OnNoAdsBtnClick() {
-    ReportClick(21);
-    Open("NoAdsUI");
+    if (auto* entrance = noAdsBtn ? noAdsBtn->GetComponent<ModuleEntrance>() : nullptr)
+        entrance->OnModuleEntranceClick();
 }
 
 void MainUI::OnShowBoxBtnClick() {
@@ -611,10 +578,11 @@ void MainUI::OnEvent(GameEventId id, const std::any& arg) {
         if (gifts) gifts->OpenDailyGiftPackUI();
         break;
     case GameEventId::GIFTPACK_BUY_SUC:
-        if (const auto* kind = std::any_cast<GiftPackKind>(&arg); kind && *kind == GiftPackKind::VipGift)
-            SetVipIconInfo();
-        else
-            RefreshGiftButtons();
+        CheckModules();
+        break;
+    case GameEventId::MAIN_SCREEN_REFRESH:
+        CheckModules();
+        if (const auto* type = std::any_cast<EntranceType>(&arg)) RestartEntrance(*type);
         break;
     case GameEventId::SHOW_GIFT_PACK:
         if (const auto* show = std::any_cast<bool>(&arg); show && gifts) {
@@ -623,7 +591,7 @@ void MainUI::OnEvent(GameEventId id, const std::any& arg) {
             else
                 gifts->StartNewYorkPackTimer();
         }
-        RefreshGiftButtons();
+        CheckModules();
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/types/AdShowResult.h"
+#include "game/core/types/EntranceType.h"
 #include "game/core/types/ItemType.h"
 #include "game/save/UnlimitedPowerDisplay.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 
@@ -40,7 +42,7 @@ public:
     engine::Ref<engine::GameObject> roundIcon, btnRoot, startRoot, nextRoot, playerRoot, setBoxRoot, rewardRoot,
         powerRoot, powerIconRoot, unLimitPowerRoot, costPowerObj, powerAni, blockObj, dailyGiftBtnObj, newGiftBtnObj,
         masterPathBtnObj, gridBtnRoot, dailyActiveProgressUI;
-    engine::Ref<engine::ui::Image> rarityImg, vipImg;
+    engine::Ref<engine::ui::Image> rarityImg;
     engine::Ref<engine::ui::Button> taskBtn, mailBtn, themeBtn, ShowModelBtn, startBtn, unLimitStartBtn,
         noPowerStartBtn, replayBtn, nextBtn, libraryBtn, storeBtn, rankingBtn, vipBtn, powerShopBtn, diamondShopBtn,
         noAdsBtn, modelTripButton, seasonBpButton, seasonSpinButton, sevenDayButton, dailyAdSetButton, testBtn,
@@ -58,14 +60,17 @@ public:
     // Shows the set's model, theme, rarity and progress; leaves the texts when a row is missing.
     void ShowSet(std::int32_t setId);
     // Shows or hides the whole screen and the home model; shown again, it runs the pop-up chain.
-    void SetActive(bool visible);
+    void SetActive(bool visible) override;
     // Starts the reward sequence of the part just finished.
     void StartReward();
+    // Shows each button with its module and each registered entry as its feature answers.
     void CheckModules();
-    void SetVipIconInfo();
-    void SetNoAdsBtnActive();
-    void SetSevenDayBtnActive();
-    void SetDailyAdSetBtnActive();
+    // Shows or hides the registered entry's part and colours its icon.
+    void RefreshEntry(const std::string& name);
+    void SetNoAdsBtnActive() { RefreshEntry("NoAdsBtn"); }
+    // Keeps the part the layout built for a registered entry.
+    void AddEntryPart(const std::string& name, engine::GameObject* part);
+    engine::GameObject* EntryPart(const std::string& name) const;
     void ShowLimitPowerInfo(bool limited) override;
     void SetUnLimitPowerTimeInfo(const std::string& text) override;
     // A landed reward icon: experience animates the player panel's bar.
@@ -74,7 +79,6 @@ public:
     // Diamonds, part cost and cost label.
     void RefreshCounters();
     void RefreshStartButtons();
-    void RefreshGiftButtons();
 
     void OnStartBtnClick();
     void OnUnLimitStartBtnClick();
@@ -138,6 +142,10 @@ private:
     engine::Vector3 RewardStart(const engine::Vector3& at) const;
     void EndReward();
 
+    // Re-reads the entrance's period end and icon.
+    void RestartEntrance(EntranceType type);
+
+    std::map<std::string, engine::Ref<engine::GameObject>> entryParts_;
     engine::Ref<HomeSceneRoot> homeSceneRoot_;
     std::int32_t curSetId_ = 0;
     std::int32_t curModelId_ = 0;

@@ -6,13 +6,12 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/save/PowerInfo.h"
 #include "game/save/UnLimitPowerInfo.h"
-#include "game/shop/DailyGiftEntrance.h"
-#include "game/shop/GiftPackEntrance.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/ModuleEntrance.h"
 #include "game/ui/RedTipsUI.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -48,28 +47,23 @@ engine::ui::Button* ColouredButton(const std::string& name, engine::Transform* p
     return button;
 }
 
-// A feature button of the left column, opening its feature through its entrance.
-engine::ui::Button* EntranceButton(const std::string& name, engine::Transform* parent, const std::string& icon,
-                                   const std::string& label, EntranceType type, std::vector<RedTipType> tips,
-                                   bool countdown = false) {
-    engine::ui::Button* button = MainUILayout::IconButton(name, parent, {0, 0}, 130, icon, label);
-    auto* entrance = button->gameObject()->AddComponent<ModuleEntrance>();
-    entrance->entranceType = type;
-    entrance->iconImg = button->transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
-    if (countdown) entrance->LeftTimeText = WhiteLabel("LeftTime", button->transform(), {0, -86}, {200, 36}, 26);
-    if (!tips.empty()) RedTipsUI::AddTo(*button->gameObject(), std::move(tips));
+// A registered entry's button of the left column: an entrance opening its feature, or the
+// feature's own components.
+engine::ui::Button* EntryButton(const MainScreenEntry& entry, engine::Transform* parent) {
+    engine::ui::Button* button = MainUILayout::IconButton(entry.name, parent, {0, 0}, 130, entry.icon, entry.label);
+    Text* leftTime =
+        entry.countdown ? WhiteLabel("LeftTime", button->transform(), {0, -86}, {200, 36}, 26) : nullptr;
+    if (entry.decorate) {
+        entry.decorate(*button->gameObject(), leftTime);
+    } else {
+        auto* entrance = button->gameObject()->AddComponent<ModuleEntrance>();
+        entrance->entranceType = entry.type;
+        entrance->entryName = entry.name;
+        entrance->iconImg = button->transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
+        entrance->LeftTimeText = leftTime;
+    }
+    if (!entry.tips.empty()) RedTipsUI::AddTo(*button->gameObject(), entry.tips);
     return button;
-}
-
-// A gift pack button of the left column with its offer entrance and countdown.
-template <class Entrance>
-engine::GameObject* OfferButton(const std::string& name, engine::Transform* parent, const std::string& label,
-                                std::vector<RedTipType> tips) {
-    engine::ui::Button* button = MainUILayout::IconButton(name, parent, {0, 0}, 130, "ui_box", label);
-    auto* entrance = button->gameObject()->AddComponent<Entrance>();
-    entrance->LeftTimeText = WhiteLabel("LeftTime", button->transform(), {0, -86}, {200, 36}, 26);
-    if (!tips.empty()) RedTipsUI::AddTo(*button->gameObject(), std::move(tips));
-    return button->gameObject();
 }
 
 } // namespace
@@ -180,29 +174,27 @@ void MainUILayout::BuildFeatureButtons(MainUI& window, engine::Transform* button
     column->childForceExpandWidth = column->childForceExpandHeight = false;
     column->childAlignment = engine::ui::TextAnchor::UpperCenter;
     window.gridBtnRoot = grid;
-    engine::Transform* at = grid->transform();
-    window.taskBtn =
-        EntranceButton("TaskBtn", at, "ui_WeeklyEXP", "Tasks", EntranceType::Task, {RedTipType::TaskFinish}, true);
-    window.mailBtn = EntranceButton("MailBtn", at, "ui_tips", "Mail", EntranceType::Mail, {RedTipType::Mail});
-    window.rankingBtn = EntranceButton("RankingBtn", at, "ui_like", "Ranking", EntranceType::Rank, {});
-    window.vipBtn = EntranceButton("VipBtn", at, "ui_VIPIcon", "VIP", EntranceType::Vip, {RedTipType::VipGift}, true);
-    window.vipImg = window.vipBtn->transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
-    window.seasonBpButton =
-        EntranceButton("SeasonBpBtn", at, "ui_BP", "Pass", EntranceType::SeasonBp, {RedTipType::SeasonBpReward}, true);
-    window.seasonSpinButton = EntranceButton("SeasonSpinBtn", at, "ui_gold", "Spin", EntranceType::SeasonSpin,
-                                             {RedTipType::SeasonSpinFree}, true);
-    window.bpButton = EntranceButton("BpBtn", at, "ui_BP", "Pass+", EntranceType::Bp, {});
-    window.brickCarnivalButton = EntranceButton("BrickCarnivalBtn", at, "ui_gold", "Carnival", EntranceType::BrickCarnival, {});
-    window.modelTripButton =
-        EntranceButton("ModelTripBtn", at, "ui_Modelbox", "Trip", EntranceType::ModelTrip, {}, true);
-    window.sevenDayButton =
-        EntranceButton("SevenDayBtn", at, "ui_box", "7 Days", EntranceType::SevenDay, {RedTipType::SevenDay});
-    window.dailyAdSetButton = EntranceButton("DailyAdSetBtn", at, "ui_Modelbox", "Daily", EntranceType::DailyAdSet,
-                                             {RedTipType::DailyAdSet}, true);
-    window.dailyGiftBtnObj = OfferButton<DailyGiftEntrance>("DailyGiftBtn", at, "Gift", {});
-    window.newGiftBtnObj = EntranceButton("NewGiftBtn", at, "ui_box", "New", EntranceType::NewGift, {})->gameObject();
-    window.masterPathBtnObj = OfferButton<GiftPackEntrance>("MasterPathBtn", at, "Path", {RedTipType::MasterPathGift});
-    window.noAdsBtn = IconButton("NoAdsBtn", at, {0, 0}, 130, "UI_NoAdsIocn", "No Ads");
+    for (const MainScreenEntry* entry : MainScreenEntries::Column())
+        window.AddEntryPart(entry->name, EntryButton(*entry, grid->transform())->gameObject());
+    const auto button = [&window](const char* name) {
+        engine::GameObject* part = window.EntryPart(name);
+        return part ? part->GetComponent<engine::ui::Button>() : nullptr;
+    };
+    window.taskBtn = button("TaskBtn");
+    window.mailBtn = button("MailBtn");
+    window.rankingBtn = button("RankingBtn");
+    window.vipBtn = button("VipBtn");
+    window.seasonBpButton = button("SeasonBpBtn");
+    window.seasonSpinButton = button("SeasonSpinBtn");
+    window.bpButton = button("BpBtn");
+    window.brickCarnivalButton = button("BrickCarnivalBtn");
+    window.modelTripButton = button("ModelTripBtn");
+    window.sevenDayButton = button("SevenDayBtn");
+    window.dailyAdSetButton = button("DailyAdSetBtn");
+    window.dailyGiftBtnObj = window.EntryPart("DailyGiftBtn");
+    window.newGiftBtnObj = window.EntryPart("NewGiftBtn");
+    window.masterPathBtnObj = window.EntryPart("MasterPathBtn");
+    window.noAdsBtn = button("NoAdsBtn");
 }
 
 void MainUILayout::BuildSetInfo(MainUI& window, engine::Transform* root) {
@@ -223,6 +215,7 @@ void MainUILayout::BuildSetInfo(MainUI& window, engine::Transform* root) {
     window.dailyActiveProgressUI->transform()->SetLocalScale({0.45f, 0.45f, 1.0f});
     window.dailyActiveProgressUI->AddComponent<DailyActiveProgressUI>();
     window.dailyActiveProgressUI->SetActive(false);
+    window.AddEntryPart("DailyActiveProgress", window.dailyActiveProgressUI.get());
 }
 
 void MainUILayout::BuildStartButtons(MainUI& window, engine::Transform* buttons) {

@@ -1,7 +1,7 @@
 #include "game/ui/MenuPages.h"
 
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 

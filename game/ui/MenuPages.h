@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/ui/MenuData.h"
 #include "game/ui/MenuItemUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <memory>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "game/ui/MenuData.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuPages.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -8,27 +8,29 @@
 #include "engine/text/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/EntranceType.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/types/EntranceType.h"
 
 namespace Game::UI {
 
-// The component on a feature button of the main screen: opens its feature's screen when
-// clicked and counts down, once a second, to the end of the feature's current period.
+// The component on a feature button of the main screen: opens what the button's registered entry
+// names when clicked and counts down, once a second, to the end of the feature's current period.
 class ModuleEntrance : public engine::MonoBehaviour {
 public:
     // "PopupOpenMode.EnterIcon": the screen was opened from its entrance.
     static constexpr int kEnterIcon = 2;
 
     EntranceType entranceType = EntranceType::Undefine;
+    std::string entryName; // the registered entry; empty: the one of entranceType
     engine::Ref<engine::ui::Image> iconImg;
     engine::Ref<engine::ui::Text> LeftTimeText;
     engine::DateTime endTime = engine::DateTime::MinValue;
 
     // Opens the entrance's screen.
     void OnModuleEntranceClick();
-    // Stores the end time of the feature's period and loads its button icon.
+    // Stores the end time of the entry's period and loads its button icon.
     void InitTimeInfo();
-    // Shows the time left at `now`-based clocks of the server time module.
+    // Shows the time left on the entry's clock.
     void UpdateLeftTime();
 
     // "{days}{day text}" with a day or more left, "{0:D2}:{1:D2}:{2:D2}" below, "00:00:00" when over.
@@ -40,6 +42,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    const MainScreenEntry* Entry() const;
+
     std::uint32_t secondListener_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "game/ui/NetConnectingUI.h"
 
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

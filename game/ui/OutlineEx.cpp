@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
-#include "game/ui/SharedUIMaterial.h"
+#include "game/core/window/SharedUIMaterial.h"
 
 namespace Game::UI {
 

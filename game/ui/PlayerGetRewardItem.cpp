@@ -11,8 +11,8 @@
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

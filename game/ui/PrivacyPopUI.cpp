@@ -2,8 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "game/net/ServerUrls.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

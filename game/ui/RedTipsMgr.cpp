@@ -1,17 +1,8 @@
 #include "game/ui/RedTipsMgr.h"
 
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/CardBoxMgr.h"
-#include "game/activities/DailyAdSetMgr.h"
-#include "game/activities/SeasonBattlePassActivity.h"
-#include "game/activities/SpinActivity.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/GiftPackMgr.h"
-#include "game/shop/LimitedSaleMgr.h"
-#include "game/tasks/CheckInModule.h"
-#include "game/tasks/InboxMgr.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsUI.h"
 
 namespace Game {
@@ -26,42 +17,12 @@ bool HasNewSet(const PlayerData& data) {
     return false;
 }
 
-bool HasUnclaimedSetOfTheme(std::int32_t themeId) {
-    CardBoxMgr* boxes = CardBoxMgr::Instance();
-    const std::vector<std::int32_t>* sets = boxes ? boxes->GetThemeSetIds(themeId) : nullptr;
-    if (!sets || !PlayerMgr::Instance()) return false;
-    for (std::int32_t setId : *sets)
-        if (const SetData* set = PlayerMgr::Instance()->GetSetData(setId); set && set->isFinish && !set->isGetReward)
-            return true;
-    return false;
-}
-
-bool HasThemeReward(const RecordMap<ThemeStateData>& themes) {
-    for (const auto& [id, theme] : themes) {
-        if (!theme) continue;
-        if ((theme->isFinish && !theme->isReward) || HasUnclaimedSetOfTheme(theme->themeID)) return true;
-    }
-    return false;
-}
-
 bool HasUnusedItem(PlayerData& data, AvatarPartType kind) {
     const RecordMap<AvatarData>* items = data.playerInfo.Items(kind);
     if (!items) return false;
     for (const auto& [id, item] : *items)
         if (item && !item->isUse) return true;
     return false;
-}
-
-bool HasKey() {
-    CardBoxMgr* boxes = CardBoxMgr::Instance();
-    return boxes && !boxes->obtainableSetIds.empty() && PlayerMgr::Instance() &&
-           PlayerMgr::Instance()->GetCurrency(CurrencyType::KEY) >= 1;
-}
-
-template <class Activity>
-Activity* RunningActivity(ActivityType type) {
-    ActivityMgr* activities = ActivityMgr::Instance();
-    return activities ? dynamic_cast<Activity*>(activities->GetActivity(type)) : nullptr;
 }
 
 AvatarPartType AvatarKindOf(RedTipType kind) {
@@ -85,42 +46,15 @@ AvatarPartType AvatarKindOf(RedTipType kind) {
     }
 }
 
+// The kinds the player data answers; the features count theirs in the main screen's registry.
 bool IsDue(RedTipType kind, PlayerData* data) {
     switch (kind) {
     case RedTipType::NewSet:
         return data && HasNewSet(*data);
-    case RedTipType::LimitedSaleRefresh:
-        return LimitedSaleMgr::Instance() && LimitedSaleMgr::Instance()->refreshed;
     case RedTipType::UnLockSet:
         return true;
-    case RedTipType::ChapterThemeReward:
-        return data && HasThemeReward(data->themeDatas);
-    case RedTipType::ActivtyThemeReward:
-        return data && HasThemeReward(data->activtyThemeDatas);
-    case RedTipType::TaskFinish:
-        return TaskMgr::Instance() && TaskMgr::Instance()->HasAnythingToClaim();
-    case RedTipType::HaveKey:
-        return HasKey();
-    case RedTipType::VipGift:
-        return GiftPackMgr::Instance() && GiftPackMgr::Instance()->HasVipRedPoint();
-    case RedTipType::MasterPathGift:
-        return GiftPackMgr::Instance() && GiftPackMgr::Instance()->IsNextPackFree(GiftPackKind::MasterPath);
     case RedTipType::NewName:
         return data && data->playerInfo.playerName == RedTipsMgr::kDefaultName;
-    case RedTipType::Mail:
-        return InboxMgr::Instance() && InboxMgr::Instance()->HasNewMessage();
-    case RedTipType::SeasonBpReward: {
-        auto* pass = RunningActivity<SeasonBattlePassActivity>(ActivityType::BattlePass);
-        return pass && pass->HasClaimableReward();
-    }
-    case RedTipType::SeasonSpinFree: {
-        auto* spin = RunningActivity<SpinActivity>(ActivityType::Spin);
-        return spin && spin->IsFreeSpinAvailable();
-    }
-    case RedTipType::SevenDay:
-        return CheckInModule::Instance() && CheckInModule::Instance()->CanClaim();
-    case RedTipType::DailyAdSet:
-        return DailyAdSetMgr::Instance() && DailyAdSetMgr::Instance()->HasRewardLeft();
     default: {
         const AvatarPartType avatar = AvatarKindOf(kind);
         return data && avatar != AvatarPartType::Undefine && HasUnusedItem(*data, avatar);
@@ -130,16 +64,19 @@ bool IsDue(RedTipType kind, PlayerData* data) {
 
 } // namespace
 
-int RedTipsMgr::CountOf(RedTipType kind) { return IsDue(kind, Data()) ? 1 : 0; }
+int RedTipsMgr::CountOf(RedTipType kind) {
+    if (const std::optional<int> counted = MainScreenEntries::RedDotCount(kind)) return *counted;
+    return IsDue(kind, Data()) ? 1 : 0;
+}
 
 void RedTipsMgr::Init() {
-    PlaceholderCalls::Record("RedTipsMgr.Init");
+    CallLog::Record("RedTipsMgr.Init");
     RecountAll();
     initialised_ = true;
 }
 
 void RedTipsMgr::Refresh() {
-    PlaceholderCalls::Record("RedTipsMgr.Refresh");
+    CallLog::Record("RedTipsMgr.Refresh");
     if (!initialised_) return;
     RecountAll();
     UpdateBadges(false);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/Singleton.h"
-#include "game/ui/RedTipType.h"
+#include "game/core/types/RedTipType.h"
 
 #include <map>
 #include <set>

@@ -4,7 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

@@ -6,7 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/ui/RedTipType.h"
+#include "game/core/types/RedTipType.h"
 
 namespace Game::UI {
 

@@ -4,11 +4,11 @@
 #include "engine/text/NumberParse.h"
 #include "game/core/utils/CommonUtil.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/HintDialog.h"
+#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUILayout.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

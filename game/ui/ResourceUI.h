@@ -14,7 +14,7 @@
 #include "game/ui/CollectAnimType.h"
 #include "game/ui/ToolTipsUI.h"
 #include "game/ui/UICurrencyCollect.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Rect.h"
 #include "game/tables/BoxShowItem.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "game/core/types/RewardItem.h"
 #include "game/ui/CurrencyRoot.h"
 #include "game/ui/RewardItemUI.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -6,17 +6,17 @@
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/profile/PlayerImageReward.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/AvatarPreview.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/PlayerGetRewardItem.h"
+#include "game/ui/PlayerImageReward.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game {
 

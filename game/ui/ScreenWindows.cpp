@@ -1,15 +1,16 @@
 #include "game/ui/ScreenWindows.h"
 
 #include "game/core/WindowTemplates.h"
-#include "game/core/widgets/LuckyUI.h"
-#include "game/profile/PlayerImageReward.h"
 #include "game/ui/BlurBackUI.h"
 #include "game/ui/CostItemUI.h"
 #include "game/ui/CurrencyRoot.h"
+#include "game/ui/LuckyUI.h"
 #include "game/ui/MainUILayout.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/PlayerGetRewardItem.h"
 #include "game/ui/PlayerGetRewardUI.h"
+#include "game/ui/PlayerImageReward.h"
+#include "game/ui/PlayerLvUpRewardUI.h"
 #include "game/ui/PrivacyPopUI.h"
 #include "game/ui/ResourceUI.h"
 #include "game/ui/RewardBoxTipUI.h"
@@ -42,6 +43,7 @@ void ScreenWindows::RegisterTemplates() {
         {"CurrencyRoot", &CurrencyRoot::BuildTemplate},
         {"CostItemUI", &CostItemUI::BuildTemplate},
         {"RewardImageUI", &RewardImageUI::BuildTemplate},
+        {"PlayerLvUpRewardUI", &PlayerLvUpRewardUI::BuildTemplate},
         {"BlurBackUI", &BlurBackUI::BuildTemplate},
         {"PlayerImageIcon", &PlayerImageReward::BuildTemplate},
         {"PlayerImageBanner", &PlayerImageReward::BuildTemplate},

@@ -6,15 +6,14 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/core/boot/GameMain.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/HintDialog.h"
-#include "game/ui/NetHintUI.h"
 #include "game/ui/PrivacyPopUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -38,10 +37,16 @@ void SettingUI::ApplyVolumes() {
     if (auto* players = Audio::BackgroundMusicPlayer::Instance()) players->Mute(!music);
     SoundEffectManager* sounds = SoundEffectManager::Instance();
     if (!sounds) return;
-    for (const auto& [channel, volume] : GameMain::ChannelVolumes(music ? 1 : 0, IsOn(kSound) ? 1 : 0)) {
+    for (const auto& [channel, volume] : ChannelVolumes(music ? 1 : 0, IsOn(kSound) ? 1 : 0)) {
         Audio::SoundEffectCreater& creater = sounds->Item(channel);
         if (creater.sourceTemplate) creater.sourceTemplate->volume = volume;
     }
+}
+
+std::vector<std::pair<std::string, float>> SettingUI::ChannelVolumes(int music, int sound) {
+    const float musicVolume = music == 1 ? 1.0f : 0.0f;
+    const float soundVolume = sound == 1 ? 1.0f : 0.0f;
+    return {{"bg", musicVolume}, {"UI", soundVolume}, {"Hit", soundVolume}};
 }
 
 void SettingUI::Awake() {

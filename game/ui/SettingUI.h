@@ -2,12 +2,14 @@
 
 #include <any>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 
@@ -46,6 +48,8 @@ public:
     static bool IsOn(const char* key);
     // The music players and the "bg", "UI" and "Hit" channels follow the stored switches.
     static void ApplyVolumes();
+    // The stored "Music" and "Sound" settings as volumes of the channels "bg", "UI", "Hit".
+    static std::vector<std::pair<std::string, float>> ChannelVolumes(int music, int sound);
 
     static void BuildTemplate(engine::GameObject& root);
 

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Text.h"
-#include "game/ui/SharedUIMaterial.h"
+#include "game/core/window/SharedUIMaterial.h"
 
 namespace Game {
 

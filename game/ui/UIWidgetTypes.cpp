@@ -26,7 +26,7 @@
 #include "game/ui/UIBackColor.h"
 #include "game/ui/UICornerText.h"
 #include "game/ui/UIPassEvent.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "game/ui/UIUnderLine.h"
 
 namespace Game::UI {

@@ -6,7 +6,7 @@
 #include "game/core/boot/GameScenes.h"
 #include "game/net/ServerUrls.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace BenchHome {
 

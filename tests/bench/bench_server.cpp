@@ -1,6 +1,9 @@
 // Development server: "rank/selectRankDay" pages of a board of N ranked users asked by 16
 // concurrent loopback clients (goal: over 5,000 requests per second), beside a static file of the
-// same size served by the same server. Each reports requests per second and the p99 latency.
+// same size served by the same server; and a device's repeated login beside a request of the same
+// server that does one SQLite update ("user/resetUserData"). Each reports requests per second and
+// the p99 latency.
+#include "apps/brickyard-server/AccountService.h"
 #include "apps/brickyard-server/DevServer.h"
 #include "apps/brickyard-server/RankingService.h"
 #include "apps/brickyard-server/ServerClock.h"
@@ -13,6 +16,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -33,8 +37,10 @@ constexpr int kRequestsPerClient = 500;
 constexpr const char* kStaticFile = "/bench/page.json";
 
 struct LoggedIn {
+    std::string device;
     std::string userId;
     std::string token;
+    std::string secret; // the device secret its first login handed out
 };
 
 // One server on a fresh data folder with `users` ranked users on today's board, and one logged-in
@@ -62,6 +68,11 @@ public:
     }
 
     int port() const { return port_; }
+    // Lets the server's login limiter refill at every look at the clock, which then runs ahead.
+    void LiftLoginLimit() {
+        auto ticks = std::make_shared<std::atomic<std::int64_t>>(server_->clock().NowMillis());
+        server_->clock().SetSource([ticks] { return ticks->fetch_add(1000); });
+    }
     const server::ServerSettings& settings() const { return settings_; }
     const LoggedIn& player(int client) const { return players_[static_cast<std::size_t>(client)]; }
 
@@ -82,7 +93,8 @@ private:
                                  R"({"regType":1,"socialId":")" + device + "\"}", "application/json");
         if (!reply || reply->status != 200) std::abort();
         const engine::Json data = engine::ParseJson(reply->body).Value()["data"];
-        return {std::to_string(data["userId"].get<std::int64_t>()), data["token"].get<std::string>()};
+        return {device, std::to_string(data["userId"].get<std::int64_t>()), data["token"].get<std::string>(),
+                data[server::AccountService::kSecretMember].get<std::string>()};
     }
     // A file as large as a page answer, so that both measure the same bytes.
     void WriteStaticFile(const std::string& filesDir) {
@@ -185,8 +197,34 @@ void BM_StaticFile(benchmark::State& state) {
     });
 }
 
+// The same device logging in again (its secret in the header): a new token for its account.
+void BM_RepeatedLogin(benchmark::State& state) {
+    BenchServer& bench = Server(static_cast<int>(state.range(0)));
+    bench.LiftLoginLimit();
+    const std::string path = bench.settings().apiPrefix + "user/scoialLogin";
+    Load(state, bench, [&](httplib::Client& http, int client, std::mt19937&) {
+        const LoggedIn& player = bench.player(client);
+        auto reply = http.Post(path, {{"gameid", "1084"}, {server::AccountService::kSecretHeader, player.secret}},
+                               R"({"regType":1,"socialId":")" + player.device + "\"}", "application/json");
+        return reply && reply->status == 200 && reply->body.find("\"token\"") != std::string::npos;
+    });
+}
+
+// Baseline: a request of the same server that checks the token and does one SQLite update.
+void BM_OneUpdateRequest(benchmark::State& state) {
+    BenchServer& bench = Server(static_cast<int>(state.range(0)));
+    const std::string path = bench.settings().apiPrefix + "user/resetUserData";
+    Load(state, bench, [&](httplib::Client& http, int client, std::mt19937&) {
+        auto reply = http.Post(path, BenchServer::Headers(bench.player(client)), "{}", "application/json");
+        return reply && reply->status == 200;
+    });
+}
+
 BENCHMARK(BM_StaticFile)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SelectRankDayPages)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// The login runs the server clock ahead, so it comes last.
+BENCHMARK(BM_OneUpdateRequest)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RepeatedLogin)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "engine/testing/PlayThrough.h"
 #include "game/tasks/DialogueUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::Testing {
 

@@ -55,7 +55,7 @@
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <clocale>
 #include <locale>
@@ -82,7 +82,12 @@ void TickModule() {
 GameMain::GameMain() = default;
 
 GameMain::~GameMain() {
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ == this) SetInstance(nullptr);
+}
+
+void GameMain::SetInstance(GameMain* main) {
+    instance_ = main;
+    Use(main);
 }
 
 GameMain* GameMain::Instance() {
@@ -90,14 +95,14 @@ GameMain* GameMain::Instance() {
         bareInstance_.reset();
         auto bare = std::make_unique<GameMain>();
         bare->registry_ = std::make_unique<ModuleRegistry>();
-        instance_ = bare.get();
+        SetInstance(bare.get());
         bareInstance_ = std::move(bare);
     }
     return instance_;
 }
 
 void GameMain::Awake() {
-    instance_ = this;
+    SetInstance(this);
     registry_ = std::make_unique<ModuleRegistry>();
     SetCulture();
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -118,7 +123,9 @@ void GameMain::RegisterModules() {
     ModuleRegistry& modules = *registry_;
     modules.Register<ResLoadMgr>();
     modules.Register<ResourceLoader>();
-    modules.Register<UserDataManager>();
+    UserDataManager& store = modules.Register<UserDataManager>();
+    store.initGameData = [this] { InitData(); };
+    store.relogin = [this] { LoginGame(); };
     modules.Register<ResPackageMgr>();
     modules.Register<SceneLoadMgr>();
     modules.Register<TableMgr>();
@@ -202,12 +209,6 @@ void GameMain::LoginGame() {
     PlayerMgr* player = PlayerMgr::Instance();
     if (player && player->ImportLocalSave()) return;
     WithModule<UserDataManager>([](UserDataManager& store) { store.Login(); });
-}
-
-std::vector<std::pair<std::string, float>> GameMain::ChannelVolumes(int music, int sound) {
-    const float musicVolume = music == 1 ? 1.0f : 0.0f;
-    const float soundVolume = sound == 1 ? 1.0f : 0.0f;
-    return {{"bg", musicVolume}, {"UI", soundVolume}, {"Hit", soundVolume}};
 }
 
 void GameMain::ApplySoundSettings() { UI::SettingUI::ApplyVolumes(); }
@@ -304,7 +305,7 @@ void GameMain::HideSwitchUI() {
     HideOverlay(themeSwitchUI.get());
 }
 
-void GameMain::ClearSingleton() { instance_ = nullptr; }
+void GameMain::ClearSingleton() { SetInstance(nullptr); }
 
 void GameMain::InitBricksData() {
     ModuleRegistry* modules = ModuleRegistry::Instance();
@@ -325,7 +326,7 @@ void GameMain::Clear() {
     if (registry_) registry_->ClearAll();
     if (instance_ != nullptr) {
         if (instance_->gameObject()) engine::Object::Destroy(instance_);
-        instance_ = nullptr;
+        SetInstance(nullptr);
     }
     if (ModuleRegistry* modules = ModuleRegistry::Instance()) modules->ClearSingleton();
     engine::Resources::UnloadUnusedAssets();

@@ -4,6 +4,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameHost.h"
 #include "game/core/IModule.h"
 
 #include <functional>
@@ -28,8 +29,8 @@ class ThemeSwitchUI;
 
 // The boot component of the first scene: builds the feature modules, starts the
 // game, initialises the modules once the player data is ready, ticks them each
-// frame, owns the pause state and the scene-transition overlays.
-class GameMain : public engine::MonoBehaviour, public IModule {
+// frame, owns the pause state and the scene-transition overlays. It is the game's host.
+class GameMain : public engine::MonoBehaviour, public IModule, public GameHost {
 public:
     enum class PauseMode {
         Direct = 0,
@@ -54,17 +55,18 @@ public:
     void InitBricksData();
 
     bool IsPause() const { return pauseCount > 0; }
-    void SetIsPause(bool paused);
+    void SetIsPause(bool paused) override;
     void SetPauseType(PauseMode mode, bool paused);
 
-    void ShowSwitchUI(std::function<void()> onCovered);
-    void ShowThemeSwitchUI(int themeId, std::function<void()> onCovered);
-    void HideSwitchUI();
+    void ShowSwitchUI(std::function<void()> onCovered) override;
+    void ShowThemeSwitchUI(int themeId, std::function<void()> onCovered) override;
+    void HideSwitchUI() override;
+    bool HasSwitchUI() const override { return static_cast<bool>(switchUI); }
+    engine::Ref<engine::Camera> UICamera() const override { return uiCamera; }
+    engine::Transform* UIRoot() const override { return uiRoot.get(); }
+    engine::MonoBehaviour& RoutineHost() override { return *this; }
 
     void ClearSingleton() override;
-
-    // The stored "Music" and "Sound" settings as volumes of the channels "bg", "UI", "Hit".
-    static std::vector<std::pair<std::string, float>> ChannelVolumes(int music, int sound);
 
     int PlayMode = 0;
     engine::Ref<engine::Transform> uiRoot;
@@ -73,6 +75,7 @@ public:
     engine::Ref<RoleUICamera> otherRoleUICamera;
     engine::Ref<SwitchUI> switchUI;
     engine::Ref<UI::ThemeSwitchUI> themeSwitchUI;
+    // The attribution service's object, shown by the analytics module once it starts.
     engine::Ref<engine::GameObject> afObj;
 
     bool isInitialised = false;
@@ -95,6 +98,8 @@ private:
     void ApplyTimeScale();
     void Clear();
     static void HideOverlay(SwitchUI* overlay);
+    // The boot component reached through singleton() and as the game's host.
+    static void SetInstance(GameMain* main);
 
     static inline GameMain* instance_ = nullptr;
     static inline std::unique_ptr<GameMain> bareInstance_;

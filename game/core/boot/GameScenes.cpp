@@ -8,25 +8,26 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/activities/ActivityWindows.h"
-#include "game/build/BuildHud.h"
-#include "game/build/BuildScene.h"
+#include "game/build/SceneTownKit.h"
 #include "game/collection/CollectionWindows.h"
-#include "game/collection/HomeScene.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/content/AssetBundleLoaderMgr.h"
 #include "game/content/ContentWindows.h"
 #include "game/content/GameUpdateMgr.h"
+#include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/MultiFileDownloadManager.h"
-#include "game/content/HotUpdateConfig.h"
 #include "game/content/PatchWindow.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/boot/SceneFiles.h"
+#include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AndroidDeepLink.h"
 #include "game/sdk/ScreenshotManager.h"
 #include "game/shop/ShopWindows.h"
+#include "game/townkit/TownKitActions.h"
 #include "game/ui/CommonWindows.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/RoleUICamera.h"
@@ -100,10 +101,12 @@ void BuildBootScene(engine::Scene&) {
     boot->themeSwitchUI = InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->attributionObject = boot->afObj;
     engine::GameObject::Create("AndroidDeepLink", root->transform())->AddComponent<AndroidDeepLink>();
     boot->uiCamera->gameObject()->AddComponent<ScreenshotManager>();
     engine::GameObject* updater = engine::GameObject::Create("HotUpdateMgr");
     auto* hotUpdate = updater->AddComponent<HotUpdateMgr>();
+    hotUpdate->startGame = [] { GameMain::Instance()->StartGame(); };
     // The patch screen covers the start only while packages are patched.
     hotUpdate->hotUpdateUI = InstantiateInactive<PatchWindow>("UI/PatchWindow", "PatchWindow", updater->transform());
     if (hotUpdate->hotUpdateUI && HotUpdateConfig::hotUpdate) hotUpdate->hotUpdateUI->gameObject()->SetActive(true);
@@ -131,14 +134,16 @@ bool IsThemeSceneName(const std::string& name) {
 } // namespace
 
 void GameScenes::RegisterAll() {
+    // The build scene's controller carries the town-builder kit's buttons and level file.
+    BE::SceneTownKit::Install(&BE::TownKitActions::Instance());
     UI::CollectionWindows::RegisterTemplates();
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);
-    engine::SceneManager::Register(BuildScene::kName,
-                                   [](engine::Scene&) { BuildHud::AddTo(*BuildScene::BuildStage()); });
-    engine::SceneManager::Register(HomeScene::kName, HomeScene::Build);
     engine::SceneManager::Register("ScenePexoFinish", BuildEmptyScene);
+    SceneFiles::RegisterLayers();
+    // "HomeScene" and "ScenePexo" come from the current package under hot update, else from code.
     engine::SceneManager::SetProvider([](const std::string& name) -> engine::SceneManager::Builder {
+        if (engine::SceneManager::Builder packed = SceneFiles::Offer(name)) return packed;
         int themeId = 0;
         const char* digits = name.data() + kThemeScenePrefix.size();
         if (!IsThemeSceneName(name) || std::from_chars(digits, name.data() + name.size(), themeId).ec != std::errc())

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/content/ResourceMgr.h"
+#include "game/core/TrackedInstances.h"
 
 namespace Game::Battles {
 
@@ -21,7 +21,7 @@ void AutoDestroy::Update() {
     remaining_ -= engine::Time::deltaTime();
     if (remaining_ > 0.0f) return;
     running_ = false;
-    ResourceMgr::DestroyTracked(gameObject());
+    TrackedInstances::Destroy(gameObject());
 }
 
 void AutoDestroy::OnDestroy() {

@@ -41,6 +41,7 @@ enum class GameEventId : int {
     GET_DAY_TASK_BOX_REWARD_END = 1012,
     SHOW_GIFT_PACK = 1013,
     DAILY_AD_SET_REFESH = 1014,
+    MAIN_SCREEN_REFRESH = 1015, // argument: the EntranceType whose period and icon are read again, or none
 };
 
 } // namespace Game

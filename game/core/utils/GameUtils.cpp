@@ -21,8 +21,8 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "game/core/DeviceInfo.h"
+#include "game/core/GameHost.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/boot/GameMain.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/core/utils/AtomicFileWriter.h"
 
@@ -108,7 +108,10 @@ std::string ReplaceTripleSpaces(std::string_view text) {
     return result;
 }
 
-engine::Camera* UICamera() { return GameMain::Instance()->uiCamera.get(); }
+engine::Camera* UICamera() {
+    GameHost* host = GameHost::Get();
+    return host ? host->UICamera().get() : nullptr;
+}
 
 // The camera a screen point passes through to reach the rect: the UI camera for a canvas in
 // the world, the rendering camera of a camera canvas, none for overlay canvases.

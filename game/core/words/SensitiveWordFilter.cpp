@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TextAsset.h"
 #include "engine/text/Utf16.h"
-#include "game/content/ResLoadMgr.h"
+#include "game/core/AssetLoads.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void SensitiveWordFilter::Init() {
 
 void SensitiveWordFilter::LoadWords(const std::string& resourcePath) {
     std::vector<std::u16string> words;
-    ResLoadMgr::LoadOnce<engine::TextAsset>(resourcePath, [&words](const engine::TextAsset* asset) {
+    AssetLoads::LoadOnce<engine::TextAsset>(resourcePath, [&words](const engine::TextAsset* asset) {
         if (asset) words = SplitWords(asset->text);
     });
     if (!words.empty()) root_ = BuildTrie(words);

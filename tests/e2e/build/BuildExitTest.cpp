@@ -10,7 +10,7 @@
 #include "game/ui/ExitUI.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <memory>
 

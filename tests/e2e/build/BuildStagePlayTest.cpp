@@ -12,7 +12,7 @@
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/SceneTown.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
@@ -131,7 +131,7 @@ protected:
         return stage.pendingTargets.empty() ? nullptr : stage.pendingTargets.front().get();
     }
     static int AutoBuildReports() {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
             return call.starts_with("AnalyticsMgr.ReportGameplayProgress(3,");
         }));

@@ -17,14 +17,15 @@
 #include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeLogicScene.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/boot/SceneFiles.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 
 #include <glm/geometric.hpp>
 
@@ -297,6 +298,9 @@ TEST_P(EveryPartPlayTest, EveryPartIsPlayedFromTheStartButtonToTheFinishWindowAn
     const int model = GetParam().model;
     BootHome();
     if (HasFatalFailure()) return;
+    // Under hot update the scenes are placed from the scene package's files, else built in code.
+    const std::string scenesFrom = hosted ? SceneFiles::kScenePackage : "";
+    EXPECT_EQ(SceneFiles::PackageOf("HomeScene"), scenesFrom);
     ChooseModel(model);
     if (HasFatalFailure()) return;
     PlayerMgr& player = *PlayerMgr::Instance();
@@ -309,6 +313,7 @@ TEST_P(EveryPartPlayTest, EveryPartIsPlayedFromTheStartButtonToTheFinishWindowAn
         const std::string barBefore = ExperienceBar();
         engine::Ref<BE::BuildStageRoot> stage = StartBuild();
         ASSERT_TRUE(stage);
+        EXPECT_EQ(SceneFiles::PackageOf("ScenePexo"), scenesFrom);
         const int placed = PlayPart(stage, part);
         ASSERT_GE(placed, 0) << "the part did not finish";
         ASSERT_TRUE(Wait([&] { return shownPart >= 0; }, 5.0)) << "no part-finish window";

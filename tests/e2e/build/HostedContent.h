@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/PackageBuilder.h"
+#include "game/core/boot/SceneFiles.h"
 #include "game/net/ServerUrls.h"
 #include "game/tables/TableMgr.h"
 #include "game/tools/ToolModules.h"
@@ -24,9 +25,11 @@ public:
     explicit HostedContent(const std::string& folder) {
         // As `brickyard-tools pack` does.
         ToolModules::Boot();
-        if (ToolModules::LoadTables())
-            packages_ = PackageBuilder(*TableMgr::Instance())
-                            .Build(engine::Resources::contentDirectory() + "/Resources", folder + "/packages");
+        if (ToolModules::LoadTables()) {
+            PackageBuilder builder(*TableMgr::Instance());
+            SceneFiles::Pack(builder);
+            packages_ = builder.Build(engine::Resources::contentDirectory() + "/Resources", folder + "/packages");
+        }
         ToolModules::Shutdown();
         server::ServerOptions options;
         options.dataDir = folder + "/server";

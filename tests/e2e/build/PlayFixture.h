@@ -9,7 +9,7 @@
 #include "game/build/BuildStageRoot.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/core/SceneLoadMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <functional>
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/ads/AdsConditionMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/StatKey.h"
@@ -25,7 +25,7 @@
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -215,7 +215,7 @@ protected:
         return rewards.contains(NameOf(&window));
     }
     static int Grants() {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
             return call.starts_with("AnalyticsMgr.ReportProductGain(");
         }));

@@ -1,6 +1,9 @@
 #include "engine/core/TemplateFile.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SavedComponents.h"
 #include "engine/testing/TestEngine.h"
@@ -46,8 +49,18 @@ public:
     }
 };
 
-const bool kRegistered =
-    SavedComponents::Register<Marker>("Marker") && SavedComponents::Register<Everything>("Everything");
+// Remembers what its reference pointed at when it woke.
+class Waker : public MonoBehaviour {
+public:
+    Ref<Marker> marker;
+    int seenCount = -1;
+    void Awake() override { seenCount = marker ? marker->count : -2; }
+    static void DeclareSavedFields(SavedFieldList<Waker>& fields) { fields.Add("marker", &Waker::marker); }
+};
+
+const bool kRegistered = SavedComponents::Register<Marker>("Marker") &&
+                         SavedComponents::Register<Everything>("Everything") &&
+                         SavedComponents::Register<Waker>("Waker");
 
 // root (Everything) -> a (Marker, inactive, layer 3, tag) -> a1 (Marker); root -> b
 void BuildTree(GameObject& root, GameObject* outside) {
@@ -146,6 +159,50 @@ TEST_F(TemplateFileTest, ReferenceOutsideTheTreeIsSavedAsNone) {
     auto* far = built.Value()->transform()->Find("b")->GetComponent<Everything>();
     EXPECT_EQ(far->target, nullptr);
     EXPECT_EQ(built.Value()->scene(), nullptr); // a template, outside every scene
+}
+
+TEST_F(TemplateFileTest, RectTransformsKeepTheirPlacement) {
+    GameObject* root = GameObject::Create("root");
+    auto* rect = GameObject::Create("panel", root->transform())->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.25f});
+    rect->SetAnchorMax({1.0f, 0.75f});
+    rect->SetPivot({0.0f, 1.0f});
+    rect->SetAnchoredPosition({-30.0f, 12.5f});
+    rect->SetSizeDelta({200.0f, -40.0f});
+    rect->SetLocalPosition({-30.0f, 12.5f, 3.0f});
+    Result<GameObject*> built = TemplateFile::FromJson(TemplateFile::ToJson(*root));
+    ASSERT_TRUE(built) << built.Error();
+    auto* loaded = dynamic_cast<RectTransform*>(built.Value()->transform()->Find("panel"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->anchorMin(), rect->anchorMin());
+    EXPECT_EQ(loaded->anchorMax(), rect->anchorMax());
+    EXPECT_EQ(loaded->pivot(), rect->pivot());
+    EXPECT_EQ(loaded->anchoredPosition(), rect->anchoredPosition());
+    EXPECT_EQ(loaded->sizeDelta(), rect->sizeDelta());
+    EXPECT_EQ(loaded->localPosition().z, 3.0f);
+    EXPECT_EQ(TemplateFile::ToJson(*built.Value()), TemplateFile::ToJson(*root));
+}
+
+TEST_F(TemplateFileTest, PlacedChildrenBecomeSceneRootsWithTheirCrossReferences) {
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* first = GameObject::Create("first", holder->transform());
+    Marker* marker = first->AddComponent<Marker>();
+    marker->count = 5;
+    GameObject::Create("second", holder->transform())->AddComponent<Waker>()->marker = marker;
+    Result<GameObject*> file = TemplateFile::FromJson(TemplateFile::ToJson(*holder));
+    ASSERT_TRUE(file) << file.Error();
+    Object::DestroyImmediate(holder);
+
+    const std::vector<GameObject*> roots = TemplateFile::PlaceChildren(*file.Value());
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name, "first");
+    EXPECT_EQ(roots[1]->name, "second");
+    const auto& sceneRoots = SceneManager::GetActiveScene()->GetRootGameObjects();
+    EXPECT_EQ(std::vector<GameObject*>(sceneRoots.end() - 2, sceneRoots.end()), roots);
+    EXPECT_EQ(GameObject::Find("holder"), nullptr);
+    auto* waker = roots[1]->GetComponent<Waker>();
+    EXPECT_EQ(waker->marker.get(), roots[0]->GetComponent<Marker>()); // into the copy, not the template
+    EXPECT_EQ(waker->seenCount, 5); // woke with its reference set
 }
 
 TEST_F(TemplateFileTest, MalformedFormsBuildNothing) {

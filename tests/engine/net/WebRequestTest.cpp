@@ -147,6 +147,18 @@ TEST_F(WebRequestTest, MalformedAndBinaryBodiesPassThroughUnchanged) {
     }
 }
 
+// Servers compress for the encodings offered; brotli at their default quality takes longer
+// than a package file's idle time-out allows on a busy machine.
+TEST_F(WebRequestTest, ALargeTextReplyIsOfferedOnlyFastEncodingsAndArrivesWhole) {
+    std::string table;
+    for (int row = 0; table.size() < 200 * 1024; ++row) table += std::to_string(row) + "\t2024-06-01\t7\tDaily\n";
+    server_.SetReply("/Table/DailyActivity.txt", {200, table, {{"Content-Type", "text/plain"}}});
+    auto request = Finish(WebRequest::Get(server_.Url("/Table/DailyActivity.txt")));
+    EXPECT_EQ(request->downloadHandler().text(), table);
+    ASSERT_EQ(server_.Requests().size(), 1u);
+    EXPECT_EQ(server_.Requests()[0].Header("Accept-Encoding"), "gzip, deflate");
+}
+
 TEST_F(WebRequestTest, ConnectionRefusedIsAConnectionErrorWithoutResponse) {
     const std::string url = server_.Url("/hello");
     server_.Stop();

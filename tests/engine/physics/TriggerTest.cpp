@@ -133,6 +133,53 @@ TEST_F(TriggerTest, TwoKinematicTriggersOverlap) {
     EXPECT_EQ(log->events, Events{"Enter:b"});
 }
 
+// Behaviours overriding one message each, through a class between them and MonoBehaviour.
+class CountsExits : public MonoBehaviour {
+public:
+    int exits = 0;
+    void OnTriggerExit(Collider*) override { ++exits; }
+};
+class CountsExitsToo : public CountsExits {};
+class Silent : public MonoBehaviour {
+public:
+    void Update() override {}
+};
+
+TEST_F(TriggerTest, ABehaviourOverridingOnlyExitHearsItThroughADerivedClass) {
+    GameObject* zone = Box("zone", {0.0f, 0.0f, 0.0f}, Vector3(2.0f), true);
+    auto* exits = zone->AddComponent<CountsExitsToo>();
+    GameObject* mover = Box("mover", {10.0f, 0.0f, 0.0f});
+    AddBody(mover, true)->gameObject()->AddComponent<Silent>();
+    EXPECT_EQ(zone->contactMessages(), unsigned{MonoBehaviour::kTriggerMessages});
+    mover->transform()->SetPosition({0.5f, 0.0f, 0.0f});
+    StepFixed(2);
+    mover->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    StepFixed(2);
+    EXPECT_EQ(exits->exits, 1);
+}
+
+TEST_F(TriggerTest, OnlyTheSidesWithListenersHearAndClonesKeepListening) {
+    GameObject* zone = Box("zone", {0.0f, 0.0f, 0.0f}, Vector3(2.0f), true);
+    zone->AddComponent<Silent>();
+    GameObject* mover = Box("mover", {10.0f, 0.0f, 0.0f});
+    AddBody(mover, true);
+    mover->AddComponent<Silent>();
+    EXPECT_EQ(zone->contactMessages(), 0u);
+    mover->AddComponent<CountsExits>();
+    GameObject* copy = Object::Instantiate(mover);
+    copy->name = "copy";
+    mover->transform()->SetPosition({0.5f, 0.0f, 0.0f});
+    copy->transform()->SetPosition({-0.5f, 0.0f, 0.0f});
+    StepFixed(2);
+    mover->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    copy->transform()->SetPosition({-10.0f, 0.0f, 0.0f});
+    StepFixed(2);
+    EXPECT_EQ(mover->GetComponent<CountsExits>()->exits, 1);
+    EXPECT_EQ(copy->GetComponent<CountsExits>()->exits, 1);
+    Object::DestroyImmediate(copy->GetComponent<CountsExits>());
+    EXPECT_EQ(copy->contactMessages(), 0u);
+}
+
 TEST_F(PhysicsTest, DynamicBodyLandingOnGroundRaisesCollisionEnterWithContacts) {
     GameObject* ground = Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
     auto* groundLog = ground->AddComponent<Recorder>();

@@ -6,7 +6,7 @@
 #include "tests/game/AdsScript.h"
 #include "game/save/DailyActivityData.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/activities/ActivityFixture.h"
 
 #include <gtest/gtest.h>

@@ -216,7 +216,7 @@ TEST_F(AdsMgrTest, TenthsOfADollarReachEachMilestoneByItsThreshold) {
                                                       {"Total_Ads_Revenue_01", 1}};
     for (const auto& [event, times] : milestones) {
         int sent = 0;
-        for (const std::string& call : PlaceholderCalls::calls())
+        for (const std::string& call : CallLog::calls())
             if (call.starts_with(std::string("AnalyticsMgr.ReportEvent ") + event + " ")) ++sent;
         EXPECT_EQ(sent, times) << event;
     }

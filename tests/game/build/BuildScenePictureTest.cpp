@@ -1,6 +1,7 @@
 #include "tests/game/core/boot/BootFixture.h"
 #include "tests/game/build/PixelCompare.h"
 
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "tests/game/ui/ReferencePicture.h"
 
 #include <fstream>
@@ -51,11 +52,15 @@ protected:
         engine.Step();
         return engine::ScreenCapture::CaptureScreenshotAsTexture();
     }
-    // Leaves the picture in the build folder and compares it with the committed one.
-    static void Keep(const engine::Texture2D& picture, const std::string& file, const std::string& reference) {
+    // Leaves the picture in the build folder.
+    static void Keep(const engine::Texture2D& picture, const std::string& file) {
         const std::vector<std::uint8_t> png = picture.EncodeToPNG();
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    // Leaves the picture in the build folder and compares it with the committed one.
+    static void Keep(const engine::Texture2D& picture, const std::string& file, const std::string& reference) {
+        Keep(picture, file);
         ReferencePicture::Expect(picture, reference);
     }
     // Boots, leaves home for the build scene of the current set's model and waits for its bag to open.
@@ -83,6 +88,53 @@ protected:
         if (!stage || !StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 10.0)) return nullptr;
         return stage;
     }
+    // Swipes across the closed bag and waits until its bricks rest in the tray.
+    bool SpillTheBag(BE::BuildStageRoot& stage) {
+        engine::Input::PointerDown(-1, {60, 300});
+        engine.Step();
+        for (int i = 1; i <= 20; ++i) {
+            engine::Input::PointerMove(-1, {60.0f + 20.0f * i, 300});
+            engine.Step();
+        }
+        engine::Input::PointerUp(-1, {460, 300});
+        if (!StepUntil([&] { return stage.isCanAuto && !stage.isShowPack; }, 10.0)) return false;
+        engine.StepSeconds(1.5); // the bricks come to rest; the step picture was taken
+        return true;
+    }
+    // The next frame drawn twice, with shadows and with the quality's shadows off.
+    struct Comparison {
+        std::unique_ptr<engine::Texture2D> with, without;
+        // Pixels of `area` that shadows make clearly darker.
+        int darker(const engine::Rect& area) const {
+            int count = 0;
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
+                    count += Drop(x, y) > 45;
+            return count;
+        }
+        int lighter() const {
+            int count = 0;
+            for (int y = 0; y < with->height(); ++y)
+                for (int x = 0; x < with->width(); ++x) count += Drop(x, y) < -6;
+            return count;
+        }
+        int Drop(int x, int y) const {
+            const auto a = with->GetPixel32(x, y), b = without->GetPixel32(x, y);
+            return (b.r + b.g + b.b) - (a.r + a.g + a.b);
+        }
+    };
+    Comparison WithAndWithoutShadows(const std::string& file) {
+        engine.Step();
+        engine::RenderSystem::backend().RenderFrame(); // the scene's cameras alone, without a shot taken after it
+        Comparison shots;
+        shots.with = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        Keep(*shots.with, file);
+        engine::QualitySettings::current().shadows = engine::ShadowQuality::Disable;
+        engine::RenderSystem::backend().RenderFrame();
+        shots.without = engine::ScreenCapture::CaptureScreenshotAsTexture();
+        engine::QualitySettings::ResetToDefaults();
+        return shots;
+    }
     static int Near(const engine::Texture2D& picture, const engine::Rect& area, engine::Color32 colour) {
         int count = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
@@ -97,15 +149,7 @@ protected:
 TEST_F(BuildScenePictureTest, ShowsTheTrayBricksTheHudAndTheBookWithTheStepPicture) {
     BE::BuildStageRoot* stage = EnterBuild();
     ASSERT_TRUE(stage);
-    engine::Input::PointerDown(-1, {60, 300});
-    engine.Step();
-    for (int i = 1; i <= 20; ++i) {
-        engine::Input::PointerMove(-1, {60.0f + 20.0f * i, 300});
-        engine.Step();
-    }
-    engine::Input::PointerUp(-1, {460, 300});
-    ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
-    engine.StepSeconds(1.5); // the bricks come to rest; the step picture was taken
+    ASSERT_TRUE(SpillTheBag(*stage));
 
     auto picture = Shot();
     Keep(*picture, "build_scene_mid_part.png", "build");
@@ -138,6 +182,26 @@ TEST_F(BuildScenePictureTest, ThePartFinishWindowShowsThePartOverTheBuiltModel) 
     auto picture = Shot();
     ASSERT_TRUE(finishOpen());
     Keep(*picture, "part_finish.png", "part_finish");
+}
+
+// The loose bricks throw soft shadows into the tray and the finished part on the desk
+// (build_shadow.png, part_shadow.png): the same frame drawn with the quality's shadows off is lighter
+// there, and nowhere darker.
+TEST_F(BuildScenePictureTest, BricksThrowSoftShadowsOnTheTrayAndTheDesk) {
+    BE::BuildStageRoot* stage = EnterBuild();
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(SpillTheBag(*stage));
+    const Comparison tray = WithAndWithoutShadows("build_shadow.png");
+    EXPECT_GT(tray.darker({0, 0, kWidth, kHeight / 2}), 1000) << "the tray";
+    EXPECT_EQ(tray.lighter(), 0);
+
+    stage->PassStage();
+    const auto finishOpen = [] { return UIMgr::Instance()->FindWindow<UI::ModelPartFinishUI>("ModelPartFinishUI"); };
+    ASSERT_TRUE(StepUntil([&] { return finishOpen() != nullptr; }, 5.0));
+    finishOpen()->gameObject()->SetActive(false);
+    const Comparison desk = WithAndWithoutShadows("part_shadow.png");
+    EXPECT_GT(desk.darker({0, kHeight / 2, kWidth, kHeight / 2}), 100) << "the desk under the finished part";
+    EXPECT_EQ(desk.lighter(), 0);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(BuildStageRootTest, ResumedPartRebuildsTheSavedStepsAndDropsTheRestAtOnce
 
 TEST_F(BuildStageRootTest, FinishStageRunsOnce) {
     Start();
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     stage->PassStage();
     stage->FinishStage();
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportGameplayProgress(2,1003,1)"), 1);
@@ -141,7 +141,7 @@ TEST_F(BuildStageRootTest, AutoBuildIsRefusedOnlyByTheBagTheTurnAFlightOrNothing
     ASSERT_TRUE(StepUntil([&] { return stage->looseBricks.size() == 1u; }));
     engine::Ref<BE::Building> loose = stage->looseBricks.front();
     loose->matID = 21; // another colour than its ghost
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     EXPECT_TRUE(stage->AutoBuidling(0)) << "started although no loose brick matches";
     EXPECT_EQ(stage->autoUseCount, 1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportGameplayProgress(3,1003,1)"), 1);

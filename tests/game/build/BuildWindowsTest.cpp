@@ -15,7 +15,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::Testing {
 namespace {
@@ -55,7 +55,7 @@ protected:
     static const Model_TableItem* ModelRow(int id) { return TableMgr::Instance()->modelTable.GetItemByID(id); }
     static int ClickCount(int type) {
         return static_cast<int>(
-            std::count(PlaceholderCalls::calls().begin(), PlaceholderCalls::calls().end(),
+            std::count(CallLog::calls().begin(), CallLog::calls().end(),
                        "AnalyticsMgr.ReportEvent brick_click type=" + std::to_string(type) + " state=2"));
     }
 };

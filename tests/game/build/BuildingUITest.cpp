@@ -17,7 +17,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/NetHintUI.h"
 
 #include <gtest/gtest.h>
 
@@ -323,7 +323,7 @@ TEST_F(HudPressTest, OnePressOfTheAutoButtonWithTipsPlacesOneBrickForOneTip) {
     ASSERT_TRUE(StepUntil([&] { return stage->bag && stage->bag->isOpening; }, 3.0));
     SwipeBag();
     ASSERT_TRUE(StepUntil([&] { return stage->isCanAuto && !stage->isShowPack; }, 10.0));
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     ASSERT_TRUE(Press(hud->autoBtn));
     EXPECT_EQ(player->GetCurrency(CurrencyType::TIPITEM), 1);
     EXPECT_EQ(stage->autoUseCount, 1);

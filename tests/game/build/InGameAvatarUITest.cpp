@@ -5,7 +5,7 @@
 #include "game/build/BuildingUI.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/profile/InGameAvatarUI.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "game/profile/ProfileWindows.h"
 
 #include <gtest/gtest.h>

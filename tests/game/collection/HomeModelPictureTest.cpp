@@ -1,5 +1,6 @@
 #include "tests/game/collection/CollectionFixture.h"
 
+#include "engine/core/QualitySettings.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/ScreenCapture.h"
@@ -42,6 +43,8 @@ protected:
         Main()->gameObject()->SetActive(false);
         GameMain::Instance()->uiCamera->gameObject()->SetActive(false);
     }
+    // Only the props over the sky, which the counts tell apart.
+    static void HideGround() { engine::GameObject::Find("HomeSceneRoot/Ground/GroundLook")->SetActive(false); }
     static void Save(const engine::Texture2D& picture, const char* file) {
         const auto png = picture.EncodeToPNG();
         std::ofstream(file, std::ios::binary)
@@ -56,6 +59,7 @@ TEST_F(HomeModelPictureTest, RestingBagsAreDrawnAsPouches) {
     Arrive();
     Frames(5 * 60);
     HideScreens();
+    HideGround();
     Frames(1);
     const auto withBags = engine::ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_NE(withBags, nullptr);
@@ -100,9 +104,8 @@ TEST_F(HomeModelPictureTest, BuiltBricksAreDrawnSolidAndTheRestAsAWhiteOutline) 
     Data().SetCurSetID(kOtherSet);
     Arrive();
     Frames(2);
-    // Only the scene: the main screen's labels are white too, and the test's UI camera clears to black.
-    Main()->gameObject()->SetActive(false);
-    GameMain::Instance()->uiCamera->gameObject()->SetActive(false);
+    HideScreens();
+    HideGround();
     const engine::Color32 sky = engine::Color32::From(Home().MainCamera->backgroundColor);
     Frames(1);
     const auto picture = engine::ScreenCapture::CaptureScreenshotAsTexture();
@@ -118,6 +121,40 @@ TEST_F(HomeModelPictureTest, BuiltBricksAreDrawnSolidAndTheRestAsAWhiteOutline) 
     const Counts plain = Count(*engine::ScreenCapture::CaptureScreenshotAsTexture(), sky);
     EXPECT_GT(shown.white - plain.white, 300) << "the outline of the parts left";
     EXPECT_NEAR(plain.solid, shown.solid, shown.solid / 10) << "the parts left are not drawn solid";
+}
+
+// The built part throws a soft shadow on the ground (home_shadow.png): with the quality's shadows
+// switched off the same ground is lighter there, and the ground far in front of the model is not.
+TEST_F(HomeModelPictureTest, TheBuiltPartThrowsASoftShadowOnTheGround) {
+    Build(1, kOtherSet);
+    Data().SetCurSetID(kOtherSet);
+    Arrive();
+    Frames(2);
+    HideScreens();
+    Frames(1);
+    const auto shadowed = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shadowed, nullptr);
+    Save(*shadowed, "home_shadow.png");
+    engine::QualitySettings::current().shadows = engine::ShadowQuality::Disable;
+    Frames(1);
+    const auto plain = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    engine::QualitySettings::ResetToDefaults();
+    Save(*plain, "home_no_shadow.png");
+    int darker = 0, partly = 0, lighter = 0;
+    for (int y = 0; y < shadowed->height(); ++y)
+        for (int x = 0; x < shadowed->width(); ++x) {
+            const engine::Color32 with = shadowed->GetPixel32(x, y), without = plain->GetPixel32(x, y);
+            const int drop = (without.r + without.g + without.b) - (with.r + with.g + with.b);
+            darker += drop > 60;
+            partly += drop > 6 && drop <= 60;
+            lighter += drop < -6;
+        }
+    EXPECT_GT(darker, 1000) << "the ground in the model's shadow";
+    EXPECT_GT(partly, darker / 20) << "a soft edge around it";
+    EXPECT_EQ(lighter, 0);
+    for (int x = 0; x < shadowed->width(); ++x)
+        EXPECT_TRUE(gltest::PixelNear(shadowed->GetPixel32(x, 2), plain->GetPixel32(x, 2), 2))
+            << "the ground before the model at x " << x;
 }
 
 } // namespace

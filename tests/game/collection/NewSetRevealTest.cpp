@@ -59,7 +59,7 @@ TEST_F(NewSetRevealTest, TheThirdAndFourthShopSetLeadToTheStoryAndTheGuide) {
     for (const Case& step : {Case{3, true, "StoryDialogueMgr.ShowDialogue(5)"}, Case{4, false, "GuideMgr.ShowGuide(9)"}}) {
         SCOPED_TRACE(step.owned);
         OwnSets(step.owned);
-        PlaceholderCalls::StartRecording();
+        CallLog::StartRecording();
         UI::GetNewSetUI* reveal = Reveal(1002, NewSetSource::BuyLimitedSale);
         engine.StepSeconds(0.2);
         EXPECT_EQ(reveal->HandObj->activeSelf(), step.hand);

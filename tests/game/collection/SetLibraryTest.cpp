@@ -8,7 +8,7 @@
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/GameHintUI.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/ui/MainUI.h"
 #include "tests/game/collection/ThemeFixture.h"
 

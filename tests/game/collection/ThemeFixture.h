@@ -8,7 +8,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "tests/game/core/boot/BootFixture.h"
 
 #include <memory>

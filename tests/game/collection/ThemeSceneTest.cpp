@@ -21,7 +21,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "tests/game/collection/ThemeFixture.h"
 
 #include <memory>

@@ -15,7 +15,7 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/content/ContentFixture.h"
 
 #include <filesystem>

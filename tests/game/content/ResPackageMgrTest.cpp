@@ -11,8 +11,8 @@
 #include "game/content/ResPackageMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/GameHintUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::Testing {
 namespace {

@@ -177,7 +177,7 @@ TEST_F(FirstRunUploadTest, TheFeatureModulesMoveTheirKeysInOrder) {
     Reply({200, R"({"code":0})", {}});
     store.InitUserData();
     std::vector<std::string> moves;
-    for (const std::string& call : PlaceholderCalls::calls())
+    for (const std::string& call : CallLog::calls())
         if (call.find("Resave") != std::string::npos || call.find("Sync") != std::string::npos ||
             call.find("Move") != std::string::npos)
             moves.push_back(call);

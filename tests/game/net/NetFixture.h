@@ -5,7 +5,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestEngine.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/NetRetryUI.h"
 #include "game/net/ServerUrls.h"
@@ -13,7 +13,7 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "platform/account/LocalAccountLibrary.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ class NetFixture : public ::testing::Test {
 protected:
     NetFixture() {
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        PlaceholderCalls::StartRecording();
+        CallLog::StartRecording();
         LocalSave::Instance().Init();
         UseNewLibrary();
         ServerUrls::OverrideApiBaseUrl(server.Url("/game/"));
@@ -66,7 +66,7 @@ protected:
     }
 
     static int CountCalls(const std::string& call) {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
 

@@ -4,7 +4,7 @@
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/NetMessageResultData.h"
 #include "game/net/NetWorkManager.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/NetHintUI.h"
 #include "tests/engine/text/RsaTestKey.h"
 
 #include <vector>

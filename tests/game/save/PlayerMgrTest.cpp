@@ -97,7 +97,7 @@ TEST_F(PlayerMgrTest, FinishPartGrantsExperienceLikesAndCompletesTheModelInOrder
     NewPlayer();
     ASSERT_EQ(player->EnterSet(1003, -1), 1003);
     EXPECT_EQ(Stat(StatKey::PartStart), 1);
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     player->FinishPart(1, 20);
     const FinishSessionState& state = player->GetFinishSessionState();
     EXPECT_EQ(state.expGained, 20);
@@ -339,7 +339,7 @@ TEST_F(PlayerMgrTest, ModulesOpenByFinishedPartsAndLevel) {
         for (ModuleId id : c.open) expected.push_back(static_cast<std::int32_t>(id));
         EXPECT_EQ(OpenModules(), expected) << c.parts << " parts, level " << c.level;
     }
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     Data().openModules.clear();
     player->OpenModule(ModuleId::Task);
     player->OpenModule(ModuleId::Task);

@@ -5,7 +5,7 @@
 #include "game/save/PowerUnlimitedUI.h"
 #include "game/save/UnLimitPowerInfo.h"
 #include "game/save/UnlimitedPowerDisplay.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

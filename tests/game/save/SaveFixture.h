@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../LoaderModules.h"
+#include "../MainScreenFeatures.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
@@ -8,7 +9,7 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/content/GameUpdateMgr.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -20,7 +21,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ protected:
         engine::Application::SetVersion("1.2.0");
         GameUpdateMgr::MaxChapterId = 10;
         GameUpdateMgr::StartPowerPart = 0;
-        PlaceholderCalls::StartRecording();
+        CallLog::StartRecording();
+        RegisterMainScreenFeatures();
         StartModules();
     }
     ~SaveFixture() override {
@@ -85,7 +87,7 @@ protected:
         player->Init();
         cardBoxes->Init(); // as the boot does once the player data is ready
         player->Tick();
-        PlaceholderCalls::StartRecording();
+        CallLog::StartRecording();
     }
     PlayerData& Data() { return *player->GetPlayerData(); }
     // Binds the task module to a day holding one finished, unclaimed task, or no task.
@@ -101,11 +103,11 @@ protected:
     }
 
     static int CountCalls(const std::string& call) {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
     static int IndexOf(const std::string& call) {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         const auto found = std::find(calls.begin(), calls.end(), call);
         return found == calls.end() ? -1 : static_cast<int>(found - calls.begin());
     }

@@ -28,7 +28,7 @@ protected:
         return done();
     }
     static int Count(const std::string& call) {
-        return static_cast<int>(std::count(PlaceholderCalls::calls().begin(), PlaceholderCalls::calls().end(), call));
+        return static_cast<int>(std::count(CallLog::calls().begin(), CallLog::calls().end(), call));
     }
     // The last value the social SDK was given for a setting.
     static std::string Setting(const std::string& name) {

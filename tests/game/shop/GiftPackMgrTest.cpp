@@ -1,7 +1,7 @@
 #include "game/core/types/ModuleId.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/tables/Table.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/shop/ShopFixture.h"
 
 #include <algorithm>

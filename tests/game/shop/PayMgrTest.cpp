@@ -21,7 +21,7 @@ protected:
         return std::any_of(records.begin(), records.end(), [&](const auto& record) { return record.Line() == line; });
     }
     static int IapReports(const std::string& prefix) {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
             return call.starts_with("AnalyticsMgr.ReportEvent iap_purchase " + prefix);
         }));
@@ -74,7 +74,6 @@ TEST_F(PayMgrTest, ACompletedPurchaseAnswersTheScreenCountsAndReports) {
     EXPECT_EQ(pay->GetTotalBuyCount(), 1);
     EXPECT_EQ(store->GetStatInt(StatKey::IapPurchaseTimes, 0, false, StoreCategory::Statistics), 1);
     EXPECT_NEAR(Revenue(), 1.99f, 1e-4);
-    EXPECT_EQ(pay->currentProduct, ProductId::NONE);
     EXPECT_TRUE(AttributionSent("attribution event Total_iap_revenue num=1 revenue=1.99"));
     EXPECT_TRUE(AttributionSent("attribution event x3_purchase DiamondStore_199=1.99"));
     EXPECT_TRUE(AttributionSent("attribution event af_purchase af_content_id=com.brickyard.gems.199 af_price=1.99 "
@@ -134,6 +133,10 @@ TEST_F(PayMgrTest, ARestoredPurchaseIsDeliveredByItsProduct) {
     EXPECT_EQ(Diamonds(), before + 100); // DiamondStore row 1
     EXPECT_TRUE(gifts.IsVipActive());
     EXPECT_EQ(pay->GetBuyCount(kVip), 1);
+    // Each is reported as the product of its own PurchaseItem row.
+    EXPECT_TRUE(AttributionSent("attribution event x3_purchase DiamondStore_199=1.99"));
+    EXPECT_TRUE(AttributionSent("attribution event x3_purchase Gift_VIP=4.99"));
+    EXPECT_EQ(IapReports("type=3 state=0 purchase=31 "), 1);
 }
 
 TEST_F(PayMgrTest, RestoresGrantEachOrderOnce) {
@@ -155,7 +158,7 @@ TEST_F(PayMgrTest, TheGrantIsKeptWithItsGoodsWithoutWaitingForATick) {
     pay->Purchase(kGems199, ProductId::DiamondStore_199, [&](bool success, const std::string& message) {
         ASSERT_TRUE(success);
         order = message;
-        pay->DeliverProduct(kGems199, "DiamondStore_199", message); // the screen's grant
+        pay->DeliverProduct(Product::Of(kGems199), message); // the screen's grant
     });
     Settle();
     ASSERT_FALSE(order.empty());
@@ -190,7 +193,7 @@ TEST_F(PayMgrTest, AReplayedOrderGrantsNothingTwiceAlsoInALaterRun) {
     const auto [success, order] = Buy(kGems199, ProductId::DiamondStore_199);
     ASSERT_TRUE(success);
     const int diamonds = Diamonds();
-    pay->DeliverProduct(kGems199, "DiamondStore_199", order); // the screen's grant, once
+    pay->DeliverProduct(Product::Of(kGems199), order); // the screen's grant, once
     store_->Replay(order);
     Settle();
     RestartPay();
@@ -201,23 +204,31 @@ TEST_F(PayMgrTest, AReplayedOrderGrantsNothingTwiceAlsoInALaterRun) {
     EXPECT_TRUE(pay->WasGranted(order));
 }
 
-TEST_F(PayMgrTest, ProductsWithoutAWaitingScreenAreRoutedByName) {
-    pay->DeliverProduct("com.brickyard.noads", "removead", "o1");
+TEST_F(PayMgrTest, ProductsWithoutAWaitingScreenAreRoutedByTheirRow) {
+    EXPECT_EQ(Product::Of("com.brickyard.noads").id, ProductId::RemoveAd);
+    EXPECT_EQ(Product::Of("com.brickyard.noads").rowId, 32);
+    pay->DeliverProduct(Product::Of("com.brickyard.noads"), "o1");
     EXPECT_EQ(Data().buyRemoveAdFlag, 1);
-    pay->DeliverProduct("com.brickyard.pack.daily", "DAILYGIFT", "o2");
+    pay->DeliverProduct(Product::Of("com.brickyard.pack.daily"), "o2");
     EXPECT_EQ(gifts.GetDailyBuyFlag(), 1);
     const int diamonds = Diamonds();
-    for (const char* name : {"NONE", "Nothing", ""}) pay->DeliverProduct("x", name, "o3");
-    pay->DeliverProduct("com.brickyard.gems.9999", "DiamondStore_9999", "o4");
+    // Not in the table, NONE, and a row value that names no product: nothing is delivered.
+    for (const Product& nothing : {Product::Of("x"), Product{"x", ProductId::NONE}, Product{"x", ProductId{99}}}) {
+        EXPECT_EQ(nothing.rowId, 0);
+        pay->DeliverProduct(nothing, "o3");
+    }
+    pay->DeliverProduct(Product::Of("com.brickyard.gems.9999"), "o4");
     EXPECT_EQ(Diamonds(), diamonds + 14000);
 }
 
 TEST_F(PayMgrTest, AStandingPassPurchaseUnlocksItsPremiumTrack) {
     BattlePassMgr passes;
     BattlePassData pass;
-    pay->DeliverProduct("com.brickyard.bp", "BP", "o5"); // no record yet: nothing to unlock
+    const Product premium = Product::Of("com.brickyard.pass.premium");
+    ASSERT_EQ(premium.id, ProductId::BP);
+    pay->DeliverProduct(premium, "o5"); // no record yet: nothing to unlock
     passes.passData = &pass;
-    pay->DeliverProduct("com.brickyard.bp", "BP", "o6");
+    pay->DeliverProduct(premium, "o6");
     EXPECT_TRUE(pass.isBuy);
 }
 

@@ -3,7 +3,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "engine/core/Application.h"
 #include "game/ads/AdsMgr.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/NetHintUI.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/GiftPackVipUI.h"
 #include "game/shop/NoAdsUI.h"

@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
+#include "game/build/SceneTown.h"
 #include "game/townkit/BEAudioManager.h"
 #include "game/townkit/BESetting.h"
 #include "game/townkit/TBDatabase.h"
+#include "game/townkit/TownKitActions.h"
 #include "game/townkit/TownKitHud.h"
 #include "game/townkit/TownKitWindows.h"
 #include "game/townkit/TownResources.h"
@@ -27,8 +29,10 @@ protected:
     KitDialogsTest() {
         BESetting::MusicVolume = BESetting::SoundVolume = 100;
         database->audioClip = std::vector<engine::Ref<engine::AudioClip>>(7, &click);
+        SceneTownKit::Install(&TownKitActions::Instance());
     }
     ~KitDialogsTest() override {
+        SceneTownKit::Install(nullptr);
         BESetting::MusicVolume = BESetting::SoundVolume = 100;
         engine::Time::SetTimeScale(1.0f);
         TownResources::Gold = ProgressValueDisplay();
@@ -60,6 +64,8 @@ protected:
     TBDatabase* database = engine::GameObject::Create("Database")->AddComponent<TBDatabase>();
     BEAudioManager* audio = engine::GameObject::Create("Audio")->AddComponent<BEAudioManager>();
     TownKitHud* hud = TownKitHud::Create();
+    // The build controller's kit buttons reach the kit's dialogs.
+    SceneTown* town = engine::GameObject::Create("Town")->AddComponent<SceneTown>();
 };
 
 TEST_F(KitDialogsTest, DialogsStartHiddenAsTheirClassesInstances) {
@@ -109,7 +115,7 @@ TEST_F(KitDialogsTest, MessageBoxFitsItsHeightToTitleMessageAndButtons) {
 }
 
 TEST_F(KitDialogsTest, OptionsStopGameTimeAndMutingClicksBeforeTheVolumeChanges) {
-    hud->OnButtonOption();
+    town->OnButtonOption();
     StopSounds();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     harness.Step(15, 0.02f); // the pop-in runs on real time
@@ -128,13 +134,13 @@ TEST_F(KitDialogsTest, OptionsStopGameTimeAndMutingClicksBeforeTheVolumeChanges)
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     harness.Step(20, 0.02f);
     EXPECT_FALSE(UIOption::instance->gameObject()->activeSelf());
-    hud->OnButtonOption();
+    town->OnButtonOption();
     EXPECT_TRUE(UIOption::instance->uiMusicToggle->isOn()); // shows the stored mute
     EXPECT_FALSE(UIOption::instance->uiSoundToggle->isOn());
 }
 
 TEST_F(KitDialogsTest, ShopTabsListTheirBuildingTypesOrGemPacks) {
-    hud->OnButtonShop();
+    town->OnButtonShop();
     const std::vector<std::pair<int, std::vector<std::string>>> expected = {
         {0, {"GoldMine", "ElixirCollector", "GoldStorage", "ElixirStorage"}},
         {1, {"Wall", "Cannon", "ArcherTower"}},
@@ -153,12 +159,12 @@ TEST_F(KitDialogsTest, ShopTabsListTheirBuildingTypesOrGemPacks) {
     harness.Step(30, 0.02f);
     EXPECT_NEAR(UIShop::instance->rtDialog->anchoredPosition().y, 0.0f, 1e-3f);
 
-    hud->OnButtonGemShop();
+    town->OnButtonGemShop();
     ASSERT_EQ(Cells(0).size(), 5u);
     EXPECT_EQ(Cells(0)[0]->Info->text(), "500");
     EXPECT_EQ(Cells(0)[4]->Price->text(), "$99.99");
     EXPECT_TRUE(Cells(1).empty());
-    hud->OnButtonHouse();
+    town->OnButtonHouse();
     ASSERT_EQ(Cells(0).size(), 1u);
     EXPECT_EQ(Cells(0)[0]->Name->text(), "Hut");
     UIShop::Show(static_cast<ShopType>(7));
@@ -167,7 +173,7 @@ TEST_F(KitDialogsTest, ShopTabsListTheirBuildingTypesOrGemPacks) {
 
 TEST_F(KitDialogsTest, ShopPricesTurnRedWhileUnaffordable) {
     TownResources::Gold.Reset(ProgressValueDisplay::DisplayMode::VALUE, 0, 1e6, 100);
-    hud->OnButtonShop();
+    town->OnButtonShop();
     harness.Step(1, 0.02f);
     const UIShopItem* collector = Cells(0)[1]; // 150 gold
     EXPECT_FALSE(collector->affordable);

@@ -11,14 +11,14 @@
 #include "game/ui/ExitUI.h"
 #include "game/ui/GameHintIconUI.h"
 #include "game/ui/GameHintOneBtnUI.h"
-#include "game/ui/GameHintUI.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/ui/GameTipsUI.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/NetConnectingUI.h"
-#include "game/ui/NetHintUI.h"
+#include "game/core/window/NetHintUI.h"
 #include "game/ui/SwitchUI.h"
 #include "game/ui/ToolTipsUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 namespace {

@@ -67,7 +67,7 @@ protected:
     void SetPartFinish(int parts) { store->SetStatInt(StatKey::PartFinish, parts, StoreCategory::Statistics); }
     int BuildsEntered() const {
         int count = 0;
-        for (const auto& call : PlaceholderCalls::calls())
+        for (const auto& call : CallLog::calls())
             if (call.starts_with("AnalyticsMgr.ReportGameplayProgress(1,")) ++count;
         return count;
     }

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/ui/LoadingUI.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/LoaderModules.h"
 

@@ -13,7 +13,7 @@ protected:
     // The story dialogues and guides asked for, in order.
     static std::vector<std::string> StoriesAndGuides() {
         std::vector<std::string> asked;
-        for (const auto& call : PlaceholderCalls::calls())
+        for (const auto& call : CallLog::calls())
             if (call.starts_with("StoryDialogueMgr.ShowDialogue") || call.starts_with("GuideMgr.ShowGuide"))
                 asked.push_back(call);
         return asked;
@@ -54,7 +54,7 @@ TEST_P(StoryStepTest, ShowsTheDueStoryOrGuide) {
     for (ModuleId id : story.modules) player->OpenModule(id);
     for (int guideId : story.finishedGuides) player->FinishGuide(guideId);
     if (story.openSets >= 0) Data().openSets.resize(static_cast<std::size_t>(story.openSets), 9000);
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     EnterHome();
     EXPECT_EQ(StoriesAndGuides(), story.expected);
     EXPECT_EQ(WentOn(), story.chainGoesOn);
@@ -89,7 +89,7 @@ TEST_F(MainLogicSceneTest, AnInterruptedBuildOfTheCurrentSetOffersToResumeFirst)
     const std::int32_t model = tables->setTable.GetItemByID(Data().curSetID)->model;
     player->EnterSet(Data().curSetID, -1);
     player->SaveStageRecord(3, 7);
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     EnterHome();
     EXPECT_TRUE(Asked("RestoreStageUI"));
     EXPECT_EQ(player->GetStageData(model)->maxWaves, 7);

@@ -13,7 +13,7 @@
 #include "game/net/StatKey.h"
 #include "game/save/PowerInfo.h"
 #include "game/ui/CostItemUI.h"
-#include "game/ui/GameHintUI.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/HomeFixture.h"
 #include "tests/game/ui/WindowLint.h"
@@ -363,7 +363,7 @@ TEST_F(MainUITest, HiddenByACoveringWindowAndShownAgainItRunsThePopUpChain) {
     ui.ChangeCoverCount(false);
     EXPECT_FALSE(main.gameObject()->activeSelf());
     EXPECT_FALSE(root->modelRootParent->activeSelf());
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     ui.ChangeCoverCount(true);
     EXPECT_TRUE(main.gameObject()->activeSelf());
     Frames(5); // the home model shows again 0.05 s later
@@ -406,7 +406,7 @@ TEST_F(MainUITest, ExperienceOnlyFliesFiveIconsOpensTheCollectScreenAndEnds) {
     state.Reset();
     state.expGained = 10;
     state.modelID = 7;
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     const double start = engine::Time::time();
     main.StartReward();
     Frames(3);

@@ -4,7 +4,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/UISystem.h"
 #include "game/collection/HomeSceneRoot.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/HomeFixture.h"
 
 namespace Game::UI {

@@ -1,7 +1,7 @@
 #include "game/ui/ModuleEntrance.h"
 
 #include "game/core/LocalizationMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/HomeFixture.h"
 
 namespace Game::UI {

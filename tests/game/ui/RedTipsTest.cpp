@@ -2,7 +2,7 @@
 
 #include "game/ui/RedTipsUI.h"
 #include "game/ui/RewardItemUI.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

@@ -3,11 +3,11 @@
 #include "engine/core/Resources.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/profile/PlayerImageReward.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/PlayerImageUI.h"
+#include "game/ui/PlayerImageReward.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/RewardIconUI.h"
-#include "game/ui/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

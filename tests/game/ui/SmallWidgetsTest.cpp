@@ -17,7 +17,7 @@
 #include "game/ui/NumberRollText.h"
 #include "game/ui/ScrollViewNevigation.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 
 namespace Game {
 namespace {

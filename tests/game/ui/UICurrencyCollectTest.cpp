@@ -1,6 +1,6 @@
 #include "game/ui/UICurrencyCollect.h"
 #include "engine/core/GameObject.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

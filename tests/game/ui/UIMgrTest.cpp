@@ -18,8 +18,8 @@
 #include "game/content/ContentWindows.h"
 #include "game/net/NetWindows.h"
 #include "game/save/SaveWindows.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/boot/GameMain.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/MaskParticle.h"
 #include "game/ui/OutlineEx.h"
-#include "game/ui/UIScreenBlur.h"
+#include "game/core/window/UIScreenBlur.h"
 
 namespace Game::UI {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/testing/TestEngine.h"
-#include "game/ui/WindowBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 
 namespace Game::Testing {
 namespace {

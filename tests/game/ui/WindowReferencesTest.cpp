@@ -2,8 +2,8 @@
 
 #include "engine/core/Resources.h"
 #include "game/content/ResourceMgr.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/UIObject.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 
 namespace Game::Testing {
 namespace {

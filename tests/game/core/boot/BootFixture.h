@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 #include "game/content/HotUpdateConfig.h"
-#include "game/core/PlaceholderCalls.h"
+#include "game/core/CallLog.h"
 #include "game/core/boot/GameMain.h"
 #include "game/core/boot/GameScenes.h"
 #include "game/net/ServerUrls.h"
@@ -25,7 +25,7 @@ protected:
         ServerUrls::OverrideApiBaseUrl("");
         ServerUrls::OverrideTimeZoneApiUrl("");
         HotUpdateConfig::hotUpdate = !autoStart;
-        PlaceholderCalls::StartRecording();
+        CallLog::StartRecording();
         GameScenes::RegisterAll();
         engine::SceneManager::LoadSceneAsync(GameScenes::kBootScene);
         engine.Step(2); // loaded at the end of the first frame, started in the second
@@ -38,13 +38,13 @@ protected:
 
     static std::vector<std::string> CallsEndingWith(const std::string& suffix) {
         std::vector<std::string> found;
-        for (const std::string& call : PlaceholderCalls::calls()) {
+        for (const std::string& call : CallLog::calls()) {
             if (call.ends_with(suffix)) found.push_back(call);
         }
         return found;
     }
     static int IndexOf(const std::string& call) {
-        const auto& calls = PlaceholderCalls::calls();
+        const auto& calls = CallLog::calls();
         auto at = std::find(calls.begin(), calls.end(), call);
         return at == calls.end() ? -1 : static_cast<int>(at - calls.begin());
     }

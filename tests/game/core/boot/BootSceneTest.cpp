@@ -10,7 +10,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/ui/RoleUICamera.h"
-#include "game/ui/UIMgr.h"
+#include "game/core/window/UIMgr.h"
 
 namespace Game::Testing {
 namespace {

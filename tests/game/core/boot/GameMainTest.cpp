@@ -13,6 +13,7 @@
 #include "game/core/TypeName.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/ServerTimeData.h"
 #include "game/net/ServerTimeMgr.h"
@@ -21,8 +22,8 @@
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
-#include "game/ui/UIMgr.h"
 
 #include <algorithm>
 #include <functional>
@@ -57,12 +58,12 @@ TEST_F(GameMainTest, RegistersThe33ModulesInOrder) {
 class ModuleOrderLog {
 public:
     ModuleOrderLog() {
-        PlaceholderCalls::observer() = [this](const std::string& call) {
+        CallLog::observer() = [this](const std::string& call) {
             Sample();
             steps_.push_back(call);
         };
     }
-    ~ModuleOrderLog() { PlaceholderCalls::observer() = nullptr; }
+    ~ModuleOrderLog() { CallLog::observer() = nullptr; }
     ModuleOrderLog(const ModuleOrderLog&) = delete;
     ModuleOrderLog& operator=(const ModuleOrderLog&) = delete;
 
@@ -142,7 +143,7 @@ TEST_F(GameMainTest, NoModuleTicksBeforeInitDataThenInitAndTickOrder) {
     player.MarkDirty(SyncDataKind::None);
     const float serverTimeBefore = serverTime.tickAccumulator;
     const float reachabilityBefore = reachability.pollAccumulator;
-    PlaceholderCalls::StartRecording();
+    CallLog::StartRecording();
     ModuleOrderLog order;
     order.Probe("PlayerMgr.Tick", [&] { return !player.IsDirty(); });
     order.Probe("ServerTimeMgr.Tick", [&] { return serverTime.tickAccumulator != serverTimeBefore; });
@@ -221,9 +222,9 @@ TEST_F(GameMainTest, TheLaunchStepRunsOnTheOldSaveImportPath) {
 
 TEST(GameMainSoundTest, OnlyAStoredOneMeansOn) {
     using Volumes = std::vector<std::pair<std::string, float>>;
-    EXPECT_EQ(GameMain::ChannelVolumes(0, 1), (Volumes{{"bg", 0.0f}, {"UI", 1.0f}, {"Hit", 1.0f}}));
-    EXPECT_EQ(GameMain::ChannelVolumes(1, 2), (Volumes{{"bg", 1.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
-    EXPECT_EQ(GameMain::ChannelVolumes(2, 0), (Volumes{{"bg", 0.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
+    EXPECT_EQ(UI::SettingUI::ChannelVolumes(0, 1), (Volumes{{"bg", 0.0f}, {"UI", 1.0f}, {"Hit", 1.0f}}));
+    EXPECT_EQ(UI::SettingUI::ChannelVolumes(1, 2), (Volumes{{"bg", 1.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
+    EXPECT_EQ(UI::SettingUI::ChannelVolumes(2, 0), (Volumes{{"bg", 0.0f}, {"UI", 0.0f}, {"Hit", 0.0f}}));
 }
 
 TEST_F(GameMainTest, SecondPlayerMgrLogsRepeatAndBecomesTheInstance) {
