@@ -134,6 +134,14 @@ std::string ScreenProbe::Describe(const ProbeSample& sample) {
     return text.str();
 }
 
+long ScreenProbe::DrawnPixels(const GameObject& target) {
+    const gl::ObjectIdPicture& picture = Picture();
+    std::vector<bool> within(picture.objects.size());
+    for (std::size_t i = 0; i < picture.objects.size(); ++i) within[i] = IsWithin(picture.objects[i].get(), target);
+    return std::count_if(picture.ids.begin(), picture.ids.end(),
+                         [&](std::uint32_t id) { return id != 0 && within[id - 1]; });
+}
+
 std::string ScreenProbe::DrawnSummary(std::size_t most) {
     const gl::ObjectIdPicture& picture = Picture();
     std::map<std::uint32_t, long> pixels;

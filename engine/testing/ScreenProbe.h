@@ -51,6 +51,9 @@ public:
     // The same for `target` or one of its children.
     std::optional<Vector2> FindDrawn(const GameObject& target, int margin = 3);
 
+    // The pixels at which `target` or one of its children is drawn.
+    long DrawnPixels(const GameObject& target);
+
     // Whether `object` is `ancestor` or below it.
     static bool IsWithin(const GameObject* object, const GameObject& ancestor);
     // "Root/Parent/Name", or "nothing".

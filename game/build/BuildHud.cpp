@@ -116,9 +116,13 @@ void AddTurntable(BE::BuildStageRoot& stage, BuildingUI& hud) {
     auto* controller = town->gameObject()->AddComponent<CameraController>();
     controller->target = view;
     controller->sceneTown = town;
-    if (auto* camera = StagePart<engine::Camera>(stage, "CameraRig/Main Camera")) {
-        controller->cameraTarget = camera->transform();
-        controller->zoomCurrent = -camera->transform()->localPosition().z;
+    // The wheel moves the camera rig's virtual camera, which the main camera follows.
+    engine::Transform* zoomed = stage.stageCamera ? stage.stageCamera->transform() : nullptr;
+    if (!zoomed)
+        if (auto* camera = StagePart<engine::Camera>(stage, "CameraRig/Main Camera")) zoomed = camera->transform();
+    if (zoomed) {
+        controller->cameraTarget = zoomed;
+        controller->zoomCurrent = -zoomed->localPosition().z;
     }
     hud.cameraController = controller;
 }

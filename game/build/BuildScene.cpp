@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/render/Light.h"
 #include "game/build/BuildGround.h"
 #include "game/build/BuildStageRoot.h"
@@ -86,19 +88,23 @@ void AddDragSurface(engine::Transform* rig) {
     surface->gameObject()->tag = "Terrain";
 }
 
-// The main camera on its rig, moved along the rig's view axis to zoom; draws every layer. The scene's
-// light throws soft shadows.
-engine::Transform* BuildCamera(engine::Transform* stage) {
+// The camera rig: a virtual camera moved along the rig's view axis to zoom, which the main camera
+// (drawing every layer) follows through its brain. The scene's light throws soft shadows.
+engine::VirtualCamera* BuildCamera(engine::Transform* stage) {
     engine::Transform* rig = Node("CameraRig", stage, kCameraPivot);
     rig->SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
-    engine::Transform* holder = Node("Main Camera", rig, {0.0f, 0.0f, -kCameraDistance});
+    const engine::Vector3 zoomed(0.0f, 0.0f, -kCameraDistance);
+    engine::Transform* holder = Node("Main Camera", rig, zoomed);
     holder->gameObject()->tag = "MainCamera";
-    holder->gameObject()->AddComponent<engine::Camera>();
+    auto* camera = holder->gameObject()->AddComponent<engine::Camera>();
+    holder->gameObject()->AddComponent<engine::CameraBrain>();
+    auto* rigCamera = Node("StageCamera", rig, zoomed)->gameObject()->AddComponent<engine::VirtualCamera>();
+    rigCamera->fieldOfView = camera->fieldOfView;
     AddDragSurface(rig);
     auto* light = Node("Light", stage)->gameObject()->AddComponent<engine::Light>();
     light->shadows = engine::LightShadows::Soft;
     light->shadowStrength = kShadowStrength;
-    return holder;
+    return rigCamera;
 }
 
 // The finished part's picture: a shot camera that draws only placed bricks, orbiting the model
@@ -169,7 +175,7 @@ void BuildScene::SetUpLayers() {
 BE::BuildStageRoot* BuildScene::BuildStage(engine::Transform* parent) {
     SetUpLayers();
     engine::Transform* world = Node("Stage", parent, kStageOrigin);
-    BuildCamera(world);
+    engine::VirtualCamera* rigCamera = BuildCamera(world);
     engine::Transform* stand = Node("ModelStand", world, kModelStand);
 
     engine::Transform* town = Node("SceneTown", stand);
@@ -205,6 +211,7 @@ BE::BuildStageRoot* BuildScene::BuildStage(engine::Transform* parent) {
     stage->sceneTown = input;
     input->buildStageRoot = stage;
     stage->finishCamera = AddFinishCamera(stand, modelRoot);
+    stage->stageCamera = rigCamera;
     holder->SetActive(true);
     return stage;
 }

@@ -169,6 +169,7 @@ void BuildStageRoot::Init() {
     }
     engine::Debug::Log("Init ");
     PrepareGroups();
+    if (curPartRoot) curPartRoot->stageCamera = stageCamera;
     PrepareSteps();
     LowerToTemplate();
     if (!isGroupFirstPart && !isResumed) curStep = 0;

@@ -7,11 +7,19 @@
 #include "game/build/BrickFactory.h"
 #include "game/build/Building.h"
 
+#include <algorithm>
+
 namespace BE {
 
 namespace {
 
 constexpr float kLargeScale = 0.5f;
+// The box an icon's brick model is shrunk into (icon units), so that long bricks and large plates
+// stay clear of the neighbouring icons and of the counter below.
+const engine::Vector3 kModelCell(2.2f, 1.4f, 1.6f);
+// The counter stands below the cell and just before it, so no model of the row is drawn over it.
+constexpr float kCounterDrop = 1.2f;
+constexpr float kCounterFront = 0.1f;
 
 void SetLayerRecursively(engine::GameObject& object, int layer) {
     object.layer = layer;
@@ -30,8 +38,9 @@ void TilesIcon::RegisterTemplate() {
         ok->SetActive(false);
         icon->okIcon = ok;
         engine::GameObject* count = engine::GameObject::Create("countTxt", root.transform());
-        count->transform()->SetLocalPosition({0.0f, -1.0f, 0.0f});
+        count->transform()->SetLocalPosition({0.0f, -kCounterDrop, -kModelCell.z / 2.0f - kCounterFront});
         icon->countTxt = count->AddComponent<engine::TextMesh>();
+        icon->countTxt->anchor = engine::TextMeshAnchor::MiddleCenter;
     });
 }
 
@@ -56,6 +65,31 @@ void TilesIcon::Init(const Building& target) {
         centre->SetLocalScale({-scale.x, scale.y, scale.z});
     }
     gameObject()->name = target.BricksID;
+    FitModel();
+}
+
+void TilesIcon::FitModel() {
+    engine::Bounds box;
+    bool any = false;
+    for (const engine::Renderer* renderer : modelRoot->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds world = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                                       (corner & 4) ? 1.0f : -1.0f);
+            const engine::Vector3 at = modelRoot->InverseTransformPoint(world.center + sign * world.extents);
+            if (any) {
+                box.Encapsulate(at);
+            } else {
+                box = engine::Bounds(at, engine::Vector3(0.0f));
+                any = true;
+            }
+        }
+    }
+    if (!any) return;
+    const engine::Vector3 size = glm::max(box.size(), engine::Vector3(1e-4f));
+    const float scale = std::min({1.0f, kModelCell.x / size.x, kModelCell.y / size.y, kModelCell.z / size.z});
+    modelRoot->SetLocalScale(modelRoot->localScale() * scale);
+    modelRoot->SetLocalPosition(modelRoot->localPosition() - box.center * scale);
 }
 
 void TilesIcon::ShowCount() {

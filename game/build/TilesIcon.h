@@ -41,6 +41,8 @@ public:
 
 private:
     void ShowCount();
+    // Shrinks and centres the brick model into the icon's cell above the counter.
+    void FitModel();
     bool isRotating_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/e2e/build/HostedContent.h"
 #include "tests/e2e/build/PlayFixture.h"
+#include "tests/game/build/TrayCounters.h"
 
 #include "brickyard/ContentDir.h"
 #include "game/activities/DailyActivityUI.h"
@@ -190,12 +191,18 @@ protected:
         EXPECT_EQ(stage->curPart, part);
         if (playing() && !Drags().OpenBag(*stage)) return -1;
         int placed = 0;
+        int checkedStep = -1;
         for (int guard = 0; guard < 200 && playing(); ++guard) {
             if (!Wait(ready, 15.0)) {
                 ADD_FAILURE() << "the step " << stage->curStep << " did not become ready";
                 return placed;
             }
             engine.StepSeconds(0.5); // the dropped bricks settle
+            if (stage->curStep != checkedStep) {
+                checkedStep = stage->curStep;
+                EXPECT_EQ(TrayCounters::Covered(play().probe(), *stage), "")
+                    << "a tray icon covers a counter in step " << checkedStep;
+            }
             BE::Building* ghost = NextGhost(*stage);
             if (!ghost) {
                 ADD_FAILURE() << "no place left in step " << stage->curStep << " of an unfinished part";

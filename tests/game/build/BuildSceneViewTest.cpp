@@ -1,5 +1,6 @@
 #include "tests/game/build/BuildSceneScreen.h"
 #include "tests/game/build/PixelCompare.h"
+#include "tests/game/build/TrayCounters.h"
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -97,6 +98,7 @@ TEST_P(BuildSceneViewTest, TheBagTheModelTheStepGuideTheLooseBricksTheTrayAndThe
         ASSERT_TRUE(icon->countTxt);
         ExpectLabelShown(icon->countTxt->gameObject(), "the counter of " + icon->gameObject()->name);
     }
+    EXPECT_EQ(TrayCounters::Covered(*probe, *stage), "") << "a tray icon covers a counter";
     auto* hud = engine::Object::FindObjectOfType<BuildingUI>();
     ASSERT_TRUE(hud);
     for (const char* button : {"SettingBtn", "AvatarBtn", "BookBackBtn", "BookNextBtn", "RotateLeftBtn",

@@ -2,6 +2,7 @@
 #include "tests/game/build/PixelCompare.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/RectGeometry.h"
 #include "game/build/BuildStage.h"
 #include "game/build/BuildingUI.h"
@@ -109,6 +110,31 @@ INSTANTIATE_TEST_SUITE_P(Controls, BuildViewControlsTest,
                                            Control{"PageNext", "BookNextBtn", Moves::Page},
                                            Control{"PageBack", "BookBackBtn", Moves::Page}),
                          [](const ::testing::TestParamInfo<Control>& info) { return std::string(info.param.name); });
+
+// The build's camera rig: the part root being built holds the scene's virtual camera, which is the
+// live one; the wheel moves it along its view and the main camera follows it there.
+class BuildCameraRigTest : public BuildSceneScreen {
+protected:
+    void SetUp() override { UseScreen(540, 960); }
+};
+
+TEST_F(BuildCameraRigTest, ThePartRootHoldsTheLiveRigAndTheMainCameraFollowsItsZoom) {
+    OpenFirstStep();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(stage->curPartRoot && stage->curPartRoot->stageCamera);
+    const engine::VirtualCamera* rig = stage->curPartRoot->stageCamera.get();
+    EXPECT_EQ(engine::VirtualCamera::Live(), rig);
+    const engine::Transform* camera = engine::Camera::main()->transform();
+    const engine::Vector3 before = camera->position();
+    EXPECT_LT(glm::length(before - rig->transform()->position()), 1e-3f);
+    const engine::GameObject& guide = *stage->curStage->buildDataList.front().brickObject;
+    const auto isGuide = [&](const engine::GameObject& o) { return engine::testing::ScreenProbe::IsWithin(&o, guide); };
+    const auto point = play->FindDrawn(isGuide, "the open step's guide");
+    ASSERT_TRUE(point && play->WheelAt(*point, 1.0f, isGuide, "the open step's guide"));
+    engine.StepSeconds(0.5);
+    EXPECT_GT(glm::length(camera->position() - before), 0.5f) << "the wheel leaves the camera in place";
+    EXPECT_LT(glm::length(camera->position() - rig->transform()->position()), 1e-3f) << "the camera left its rig";
+}
 
 } // namespace
 } // namespace Game::Testing
