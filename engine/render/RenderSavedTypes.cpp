@@ -2,8 +2,10 @@
 
 #include "engine/core/SavedComponents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBaker.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace engine {
 
@@ -28,12 +30,20 @@ void BakerFields(SavedFieldList<MeshBaker>& fields) {
     fields.Add("resultSceneObject", &MeshBaker::resultSceneObject).Add("targetRenderer", &MeshBaker::targetRenderer);
 }
 
+void VirtualCameraFields(SavedFieldList<VirtualCamera>& fields) {
+    fields.Add("priority", &VirtualCamera::priority).Add("fieldOfView", &VirtualCamera::fieldOfView);
+    fields.Add("follow", &VirtualCamera::follow).Add("followOffset", &VirtualCamera::followOffset);
+    fields.Add("lookAt", &VirtualCamera::lookAt);
+}
+
 } // namespace
 
 bool RenderSavedTypes::Register() {
     return SavedComponents::Register<Camera>("Camera", &CameraFields) &&
            SavedComponents::Register<Light>("Light", &LightFields) &&
-           SavedComponents::Register<MeshBaker>("MeshBaker", &BakerFields);
+           SavedComponents::Register<MeshBaker>("MeshBaker", &BakerFields) &&
+           SavedComponents::Register<VirtualCamera>("VirtualCamera", &VirtualCameraFields) &&
+           SavedComponents::Register<CameraBrain>("CameraBrain", [](SavedFieldList<CameraBrain>&) {});
 }
 
 } // namespace engine

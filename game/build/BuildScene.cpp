@@ -143,7 +143,7 @@ void StageFields(Fields<BE::BuildStageRoot>& fields) {
     fields.Add("sceneTown", &Root::sceneTown).Add("rotateObj", &Root::rotateObj);
     fields.Add("finishCamera", &Root::finishCamera).Add("buildingbaker", &Root::buildingbaker);
     fields.Add("buildedStagebaker", &Root::buildedStagebaker).Add("combineCount", &Root::combineCount);
-    fields.Add("stepWeight", &Root::stepWeight);
+    fields.Add("stepWeight", &Root::stepWeight).Add("stageCamera", &Root::stageCamera);
 }
 
 void FinishCameraFields(Fields<FinishCamera>& fields) {
