@@ -54,6 +54,11 @@ void TilesIcon::Init(const Building& target) {
     if (!Game::BrickFactory::ApplyMaterial(*model->gameObject(), target.matID)) return;
     model->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     SetLayerRecursively(*gameObject(), engine::LayerMask::NameToLayer("UI"));
+    // An icon is a picture in the tray's row: it throws no shadow on its counter or its neighbours.
+    for (engine::Renderer* renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+        renderer->receiveShadows = false;
+    }
     if (model->modelPoint && model->goCenter) {
         const engine::Transform* point = model->modelPoint->transform();
         engine::Transform* centre = model->goCenter->transform();
