@@ -51,10 +51,11 @@ TEST_F(HostModePatchTest, AFirstStartDownloadsEveryBootPackageAndASecondStartFin
     const std::string origin = server.WaitForOrigin();
     ASSERT_FALSE(origin.empty());
 
-    // Of the fully patched packages (the configuration, the scenes and the current theme's chapter)
-    // only the scene package has no files: the other two are downloaded.
+    // The fully patched packages (the configuration, the scene files and the current theme's chapter)
+    // are all downloaded.
     const std::string first = PatchAndPlay(origin);
-    EXPECT_EQ(Count(first, "Not found any download files !"), 1u) << first;
+    EXPECT_EQ(Count(first, "Not found any download files !"), 0u) << first;
+    EXPECT_TRUE(fs::exists(root_ / "game" / "Packages" / "InitialResScene" / "Scenes" / "HomeScene.json"));
     EXPECT_EQ(Count(first, "下载Error"), 0u) << first;
     const fs::path cache = root_ / "game" / "Packages";
     EXPECT_TRUE(fs::exists(cache / "InitialResTable" / "Table" / "Set.txt"));
