@@ -10,18 +10,6 @@
 
 namespace BE {
 
-namespace {
-
-// The stage root's step count; a controller without a stage root keeps none.
-int& StepCountOf(SceneTown& town) {
-    static int unlinked = 0;
-    if (town.buildStageRoot) return town.buildStageRoot->stepCount;
-    unlinked = 0;
-    return unlinked;
-}
-
-} // namespace
-
 TownKitActions& TownKitActions::Instance() {
     static TownKitActions actions;
     return actions;
@@ -51,8 +39,13 @@ void TownKitActions::MessageBoxResult(int result) {
     if (result == 0) engine::Application::Quit();
 }
 
-bool TownKitActions::SaveLevel(SceneTown& town) { return KitLevelDocument::Save(town, StepCountOf(town)); }
+bool TownKitActions::SaveLevel(SceneTown& town) {
+    return KitLevelDocument::Save(town, town.buildStageRoot ? town.buildStageRoot->stepCount : 0);
+}
 
-bool TownKitActions::LoadLevel(SceneTown& town) { return KitLevelDocument::Load(town, StepCountOf(town)); }
+bool TownKitActions::LoadLevel(SceneTown& town) {
+    int unlinked = 0; // a controller without a stage root keeps no step count
+    return KitLevelDocument::Load(town, town.buildStageRoot ? town.buildStageRoot->stepCount : unlinked);
+}
 
 } // namespace BE
