@@ -14,6 +14,7 @@ brickyard_preset_packages() {
   case "${1:-}" in
     clang|clang-check) echo clang ;;
     generators) echo python3-cairo ;;  # the content generators under content/tools draw with cairo
+    format) echo clang-format ;;
   esac
 }
 
@@ -57,4 +58,11 @@ brickyard_clang_check() {
   [ -n "$objects" ] || { echo "clang check: no sources found" >&2; return 1; }
   # shellcheck disable=SC2086 # one target per word
   ninja -C build/clang-check $objects
+}
+
+# Fails when a C++ source differs from the checked-in .clang-format.
+brickyard_format_check() {
+  brickyard_install_packages format || return 1
+  find engine platform game apps tests \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+    xargs -0 -n 100 clang-format --dry-run --Werror
 }

@@ -27,8 +27,8 @@ void BandwidthCap::Apply(httplib::Response& response) const {
         body->size(), type, [body, rate, start](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             const std::size_t piece = std::min(length, PieceBytes(rate));
             // The time by which `offset + piece` bytes may have gone out at the rate.
-            const auto due = *start + std::chrono::duration<double>(static_cast<double>(offset + piece) /
-                                                                    static_cast<double>(rate));
+            const auto due =
+                *start + std::chrono::duration<double>(static_cast<double>(offset + piece) / static_cast<double>(rate));
             std::this_thread::sleep_until(due);
             return sink.write(body->data() + offset, piece);
         });

@@ -126,8 +126,9 @@ private:
         if (std::filesystem::is_directory(samples) && !http_.set_mount_point(settings_.downloadPrefix, samples))
             throw std::runtime_error("cannot serve the folder " + samples);
         if (options_.bandwidthKilobytes > 0)
-            http_.set_file_request_handler([cap = BandwidthCap(options_.bandwidthKilobytes * 1024)](
-                                               const httplib::Request&, httplib::Response& response) { cap.Apply(response); });
+            http_.set_file_request_handler(
+                [cap = BandwidthCap(options_.bandwidthKilobytes * 1024)](
+                    const httplib::Request&, httplib::Response& response) { cap.Apply(response); });
     }
 
     template <class Service>

@@ -47,8 +47,7 @@ std::string MiniBuildReport(const Game::BuildRoot* root) {
 // The modules a build reaches, for a new player who entered the current set on a fresh data folder.
 class SortingPlay {
 public:
-    SortingPlay()
-        : data_(std::filesystem::temp_directory_path() / ("brickyard-sorting-" + std::to_string(getpid()))) {
+    SortingPlay() : data_(std::filesystem::temp_directory_path() / ("brickyard-sorting-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         engine::Application::SetPersistentDataPath(data_.string());
@@ -82,13 +81,14 @@ public:
     std::string Report() const {
         if (!views || !views->boxRoot) return "no sorting root";
         const Game::BoxRoot& sorting = *views->boxRoot;
-        const char* view = views->gameCamRoot && views->gameCamRoot->activeSelf()  ? "game"
+        const char* view = views->gameCamRoot && views->gameCamRoot->activeSelf() ? "game"
                            : views->boxCamRoot && views->boxCamRoot->activeSelf() ? "box"
-                                                                                   : "pack";
+                                                                                  : "pack";
         const auto standing = std::count_if(sorting.slots.begin(), sorting.slots.end(),
                                             [](const auto& slot) { return static_cast<bool>(slot); });
-        return "model " + std::to_string(modelId) + "; view " + view + "; bricks poured: " +
-               std::to_string(sorting.dragObjects.size()) + "; boxes standing: " + std::to_string(standing);
+        return "model " + std::to_string(modelId) + "; view " + view +
+               "; bricks poured: " + std::to_string(sorting.dragObjects.size()) +
+               "; boxes standing: " + std::to_string(standing);
     }
 
     int modelId = 0;

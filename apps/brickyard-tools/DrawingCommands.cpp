@@ -56,13 +56,16 @@ int RunSteps(const std::vector<std::string>& args) {
     std::vector<std::string> positional;
     bool split = false;
     for (const std::string& arg : args) {
-        if (arg == "--split") split = true;
-        else positional.push_back(arg);
+        if (arg == "--split")
+            split = true;
+        else
+            positional.push_back(arg);
     }
     if (positional.empty() || positional.size() > 2) {
-        std::fputs("Usage: brickyard-tools steps MODEL [OUT] [--split]   (MODEL: a Model id or a template path; OUT: folder,"
-                   " default .; --split: split the steps the camera cannot see whole)\n",
-                   stderr);
+        std::fputs(
+            "Usage: brickyard-tools steps MODEL [OUT] [--split]   (MODEL: a Model id or a template path; OUT: folder,"
+            " default .; --split: split the steps the camera cannot see whole)\n",
+            stderr);
         return 2;
     }
     Begin();
@@ -85,7 +88,8 @@ int RunOutlines(const std::vector<std::string>& args) {
     Game::LoadOutline* tool = Game::LoadOutline::CreateToolScene();
     tool->AllDrawing();
     int frames = 0;
-    for (engine::Engine::Frame(kFrame); tool->busy() && frames < kMaxOutlineFrames; ++frames) engine::Engine::Frame(kFrame);
+    for (engine::Engine::Frame(kFrame); tool->busy() && frames < kMaxOutlineFrames; ++frames)
+        engine::Engine::Frame(kFrame);
     const bool done = !tool->busy();
     End();
     engine::RenderSystem::SetBackend(nullptr);
@@ -107,7 +111,8 @@ int RunIcons(const std::vector<std::string>& args) {
     Game::ModelIconShot* tool = Game::ModelIconShot::CreateToolScene();
     tool->AllModels(args[0]);
     int frames = 0;
-    for (engine::Engine::Frame(kFrame); tool->busy() && frames < kMaxOutlineFrames; ++frames) engine::Engine::Frame(kFrame);
+    for (engine::Engine::Frame(kFrame); tool->busy() && frames < kMaxOutlineFrames; ++frames)
+        engine::Engine::Frame(kFrame);
     const int written = tool->busy() ? -1 : tool->written();
     End();
     engine::RenderSystem::SetBackend(nullptr);

@@ -10,6 +10,7 @@
 #include "game/collection/ModelRewardUI.h"
 #include "game/collection/ShowTipsUI.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/shop/PurchaseSheetUI.h"
@@ -19,7 +20,6 @@
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <cstdio>
 

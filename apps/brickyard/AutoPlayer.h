@@ -11,7 +11,8 @@ class MainUI;
 // dialogues away, presses Start on the home screen, continues an interrupted part, finishes each
 // part after a random number of frames and clicks through the finish show and the reward screen.
 // Once the set is finished, a player without diamonds buys the first diamond pack of the shop
-// ("autoplay: purchase") and confirms the store's purchase sheet. It stops pressing Start when the energy is short, and says so once
+// ("autoplay: purchase") and confirms the store's purchase sheet. It stops pressing Start when the energy is short, and
+// says so once
 // ("autoplay: out of energy").
 class AutoPlayer {
 public:

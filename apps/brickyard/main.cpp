@@ -18,9 +18,9 @@
 #include "game/core/ModuleRegistry.h"
 #include "game/core/TypeName.h"
 #include "game/core/boot/GameScenes.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerUrls.h"
 #include "game/tasks/DialogueUI.h"
-#include "game/core/window/UIMgr.h"
 #include "platform/ads/AdPlaceholderWindow.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
@@ -190,8 +190,7 @@ private:
         if (modulesPrinted_ || registry == nullptr || registry->Count() == 0) return;
         modulesPrinted_ = true;
         std::printf("modules registered (%zu):", registry->Count());
-        for (const auto& module : registry->Modules())
-            std::printf(" %s", Game::TypeName::SimpleOf(*module).c_str());
+        for (const auto& module : registry->Modules()) std::printf(" %s", Game::TypeName::SimpleOf(*module).c_str());
         std::puts("");
     }
     void PrintLog() {
@@ -243,12 +242,13 @@ void PrintTopWindow() {
 void UseAdPlaceholders() {
     auto sdk = std::make_shared<platform::LocalMediationSdk>();
     sdk->SetPresenter([](platform::MediationAdKind kind, const std::string&, std::function<void()> closed) {
-        platform::AdPlaceholderWindow::Show(kind == platform::MediationAdKind::Rewarded ? "Rewarded video" : "Interstitial",
-                                            std::move(closed));
+        platform::AdPlaceholderWindow::Show(
+            kind == platform::MediationAdKind::Rewarded ? "Rewarded video" : "Interstitial", std::move(closed));
     });
     Game::MaxManager::UseSdk(sdk);
     auto native = std::make_shared<platform::LocalNativeAdPlugin>();
-    native->SetPresenter([](std::function<void()> closed) { platform::AdPlaceholderWindow::Show("Native ad", std::move(closed)); });
+    native->SetPresenter(
+        [](std::function<void()> closed) { platform::AdPlaceholderWindow::Show("Native ad", std::move(closed)); });
     Game::MaxManager::UseNativePlugin(native);
 }
 
@@ -299,9 +299,8 @@ int main(int argc, char** argv) {
     UseAdPlaceholders();
     BootPrinter boot;
     if (options->events)
-        platform::EventLog::SetListener([](const platform::LoggedEvent& record) {
-            std::printf("event: %s\n", record.Line().c_str());
-        });
+        platform::EventLog::SetListener(
+            [](const platform::LoggedEvent& record) { std::printf("event: %s\n", record.Line().c_str()); });
     std::printf("Brickyard %s, %s, data folder %s\n", engine::Application::version().c_str(),
                 display.windowed() ? "window" : "headless", engine::Application::persistentDataPath().c_str());
     engine::SceneManager::LoadSceneAsync(Game::GameScenes::kBootScene);

@@ -138,7 +138,8 @@ std::shared_ptr<AssetOperation> AssetPackage::UpdatePackageManifest(const std::s
     const std::string file = name_ + "_" + version + ".json";
     if (params_.mode != PackagePlayMode::Host) {
         const std::optional<std::string> text = ReadText(fs::path(params_.shippedFolder) / file);
-        Result<PackageManifest> manifest = text ? PackageManifest::Parse(*text) : Result<PackageManifest>::Fail("no " + file);
+        Result<PackageManifest> manifest =
+            text ? PackageManifest::Parse(*text) : Result<PackageManifest>::Fail("no " + file);
         if (!manifest) return Ended(manifest.Error());
         manifest_ = std::move(manifest).Value();
         return Ended();
@@ -159,7 +160,9 @@ std::string AssetPackage::FolderOfFiles() const {
     return params_.mode == PackagePlayMode::Host ? params_.cacheFolder : params_.shippedFolder;
 }
 
-std::string AssetPackage::PathOf(const PackageFile& file) const { return (fs::path(FolderOfFiles()) / file.name).string(); }
+std::string AssetPackage::PathOf(const PackageFile& file) const {
+    return (fs::path(FolderOfFiles()) / file.name).string();
+}
 
 bool AssetPackage::IsCached(const PackageFile& file) const {
     if (params_.mode != PackagePlayMode::Host) return true;
@@ -184,7 +187,7 @@ bool AssetPackage::IsNeedDownloadFromRemote(const std::string& location) const {
 }
 
 std::shared_ptr<PackageDownloader> AssetPackage::DownloaderOf(std::vector<const PackageFile*> files,
-                                                             PackageDownloader::Limits limits) const {
+                                                              PackageDownloader::Limits limits) const {
     std::vector<PackageFile> missing;
     std::set<std::string> seen;
     for (const PackageFile* file : files)
@@ -195,12 +198,12 @@ std::shared_ptr<PackageDownloader> AssetPackage::DownloaderOf(std::vector<const 
 }
 
 std::shared_ptr<PackageDownloader> AssetPackage::CreateResourceDownloader(const std::string& tag,
-                                                                         PackageDownloader::Limits limits) {
+                                                                          PackageDownloader::Limits limits) {
     return DownloaderOf(manifest_ ? manifest_->FilesTagged(tag) : std::vector<const PackageFile*>{}, limits);
 }
 
 std::shared_ptr<PackageDownloader> AssetPackage::CreateBundleDownloader(const std::vector<std::string>& locations,
-                                                                       PackageDownloader::Limits limits) {
+                                                                        PackageDownloader::Limits limits) {
     std::vector<const PackageFile*> files;
     for (const std::string& location : locations)
         if (const PackageFile* file = manifest_ ? manifest_->FileOfAsset(location) : nullptr) files.push_back(file);
@@ -244,7 +247,9 @@ std::shared_ptr<AssetHandle> AssetPackage::LoadAssetAsync(const std::string& loc
     return pending;
 }
 
-void AssetPackage::UnloadUnusedAssets() { UnloadUnusedWhere([](const std::string&) { return true; }); }
+void AssetPackage::UnloadUnusedAssets() {
+    UnloadUnusedWhere([](const std::string&) { return true; });
+}
 
 void AssetPackage::TryUnloadUnusedAsset(const std::string& location) {
     UnloadUnusedWhere([&location](const std::string& loaded) { return loaded == location; });

@@ -71,7 +71,8 @@ public:
     // comes back when it is already at hand.
     std::shared_ptr<AssetOperation> UpdatePackageManifest(const std::string& version, float timeoutSeconds);
     // A downloader of every file carrying the tag that is not cached yet (none in offline mode).
-    std::shared_ptr<PackageDownloader> CreateResourceDownloader(const std::string& tag, PackageDownloader::Limits limits);
+    std::shared_ptr<PackageDownloader> CreateResourceDownloader(const std::string& tag,
+                                                                PackageDownloader::Limits limits);
     // A downloader of the files of the asset locations that are not cached yet.
     std::shared_ptr<PackageDownloader> CreateBundleDownloader(const std::vector<std::string>& locations,
                                                               PackageDownloader::Limits limits);
@@ -102,7 +103,7 @@ private:
     bool IsCached(const PackageFile& file) const;
     std::vector<std::string> Addresses(const std::string& file) const;
     std::shared_ptr<PackageDownloader> DownloaderOf(std::vector<const PackageFile*> files,
-                                                   PackageDownloader::Limits limits) const;
+                                                    PackageDownloader::Limits limits) const;
     bool ReadCachedManifest();
     Object* LoadInto(Loaded& entry, const std::string& location, std::type_index type);
     // Destroys the unheld loaded assets whose location matches.

@@ -49,7 +49,8 @@ PackageDownloader::~PackageDownloader() {
 std::int64_t PackageDownloader::CurrentDownloadBytes() const {
     std::int64_t bytes = doneBytes_;
     for (const std::unique_ptr<Transfer>& transfer : transfers_)
-        bytes += std::min<std::int64_t>(static_cast<std::int64_t>(transfer->lastBytes), files_[transfer->fileIndex].size);
+        bytes +=
+            std::min<std::int64_t>(static_cast<std::int64_t>(transfer->lastBytes), files_[transfer->fileIndex].size);
     return bytes;
 }
 

@@ -28,8 +28,8 @@ public:
         float timeoutSeconds = 60.0f;
     };
     using FileBegin = std::function<void(const std::string& file, std::int64_t size)>;
-    using Progress = std::function<void(int totalCount, int currentCount, std::int64_t totalBytes,
-                                        std::int64_t currentBytes)>;
+    using Progress =
+        std::function<void(int totalCount, int currentCount, std::int64_t totalBytes, std::int64_t currentBytes)>;
     using Error = std::function<void(const std::string& file, const std::string& error)>;
     using Finish = std::function<void(bool succeeded)>;
 

@@ -25,7 +25,9 @@ PackageFile ReadFile(const Json& form) {
 
 } // namespace
 
-bool PackageFile::HasTag(const std::string& tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
+bool PackageFile::HasTag(const std::string& tag) const {
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
 
 bool PackageManifest::IsSafeFileName(const std::string& name) {
     if (name.empty() || name.front() == '/' || HasDriveLetter(name)) return false;
@@ -68,14 +70,16 @@ std::string PackageManifest::ToJson() const {
     form["version"] = version;
     form["files"] = Json::array();
     for (const PackageFile& file : files)
-        form["files"].push_back({{"name", file.name}, {"size", file.size}, {"sha256", file.sha256}, {"tags", file.tags}});
+        form["files"].push_back(
+            {{"name", file.name}, {"size", file.size}, {"sha256", file.sha256}, {"tags", file.tags}});
     form["assets"] = Json::object();
     for (const auto& [asset, file] : assets) form["assets"][asset] = file;
     return form.dump(1);
 }
 
 const PackageFile* PackageManifest::FindFile(const std::string& name) const {
-    const auto found = std::find_if(files.begin(), files.end(), [&](const PackageFile& file) { return file.name == name; });
+    const auto found =
+        std::find_if(files.begin(), files.end(), [&](const PackageFile& file) { return file.name == name; });
     return found == files.end() ? nullptr : &*found;
 }
 

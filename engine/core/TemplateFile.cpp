@@ -136,8 +136,10 @@ const Json& Member(const Json& form, const char* key) {
 void ReadRect(const Json& form, RectTransform& rect, const ReadRefs& refs) {
     Vector2 value;
     const std::pair<const char*, void (RectTransform::*)(const Vector2&)> setters[] = {
-        {"anchorMin", &RectTransform::SetAnchorMin}, {"anchorMax", &RectTransform::SetAnchorMax},
-        {"pivot", &RectTransform::SetPivot}, {"anchoredPosition", &RectTransform::SetAnchoredPosition},
+        {"anchorMin", &RectTransform::SetAnchorMin},
+        {"anchorMax", &RectTransform::SetAnchorMax},
+        {"pivot", &RectTransform::SetPivot},
+        {"anchoredPosition", &RectTransform::SetAnchoredPosition},
         {"sizeDelta", &RectTransform::SetSizeDelta}};
     for (const auto& [key, set] : setters) {
         saved::Read(Member(form, key), value, refs);

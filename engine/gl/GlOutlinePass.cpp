@@ -43,7 +43,8 @@ long long GlOutlinePass::DrawMesh(const Mesh& mesh, const Matrix4x4& model, bool
     glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
     glBindVertexArray(buffers.vertexArray);
     long long triangles = 0;
-    const std::size_t count = everySubMesh ? buffers.subMeshes.size() : std::min<std::size_t>(1, buffers.subMeshes.size());
+    const std::size_t count =
+        everySubMesh ? buffers.subMeshes.size() : std::min<std::size_t>(1, buffers.subMeshes.size());
     for (std::size_t i = 0; i < count; ++i) {
         const GlMesh::Range& range = buffers.subMeshes[i];
         if (range.count == 0) continue;
@@ -131,8 +132,7 @@ long long GlOutlinePass::DrawHighlights(const Camera& camera, const Rect& viewpo
     return triangles;
 }
 
-long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float pixels,
-                                  bool onTop) {
+long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect& viewport, float pixels, bool onTop) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
@@ -151,7 +151,8 @@ long long GlOutlinePass::DrawRing(const std::vector<Placed>& meshes, const Rect&
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     // The thickness turned into clip-space offsets along eight directions.
     const float across = std::max(1.0f, pixels);
-    const float dx = 2.0f * across / std::max(1.0f, viewport.width), dy = 2.0f * across / std::max(1.0f, viewport.height);
+    const float dx = 2.0f * across / std::max(1.0f, viewport.width),
+                dy = 2.0f * across / std::max(1.0f, viewport.height);
     for (int step = 0; step < 8; ++step) {
         const float angle = static_cast<float>(step) * 0.785398163f;
         glUniform2f(screenOffset_, dx * std::cos(angle), dy * std::sin(angle));

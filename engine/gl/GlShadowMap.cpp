@@ -15,8 +15,8 @@ namespace {
 const Mesh* MeshOf(const DrawItem& item) { return static_cast<const MeshRenderer*>(item.renderer)->mesh(); }
 
 // Clip space (-1..1) to texture space (0..1) on every axis.
-const Matrix4x4 kClipToTexture(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f,
-                               0.5f, 1.0f);
+const Matrix4x4 kClipToTexture(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f,
+                               1.0f);
 
 } // namespace
 
@@ -96,8 +96,8 @@ long long GlShadowMap::Render(const ShadowView& view) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     worldToMap_ = kClipToTexture * view.viewProjection;
     const Matrix4x4& m = view.viewProjection;
-    const float across = std::min(glm::length(Vector3(m[0][0], m[1][0], m[2][0])),
-                                  glm::length(Vector3(m[0][1], m[1][1], m[2][1])));
+    const float across =
+        std::min(glm::length(Vector3(m[0][0], m[1][0], m[2][0])), glm::length(Vector3(m[0][1], m[1][1], m[2][1])));
     texelSize_ = 2.0f / (across * static_cast<float>(kSize));
     return triangles;
 }

@@ -23,11 +23,11 @@ namespace engine::gl {
 class GlyphAtlas;
 
 // The UI of one drawing pass as batches over one vertex array, built without GL: graphics in
-// the UI's drawing order, meshed (meshes kept while their graphics do not change), consecutive ones of one canvas with the same texture and
-// clip, material and channels joined. Plain-colour graphics sample the glyph atlas's white texels, so panels and
-// text share batches. A batch whose stencil masks differ from those before it carries the
-// masks' quads (six vertices each, outermost first) ahead of its own vertices. Graphics of
-// canvases with extra shader channels bring their extra channels, kept in a second array.
+// the UI's drawing order, meshed (meshes kept while their graphics do not change), consecutive ones of one canvas with
+// the same texture and clip, material and channels joined. Plain-colour graphics sample the glyph atlas's white texels,
+// so panels and text share batches. A batch whose stencil masks differ from those before it carries the masks' quads
+// (six vertices each, outermost first) ahead of its own vertices. Graphics of canvases with extra shader channels bring
+// their extra channels, kept in a second array.
 class UiDrawList {
 public:
     // The matrix from a root canvas's world space to clip space; none: not in this pass.

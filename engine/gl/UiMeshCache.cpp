@@ -107,8 +107,7 @@ const UiMesh* UiMeshCache::Get(ui::Graphic& graphic) {
     entry.used = Time::frameCount();
     if (added || Transform::hierarchyVersion() != entry.inputs.hierarchy) {
         const ui::Canvas* canvas = graphic.canvas();
-        entry.around = {GroupsAbove(graphic),
-                        canvas ? canvas->rootCanvas()->GetComponent<ui::CanvasScaler>() : nullptr,
+        entry.around = {GroupsAbove(graphic), canvas ? canvas->rootCanvas()->GetComponent<ui::CanvasScaler>() : nullptr,
                         HasModifiers(graphic)};
     }
     const Inputs now = InputsOf(graphic, entry.around);

@@ -28,8 +28,9 @@ public:
     Painter(const Color& color, ui::VertexHelper& out) : color_(Color32::From(color)), out_(out) {}
 
     void Quad(const Rect& local, const Rect& uv, int character = -1) {
-        const ui::UIVertex corners[4] = {Vertex(local.min(), uv.min()), Vertex({local.x, local.yMax()}, {uv.x, uv.yMax()}),
-                                         Vertex(local.max(), uv.max()), Vertex({local.xMax(), local.y}, {uv.xMax(), uv.y})};
+        const ui::UIVertex corners[4] = {
+            Vertex(local.min(), uv.min()), Vertex({local.x, local.yMax()}, {uv.x, uv.yMax()}),
+            Vertex(local.max(), uv.max()), Vertex({local.xMax(), local.y}, {uv.xMax(), uv.y})};
         out_.AddQuad(corners, character);
     }
     void Triangle(const Vector2 (&local)[3], const Vector2 (&uv)[3]) {

@@ -44,7 +44,7 @@ struct UiVertexExtra {
 // The triangles of one graphic, with the texture they sample (none: plain colour) and its
 // material (none: the default UI material).
 struct UiMesh {
-    std::vector<UiVertex> vertices;     // three per triangle
+    std::vector<UiVertex> vertices;    // three per triangle
     std::vector<UiVertexExtra> extras; // one per vertex when the canvas has extra channels, else empty
     const Texture2D* texture = nullptr;
     const Material* material = nullptr;

@@ -18,8 +18,9 @@ void HighlightEffect::OnDisable() { Effects().Remove(this); }
 
 std::vector<HighlightEffect*> HighlightEffect::allHighlighted() {
     std::vector<HighlightEffect*> live = Effects().Live();
-    live.erase(std::remove_if(live.begin(), live.end(), [](const HighlightEffect* effect) { return !effect->highlighted; }),
-               live.end());
+    live.erase(
+        std::remove_if(live.begin(), live.end(), [](const HighlightEffect* effect) { return !effect->highlighted; }),
+        live.end());
     return live;
 }
 

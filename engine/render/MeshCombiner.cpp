@@ -67,7 +67,8 @@ void MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& ent
     if (withUVs) target.SetUVs(std::move(uv));
     if (withColors) target.SetColors32(std::move(colors));
     target.SetSubMeshCount(static_cast<int>(subMeshes.size()));
-    for (std::size_t i = 0; i < subMeshes.size(); ++i) target.SetTriangles(std::move(subMeshes[i]), static_cast<int>(i));
+    for (std::size_t i = 0; i < subMeshes.size(); ++i)
+        target.SetTriangles(std::move(subMeshes[i]), static_cast<int>(i));
     target.RecalculateBounds();
 }
 

@@ -142,9 +142,9 @@ bool VideoDecoder::Rewind() {
 void VideoDecoder::Convert(Texture2D& texture) {
     Streams& s = *streams_;
     const AVFrame& frame = *s.frame;
-    s.scaler = sws_getCachedContext(s.scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                    frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                    nullptr);
+    s.scaler =
+        sws_getCachedContext(s.scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+                             frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     static_assert(sizeof(Color32) == 4);
     const int stride = frame.width * 4;
     s.rgba.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));

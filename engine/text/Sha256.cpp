@@ -40,7 +40,8 @@ Result<std::string> FileSha256Hex(const std::string& path) {
     if (in.bad()) return Result<std::string>::Fail("cannot read " + path);
     Bytes digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1) return Result<std::string>::Fail("SHA-256 failed");
+    if (EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1)
+        return Result<std::string>::Fail("SHA-256 failed");
     digest.resize(length);
     return Result<std::string>::Ok(ToHex(digest));
 }

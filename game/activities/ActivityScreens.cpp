@@ -1,9 +1,9 @@
 #include "game/activities/ActivityScreens.h"
 
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game {
 

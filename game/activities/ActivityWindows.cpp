@@ -49,7 +49,8 @@ void ActivityWindows::RegisterTemplates() {
     };
     RegisterWindowTemplates(templates);
     // The puzzle root named by the shipped ModelTrip rows.
-    if (!engine::Resources::HasTemplate(kPuzzleRoot)) engine::Resources::RegisterTemplate(kPuzzleRoot, &PuzzleUI::BuildPuzzleRoot);
+    if (!engine::Resources::HasTemplate(kPuzzleRoot))
+        engine::Resources::RegisterTemplate(kPuzzleRoot, &PuzzleUI::BuildPuzzleRoot);
 }
 
 } // namespace Game

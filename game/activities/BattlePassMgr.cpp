@@ -6,13 +6,13 @@
 #include "game/activities/SpinWheelRecord.h"
 #include "game/activities/StandingPassStore.h"
 #include "game/core/MainScreenEntries.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/SpinData.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -43,7 +43,8 @@ BattlePassMgr::BattlePassMgr() = default;
 
 BattlePassMgr::~BattlePassMgr() {
     if (listening_)
-        if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &BattlePassMgr::OnRefresh);
+        if (ServerTimeMgr* time = ServerTimeMgr::Instance())
+            time->RemoveRefreshListener(this, &BattlePassMgr::OnRefresh);
 }
 
 void BattlePassMgr::Save() const {
@@ -76,8 +77,8 @@ void BattlePassMgr::RegisterScreenEntries() {
         StandingEntry("BpBtn", 6, EntranceType::Bp, "ui_BP", "Pass+", "BattlePassUI", &BattlePassMgr::IsPassOpen);
     pass.timeLeft = EntranceClocks::StoredEnd();
     MainScreenEntries::Add(std::move(pass));
-    MainScreenEntry carnival = StandingEntry("BrickCarnivalBtn", 7, EntranceType::BrickCarnival, "ui_gold",
-                                             "Carnival", "BrickCarnivalUI", &BattlePassMgr::IsCarnivalOpen);
+    MainScreenEntry carnival = StandingEntry("BrickCarnivalBtn", 7, EntranceType::BrickCarnival, "ui_gold", "Carnival",
+                                             "BrickCarnivalUI", &BattlePassMgr::IsCarnivalOpen);
     carnival.timeLeft = EntranceClocks::NextDay();
     MainScreenEntries::Add(std::move(carnival));
 }
@@ -243,7 +244,9 @@ bool BattlePassMgr::HasClaimableReward() const {
     return HasPass("HasClaimableReward") && BattlePassRules::HasClaimableReward(*passData, maxLevel);
 }
 
-engine::DateTime BattlePassMgr::GetPassEndTime() const { return passData ? passData->endTime : engine::DateTime::MinValue; }
+engine::DateTime BattlePassMgr::GetPassEndTime() const {
+    return passData ? passData->endTime : engine::DateTime::MinValue;
+}
 
 void BattlePassMgr::StartCarnival() {
     TableMgr* tables = TableMgr::Instance();

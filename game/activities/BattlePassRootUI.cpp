@@ -9,9 +9,7 @@ void BattlePassRootUI::Init() { BindSeasonData(); }
 
 void BattlePassRootUI::OnCreate(const std::any&) { Init(); }
 
-void BattlePassRootUI::Start() {
-    OpenPass();
-}
+void BattlePassRootUI::Start() { OpenPass(); }
 
 bool BattlePassRootUI::BindPass() { return BindSeasonRow(); }
 

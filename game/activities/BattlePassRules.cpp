@@ -29,8 +29,8 @@ void ShowClaimGuide() {
 
 } // namespace
 
-bool BattlePassRules::ApplyExp(BattlePassData& pass, std::int32_t total, std::int32_t expLevel,
-                               std::int32_t maxLevel, const NextRow& nextRow) {
+bool BattlePassRules::ApplyExp(BattlePassData& pass, std::int32_t total, std::int32_t expLevel, std::int32_t maxLevel,
+                               const NextRow& nextRow) {
     if (!nextRow(pass.level)) return false;
     pass.exp = total;
     if (expLevel <= 0 || total < expLevel) return false;
@@ -63,7 +63,8 @@ bool BattlePassRules::HasClaimableReward(const BattlePassData& pass, std::int32_
 
 std::vector<RewardItem> BattlePassRules::Pairs(const std::vector<int>& flat) {
     std::vector<RewardItem> rewards;
-    for (std::size_t i = 0; i + 1 < flat.size(); i += 2) rewards.emplace_back(static_cast<ItemType>(flat[i]), flat[i + 1]);
+    for (std::size_t i = 0; i + 1 < flat.size(); i += 2)
+        rewards.emplace_back(static_cast<ItemType>(flat[i]), flat[i + 1]);
     return rewards;
 }
 
@@ -84,13 +85,14 @@ bool BattlePassRules::SkipAll(BattlePassData& pass, std::int32_t maxLevel, std::
     return true;
 }
 
-void BattlePassRules::GrantLevel(BattlePassData& pass, std::int32_t claimId, const std::vector<int>& flat,
-                                 bool premium, std::optional<std::int32_t> rewardLevel, SyncDataKind kind) {
+void BattlePassRules::GrantLevel(BattlePassData& pass, std::int32_t claimId, const std::vector<int>& flat, bool premium,
+                                 std::optional<std::int32_t> rewardLevel, SyncDataKind kind) {
     const std::vector<RewardItem> rewards = Pairs(flat);
     PlayerMgr* player = PlayerMgr::Instance();
     AnalyticsReports* analytics = AnalyticsReports::Get();
     for (const RewardItem& reward : rewards) {
-        if (player) player->AddReward(reward.itemType, reward.count, premium ? RewardSource::HighBp : RewardSource::BP, false);
+        if (player)
+            player->AddReward(reward.itemType, reward.count, premium ? RewardSource::HighBp : RewardSource::BP, false);
         if (!analytics) continue;
         AnalyticsReports::Properties properties{{"type", premium ? "2" : "1"},
                                                 {"reward", std::to_string(static_cast<int>(reward.itemType))},
@@ -111,14 +113,16 @@ void BattlePassRules::ReportPurchase(const std::string& product, const char* nam
                                      const std::optional<std::string>& order) {
     AnalyticsReports* analytics = AnalyticsReports::Get();
     if (!analytics) return;
-    if (order) analytics->ReportPurchaseResult(3, 1, product, name, *order);
-    else analytics->ReportPurchaseClick(3, 1, product, name);
+    if (order)
+        analytics->ReportPurchaseResult(3, 1, product, name, *order);
+    else
+        analytics->ReportPurchaseClick(3, 1, product, name);
 }
 
 void BattlePassRules::ShowPremiumReward() {
     UIMgr* windows = UIMgr::Instance();
-    auto* window = windows ? dynamic_cast<UI::PlayerGetRewardUI*>(windows->Open(
-                                 "PlayerGetRewardUI", std::vector<RewardItem>{{ItemType::BP_PREMUIM, 1}}))
+    auto* window = windows ? dynamic_cast<UI::PlayerGetRewardUI*>(
+                                 windows->Open("PlayerGetRewardUI", std::vector<RewardItem>{{ItemType::BP_PREMUIM, 1}}))
                            : nullptr;
     if (!window) return;
     window->OnCloseAction = [] {
@@ -130,7 +134,8 @@ void BattlePassRules::RequestPurchase(const std::string& product, int productId,
                                       std::function<void(bool success, const std::string& order)> onResult) {
     CallLog::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");
     // The shop's purchase module answers on the main thread.
-    if (PayMgr* pay = PayMgr::Instance()) pay->Purchase(product, static_cast<ProductId>(productId), std::move(onResult));
+    if (PayMgr* pay = PayMgr::Instance())
+        pay->Purchase(product, static_cast<ProductId>(productId), std::move(onResult));
 }
 
 std::string BattlePassRules::ProductText(std::int32_t purchaseItemId) {

@@ -2,8 +2,8 @@
 
 #include "game/activities/BattlePassMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/save/BattlePassData.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/BattlePassData.h"
 
 namespace Game {
 
@@ -18,7 +18,8 @@ bool BattlePassSkipLevelUI::BindPass() {
 void BattlePassSkipLevelUI::ShowLevels() {
     const BattlePassMgr* module = BattlePassMgr::Instance();
     if (levelTxt && module && module->passData)
-        levelTxt->SetText(LocalizationMgr::GetTextFormat("Activity_BP_pop_skiptext", module->maxLevel - module->passData->level));
+        levelTxt->SetText(
+            LocalizationMgr::GetTextFormat("Activity_BP_pop_skiptext", module->maxLevel - module->passData->level));
 }
 
 void BattlePassSkipLevelUI::BuildTemplate(engine::GameObject& root) {

@@ -1,10 +1,10 @@
 #include "game/activities/BrickCarnivalItemUI.h"
 
 #include "game/activities/SpinWheelRecord.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/SpinData.h"
 #include "game/tables/SpinReward_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 
@@ -21,7 +21,8 @@ void BrickCarnivalItemUI::Init(std::int32_t id, const SpinData& data) {
     const SpinRewardData& slot = *data.rewardDic.At(id);
     if (slot.rewardType1 > 0 && !rewardList.empty() && rewardList[0]) {
         rewardList[0]->gameObject()->SetActive(true);
-        rewardList[0]->LoadRewardInfo(static_cast<ItemType>(slot.rewardType1), slot.rewardVal1, true, 1.0f, true, false);
+        rewardList[0]->LoadRewardInfo(static_cast<ItemType>(slot.rewardType1), slot.rewardVal1, true, 1.0f, true,
+                                      false);
     }
     isClaimed = SpinWheelRecord::Contains(data.rewardIdList, id);
     if (claimObj) claimObj->SetActive(isClaimed);
@@ -57,7 +58,8 @@ BrickCarnivalItemUI* BrickCarnivalItemUI::Build(engine::Transform* parent, engin
     engine::GameObject* cell = engine::GameObject::Create("Reward", root->transform());
     RewardImageUI::BuildTemplate(*cell);
     slot->rewardList.push_back(cell->GetComponent<RewardImageUI>());
-    auto* claimed = WindowBuilder::Panel("Claimed", root->transform(), {0, 0}, {220, 260}, engine::Color(0, 0, 0, 0.6f));
+    auto* claimed =
+        WindowBuilder::Panel("Claimed", root->transform(), {0, 0}, {220, 260}, engine::Color(0, 0, 0, 0.6f));
     claimed->raycastTarget = false;
     claimed->gameObject()->SetActive(false);
     slot->claimObj = claimed->gameObject();

@@ -2,9 +2,9 @@
 
 #include "engine/text/Format.h"
 #include "game/activities/SpinWheelRecord.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/SpinData.h"
 #include "game/tables/SpinReward_TableItem.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 
@@ -17,7 +17,8 @@ void BrickCarnivalRateItemUI::Init(const SpinReward_TableItem* row, const SpinDa
     const SpinRewardData& slot = *data.rewardDic.At(row->id);
     if (slot.rewardType1 > 0 && !rewardList.empty() && rewardList[0]) {
         rewardList[0]->gameObject()->SetActive(true);
-        rewardList[0]->LoadRewardInfo(static_cast<ItemType>(slot.rewardType1), slot.rewardVal1, false, 1.0f, true, false);
+        rewardList[0]->LoadRewardInfo(static_cast<ItemType>(slot.rewardType1), slot.rewardVal1, false, 1.0f, true,
+                                      false);
     }
     isClaimed = SpinWheelRecord::Contains(data.rewardIdList, row->id);
     if (claimObj) claimObj->SetActive(isClaimed);

@@ -44,7 +44,8 @@ void BrickCarnivalUI::Refresh() {
 
 void BrickCarnivalUI::RefreshCountdown() {
     const ServerTimeMgr* time = ServerTimeMgr::Instance();
-    if (timerOn && timeTxt && time) timeTxt->SetText(GameUtils::FormatTimeSpan(time->GetNextDayRefresh() - time->Now()));
+    if (timerOn && timeTxt && time)
+        timeTxt->SetText(GameUtils::FormatTimeSpan(time->GetNextDayRefresh() - time->Now()));
 }
 
 std::int32_t BrickCarnivalUI::DrawSpin(bool paid) {

@@ -2,10 +2,10 @@
 
 #include "engine/text/Format.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/CardBoxData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

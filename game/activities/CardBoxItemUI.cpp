@@ -3,11 +3,11 @@
 #include "engine/text/Format.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/CardBoxData.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -68,13 +68,15 @@ void CardBoxItemUI::SetBarShown(bool shown) {
 void CardBoxItemUI::ShowBox(std::int32_t state) { gameObject()->SetActive(tileState == state); }
 
 CardBoxItemUI* CardBoxItemUI::Build(engine::Transform* parent, std::int32_t type) {
-    engine::RectTransform* root = WindowBuilder::Rect(engine::Format("CardBoxItem{0}", type), parent, {0, 0}, {900, 200});
+    engine::RectTransform* root =
+        WindowBuilder::Rect(engine::Format("CardBoxItem{0}", type), parent, {0, 0}, {900, 200});
     auto* tile = root->gameObject()->AddComponent<CardBoxItemUI>();
     tile->boxType = type;
     tile->boxIconImage = WindowBuilder::Panel("BoxIcon", root, {-330, 0}, {160, 160}, engine::Color::white());
     tile->boxIconImage->sprite = IconAtlas::Icon("ui_box");
     tile->nameText = WindowBuilder::Label("NameText", root, {60, 55}, {560, 60}, 40);
-    engine::ui::Image* frame = WindowBuilder::Panel("BarFrame", root, {60, -10}, {560, 36}, engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
+    engine::ui::Image* frame =
+        WindowBuilder::Panel("BarFrame", root, {60, -10}, {560, 36}, engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
     tile->boxCountImage = WindowBuilder::Panel("BoxCount", frame->transform(), {0, 0}, {560, 36},
                                                engine::Color(0.98f, 0.76f, 0.18f, 1.0f));
     tile->boxCountImage->type = engine::ui::ImageType::Filled;

@@ -16,7 +16,11 @@ namespace Game::UI {
 // it collects, a finished mark once no set of its type is left, a lock without a record.
 class CardBoxItemUI : public engine::MonoBehaviour {
 public:
-    enum TileState : std::int32_t { Collecting = 0, Locked = 1, Finished = 2 };
+    enum TileState : std::int32_t {
+        Collecting = 0,
+        Locked = 1,
+        Finished = 2
+    };
 
     engine::Ref<engine::ui::Text> nameText;
     engine::Ref<engine::ui::Text> countText;

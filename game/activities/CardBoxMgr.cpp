@@ -3,14 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/activities/OpenBoxUI.h"
-#include "game/core/MainScreenEntries.h"
 #include "game/core/CallLog.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/random/WeightedRandomPicker.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -212,7 +212,8 @@ bool CardBoxMgr::IsThemeAllSetsOwned(std::int32_t themeId) const {
     const std::vector<std::int32_t>* sets = GetThemeSetIds(themeId);
     PlayerMgr* player = PlayerMgr::Instance();
     if (!sets || !player) return false;
-    return std::all_of(sets->begin(), sets->end(), [player](std::int32_t setId) { return player->IsSetFinished(setId); });
+    return std::all_of(sets->begin(), sets->end(),
+                       [player](std::int32_t setId) { return player->IsSetFinished(setId); });
 }
 
 std::vector<std::int32_t> CardBoxMgr::GetOwnedSetIds() const {
@@ -294,14 +295,16 @@ void CardBoxMgr::GrantRandomSet(std::int32_t type) {
         if (type <= 0 || (model && !model->model.empty() && model->tag == type)) candidates.push_back(setId);
     }
     if (type > 0)
-        Log("RandSet cardBoxType = " + std::to_string(type) + ",randomSetList Count = " +
-            std::to_string(candidates.size()));
+        Log("RandSet cardBoxType = " + std::to_string(type) +
+            ",randomSetList Count = " + std::to_string(candidates.size()));
     if (candidates.empty()) {
         engine::Debug::LogError("没有可获取的set");
         return;
     }
-    const std::int32_t setId = candidates[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(candidates.size()) - 1))];
-    if (PlayerMgr* player = PlayerMgr::Instance()) player->AddReward(ItemType::SET, setId, RewardSource::Undefine, false);
+    const std::int32_t setId =
+        candidates[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(candidates.size()) - 1))];
+    if (PlayerMgr* player = PlayerMgr::Instance())
+        player->AddReward(ItemType::SET, setId, RewardSource::Undefine, false);
     if (UIMgr* windows = UIMgr::Instance())
         windows->Open("GetNewSetUI", NewSetPopupArgs{setId, type, NewSetSource::CardChoiceUI});
 }
@@ -375,17 +378,17 @@ std::vector<CardPickEntry> CardBoxMgr::LeastNeededPicks() const {
         if (row) needs.push_back({type, row->levelup - box->cardBoxHaveCount});
     }
     if (needs.empty()) return needs;
-    const std::int32_t least =
-        std::min_element(needs.begin(), needs.end(), [](const auto& a, const auto& b) { return a.cardCount < b.cardCount; })
-            ->cardCount;
+    const std::int32_t least = std::min_element(needs.begin(), needs.end(), [](const auto& a, const auto& b) {
+                                   return a.cardCount < b.cardCount;
+                               })->cardCount;
     Log("GetNeedLestCardList minNeedCount = " + std::to_string(least));
     std::vector<CardPickEntry> picks;
     std::copy_if(needs.begin(), needs.end(), std::back_inserter(picks),
                  [least](const CardPickEntry& pick) { return pick.cardCount == least; });
     Log("GetNeedLestCardList resList.Count = " + std::to_string(picks.size()));
     for (const CardPickEntry& pick : picks)
-        Log("Auto Add cardBoxShowData type = " + std::to_string(pick.cardBoxType) + ",count = " +
-            std::to_string(pick.cardCount));
+        Log("Auto Add cardBoxShowData type = " + std::to_string(pick.cardBoxType) +
+            ",count = " + std::to_string(pick.cardCount));
     if (picks.size() >= 3) {
         picks = GameUtils::Shuffle(picks);
         picks.resize(2);

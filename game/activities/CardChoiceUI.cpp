@@ -3,10 +3,10 @@
 #include "engine/text/Format.h"
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/CardBoxMgr.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
 
 #include <algorithm>
 
@@ -92,7 +92,8 @@ void CardChoiceUI::SetUpPick(std::size_t index) {
     const auto& slots = index == 0 ? LeftCardList : RightCardList;
     const std::vector<int> layout = SlotsFor(pick.cardCount);
     for (int slot : layout) {
-        if (slot >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(slot)] || !BadgeRootParentTrans) continue;
+        if (slot >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(slot)] || !BadgeRootParentTrans)
+            continue;
         BadgeRootInfo* badge = BadgeRootInfo::Build(BadgeRootParentTrans.get());
         badge->gameObject()->SetActive(false);
         engine::GameObject* target = slots[static_cast<std::size_t>(slot)].get();
@@ -241,7 +242,8 @@ void CardChoiceUI::BuildFrame(engine::GameObject& root, CardChoiceUI& window, in
     using UI::WindowBuilder;
     engine::Transform* at = root.transform();
     window.BgRootAnimator = root.AddComponent<engine::Animator>();
-    window.CardBoxRoot = WindowBuilder::Panel("CardBoxRoot", at, {0, 300}, {400, 400}, engine::Color::white())->gameObject();
+    window.CardBoxRoot =
+        WindowBuilder::Panel("CardBoxRoot", at, {0, 300}, {400, 400}, engine::Color::white())->gameObject();
     window.CardBoxRootAnimator = window.CardBoxRoot->AddComponent<engine::Animator>();
     window.CardBoxRoot->SetActive(false);
     window.TipsObj = WindowBuilder::Label("Tips", at, {0, -850}, {600, 60}, 36, "Tap to skip")->gameObject();

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/activities/BadgeRootInfo.h"
 #include "game/activities/CardBoxInfo.h"
-#include "game/save/CardPickEntry.h"
 #include "game/core/window/UIObject.h"
+#include "game/save/CardPickEntry.h"
 
 #include <cstdint>
 #include <functional>

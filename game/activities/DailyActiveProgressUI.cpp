@@ -39,7 +39,8 @@ void DailyActiveProgressUI::EnsureCells(int count) {
 
 void DailyActiveProgressUI::Init() {
     ActivityMgr* activities = ActivityMgr::Instance();
-    activity = activities ? dynamic_cast<DailyActivity*>(activities->GetActivity(ActivityType::DailyActivity)) : nullptr;
+    activity =
+        activities ? dynamic_cast<DailyActivity*>(activities->GetActivity(ActivityType::DailyActivity)) : nullptr;
     record = activity ? activity->record : nullptr;
     stageRow = activity ? activity->StageRow() : nullptr;
     if (!activity || !record || !stageRow) return;

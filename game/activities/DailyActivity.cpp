@@ -123,8 +123,8 @@ std::optional<RewardItem> DailyActivity::GetRewardAt(std::int32_t step) const {
 }
 
 bool DailyActivity::IsRewardClaimed(std::int32_t step) const {
-    return record && std::find(record->rewardPosList.begin(), record->rewardPosList.end(), step) !=
-                         record->rewardPosList.end();
+    return record &&
+           std::find(record->rewardPosList.begin(), record->rewardPosList.end(), step) != record->rewardPosList.end();
 }
 
 std::vector<RewardItem> DailyActivity::ClaimRewards(bool tripled, std::optional<std::int32_t> lastStep) {

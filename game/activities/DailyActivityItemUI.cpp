@@ -2,13 +2,13 @@
 
 #include "engine/text/Format.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/save/PlayerItemCatalog.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
-#include "game/ui/IconAtlas.h"
-#include "game/ui/RewardBoxTipUI.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerItemCatalog.h"
+#include "game/save/PlayerMgr.h"
+#include "game/ui/IconAtlas.h"
+#include "game/ui/RewardBoxTipUI.h"
 
 #include <string>
 
@@ -65,8 +65,8 @@ DailyActivityItemUI* DailyActivityItemUI::Build(engine::Transform* parent, float
     cell->rewardImg = reward;
     cell->rewardBtn = reward->gameObject()->AddComponent<engine::ui::Button>();
     cell->rewardNumText = WindowBuilder::Label("RewardNumText", reward->transform(), {0, -40}, {110, 40}, 28);
-    cell->closeObj = WindowBuilder::Panel("Close", reward->transform(), {0, 0}, {100, 100}, engine::Color::gray())
-                         ->gameObject();
+    cell->closeObj =
+        WindowBuilder::Panel("Close", reward->transform(), {0, 0}, {100, 100}, engine::Color::gray())->gameObject();
     cell->promoteBtnObj =
         WindowBuilder::Panel("Promote", reward->transform(), {40, 40}, {30, 30}, engine::Color::blue())->gameObject();
     for (const engine::Ref<engine::GameObject>& mark : {cell->finishObj, cell->closeObj, cell->promoteBtnObj})

@@ -9,14 +9,14 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/DailyActivityData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/DailyActivity_TableItem.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 
@@ -49,7 +49,8 @@ void DailyActivityUI::Awake() {
 
 void DailyActivityUI::Start() {
     ActivityMgr* activities = ActivityMgr::Instance();
-    activity = activities ? dynamic_cast<DailyActivity*>(activities->GetActivity(ActivityType::DailyActivity)) : nullptr;
+    activity =
+        activities ? dynamic_cast<DailyActivity*>(activities->GetActivity(ActivityType::DailyActivity)) : nullptr;
     record = activity ? activity->record : nullptr;
     stageRow = activity ? activity->StageRow() : nullptr;
     if (!activity || !record || !stageRow) {
@@ -134,7 +135,8 @@ engine::Routine DailyActivityUI::PlayProgress() {
             pendingRewards.push_back(*reward);
             shownStep_ = shown;
             if (shown - 1 < static_cast<int>(itemList.size()) && itemList[static_cast<std::size_t>(shown - 1)])
-                if (const auto& anim = itemList[static_cast<std::size_t>(shown - 1)]->rewardAnim) anim->SetEnabled(true);
+                if (const auto& anim = itemList[static_cast<std::size_t>(shown - 1)]->rewardAnim)
+                    anim->SetEnabled(true);
             break;
         }
         record->addCount -= 1;
@@ -210,8 +212,8 @@ DailyActivityUI* DailyActivityUI::Build(engine::Transform* parent, int steps) {
     engine::RectTransform* content =
         WindowBuilder::Rect("Content", view, {0, 0}, {kCellSpacing * static_cast<float>(steps), 220});
     panel->scrollRect->content = content;
-    panel->progressImg = WindowBuilder::Panel("ProgressImg", content, {0, -90}, {kCellSpacing * static_cast<float>(steps), 20},
-                                              engine::Color::green());
+    panel->progressImg = WindowBuilder::Panel("ProgressImg", content, {0, -90},
+                                              {kCellSpacing * static_cast<float>(steps), 20}, engine::Color::green());
     panel->progressImg->SetFillAmount(0.0f);
     const float first = -kCellSpacing * static_cast<float>(steps - 1) / 2.0f;
     for (int i = 0; i < steps; ++i)

@@ -6,6 +6,7 @@
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/reports/AnalyticsReports.h"
+#include "game/core/types/EntranceType.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
@@ -13,7 +14,6 @@
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
-#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
 #include "game/ui/RewardImageUI.h"
 
@@ -179,9 +179,10 @@ void DailyAdSetItem::OnAdResult(AdShowResult result, int code) {
     if (result == AdShowResult::Fail || result == AdShowResult::NoNetWork) {
         SetWindowCloseActive(true);
         if (windows)
-            windows->Open("NetHintUI", result == AdShowResult::Fail
-                                           ? LocalizationMgr::GetTextFormat("AD_loading_failed_toast", std::to_string(code))
-                                           : LocalizationMgr::GetText("net_failed"));
+            windows->Open("NetHintUI",
+                          result == AdShowResult::Fail
+                              ? LocalizationMgr::GetTextFormat("AD_loading_failed_toast", std::to_string(code))
+                              : LocalizationMgr::GetText("net_failed"));
         return;
     }
     if (result == AdShowResult::Open) rewarded_ = false;
@@ -236,8 +237,8 @@ void DailyAdSetItem::ClaimSlotReward() {
         SendRefresh();
         if (windows) windows->Open("GetNewSetUI", NewSetPopupArgs{reward->count, 0, NewSetSource::DailyAdSet});
     } else if (windows) {
-        auto* popup = dynamic_cast<UI::PlayerGetRewardUI*>(
-            windows->Open("PlayerGetRewardUI", std::vector<RewardItem>{*reward}));
+        auto* popup =
+            dynamic_cast<UI::PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", std::vector<RewardItem>{*reward}));
         if (popup) popup->OnCloseAction = [] { SendRefresh(); };
     }
     SetWindowCloseActive(true);
@@ -251,15 +252,17 @@ engine::Ref<engine::GameObject> DailyAdSetItem::Segment(const std::string& name,
     auto* segment = WindowBuilder::Panel(name, bar, {x, 0}, {60, 24}, engine::Color::gray());
     engine::RectTransform* root = WindowBuilder::Rect(kSegmentRoot, segment->transform(), {0, 0}, {60, 24});
     root->gameObject()->AddComponent<engine::Animator>()->SetEnabled(false);
-    WindowBuilder::Panel("progressFinish", root, {0, 0}, {60, 24}, engine::Color::green())->gameObject()->SetActive(false);
+    WindowBuilder::Panel("progressFinish", root, {0, 0}, {60, 24}, engine::Color::green())
+        ->gameObject()
+        ->SetActive(false);
     return segment->gameObject();
 }
 
 DailyAdSetItem* DailyAdSetItem::Build(engine::Transform* parent, int slot) {
     using UI::WindowBuilder;
-    auto* cell = WindowBuilder::Panel("DailyAdSetItem" + std::to_string(slot), parent,
-                                      {-300.0f + 300.0f * static_cast<float>(slot), -300}, {280, 420},
-                                      engine::Color::white());
+    auto* cell =
+        WindowBuilder::Panel("DailyAdSetItem" + std::to_string(slot), parent,
+                             {-300.0f + 300.0f * static_cast<float>(slot), -300}, {280, 420}, engine::Color::white());
     auto* item = cell->gameObject()->AddComponent<DailyAdSetItem>();
     item->itemAni = cell->gameObject()->AddComponent<engine::Animator>();
     item->itemImg = WindowBuilder::Panel("ItemImg", cell->transform(), {0, 80}, {200, 200}, engine::Color::white());

@@ -4,16 +4,16 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextSplit.h"
-#include "game/core/MainScreenEntries.h"
 #include "game/core/CallLog.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/types/ModuleId.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/EntranceClocks.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/CellParser.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -40,7 +40,8 @@ DailyAdSetMgr::DailyAdSetMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this
 DailyAdSetMgr::~DailyAdSetMgr() {
     UserDataManager::PlayerCopiedIntoStore.Remove(this, &DailyAdSetMgr::SyncUserData);
     if (listening_)
-        if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &DailyAdSetMgr::OnRefresh);
+        if (ServerTimeMgr* time = ServerTimeMgr::Instance())
+            time->RemoveRefreshListener(this, &DailyAdSetMgr::OnRefresh);
 }
 
 std::string DailyAdSetMgr::VersionedKey(const std::string& key) { return engine::Format("{0}_{1}", key, kKeyVersion); }
@@ -258,7 +259,8 @@ void DailyAdSetMgr::SyncUserData() {
     LoadObtainedSets();
     FillTodayCandidates();
     for (std::int32_t id : todayIds)
-        for (int slot = 0; slot < kSlotCount; ++slot) SetNumber(WatchKey(id, slot), engine::PlayerPrefs::GetInt(WatchKey(id, slot)));
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            SetNumber(WatchKey(id, slot), engine::PlayerPrefs::GetInt(WatchKey(id, slot)));
 }
 
 } // namespace Game

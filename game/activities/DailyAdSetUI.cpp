@@ -3,11 +3,11 @@
 #include "engine/text/Format.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/DailyAdSet_TableItem.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -51,8 +51,8 @@ void DailyAdSetUI::ShowSetImage() {
     for (const RewardItem& reward : row->rewardList) {
         if (reward.itemType != ItemType::SET) continue;
         if (reward.count > 0 && SetImage)
-            SetImage->sprite =
-                ResourceMgr::LoadShared<engine::Sprite>(engine::Format("Textures/DailyFreeSet/UI_DailyAD_{0}", reward.count));
+            SetImage->sprite = ResourceMgr::LoadShared<engine::Sprite>(
+                engine::Format("Textures/DailyFreeSet/UI_DailyAD_{0}", reward.count));
         return;
     }
 }
@@ -119,8 +119,10 @@ void DailyAdSetUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 120, true);
     auto* window = root.AddComponent<DailyAdSetUI>();
     auto* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {980, 1300}, engine::Color::white());
-    window->SetImage = WindowBuilder::Panel("SetImage", panel->transform(), {0, 330}, {600, 450}, engine::Color::white());
-    window->LeftTimeText = WindowBuilder::Label("LeftTimeText", panel->transform(), {0, 600}, {500, 80}, 44, "00:00:00");
+    window->SetImage =
+        WindowBuilder::Panel("SetImage", panel->transform(), {0, 330}, {600, 450}, engine::Color::white());
+    window->LeftTimeText =
+        WindowBuilder::Label("LeftTimeText", panel->transform(), {0, 600}, {500, 80}, 44, "00:00:00");
     window->closeBtn = WindowBuilder::TextButton("CloseBtn", panel->transform(), {420, 600}, {100, 100}, "X");
     window->CloseBtnObj = window->closeBtn->gameObject();
     for (int slot = 0; slot < DailyAdSetMgr::kSlotCount; ++slot)

@@ -32,7 +32,9 @@ ModelTripSaveData* SavedRecord() {
 
 void ModelTripActivity::MarkDirty() { ActivityScreens::MarkDirty(SyncDataKind::ModelTripData); }
 
-engine::DateTime ModelTripActivity::GetEndTime() const { return tripData ? tripData->endTime : engine::DateTime::MinValue; }
+engine::DateTime ModelTripActivity::GetEndTime() const {
+    return tripData ? tripData->endTime : engine::DateTime::MinValue;
+}
 
 bool ModelTripActivity::IsCompleted() const { return tripData && tripData->isFinish; }
 
@@ -128,8 +130,8 @@ std::optional<RewardItem> ModelTripActivity::GetPieceReward(std::int32_t positio
 }
 
 bool ModelTripActivity::IsPieceClaimed(std::int32_t position) const {
-    return tripData &&
-           std::find(tripData->rewardPosList.begin(), tripData->rewardPosList.end(), position) != tripData->rewardPosList.end();
+    return tripData && std::find(tripData->rewardPosList.begin(), tripData->rewardPosList.end(), position) !=
+                           tripData->rewardPosList.end();
 }
 
 void ModelTripActivity::ClaimNewPieceRewards() {
@@ -147,11 +149,12 @@ void ModelTripActivity::ClaimNewPieceRewards() {
             for (const RewardItem& reward : batch)
                 player->AddReward(reward.itemType, reward.count, RewardSource::ModelTrip, false);
         if (AnalyticsReports* analytics = AnalyticsReports::Get())
-            analytics->ReportEvent("event_threeday",
-                                   {{"S_id", std::to_string(row->activityID)},
-                                    {"number", std::to_string(tripData->id)},
-                                    {"num_model", std::to_string(tripData->modelCount)},
-                                    {"num_part", std::to_string(ActivityScreens::GetStat(StatKey::ModelTripPartFinish))}});
+            analytics->ReportEvent(
+                "event_threeday",
+                {{"S_id", std::to_string(row->activityID)},
+                 {"number", std::to_string(tripData->id)},
+                 {"num_model", std::to_string(tripData->modelCount)},
+                 {"num_part", std::to_string(ActivityScreens::GetStat(StatKey::ModelTripPartFinish))}});
     }
     tripData->addCount = 0;
     if (tripData->modelCount >= row->maxCount) tripData->isFinish = true;

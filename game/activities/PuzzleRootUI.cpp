@@ -7,14 +7,14 @@
 #include "game/activities/ModelTripActivity.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/ModelTripSaveData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/ModelTrip_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 
@@ -76,7 +76,8 @@ void PuzzleRootUI::Init() {
     PlayerData* data = player ? player->GetPlayerData() : nullptr;
     tripData = data ? data->activityData.modelTripData.get() : nullptr;
     ActivityMgr* activities = ActivityMgr::Instance();
-    activity = activities ? dynamic_cast<ModelTripActivity*>(activities->GetActivity(ActivityType::ModelTrip)) : nullptr;
+    activity =
+        activities ? dynamic_cast<ModelTripActivity*>(activities->GetActivity(ActivityType::ModelTrip)) : nullptr;
     TableMgr* tables = TableMgr::Instance();
     tripRow = tripData && tables ? tables->modelTripTable.GetItemByID(tripData->id) : nullptr;
     if (tripRow && puzzleImg) puzzleImg->sprite = ResourceMgr::LoadShared<engine::Sprite>(tripRow->pic);

@@ -11,7 +11,8 @@ namespace Game {
 void PuzzleUI::OnCreate(const std::any&) {
     const ActivityMgr* activities = ActivityMgr::Instance();
     const std::string path = activities ? activities->GetUIName(ActivityType::ModelTrip) : "";
-    engine::GameObject* object = !path.empty() && root ? ResourceMgr::InstantiateShared(path, root->transform()) : nullptr;
+    engine::GameObject* object =
+        !path.empty() && root ? ResourceMgr::InstantiateShared(path, root->transform()) : nullptr;
     auto* puzzle = object ? object->GetComponent<PuzzleRootUI>() : nullptr;
     if (puzzle) puzzle->Init();
     if (emptyObj) emptyObj->SetActive(!puzzle);

@@ -1,9 +1,9 @@
 #include "game/activities/RewardReveal.h"
 
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/UIMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -18,7 +18,8 @@ void RewardReveal::RevealFirstSet(std::vector<RewardItem>& rewards, NewSetSource
     const auto found = std::find_if(rewards.begin(), rewards.end(), &RewardReveal::IsRevealedSet);
     if (found == rewards.end()) return;
     const Model_TableItem* model = TableMgr::Instance()->modelTable.GetItemByID(found->count);
-    if (UIMgr* windows = UIMgr::Instance()) windows->Open("GetNewSetUI", NewSetPopupArgs{model->id, model->tag, source});
+    if (UIMgr* windows = UIMgr::Instance())
+        windows->Open("GetNewSetUI", NewSetPopupArgs{model->id, model->tag, source});
     rewards.erase(found);
 }
 

@@ -3,11 +3,11 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/BattlePassRules.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -17,7 +17,8 @@ constexpr const char* kProductName = "SeasonBP";
 
 BattlePassLevel_TableItem* LevelRow(std::int32_t season, std::int32_t level) {
     TableMgr* tables = TableMgr::Instance();
-    return tables ? tables->battlePassLevelTable.GetItemByID(season * BattlePassRules::kPremiumOffset + level) : nullptr;
+    return tables ? tables->battlePassLevelTable.GetItemByID(season * BattlePassRules::kPremiumOffset + level)
+                  : nullptr;
 }
 
 } // namespace
@@ -45,7 +46,9 @@ engine::DateTime SeasonBattlePassActivity::GetEndTime() const {
     return activityInfo ? activityInfo->endTime : engine::DateTime::MinValue;
 }
 
-bool SeasonBattlePassActivity::IsCompleted() const { return const_cast<SeasonBattlePassActivity*>(this)->CheckFinished(); }
+bool SeasonBattlePassActivity::IsCompleted() const {
+    return const_cast<SeasonBattlePassActivity*>(this)->CheckFinished();
+}
 
 void SeasonBattlePassActivity::Init(const ActivityInfo& info) {
     ActivityBase::Init(info);
@@ -113,7 +116,8 @@ bool SeasonBattlePassActivity::ApplyExp(int total) {
 }
 
 bool SeasonBattlePassActivity::CheckFinished() {
-    return passData && passInfo && BattlePassRules::CheckFinished(*passData, passInfo->maxLevel, SyncDataKind::BattlePassData);
+    return passData && passInfo &&
+           BattlePassRules::CheckFinished(*passData, passInfo->maxLevel, SyncDataKind::BattlePassData);
 }
 
 std::int32_t SeasonBattlePassActivity::GetSkipAllCost() const {
@@ -148,15 +152,14 @@ void SeasonBattlePassActivity::BuyPremium() {
     const std::string product = passInfo ? BattlePassRules::ProductText(passInfo->productId) : "";
     if (product.empty()) return;
     BattlePassRules::ReportPurchase(product, kProductName, std::nullopt);
-    BattlePassRules::RequestPurchase(product, kSeasonProduct,
-                                     [](bool success, const std::string& order) {
-                                         // The season may have ended while the store answered.
-                                         ActivityMgr* activities = ActivityMgr::Instance();
-                                         auto* pass = activities ? dynamic_cast<SeasonBattlePassActivity*>(
-                                                                       activities->GetActivity(ActivityType::BattlePass))
-                                                                 : nullptr;
-                                         if (pass) pass->OnPurchaseResult(success, order);
-                                     });
+    BattlePassRules::RequestPurchase(product, kSeasonProduct, [](bool success, const std::string& order) {
+        // The season may have ended while the store answered.
+        ActivityMgr* activities = ActivityMgr::Instance();
+        auto* pass = activities
+                         ? dynamic_cast<SeasonBattlePassActivity*>(activities->GetActivity(ActivityType::BattlePass))
+                         : nullptr;
+        if (pass) pass->OnPurchaseResult(success, order);
+    });
 }
 
 void SeasonBattlePassActivity::OnPurchaseResult(bool success, const std::string& message) {

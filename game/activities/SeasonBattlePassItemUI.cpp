@@ -6,12 +6,12 @@
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/save/BattlePassData.h"
-#include "game/tables/BattlePassInfo_TableItem.h"
-#include "game/tables/BattlePassLevel_TableItem.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/BattlePassData.h"
+#include "game/tables/BattlePassInfo_TableItem.h"
+#include "game/tables/BattlePassLevel_TableItem.h"
 
 #include <algorithm>
 
@@ -25,7 +25,8 @@ constexpr float kUnlockDelay = 0.3f;
 constexpr float kUnlockSeconds = 2.5f;
 
 void ShowReward(const engine::Ref<RewardImageUI>& cell, const std::vector<int>& flat) {
-    if (cell && flat.size() >= 2) cell->LoadRewardInfo(static_cast<ItemType>(flat[0]), flat[1], true, 1.0f, true, false);
+    if (cell && flat.size() >= 2)
+        cell->LoadRewardInfo(static_cast<ItemType>(flat[0]), flat[1], true, 1.0f, true, false);
 }
 
 } // namespace
@@ -57,7 +58,8 @@ void SeasonBattlePassItemUI::Init(const BattlePassLevel_TableItem* row) {
 bool SeasonBattlePassItemUI::AdOffered() const {
     const AdsConditionMgr* ads = AdsConditionMgr::Instance();
     return passInfo_ && ads && ads->IsShowRewardAd(kBpScene) &&
-           std::find(passInfo_->adLevelList.begin(), passInfo_->adLevelList.end(), Level()) != passInfo_->adLevelList.end();
+           std::find(passInfo_->adLevelList.begin(), passInfo_->adLevelList.end(), Level()) !=
+               passInfo_->adLevelList.end();
 }
 
 bool SeasonBattlePassItemUI::BindPass() {
@@ -80,9 +82,10 @@ void SeasonBattlePassItemUI::UpdateInfo() {
     if (lockAnim) Show(engine::Ref<engine::GameObject>(lockAnim->gameObject()), !passData_->isBuy);
     const int level = Level();
     if (levelTxt) levelTxt->SetText(std::to_string(level));
-    const float fill = level > passData_->level + 1    ? 0.0f
-                       : level == passData_->level + 1 ? static_cast<float>(passData_->exp) / static_cast<float>(expLevel_)
-                                                        : 1.0f;
+    const float fill = level > passData_->level + 1 ? 0.0f
+                       : level == passData_->level + 1
+                           ? static_cast<float>(passData_->exp) / static_cast<float>(expLevel_)
+                           : 1.0f;
     if (levelImage) levelImage->SetFillAmount(fill);
     if (level > passData_->level) {
         Show(claimLowBtn, false);
@@ -104,7 +107,8 @@ void SeasonBattlePassItemUI::UpdateInfo() {
 }
 
 void SeasonBattlePassItemUI::UpdateLevel() {
-    if (levelImage && passData_) levelImage->SetFillAmount(static_cast<float>(passData_->exp) / static_cast<float>(expLevel_));
+    if (levelImage && passData_)
+        levelImage->SetFillAmount(static_cast<float>(passData_->exp) / static_cast<float>(expLevel_));
 }
 
 void SeasonBattlePassItemUI::ShowLevelUp() {

@@ -4,12 +4,12 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/BattlePassRules.h"
 #include "game/activities/SeasonBattlePassActivity.h"
-#include "game/shop/PayMgr.h"
-#include "game/tables/BattlePassInfo_TableItem.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/net/ServerTimeMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/ServerTimeMgr.h"
+#include "game/shop/PayMgr.h"
+#include "game/tables/BattlePassInfo_TableItem.h"
 
 namespace Game {
 

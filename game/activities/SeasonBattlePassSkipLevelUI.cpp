@@ -2,13 +2,13 @@
 
 #include "game/activities/SeasonBattlePassActivity.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tables/BattlePassInfo_TableItem.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 
@@ -34,7 +34,8 @@ bool SeasonBattlePassSkipLevelUI::BindPass() {
 void SeasonBattlePassSkipLevelUI::ShowLevels() {
     const BattlePassData* record = SeasonBattlePassActivity::SeasonRecord();
     const BattlePassInfo_TableItem* row = SeasonBattlePassActivity::SeasonRow(record);
-    if (levelTxt && row) levelTxt->SetText(LocalizationMgr::GetTextFormat("Activity_BP_pop_skiptext", row->maxLevel - record->level));
+    if (levelTxt && row)
+        levelTxt->SetText(LocalizationMgr::GetTextFormat("Activity_BP_pop_skiptext", row->maxLevel - record->level));
 }
 
 void SeasonBattlePassSkipLevelUI::OnCreate(const std::any&) {

@@ -85,9 +85,10 @@ void SeasonBattlePassUI::OpenPass() {
     const std::int32_t opened = ActivityScreens::AddStat(StatKey::OpenBpUI);
     const PlayerMgr* player = PlayerMgr::Instance();
     if (AnalyticsReports* analytics = AnalyticsReports::Get())
-        analytics->ReportEvent("brick_open_ui_BP", {{"P_number", std::to_string(opened)},
-                                                    {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)},
-                                                    {"BP_level", std::to_string(passData->level)}});
+        analytics->ReportEvent("brick_open_ui_BP",
+                               {{"P_number", std::to_string(opened)},
+                                {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)},
+                                {"BP_level", std::to_string(passData->level)}});
 }
 
 void SeasonBattlePassUI::UpdateBPReward() {
@@ -106,9 +107,9 @@ void SeasonBattlePassUI::UpdateBPReward() {
     engine::ui::LoopListViewInitParam param;
     param.distanceForRecycle0 = param.distanceForRecycle1 = 400.0f;
     param.distanceForNew0 = param.distanceForNew1 = 300.0f;
-    mBPListView->InitListView(static_cast<int>(levelRows.size()),
-                              [this](engine::ui::LoopListView& view, int index) { return ProvideRow(view, index); },
-                              param);
+    mBPListView->InitListView(
+        static_cast<int>(levelRows.size()),
+        [this](engine::ui::LoopListView& view, int index) { return ProvideRow(view, index); }, param);
 }
 
 engine::ui::LoopListViewItem* SeasonBattlePassUI::ProvideRow(engine::ui::LoopListView& view, int index) {

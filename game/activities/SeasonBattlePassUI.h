@@ -66,7 +66,8 @@ public:
 
 protected:
     void Awake() override;
-    // Binds the pass, then fills the list and header, starts the points and the first-visit guide and reports the visit.
+    // Binds the pass, then fills the list and header, starts the points and the first-visit guide and reports the
+    // visit.
     void OpenPass();
     // Binds the pass record, its level group, top level and experience per level; false without a pass.
     virtual bool BindPass();

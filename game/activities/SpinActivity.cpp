@@ -3,12 +3,12 @@
 #include "engine/core/Debug.h"
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/SpinWheelRecord.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/SpinData.h"
 #include "game/tables/SpinInfo_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 
@@ -125,9 +125,7 @@ bool SpinActivity::IsFinished() {
     return true;
 }
 
-bool SpinActivity::IsMaxSpins() const {
-    return spinData && spinInfo && spinData->todatSpinCount == spinInfo->maxCount;
-}
+bool SpinActivity::IsMaxSpins() const { return spinData && spinInfo && spinData->todatSpinCount == spinInfo->maxCount; }
 
 bool SpinActivity::IsFreeSpinAvailable() const {
     if (!spinData || !spinInfo || spinData->isFinish) return false;
@@ -154,9 +152,7 @@ std::int32_t SpinActivity::StartSpin(bool paid) {
     return id;
 }
 
-std::int32_t SpinActivity::PickReward() const {
-    return spinData ? SpinWheelRecord::Draw(*spinData, roundRewards) : 0;
-}
+std::int32_t SpinActivity::PickReward() const { return spinData ? SpinWheelRecord::Draw(*spinData, roundRewards) : 0; }
 
 std::optional<std::vector<RewardItem>> SpinActivity::ClaimReward(std::int32_t id) {
     if (!spinData) return std::nullopt;
@@ -165,13 +161,9 @@ std::optional<std::vector<RewardItem>> SpinActivity::ClaimReward(std::int32_t id
     return rewards;
 }
 
-std::int32_t SpinActivity::GetSpinCost() const {
-    return spinInfo ? EntryAt(spinInfo->costList, groupIndex, 0) : 0;
-}
+std::int32_t SpinActivity::GetSpinCost() const { return spinInfo ? EntryAt(spinInfo->costList, groupIndex, 0) : 0; }
 
-std::int32_t SpinActivity::GetRewardGroup() const {
-    return spinInfo ? EntryAt(spinInfo->groupList, groupIndex, 0) : 0;
-}
+std::int32_t SpinActivity::GetRewardGroup() const { return spinInfo ? EntryAt(spinInfo->groupList, groupIndex, 0) : 0; }
 
 std::string SpinActivity::GetRewardIcon() const {
     return spinInfo ? EntryAt(spinInfo->rewardIconList, groupIndex, std::string()) : "";

@@ -5,11 +5,11 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/SpinActivity.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/SpinData.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

@@ -49,7 +49,9 @@ void SpinUI::Refresh() {
     if (time && activities) {
         const auto days = static_cast<int>((activities->GetEndTime(ActivityType::Spin) - time->UtcNow()).TotalDays());
         if (lastDayTxt) lastDayTxt->SetText(std::to_string(days + 1));
-        if (daysTxt) daysTxt->SetText(LocalizationMgr::GetText(days < 2 ? "Activity_Spin_dealline3" : "Activity_Spin_dealline2"));
+        if (daysTxt)
+            daysTxt->SetText(
+                LocalizationMgr::GetText(days < 2 ? "Activity_Spin_dealline3" : "Activity_Spin_dealline2"));
     }
     RefreshCountdown();
     if (!activity || !spinData) return;
@@ -84,17 +86,16 @@ void SpinUI::OnSpinGranted(std::int32_t) {
     const PlayerMgr* player = PlayerMgr::Instance();
     if (!analytics || !spinData) return;
     const bool hasReward = !lastRewards.empty();
-    analytics->ReportEvent(
-        "brick_spin",
-        {{"type", isPaidSpin ? "2" : "1"},
-         {"S_id", std::to_string(spinData->id)},
-         {"P_number", std::to_string(spins)},
-         {"cost", std::to_string(isPaidSpin ? kReportedPaidCost : 0)},
-         {"count", std::to_string(spinData->todatSpinCount)},
-         {"reward", std::to_string(hasReward ? static_cast<int>(lastRewards.front().itemType) : 0)},
-         {"total_reward", activity && activity->HasFirstRewardLeft() ? "1" : "0"},
-         {"number", std::to_string(hasReward ? lastRewards.front().count : 0)},
-         {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)}});
+    analytics->ReportEvent("brick_spin",
+                           {{"type", isPaidSpin ? "2" : "1"},
+                            {"S_id", std::to_string(spinData->id)},
+                            {"P_number", std::to_string(spins)},
+                            {"cost", std::to_string(isPaidSpin ? kReportedPaidCost : 0)},
+                            {"count", std::to_string(spinData->todatSpinCount)},
+                            {"reward", std::to_string(hasReward ? static_cast<int>(lastRewards.front().itemType) : 0)},
+                            {"total_reward", activity && activity->HasFirstRewardLeft() ? "1" : "0"},
+                            {"number", std::to_string(hasReward ? lastRewards.front().count : 0)},
+                            {"player_level", std::to_string(player ? player->GetPlayerLevel() : 0)}});
 }
 
 bool SpinUI::IsLastSpin() const { return activity && activity->IsMaxSpins(); }

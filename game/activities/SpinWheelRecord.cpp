@@ -28,8 +28,8 @@ void SpinWheelRecord::BuildSlots(SpinData& data, const Rows& rows) {
         auto slot = std::make_unique<SpinRewardData>();
         slot->id = row->id;
         const std::vector<int>* pair = IsFirstRewardPending(data, *row) ? &row->rewardFirstArr
-                                       : row->rewardFixArr.size() >= 2   ? &row->rewardFixArr
-                                                                         : nullptr;
+                                       : row->rewardFixArr.size() >= 2  ? &row->rewardFixArr
+                                                                        : nullptr;
         if (pair) {
             slot->rewardType1 = (*pair)[0];
             slot->rewardVal1 = (*pair)[1];

@@ -34,7 +34,8 @@ void StandingPassStore::Load(BattlePassData& pass, SpinData& carnival) {
         if (const auto end = json->find(BattlePassDataKeys::endTime); end != json->end() && end->is_number())
             JsonRecord::Seconds{}.Read(*end, pass.endTime);
     }
-    if (std::optional<engine::Json> json = ReadObject(*store, ActivityDataKeys::wheelDrawData)) carnival.FromJson(*json);
+    if (std::optional<engine::Json> json = ReadObject(*store, ActivityDataKeys::wheelDrawData))
+        carnival.FromJson(*json);
 }
 
 void StandingPassStore::Save(const BattlePassData* pass, const SpinData* carnival) {

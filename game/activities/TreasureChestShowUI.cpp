@@ -5,11 +5,11 @@
 #include "game/activities/QualityRateUI.h"
 #include "game/collection/SetItemList.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/HintDialog.h"
-#include "game/ui/MenuUI.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/tables/TableMgr.h"
+#include "game/ui/MenuUI.h"
 
 #include <string>
 
@@ -36,7 +36,8 @@ void TreasureChestShowUI::OnCreate(const std::any&) {
     param.distanceForRecycle1 = 500;
     param.distanceForNew1 = 400;
     mSetListView->InitListView(
-        indexer.GetTotalRowCount(), [this](engine::ui::LoopListView& view, int row) { return ItemAt(view, row); }, param);
+        indexer.GetTotalRowCount(), [this](engine::ui::LoopListView& view, int row) { return ItemAt(view, row); },
+        param);
 }
 
 void TreasureChestShowUI::GroupSets() {
@@ -83,7 +84,8 @@ engine::ui::LoopListViewItem* TreasureChestShowUI::ItemAt(engine::ui::LoopListVi
 engine::ui::LoopListViewItem* TreasureChestShowUI::RowItem(engine::ui::LoopListView& view, const SetGroupRow& row,
                                                            int section, int index) {
     engine::ui::LoopListViewItem* item = view.NewListViewItem(UI::SetItemList::kItemName);
-    if (auto* cells = item ? item->GetComponent<UI::SetItemList>() : nullptr) cells->Show(row.sets, true, section, index);
+    if (auto* cells = item ? item->GetComponent<UI::SetItemList>() : nullptr)
+        cells->Show(row.sets, true, section, index);
     return item;
 }
 

@@ -43,7 +43,8 @@ private:
     void GroupSets();
     void BuildSections();
     engine::ui::LoopListViewItem* ItemAt(engine::ui::LoopListView& view, int row);
-    engine::ui::LoopListViewItem* RowItem(engine::ui::LoopListView& view, const SetGroupRow& row, int section, int index);
+    engine::ui::LoopListViewItem* RowItem(engine::ui::LoopListView& view, const SetGroupRow& row, int section,
+                                          int index);
 };
 
 } // namespace Game

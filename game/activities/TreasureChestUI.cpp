@@ -233,7 +233,8 @@ void TreasureChestUI::GrantChestSet(std::int32_t setId) {
     const Set_TableItem* set = tables ? tables->setTable.GetItemByID(setId) : nullptr;
     const Model_TableItem* model = set ? tables->modelTable.GetItemByID(set->model) : nullptr;
     if (!model) return;
-    if (PlayerMgr* player = PlayerMgr::Instance()) player->AddReward(ItemType::SET, setId, RewardSource::Undefine, false);
+    if (PlayerMgr* player = PlayerMgr::Instance())
+        player->AddReward(ItemType::SET, setId, RewardSource::Undefine, false);
     if (UIMgr* windows = UIMgr::Instance())
         windows->Open("GetNewSetUI", NewSetPopupArgs{setId, model->tag, NewSetSource::BuyTreasureChest});
 }
@@ -278,8 +279,9 @@ void TreasureChestUI::RefreshSetList() {
                 setIds.insert(setIds.end(), sets->begin(), sets->end());
     }
     if (setIds.empty() || !mChestInfoListView) return;
-    mChestInfoListView->InitListView(static_cast<int>(setIds.size()),
-                                     [this](engine::ui::LoopListView& view, int index) { return SetNameItem(view, index); });
+    mChestInfoListView->InitListView(
+        static_cast<int>(setIds.size()),
+        [this](engine::ui::LoopListView& view, int index) { return SetNameItem(view, index); });
 }
 
 engine::ui::LoopListViewItem* TreasureChestUI::SetNameItem(engine::ui::LoopListView& view, int index) {
@@ -333,7 +335,8 @@ void TreasureChestUI::BuildTemplate(engine::GameObject& root) {
     window->diamondText = WindowBuilder::Label("DiamondText", top, {150, 0}, {240, 100}, 48, "0");
     window->addDiamondBtn = WindowBuilder::TextButton("AddDiamondBtn", top, {380, 0}, {100, 100}, "+");
     window->buyDiamondShopBtn = window->addDiamondBtn->gameObject();
-    window->redPointObj = WindowBuilder::Panel("RedPoint", top, {-180, 40}, {30, 30}, engine::Color::red())->gameObject();
+    window->redPointObj =
+        WindowBuilder::Panel("RedPoint", top, {-180, 40}, {30, 30}, engine::Color::red())->gameObject();
 
     auto* chest = WindowBuilder::Panel("ChestRoot", root.transform(), {0, 300}, {420, 420}, engine::Color::white());
     window->chestRootObj = chest->gameObject();
@@ -353,8 +356,8 @@ void TreasureChestUI::BuildTemplate(engine::GameObject& root) {
     window->needDiamondText =
         WindowBuilder::Label("NeedDiamondText", window->diamondBtn->transform(), {130, 0}, {100, 80}, 40);
 
-    window->soldOutRootObj = WindowBuilder::Label("SoldOutRoot", root.transform(), {0, -150}, {900, 200}, 56, "Sold out")
-                                 ->gameObject();
+    window->soldOutRootObj =
+        WindowBuilder::Label("SoldOutRoot", root.transform(), {0, -150}, {900, 200}, 56, "Sold out")->gameObject();
     engine::ui::LoopListView* list = ListViewBuilder::List("ChestInfoList", root.transform(), {0, -560}, {900, 420});
     engine::GameObject* item = ListViewBuilder::ItemTemplate(*list, "TreasureChestUIInfoItem", 70);
     WindowBuilder::Label("SetNameText", item->transform(), {0, 0}, {860, 70}, 40);

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/types/AdShowResult.h"
 #include "game/core/types/RewardItem.h"
-#include "game/ui/MenuData.h"
 #include "game/core/window/UIObject.h"
+#include "game/ui/MenuData.h"
 
 #include <cstdint>
 #include <optional>

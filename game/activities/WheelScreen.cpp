@@ -228,7 +228,8 @@ void WheelScreen::BuildWheel(engine::GameObject& root, WheelScreen& window, int 
     window.timeTxt = WindowBuilder::Label("Time", at, {250, 680}, {300, 60}, 36);
     window.diamondTxt = WindowBuilder::Label("Diamonds", at, {250, 580}, {300, 60}, 36);
     window.closeBtn = WindowBuilder::TextButton("CloseBtn", at, {440, 680}, {100, 100}, "X");
-    window.diamondBtn = WindowBuilder::TextButton("DiamondBtn", at, {440, 580}, {100, 80}, "+"); // below the close button
+    window.diamondBtn =
+        WindowBuilder::TextButton("DiamondBtn", at, {440, 580}, {100, 80}, "+"); // below the close button
     window.tipsBtn = WindowBuilder::TextButton("TipsBtn", at, {-440, 600}, {100, 80}, "?");
     auto* spinRoot = WindowBuilder::Rect("SpinRoot", at, {0, -620}, {500, 200});
     window.spinButton = WindowBuilder::TextButton("SpinButton", spinRoot, {0, 0}, {400, 140}, "Spin");
@@ -247,8 +248,8 @@ void WheelScreen::BuildWheel(engine::GameObject& root, WheelScreen& window, int 
     window.rewardEff = WindowBuilder::Rect("RewardEff", at, {0, 0}, {300, 300})->gameObject();
     const float radius = 400.0f;
     for (int i = 0; i < slots; ++i) {
-        const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * static_cast<float>(i) /
-                                                                static_cast<float>(slots);
+        const float angle = std::numbers::pi_v<float> / 2 -
+                            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(slots);
         window.rewardItems.push_back(
             BrickCarnivalItemUI::Build(at, {radius * std::cos(angle), radius * std::sin(angle)}));
     }

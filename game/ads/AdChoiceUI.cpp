@@ -19,8 +19,10 @@ namespace {
 void ReportChoice(std::int32_t type, std::int32_t openings = -1) {
     AnalyticsReports* analytics = AnalyticsReports::Get();
     if (!analytics) return;
-    if (openings >= 0) analytics->ReportEvent("ad_chose_show", {{"type", type}, {"P_number", openings}});
-    else analytics->ReportEvent("ad_chose", {{"type", type}});
+    if (openings >= 0)
+        analytics->ReportEvent("ad_chose_show", {{"type", type}, {"P_number", openings}});
+    else
+        analytics->ReportEvent("ad_chose", {{"type", type}});
 }
 
 } // namespace

@@ -14,10 +14,14 @@ enum class AdReleaseChannel : std::int32_t {
 
 constexpr const char* AdReleaseChannelName(AdReleaseChannel channel) {
     switch (channel) {
-    case AdReleaseChannel::Oversea_GP: return "Oversea_GP";
-    case AdReleaseChannel::CN: return "CN";
-    case AdReleaseChannel::Oversea_HuaWei: return "Oversea_HuaWei";
-    case AdReleaseChannel::IS_GDT: return "IS_GDT";
+    case AdReleaseChannel::Oversea_GP:
+        return "Oversea_GP";
+    case AdReleaseChannel::CN:
+        return "CN";
+    case AdReleaseChannel::Oversea_HuaWei:
+        return "Oversea_HuaWei";
+    case AdReleaseChannel::IS_GDT:
+        return "IS_GDT";
     }
     return "";
 }

@@ -47,8 +47,7 @@ void AdStrategyModule::OnAdShown(const std::string& kind, bool counted) {
     if (enabled == 0) return;
     if (kind == kInterstitial) OnInterstitialShown(counted);
     if (kind == kNative) OnReplacementShown(kNative, StatKey::AdNativeCount, nativeCount, counted);
-    if (kind == kRewarded)
-        OnReplacementShown(kRewarded, StatKey::AdRewardVideoCount, rewardedCount, counted);
+    if (kind == kRewarded) OnReplacementShown(kRewarded, StatKey::AdRewardVideoCount, rewardedCount, counted);
 }
 
 void AdStrategyModule::OnInterstitialShown(bool counted) {

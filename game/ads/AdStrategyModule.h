@@ -27,8 +27,8 @@ public:
     // Restores the phase from its statistic.
     void Init();
     // Overwrites the five parameters; an unknown replacement kind stands as "native" (logged once).
-    void SetStrategyParams(std::int32_t enable, std::int32_t threshold, const std::string& kind,
-                           std::int32_t natives, std::int32_t rewardeds);
+    void SetStrategyParams(std::int32_t enable, std::int32_t threshold, const std::string& kind, std::int32_t natives,
+                           std::int32_t rewardeds);
     // Counts an ad put on screen for an interstitial request and switches the phase when due.
     void OnAdShown(const std::string& kind, bool counted);
     bool IsReplacementRewarded() const { return enabled == 1 && replacementKind == kRewarded; }

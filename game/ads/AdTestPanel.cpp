@@ -22,10 +22,9 @@ std::vector<engine::ui::Button*> AdTestPanel::Build(engine::GameObject& owner, c
     std::vector<engine::ui::Button*> buttons;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [label, action] = entries[i];
-        engine::ui::Button* button =
-            UI::WindowBuilder::TextButton("Button" + std::to_string(i), root->transform(),
-                                          {0, top - static_cast<float>(i) * kSpacing}, {kButtonWidth, kButtonHeight},
-                                          label);
+        engine::ui::Button* button = UI::WindowBuilder::TextButton("Button" + std::to_string(i), root->transform(),
+                                                                   {0, top - static_cast<float>(i) * kSpacing},
+                                                                   {kButtonWidth, kButtonHeight}, label);
         button->onClick.AddListener(action);
         buttons.push_back(button);
     }

@@ -43,12 +43,18 @@ Row* PickRow(Table<Row>& table) {
 
 std::string RewardCell(const RewardAD_TableItem& row, RewardAdScene scene) {
     switch (scene) {
-    case RewardAdScene::BpScene: return row.BpScene;
-    case RewardAdScene::DailyActivity: return row.DailyActivity;
-    case RewardAdScene::LevelUpBonus: return row.LevelUpBonus;
-    case RewardAdScene::SeriesComplete: return row.SeriesComplete;
-    case RewardAdScene::SevenDayReward: return row.SevenDayReward;
-    default: return "";
+    case RewardAdScene::BpScene:
+        return row.BpScene;
+    case RewardAdScene::DailyActivity:
+        return row.DailyActivity;
+    case RewardAdScene::LevelUpBonus:
+        return row.LevelUpBonus;
+    case RewardAdScene::SeriesComplete:
+        return row.SeriesComplete;
+    case RewardAdScene::SevenDayReward:
+        return row.SevenDayReward;
+    default:
+        return "";
     }
 }
 
@@ -62,7 +68,9 @@ bool ListsScene(const std::string& scenes, InterstitialAdScene scene) {
 
 } // namespace
 
-AdsConditionMgr::AdsConditionMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &AdsConditionMgr::MoveAdChoiceKeys); }
+AdsConditionMgr::AdsConditionMgr() {
+    UserDataManager::PlayerCopiedIntoStore.Add(this, &AdsConditionMgr::MoveAdChoiceKeys);
+}
 
 AdsConditionMgr::~AdsConditionMgr() {
     UserDataManager::PlayerCopiedIntoStore.Remove(this, &AdsConditionMgr::MoveAdChoiceKeys);

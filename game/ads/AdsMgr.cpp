@@ -101,52 +101,83 @@ void AdsMgr::RegisterAdEvents() {
     auto& d = detachers_;
     const auto log = [](const char* name) { return [name](auto&&...) { Log(name); }; };
     Attach(F::QUZELAdManagerAdInterstitialOnAdLoaded, log("InterstitialOnAdLoaded"), d);
-    Attach(F::QUZELAdManagerAdInterstitialOnAdFailedToLoad, [this] {
-        CloseLoading();
-        isInterstitialShowing = false;
-    }, d);
-    Attach(F::QUZELAdManagerAdInterstitialOnAdOpening, [this] {
-        if (interstitialCallback) interstitialCallback(AdShowResult::Open);
-    }, d);
-    Attach(F::QUZELAdManagerAdInterstitialOnAdClosed, [this] {
-        EndInterstitial(AdShowResult::Close);
-        ReportAdShow("af_inter_show");
-    }, d);
+    Attach(
+        F::QUZELAdManagerAdInterstitialOnAdFailedToLoad,
+        [this] {
+            CloseLoading();
+            isInterstitialShowing = false;
+        },
+        d);
+    Attach(
+        F::QUZELAdManagerAdInterstitialOnAdOpening,
+        [this] {
+            if (interstitialCallback) interstitialCallback(AdShowResult::Open);
+        },
+        d);
+    Attach(
+        F::QUZELAdManagerAdInterstitialOnAdClosed,
+        [this] {
+            EndInterstitial(AdShowResult::Close);
+            ReportAdShow("af_inter_show");
+        },
+        d);
     Attach(F::QUZELAdManagerAdInterstitialOnAdClick, log("InterstitialOnAdClick"), d);
-    Attach(F::QUZELAdManagerAdInterstitialShowFailed, [this] { EndInterstitial(AdShowResult::Fail); }, d);
+    Attach(
+        F::QUZELAdManagerAdInterstitialShowFailed, [this] { EndInterstitial(AdShowResult::Fail); }, d);
     Attach(F::QUZELAdManagerAdRewardVideoOnAdLoaded, log("RewardVideoOnAdLoaded"), d);
-    Attach(F::QUZELAdManagerAdRewardVideoOnAdFailedToLoaded, [this](std::int32_t code) {
-        rewardErrorCode = code;
-        CloseLoading();
-    }, d);
-    Attach(F::QUZELAdManagerAdRewardVideoOnAdClosed, [this] {
-        isRewardVideoAdOpen = false;
-        if (rewardCallback) rewardCallback(AdShowResult::Close, 0);
-    }, d);
-    Attach(F::QUZELAdManagerAdRewardVideoOnAdOpening, [this] {
-        isRewardVideoAdOpen = true;
-        ReportAdReward(2, rewardScene, 0, "");
-    }, d);
-    Attach(F::QUZELAdManagerAdRewardVideoOnAdRewarded, [this](bool shouldReward) { OnRewardedDecision(shouldReward); }, d);
+    Attach(
+        F::QUZELAdManagerAdRewardVideoOnAdFailedToLoaded,
+        [this](std::int32_t code) {
+            rewardErrorCode = code;
+            CloseLoading();
+        },
+        d);
+    Attach(
+        F::QUZELAdManagerAdRewardVideoOnAdClosed,
+        [this] {
+            isRewardVideoAdOpen = false;
+            if (rewardCallback) rewardCallback(AdShowResult::Close, 0);
+        },
+        d);
+    Attach(
+        F::QUZELAdManagerAdRewardVideoOnAdOpening,
+        [this] {
+            isRewardVideoAdOpen = true;
+            ReportAdReward(2, rewardScene, 0, "");
+        },
+        d);
+    Attach(
+        F::QUZELAdManagerAdRewardVideoOnAdRewarded, [this](bool shouldReward) { OnRewardedDecision(shouldReward); }, d);
     Attach(F::QUZELAdManagerAdRewardVideoOnAdClick, log("RewardVideoOnAdClick"), d);
-    Attach(F::QUZELAdManagerAdRewardVideoShowFailed, [this] { HandleRewardVideoShowException(); }, d);
-    Attach(F::QUZELAdManagerAdRewardVideoCanNotShow, [this] { HandleRewardVideoShowException(); }, d);
-    Attach(F::QUZELAdManagerAdBannerOnAdLoaded, [this] {
-        lastRevenueInfo = engine::Json::object();
-        if (bannerCallback) bannerCallback(true);
-    }, d);
-    Attach(F::QUZELAdManagerAdBannerOnAdFailedToLoad, [this] {
-        if (bannerCallback) bannerCallback(false);
-    }, d);
+    Attach(
+        F::QUZELAdManagerAdRewardVideoShowFailed, [this] { HandleRewardVideoShowException(); }, d);
+    Attach(
+        F::QUZELAdManagerAdRewardVideoCanNotShow, [this] { HandleRewardVideoShowException(); }, d);
+    Attach(
+        F::QUZELAdManagerAdBannerOnAdLoaded,
+        [this] {
+            lastRevenueInfo = engine::Json::object();
+            if (bannerCallback) bannerCallback(true);
+        },
+        d);
+    Attach(
+        F::QUZELAdManagerAdBannerOnAdFailedToLoad,
+        [this] {
+            if (bannerCallback) bannerCallback(false);
+        },
+        d);
     Attach(F::QUZELAdManagerAdBannerOnAdClick, log("BannerOnAdClick"), d);
-    Attach(F::QUZELAdManagerOnNativeAdClosed, [this] {
-        EndInterstitial(AdShowResult::Close);
-        ReportAdShow("af_native_show");
-        ReportNativeFinish(interstitialScene, 3, 0, nativeAdNetwork);
-    }, d);
-    Attach(F::QUZELAdManagerAdRevenuePaid, [this](const std::string& unitId, const AdRevenueRecord& record) {
-        HandleAdRevenuePaid(unitId, record);
-    }, d);
+    Attach(
+        F::QUZELAdManagerOnNativeAdClosed,
+        [this] {
+            EndInterstitial(AdShowResult::Close);
+            ReportAdShow("af_native_show");
+            ReportNativeFinish(interstitialScene, 3, 0, nativeAdNetwork);
+        },
+        d);
+    Attach(
+        F::QUZELAdManagerAdRevenuePaid,
+        [this](const std::string& unitId, const AdRevenueRecord& record) { HandleAdRevenuePaid(unitId, record); }, d);
 }
 
 bool AdsMgr::ShowRewardVideo(RewardAdScene scene, int context1, int context2, int context3,
@@ -199,8 +230,8 @@ void AdsMgr::ShowInterstitial(InterstitialAdScene scene, const InterstitialCallb
     }
     if (const InterstitialAD_TableItem* row = rules->adConditionItem; row && AdStrategyModule::Instance())
         AdStrategyModule::Instance()->SetStrategyParams(row->enable_strateg, row->isp_to_native_threshold_x,
-                                                         row->replace_ad_type, row->native_to_ispthreshold_y,
-                                                         row->rewarded_to_isp_threshold_z);
+                                                        row->replace_ad_type, row->native_to_ispthreshold_y,
+                                                        row->rewarded_to_isp_threshold_z);
     // The strategy's rewarded video answers the reward callback, so it is held before the show.
     const InterstitialCallback previousInterstitial = interstitialCallback;
     const ResultCallback previousReward = rewardCallback;
@@ -246,9 +277,12 @@ bool AdsMgr::ShowByStrategy(InterstitialAdScene scene) {
 
 bool AdsMgr::Ready(Kind kind) const {
     switch (kind) {
-    case Kind::Interstitial: return IsInterstitialReady();
-    case Kind::Native: return IsNativeReady();
-    case Kind::Rewarded: return IsRewardedReady();
+    case Kind::Interstitial:
+        return IsInterstitialReady();
+    case Kind::Native:
+        return IsNativeReady();
+    case Kind::Rewarded:
+        return IsRewardedReady();
     }
     return false;
 }
@@ -373,9 +407,12 @@ void AdsMgr::SendAdImpression(const engine::Json& record) {
     const std::string unit = Text(record, "adUnitIdentifier");
     const std::string format = Text(record, "adFormat");
     const double value = Decimal(record, "value");
-    const platform::EventProperties params{{"ad_platform", std::string("AppLovin")}, {"ad_source", network},
-                                           {"ad_unit_name", unit},                   {"ad_format", format},
-                                           {"value", value},                         {"currency", std::string("USD")}};
+    const platform::EventProperties params{{"ad_platform", std::string("AppLovin")},
+                                           {"ad_source", network},
+                                           {"ad_unit_name", unit},
+                                           {"ad_format", format},
+                                           {"value", value},
+                                           {"currency", std::string("USD")}};
     const char* const names[] = {"ad_impression", "Ad_Impression_Revenue"};
     if (AttributionReports* attribution = AttributionReports::Get())
         for (const char* name : names) attribution->ReportEventParams(name, params);

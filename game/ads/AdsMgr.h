@@ -51,8 +51,7 @@ public:
     // Copies ad_time_interval and attaches the facade handlers once.
     void Init();
     // Shows a rewarded video; true when it is on screen. Results reach the callback.
-    bool ShowRewardVideo(RewardAdScene scene, int context1, int context2, int context3,
-                         const ResultCallback& onResult);
+    bool ShowRewardVideo(RewardAdScene scene, int context1, int context2, int context3, const ResultCallback& onResult);
     // Asks the rules and the strategy, then shows an interstitial, native ad or rewarded video.
     void ShowInterstitial(InterstitialAdScene scene, const InterstitialCallback& onResult,
                           const ResultCallback& onRewardResult);
@@ -77,7 +76,11 @@ public:
     void HandleRewardVideoShowException();
 
 private:
-    enum class Kind { Interstitial, Native, Rewarded };
+    enum class Kind {
+        Interstitial,
+        Native,
+        Rewarded
+    };
 
     void RegisterAdEvents();
     bool ShowByStrategy(InterstitialAdScene scene);

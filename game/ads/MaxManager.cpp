@@ -71,17 +71,28 @@ AdRevenueRecord RevenueRecord(double value, const std::string& network, const st
 
 // The events keep no handler of an engine that is gone.
 const std::vector<void (*)()> MaxManager::kClearEvents = {
-    [] { OnSdkInitialized.Clear(); },           [] { OnInterstitialAdLoaded.Clear(); },
-    [] { OnInterstitialAdLoadFailed.Clear(); }, [] { OnInterstitialAdClosed.Clear(); },
-    [] { OnInterstitialAdOpened.Clear(); },     [] { OnInterstitialAdClickedEvent.Clear(); },
-    [] { OnAdRevenuePaid.Clear(); },            [] { OnInterstitialAdFailedDisplayEvent.Clear(); },
-    [] { OnRewardedAdLoaded.Clear(); },         [] { OnRewardedAdLoadFailed.Clear(); },
-    [] { OnRewardedAdOpened.Clear(); },         [] { OnRewardedAdFailedDisplay.Clear(); },
-    [] { OnRewardedAdClosed.Clear(); },         [] { OnRewardedAdRewarded.Clear(); },
-    [] { OnRewardedAdClicked.Clear(); },        [] { OnBannerAdLoaded.Clear(); },
-    [] { OnBannerAdLoadFailed.Clear(); },       [] { OnBannerAdClick.Clear(); },
-    [] { OnBannerAdRevenuePaid.Clear(); },      [] { OnBannerAdExpanded.Clear(); },
-    [] { OnBannerAdCollapsed.Clear(); },        [] { OnNativeAdClosed.Clear(); },
+    [] { OnSdkInitialized.Clear(); },
+    [] { OnInterstitialAdLoaded.Clear(); },
+    [] { OnInterstitialAdLoadFailed.Clear(); },
+    [] { OnInterstitialAdClosed.Clear(); },
+    [] { OnInterstitialAdOpened.Clear(); },
+    [] { OnInterstitialAdClickedEvent.Clear(); },
+    [] { OnAdRevenuePaid.Clear(); },
+    [] { OnInterstitialAdFailedDisplayEvent.Clear(); },
+    [] { OnRewardedAdLoaded.Clear(); },
+    [] { OnRewardedAdLoadFailed.Clear(); },
+    [] { OnRewardedAdOpened.Clear(); },
+    [] { OnRewardedAdFailedDisplay.Clear(); },
+    [] { OnRewardedAdClosed.Clear(); },
+    [] { OnRewardedAdRewarded.Clear(); },
+    [] { OnRewardedAdClicked.Clear(); },
+    [] { OnBannerAdLoaded.Clear(); },
+    [] { OnBannerAdLoadFailed.Clear(); },
+    [] { OnBannerAdClick.Clear(); },
+    [] { OnBannerAdRevenuePaid.Clear(); },
+    [] { OnBannerAdExpanded.Clear(); },
+    [] { OnBannerAdCollapsed.Clear(); },
+    [] { OnNativeAdClosed.Clear(); },
 };
 
 void MaxManager::HookReset() {
@@ -94,7 +105,9 @@ void MaxManager::UseSdk(std::shared_ptr<platform::MediationSdk> sdk) {
     sdk_ = std::move(sdk);
 }
 
-void MaxManager::UseNativePlugin(std::shared_ptr<platform::NativeAdPlugin> plugin) { nativePlugin_ = std::move(plugin); }
+void MaxManager::UseNativePlugin(std::shared_ptr<platform::NativeAdPlugin> plugin) {
+    nativePlugin_ = std::move(plugin);
+}
 
 platform::MediationSdk& MaxManager::Sdk() {
     HookReset();
@@ -329,8 +342,10 @@ float MaxManager::BackoffSeconds(int failures) {
 // Quick retries first; once the series has used them, the back-off asks again.
 void MaxManager::AfterInterstitialLoadFailed() {
     const int failures = ++interstitialBackoff_;
-    if (interstitialRetryCount_ <= kMaxQuickRetry) StartCoroutine(RetryInterstitialLater(interstitialUnitId_));
-    else StartCoroutine(BackOffInterstitial(failures));
+    if (interstitialRetryCount_ <= kMaxQuickRetry)
+        StartCoroutine(RetryInterstitialLater(interstitialUnitId_));
+    else
+        StartCoroutine(BackOffInterstitial(failures));
 }
 
 void MaxManager::AfterRewardedLoadFailed() {
@@ -391,7 +406,9 @@ void MaxManager::RequestRewardedVideoAd() {
     if (!rewardedUnitId_.empty()) RequestRewardedVideoAd(rewardedUnitId_, false);
 }
 
-bool MaxManager::IsInterstitialReady() const { return Sdk().IsAdReady(MediationAdKind::Interstitial, interstitialUnitId_); }
+bool MaxManager::IsInterstitialReady() const {
+    return Sdk().IsAdReady(MediationAdKind::Interstitial, interstitialUnitId_);
+}
 
 bool MaxManager::IsRewardedVideoReady() const { return Sdk().IsAdReady(MediationAdKind::Rewarded, rewardedUnitId_); }
 
@@ -463,12 +480,18 @@ void MaxManager::DestroyNativeAd() { NativePlugin().destroy(); }
 void MaxManager::DeliverNativeMessages() {
     if (!nativePlugin_) return;
     for (const platform::NativeAdMessage& message : nativePlugin_->TakeMessages()) {
-        if (message.method == "OnNativeAdLoaded") OnNativeAdLoaded(message.text);
-        else if (message.method == "OnNativeAdShowed") OnNativeAdShowed(message.text);
-        else if (message.method == "HandleOnNativeAdClosed") HandleOnNativeAdClosed(message.text);
-        else if (message.method == "OnNativeAdExpired") OnNativeAdExpired(message.text);
-        else if (message.method == "OnNativeAdRevenuePaid") OnNativeAdRevenuePaid(message.text);
-        else if (message.method == "onNetWorkAviable") onNetWorkAviable(message.text);
+        if (message.method == "OnNativeAdLoaded")
+            OnNativeAdLoaded(message.text);
+        else if (message.method == "OnNativeAdShowed")
+            OnNativeAdShowed(message.text);
+        else if (message.method == "HandleOnNativeAdClosed")
+            HandleOnNativeAdClosed(message.text);
+        else if (message.method == "OnNativeAdExpired")
+            OnNativeAdExpired(message.text);
+        else if (message.method == "OnNativeAdRevenuePaid")
+            OnNativeAdRevenuePaid(message.text);
+        else if (message.method == "onNetWorkAviable")
+            onNetWorkAviable(message.text);
     }
 }
 
@@ -495,9 +518,9 @@ void MaxManager::OnNativeAdRevenuePaid(const std::string& text) {
     std::string country = MemberText(json, "countryCode");
     if (country.empty()) country = countryCode_;
     const std::string unitId = MemberText(json, "adUnitIdentifier");
-    OnAdRevenuePaid.Raise(unitId, RevenueRecord(MemberNumber(json, "value"), MemberText(json, "adNetwork"),
-                                                MemberText(json, "adFormat"), unitId, MemberText(json, "placement"),
-                                                country));
+    OnAdRevenuePaid.Raise(unitId,
+                          RevenueRecord(MemberNumber(json, "value"), MemberText(json, "adNetwork"),
+                                        MemberText(json, "adFormat"), unitId, MemberText(json, "placement"), country));
 }
 
 void MaxManager::onNetWorkAviable(const std::string&) {
@@ -511,7 +534,8 @@ std::int32_t MaxManager::ReserveSeconds(std::int32_t scene, std::int32_t action,
         return zeroMeansNone && stamp == 0 ? 0 : static_cast<std::int32_t>(now - stamp);
     };
     switch (action) {
-    case 101: return scene == 1 ? since(interstitialRequestTime, true) : 0;
+    case 101:
+        return scene == 1 ? since(interstitialRequestTime, true) : 0;
     case 102:
         if (scene == 1) return since(interstitialShowTime, true);
         if (scene == 5) return since(rewardedShowTime, true);
@@ -520,16 +544,18 @@ std::int32_t MaxManager::ReserveSeconds(std::int32_t scene, std::int32_t action,
     case 104:
         if (scene == 1) return since(interstitialLoadTime, false);
         return scene == 6 ? since(bannerRequestTime, false) : 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
 void MaxManager::ReportMaxAdData(const std::string& reserve3, std::int32_t scene, std::int32_t action,
                                  std::int32_t adSource, bool commercial, std::int32_t failure, bool removeAds,
-                                 std::int64_t scene1, std::int32_t cid, std::int32_t completion, std::int32_t retryShow) {
+                                 std::int64_t scene1, std::int32_t cid, std::int32_t completion,
+                                 std::int32_t retryShow) {
     const std::int64_t now = UnixNow();
-    const bool loading = (scene == 1 && interstitialLoading_) || (scene == 5 && rewardedLoading_) ||
-                         (scene == 6 && bannerLoading_);
+    const bool loading =
+        (scene == 1 && interstitialLoading_) || (scene == 5 && rewardedLoading_) || (scene == 6 && bannerLoading_);
     engine::Json record = engine::Json::object();
     record["uptime2"] = static_cast<std::uint32_t>(now & 0xffffffff);
     record["player_time"] = std::to_string(now);

@@ -1,7 +1,7 @@
 #include "game/ads/OverSeaAdImpl.h"
 
-#include "game/ads/PersistentInstance.h"
 #include "game/ads/MaxManager.h"
+#include "game/ads/PersistentInstance.h"
 #include "game/ads/QUZELAdSetting.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
@@ -30,11 +30,11 @@ void OverSeaAdImpl::AttachWrapperEvents() {
         };
     };
     using Self = OverSeaAdImpl;
-    MaxManager::OnSdkInitialized.Add([](const platform::MediationConfiguration&) {
-        GameUtils::Log("OverSeaAdImpl OnSdkInitialized");
-    });
+    MaxManager::OnSdkInitialized.Add(
+        [](const platform::MediationConfiguration&) { GameUtils::Log("OverSeaAdImpl OnSdkInitialized"); });
     MaxManager::OnInterstitialAdLoaded.Add(on([](Self& s) { s.switchQUZELAbstractAdInterstitialOnAdLoaded(); }));
-    MaxManager::OnInterstitialAdLoadFailed.Add(on([](Self& s) { s.switchQUZELAbstractAdInterstitialOnAdFailedToLoad(); }));
+    MaxManager::OnInterstitialAdLoadFailed.Add(
+        on([](Self& s) { s.switchQUZELAbstractAdInterstitialOnAdFailedToLoad(); }));
     MaxManager::OnInterstitialAdClosed.Add(on([](Self& s) { s.switchQUZELAbstractAdInterstitialOnAdClosed(); }));
     MaxManager::OnInterstitialAdOpened.Add(on([](Self& s) { s.switchQUZELAbstractAdInterstitialOnAdOpening(); }));
     MaxManager::OnInterstitialAdClickedEvent.Add(on([](Self& s) { s.switchQUZELAbstractAdInterstitialOnAdClick(); }));
@@ -46,16 +46,19 @@ void OverSeaAdImpl::AttachWrapperEvents() {
     });
     MaxManager::OnRewardedAdOpened.Add(on([](Self& s) { s.switchQUZELAbstractAdRewardVideoOnAdOpening(); }));
     MaxManager::OnRewardedAdClosed.Add(on([](Self& s) { s.switchQUZELAbstractAdRewardVideoOnAdClosed(); }));
-    MaxManager::OnRewardedAdFailedDisplay.Add(on([](Self& s) { s.switchQUZELAbstractAdRewardVideoOnAdFailedDisplay(); }));
+    MaxManager::OnRewardedAdFailedDisplay.Add(
+        on([](Self& s) { s.switchQUZELAbstractAdRewardVideoOnAdFailedDisplay(); }));
     MaxManager::OnRewardedAdRewarded.Add(on([](Self& s) { s.switchQUZELAbstractAdRewardVideoOnAdRewarded(true); }));
     MaxManager::OnRewardedAdClicked.Add(on([](Self& s) { s.switchQUZELAbstractAdRewardVideoOnAdClick(); }));
     MaxManager::OnBannerAdLoaded.Add(on([](Self& s) { s.switchQUZELAbstractAdBannerOnAdLoaded(); }));
     MaxManager::OnBannerAdLoadFailed.Add(on([](Self& s) { s.switchQUZELAbstractAdBannerOnAdFailedToLoad(); }));
     MaxManager::OnBannerAdClick.Add(on([](Self& s) { s.switchQUZELAbstractAdBannerOnAdClick(); }));
     MaxManager::OnNativeAdClosed.Add([self](const std::string&) {
-        QUZELThreadDispatcher::RunOnMainThread([self] {
-            if (self) self->switchQUZELAbstractOnNativeAdClosed();
-        }, 0);
+        QUZELThreadDispatcher::RunOnMainThread(
+            [self] {
+                if (self) self->switchQUZELAbstractOnNativeAdClosed();
+            },
+            0);
     });
     MaxManager::OnAdRevenuePaid.Add([self](const std::string& unitId, const AdRevenueRecord& record) {
         if (self) self->switchQUZELAbstractAdRevenuePaid(unitId, record);
@@ -66,7 +69,9 @@ void OverSeaAdImpl::RequestBanner() { MaxManager::Instance().RequestBannerAd(); 
 void OverSeaAdImpl::ShowBannerView() { MaxManager::Instance().ShowBanner(0, 0, 0, 0); }
 void OverSeaAdImpl::HiddenBannerView() { MaxManager::Instance().HideBanner(); }
 bool OverSeaAdImpl::IsBannerViewReady() { return MaxManager::Instance().IsBannerReady(); }
-float OverSeaAdImpl::GetAdaptiveBannerHeight(float width) { return MaxManager::Instance().GetAdaptiveBannerHeight(width); }
+float OverSeaAdImpl::GetAdaptiveBannerHeight(float width) {
+    return MaxManager::Instance().GetAdaptiveBannerHeight(width);
+}
 bool OverSeaAdImpl::IsTablet() { return MaxManager::Instance().IsTablet(); }
 bool OverSeaAdImpl::ShowInterstitialAd(std::int64_t placement, std::int32_t cid, std::int32_t completion,
                                        std::int32_t retryShow) {

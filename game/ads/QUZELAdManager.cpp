@@ -72,7 +72,11 @@ Result QUZELAdManager::Forward(const char* operation, Result fallback, Call call
 }
 
 // Operations without a result forward through a dummy flag.
-#define QUZEL_FORWARD_VOID(name, call) Forward(name, false, [&](QUZELAbstractAd& ad) { ad.call; return false; })
+#define QUZEL_FORWARD_VOID(name, call)                                                                                 \
+    Forward(name, false, [&](QUZELAbstractAd& ad) {                                                                    \
+        ad.call;                                                                                                       \
+        return false;                                                                                                  \
+    })
 
 void QUZELAdManager::RequestBanner() { QUZEL_FORWARD_VOID("RequestBanner", RequestBanner()); }
 void QUZELAdManager::ShowBannerView() { QUZEL_FORWARD_VOID("ShowBannerView", ShowBannerView()); }
@@ -81,16 +85,16 @@ bool QUZELAdManager::IsBannerViewReady() {
     return Forward("IsBannerViewReady", false, [](QUZELAbstractAd& ad) { return ad.IsBannerViewReady(); });
 }
 float QUZELAdManager::GetAdaptiveBannerHeight(float width) {
-    return Forward("GetAdaptiveBannerHeight", 0.0f, [&](QUZELAbstractAd& ad) { return ad.GetAdaptiveBannerHeight(width); });
+    return Forward("GetAdaptiveBannerHeight", 0.0f,
+                   [&](QUZELAbstractAd& ad) { return ad.GetAdaptiveBannerHeight(width); });
 }
 bool QUZELAdManager::IsTablet() {
     return Forward("IsTablet", false, [](QUZELAbstractAd& ad) { return ad.IsTablet(); });
 }
 bool QUZELAdManager::ShowInterstitialAd(std::int64_t placement, std::int32_t cid, std::int32_t completion,
                                         std::int32_t retryShow) {
-    return Forward("ShowInterstitialAd", false, [&](QUZELAbstractAd& ad) {
-        return ad.ShowInterstitialAd(placement, cid, completion, retryShow);
-    });
+    return Forward("ShowInterstitialAd", false,
+                   [&](QUZELAbstractAd& ad) { return ad.ShowInterstitialAd(placement, cid, completion, retryShow); });
 }
 bool QUZELAdManager::IsInterstitialReady() {
     return Forward("IsInterstitialReady", false, [](QUZELAbstractAd& ad) { return ad.IsInterstitialReady(); });
@@ -103,9 +107,8 @@ bool QUZELAdManager::IsRewardedVideoReady() {
 }
 bool QUZELAdManager::ShowRewardedVideoAd(std::int64_t placement, std::int32_t cid, std::int32_t completion,
                                          std::int32_t retryShow) {
-    return Forward("ShowRewardedVideoAd", false, [&](QUZELAbstractAd& ad) {
-        return ad.ShowRewardedVideoAd(placement, cid, completion, retryShow);
-    });
+    return Forward("ShowRewardedVideoAd", false,
+                   [&](QUZELAbstractAd& ad) { return ad.ShowRewardedVideoAd(placement, cid, completion, retryShow); });
 }
 void QUZELAdManager::RequestRewardedVideoAd(std::int32_t argument) {
     QUZEL_FORWARD_VOID("RequestRewardedVideoAd", RequestRewardedVideoAd(argument));

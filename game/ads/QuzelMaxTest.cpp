@@ -11,9 +11,12 @@ namespace Game {
 
 const std::vector<std::pair<std::string, QuzelMaxTest::Operation>>& QuzelMaxTest::Buttons() {
     static const std::vector<std::pair<std::string, Operation>> buttons = {
-        {"LoadInterstitial", &QuzelMaxTest::LoadInterstitial}, {"showInterstitial", &QuzelMaxTest::showInterstitial},
-        {"LoadRewardedAd", &QuzelMaxTest::LoadRewardedAd},     {"showRewardedAd", &QuzelMaxTest::showRewardedAd},
-        {"ShowBanner", &QuzelMaxTest::ShowBanner},             {"HideBanner", &QuzelMaxTest::HideBanner},
+        {"LoadInterstitial", &QuzelMaxTest::LoadInterstitial},
+        {"showInterstitial", &QuzelMaxTest::showInterstitial},
+        {"LoadRewardedAd", &QuzelMaxTest::LoadRewardedAd},
+        {"showRewardedAd", &QuzelMaxTest::showRewardedAd},
+        {"ShowBanner", &QuzelMaxTest::ShowBanner},
+        {"HideBanner", &QuzelMaxTest::HideBanner},
     };
     return buttons;
 }

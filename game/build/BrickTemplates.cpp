@@ -104,7 +104,8 @@ void BrickTemplates::BuildBrick(engine::GameObject& root, const std::string& des
     const engine::Vector3 middle(0.0f, size.y / 2.0f, 0.0f);
     auto* brick = root.AddComponent<BE::Building>();
     if (const std::string sticker = StickerPath(designId); !sticker.empty())
-        ResLoadMgr::LoadOnce<engine::Material>(sticker, [brick](engine::Material* print) { brick->stickerMat = print; });
+        ResLoadMgr::LoadOnce<engine::Material>(sticker,
+                                               [brick](engine::Material* print) { brick->stickerMat = print; });
 
     engine::GameObject* centre = Child(root, "goCenter", {});
     centre->transform()->SetLocalScale(engine::Vector3(kStudSize / BrickMeshBuilder::kPitch));

@@ -122,8 +122,10 @@ void BuildSkins::RegisterTemplates() {
         const std::pair<std::string, engine::Resources::TemplateFactory> templates[] = {
             {"Drawing", [&look](engine::GameObject& root) { BuildBook(root, look); }},
             {"Effect", [&look](engine::GameObject& root) { BuildEffect(root, look); }},
-            {"Desktop", [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Desk", kDeskShape, look.deskMaterial); }},
-            {"Tray", [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Tray", kTrayShape, look.trayMaterial); }},
+            {"Desktop",
+             [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Desk", kDeskShape, look.deskMaterial); }},
+            {"Tray",
+             [&look](engine::GameObject& root) { BuildSlab(root, "Skin/Tray", kTrayShape, look.trayMaterial); }},
         };
         for (const auto& [kind, build] : templates) {
             // The packages ask for a skin by its asset name, the last part of its path.

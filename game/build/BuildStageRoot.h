@@ -51,9 +51,9 @@ public:
     engine::Ref<engine::Transform> groundRoot;
     engine::Ref<engine::Transform> modelRoot;
     engine::Ref<SceneTown> sceneTown;
-    engine::Ref<engine::MonoBehaviour> rotateObj; // an IRotateObject
-    engine::Ref<Game::FinishCamera> finishCamera; // takes the finished part's picture
-    engine::Ref<engine::VirtualCamera> stageCamera; // the scene's camera rig, held by the part root being built
+    engine::Ref<engine::MonoBehaviour> rotateObj;     // an IRotateObject
+    engine::Ref<Game::FinishCamera> finishCamera;     // takes the finished part's picture
+    engine::Ref<engine::VirtualCamera> stageCamera;   // the scene's camera rig, held by the part root being built
     engine::Ref<engine::MeshBaker> buildingbaker;     // combines placed bricks
     engine::Ref<engine::MeshBaker> buildedStagebaker; // combines closed template steps
 

@@ -1,8 +1,8 @@
 #include "game/build/BuildWindows.h"
 
 #include "engine/core/Resources.h"
-#include "game/build/BuildStageRoot.h"
 #include "game/build/BuildSkins.h"
+#include "game/build/BuildStageRoot.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/build/RestoreStageUI.h"
 #include "game/core/WindowTemplates.h"

@@ -17,11 +17,11 @@
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/NetHintUI.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIScreenBlur.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
 
 #include <memory>
 

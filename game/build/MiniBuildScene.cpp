@@ -36,10 +36,8 @@ const engine::Vector3 kCameraAngles(50.0f, 0.0f, 0.0f);
 const engine::Vector3 kGroundSize(60.0f, 1.0f, 60.0f);
 const engine::Color kGroundColour(0.55f, 0.75f, 0.45f, 1.0f);
 const engine::Color kGhostColour(1.0f, 1.0f, 1.0f, 0.35f);
-const engine::Color kBlockColours[] = {{0.9f, 0.2f, 0.2f, 1.0f},
-                                       {0.2f, 0.45f, 0.9f, 1.0f},
-                                       {0.95f, 0.8f, 0.2f, 1.0f},
-                                       {0.3f, 0.75f, 0.35f, 1.0f}};
+const engine::Color kBlockColours[] = {
+    {0.9f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.45f, 0.9f, 1.0f}, {0.95f, 0.8f, 0.2f, 1.0f}, {0.3f, 0.75f, 0.35f, 1.0f}};
 
 void AddCameraAndGround() {
     engine::GameObject* view = engine::GameObject::Create("Main Camera");
@@ -49,7 +47,8 @@ void AddCameraAndGround() {
     auto* camera = view->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color(0.75f, 0.85f, 0.95f, 1.0f);
-    engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
+        {50.0f, -30.0f, 0.0f});
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0.0f, -kGroundSize.y, 0.0f});
     PropLook::Box("Look", ground->transform(), kGroundSize, PropLook::Colour(kGroundColour));
@@ -106,7 +105,8 @@ BuildBlock* BlockTemplate(engine::Transform* templates, const MiniBuildScene::Bl
 
 // The authored shape of the block, which its CreateBlock turns into a copy of the template.
 void AuthoredBlock(BuildRoot& root, const MiniBuildScene::BlockLayout& layout, BuildBlock& blockTemplate) {
-    engine::GameObject* creator = engine::GameObject::Create("CreateBlock" + std::to_string(layout.id), root.transform());
+    engine::GameObject* creator =
+        engine::GameObject::Create("CreateBlock" + std::to_string(layout.id), root.transform());
     auto* create = creator->AddComponent<CreateBlock>();
     create->blockID = layout.id;
     create->blockTemplate = &blockTemplate;

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/types/AdShowResult.h"
-#include "game/tables/Model_TableItem.h"
 #include "game/core/window/UIObject.h"
+#include "game/tables/Model_TableItem.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Vector.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 #include <string>
 

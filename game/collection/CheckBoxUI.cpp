@@ -1,11 +1,11 @@
 #include "game/collection/CheckBoxUI.h"
 
 #include "engine/math/Quaternion.h"
-#include "game/core/utils/GameUtils.h"
 #include "game/collection/CheckScreenTemplate.h"
 #include "game/collection/CheckStage.h"
 #include "game/collection/SetBoxDisplay.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/tables/TableMgr.h"
 
 namespace Game::UI {

@@ -98,8 +98,8 @@ void CheckModelUI::BuildTemplate(engine::GameObject& root) {
     window->nameTxt = WindowBuilder::Label("nameTxt", root.transform(), {0, 730}, {900, 110}, 80);
     window->modelQualityImg =
         WindowBuilder::Panel("modelQualityImg", root.transform(), {0, -500}, {360, 80}, engine::Color::white());
-    window->modelQualityTxt = WindowBuilder::Label("modelQualityTxt", window->modelQualityImg->transform(), {0, 0},
-                                                   {360, 80}, 44);
+    window->modelQualityTxt =
+        WindowBuilder::Label("modelQualityTxt", window->modelQualityImg->transform(), {0, 0}, {360, 80}, 44);
     window->countTxt = WindowBuilder::Label("countTxt", root.transform(), {0, -590}, {600, 70}, 48);
     window->descTxt = WindowBuilder::Label("descTxt", root.transform(), {0, -680}, {900, 100}, 40);
     window->restartBtn = WindowBuilder::TextButton("restartBtn", root.transform(), {0, -820}, {520, 140}, "Continue");

@@ -1,10 +1,10 @@
 #include "game/collection/CheckSetUI.h"
 
-#include "game/core/utils/GameUtils.h"
 #include "game/collection/CheckScreenTemplate.h"
 #include "game/collection/CheckStage.h"
 #include "game/collection/ModelBricks.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 

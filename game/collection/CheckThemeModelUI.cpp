@@ -41,7 +41,8 @@ void CheckThemeModelUI::BuildTemplate(engine::GameObject& root) {
         WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 1300}, engine::Color::white())->transform();
     window->themeNameText = WindowBuilder::Label("ThemeNameText", panel, {0, 560}, {800, 70}, 40);
     window->nameTxt = WindowBuilder::Label("NameTxt", panel, {0, 470}, {800, 90}, 60);
-    window->modelQualityImg = WindowBuilder::Panel("ModelQualityImg", panel, {0, 380}, {240, 60}, engine::Color::white());
+    window->modelQualityImg =
+        WindowBuilder::Panel("ModelQualityImg", panel, {0, 380}, {240, 60}, engine::Color::white());
     window->modelQualityTxt =
         WindowBuilder::Label("ModelQualityTxt", window->modelQualityImg->transform(), {0, 0}, {240, 60}, 40);
     window->boxRoot = WindowBuilder::Rect("BoxRoot", panel, {0, 80}, {400, 400})->gameObject();
@@ -49,7 +50,8 @@ void CheckThemeModelUI::BuildTemplate(engine::GameObject& root) {
     window->diamondCountText = WindowBuilder::Label("DiamondCountText", panel, {300, 560}, {200, 60}, 36);
     window->buyBtn = WindowBuilder::TextButton("BuyBtn", panel, {-200, -420}, {340, 120}, "");
     window->buyBtnObj = window->buyBtn->gameObject();
-    window->diamondPriceTxt = WindowBuilder::Label("DiamondPriceTxt", window->buyBtn->transform(), {0, 0}, {340, 120}, 48);
+    window->diamondPriceTxt =
+        WindowBuilder::Label("DiamondPriceTxt", window->buyBtn->transform(), {0, 0}, {340, 120}, 48);
     window->getItBtn = WindowBuilder::TextButton("GetItBtn", panel, {200, -420}, {340, 120}, "Get it");
     window->getItBtnObj = window->getItBtn->gameObject();
     window->activityGetItBtn = WindowBuilder::TextButton("ActivityGetItBtn", panel, {0, -420}, {420, 120}, "Get it");
@@ -78,7 +80,8 @@ void CheckThemeModelUI::OnCreate(const std::any& param) {
     if (nameTxt) nameTxt->SetText(LocalizationMgr::GetNameText(model_->tid_name));
     if (modelQualityTxt) modelQualityTxt->SetText(tables->valueTable.GetModelRarityName(model_->count));
     engine::Color rarity;
-    if (modelQualityImg && engine::ColorUtility::TryParseHtmlString(tables->valueTable.GetModelRarityColor(model_->count), rarity))
+    if (modelQualityImg &&
+        engine::ColorUtility::TryParseHtmlString(tables->valueTable.GetModelRarityColor(model_->count), rarity))
         modelQualityImg->color = rarity;
     if (const Theme_TableItem* theme = ThemeRow(model_)) {
         if (themeNameText) themeNameText->SetText(LocalizationMgr::GetThemeText(theme->tid_name));
@@ -97,17 +100,18 @@ void CheckThemeModelUI::LoadBox() {
     if (!resources || !boxRoot || !SetBoxArt::EnsureUiBox(setId_)) return;
     if (ResPackageMgr* packages = ResPackageMgr::Instance()) packages->UseModelPackage(setId_);
     engine::Ref<CheckThemeModelUI> self(this);
-    resources->InstantiateModelAsync(SetBoxArt::UiBoxPath(setId_), boxRoot->transform(), [self](engine::GameObject* box) {
-        if (!box) return;
-        if (!self) {
-            engine::Destroy(box);
-            return;
-        }
-        SetBoxArt::SetLayerRecursively(*box, SetBoxArt::kUiLayer);
-        box->transform()->SetLocalPosition(engine::Vector3(0.0f));
-        box->transform()->SetLocalScale(engine::Vector3(1.0f));
-        self->box_ = box;
-    });
+    resources->InstantiateModelAsync(SetBoxArt::UiBoxPath(setId_), boxRoot->transform(),
+                                     [self](engine::GameObject* box) {
+                                         if (!box) return;
+                                         if (!self) {
+                                             engine::Destroy(box);
+                                             return;
+                                         }
+                                         SetBoxArt::SetLayerRecursively(*box, SetBoxArt::kUiLayer);
+                                         box->transform()->SetLocalPosition(engine::Vector3(0.0f));
+                                         box->transform()->SetLocalScale(engine::Vector3(1.0f));
+                                         self->box_ = box;
+                                     });
 }
 
 void CheckThemeModelUI::OnBuyBtnClick() {

@@ -71,8 +71,8 @@ void FinishShow::InitShowInfo(float duration, int stage, int partCount) {
     SetTalkRootActive(true);
     talkParent = nullptr;
     if (!ranParentList.empty()) {
-        const auto& parent = ranParentList[static_cast<std::size_t>(
-            GameUtils::RandomRange(0, static_cast<int>(ranParentList.size())))];
+        const auto& parent =
+            ranParentList[static_cast<std::size_t>(GameUtils::RandomRange(0, static_cast<int>(ranParentList.size())))];
         if (parent) talkParent = parent->transform();
     }
     FillShuffled(finishTextIds, kFinishTextFirst, kFinishTextCount);
@@ -108,8 +108,8 @@ engine::Routine FinishShow::BubbleRoutine() {
         if (!bubble) continue;
         const auto index = static_cast<std::size_t>(i);
         const int colour = index < colorIds.size() ? colorIds[index] : 0;
-        const engine::Color background = colour < std::ssize(colorList) ? colorList[static_cast<std::size_t>(colour)]
-                                                                        : engine::Color::white();
+        const engine::Color background =
+            colour < std::ssize(colorList) ? colorList[static_cast<std::size_t>(colour)] : engine::Color::white();
         const std::string name = index < nameIds.size() ? Salute(nameIds[index]) : std::string();
         const std::string comment = index < comments.size() ? Salute(comments[index]) : std::string();
         bubble->InitTalkInfo(name, HeadImagePath(), background, comment);
@@ -147,7 +147,8 @@ engine::Routine FinishShow::FadeRoutine(std::function<void(int)> onSlotFaded) {
 void FinishShow::RemoveTalkItem() {
     if (!talkParent) return;
     for (int i = 0; i < talkParent->childCount(); ++i)
-        for (UI::FinishTalkUI* bubble : talkParent->GetChild(i)->gameObject()->GetComponentsInChildren<UI::FinishTalkUI>(true))
+        for (UI::FinishTalkUI* bubble :
+             talkParent->GetChild(i)->gameObject()->GetComponentsInChildren<UI::FinishTalkUI>(true))
             ResourceMgr::DestroyTracked(bubble->gameObject());
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/ui/RewardItemUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <cmath>
 
@@ -21,7 +21,8 @@ void FlyBoxUI::BuildTemplate(engine::GameObject& root) {
 
 void FlyBoxUI::SetBoxReward(engine::GameObject* box, bool toStore, bool closeFlyWindow, NewSetSource source) {
     ResourceMgr* resources = ResourceMgr::Instance();
-    engine::GameObject* icon = box && resources ? resources->InstantiateUnder("UI/RewardSetUI", setBoxRoot.get()) : nullptr;
+    engine::GameObject* icon =
+        box && resources ? resources->InstantiateUnder("UI/RewardSetUI", setBoxRoot.get()) : nullptr;
     if (!icon) {
         if (closeFlyWindow) Close();
         return;
@@ -31,8 +32,8 @@ void FlyBoxUI::SetBoxReward(engine::GameObject* box, bool toStore, bool closeFly
     box->transform()->SetLocalScale(engine::Vector3(1.0f));
     SetBoxArt::SetLayerRecursively(*box, SetBoxArt::kUiLayer);
     const float turn = static_cast<float>(engine::Random::Range(0, 180));
-    const engine::Vector3 burst =
-        icon->transform()->position() + engine::Vector3(engine::Random::Range(-2.0f, -1.0f), 2.0f * std::sin(turn), 0.0f);
+    const engine::Vector3 burst = icon->transform()->position() +
+                                  engine::Vector3(engine::Random::Range(-2.0f, -1.0f), 2.0f * std::sin(turn), 0.0f);
     if (auto* reward = icon->GetComponent<RewardItemUI>())
         reward->Init(ItemType::SET, 1.0f, burst, toStore ? storeBtn.get() : libraryBtn.get(), closeFlyWindow, source);
     engine::tween::Scale(box->transform(), kShrunkScale, kShrinkSeconds)

@@ -52,7 +52,8 @@ engine::AnimatorControllerPtr BackgroundController() {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = kBgClose;
     clip->length = 0.3f;
-    clip->curves.push_back({"", engine::AnimatedProperty::CanvasGroupAlpha, engine::AnimationCurve::Linear(0.0f, 1.0f, 0.3f, 0.0f)});
+    clip->curves.push_back(
+        {"", engine::AnimatedProperty::CanvasGroupAlpha, engine::AnimationCurve::Linear(0.0f, 1.0f, 0.3f, 0.0f)});
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = "NewSetBackground";
     engine::AnimatorState state;
@@ -147,7 +148,8 @@ void GetNewSetUI::DownloadBoxAssets(const std::vector<std::string>& boxes, const
     engine::Ref<GetNewSetUI> self(this);
     updater->DownLoadAssetListByName(boxes, package, true, then, [self, boxes, package, then] {
         UIMgr* windows = UIMgr::Instance();
-        auto* hint = dynamic_cast<GameHintUI*>(windows ? windows->Open("GameHintUI", LocalizationMgr::GetText("net_failed")) : nullptr);
+        auto* hint = dynamic_cast<GameHintUI*>(
+            windows ? windows->Open("GameHintUI", LocalizationMgr::GetText("net_failed")) : nullptr);
         if (!hint) return;
         hint->OnClick = [self, boxes, package, then] {
             if (self) self->DownloadBoxAssets(boxes, package, then);
@@ -172,7 +174,8 @@ void GetNewSetUI::SetupReveal() {
     const Model_TableItem* model = RevealedModel();
     if (!model) return;
     LoadSetBox("UI2");
-    if (ResourceMgr* resources = ResourceMgr::Instance(); resources && cardBoxRoot && engine::Resources::HasTemplate(kRaffleBox)) {
+    if (ResourceMgr* resources = ResourceMgr::Instance();
+        resources && cardBoxRoot && engine::Resources::HasTemplate(kRaffleBox)) {
         if (engine::GameObject* raffle = resources->InstantiateUnder(kRaffleBox, cardBoxRoot.get()))
             SetBoxArt::SetLayerRecursively(*raffle, engine::LayerMask::Register("UI2"));
     }

@@ -102,7 +102,8 @@ void HomeSceneRoot::LoadSet(std::int32_t setId, int stage) {
     if (!stageData) return;
     // A part the saved progress does not hold was not built: nothing to replay.
     if (stage > stageData->stageID) {
-        engine::Debug::LogWarning(engine::Format("part {0} of model {1} is not built; no finish show", stage, model->id));
+        engine::Debug::LogWarning(
+            engine::Format("part {0} of model {1} is not built; no finish show", stage, model->id));
         stage = 0;
     }
     setRow_ = set;
@@ -129,17 +130,18 @@ engine::Routine HomeSceneRoot::ModelSwitchRoutine(int modelId, int stage) {
     const int load = ++loadSerial_;
     ResourceMgr* resources = ResourceMgr::Instance();
     if (resources && modelRoot) {
-        resources->InstantiateModelAsync(modelRow_->model, modelRoot.get(), [self, stage, arrived, load](engine::GameObject* instance) {
-            *arrived = true;
-            if (!instance) return;
-            // A set change meanwhile makes this model stale.
-            if (!self || self->loadSerial_ != load) {
-                ResourceMgr::DestroyTracked(instance);
-                return;
-            }
-            self->modelInstance_ = instance;
-            self->ShowLoadedModel(stage);
-        });
+        resources->InstantiateModelAsync(modelRow_->model, modelRoot.get(),
+                                         [self, stage, arrived, load](engine::GameObject* instance) {
+                                             *arrived = true;
+                                             if (!instance) return;
+                                             // A set change meanwhile makes this model stale.
+                                             if (!self || self->loadSerial_ != load) {
+                                                 ResourceMgr::DestroyTracked(instance);
+                                                 return;
+                                             }
+                                             self->modelInstance_ = instance;
+                                             self->ShowLoadedModel(stage);
+                                         });
     }
     // A model that cannot load leaves the set box and the start button instead of a pending wait.
     while (resources && modelRoot && !*arrived) co_yield nullptr;
@@ -473,7 +475,8 @@ engine::Routine HomeSceneRoot::LikesRoutine(bool allDone) {
     if (!finishShowCfg) co_return;
     finishShowCfg->PlayFadeOutAni([shares](int slot) {
         auto* tips = Windows() ? Windows()->FindWindow<ShowTipsUI>("ShowTipsUI") : nullptr;
-        if (tips && slot >= 0 && slot < static_cast<int>(shares.size())) tips->AddGoodNum(shares[static_cast<std::size_t>(slot)]);
+        if (tips && slot >= 0 && slot < static_cast<int>(shares.size()))
+            tips->AddGoodNum(shares[static_cast<std::size_t>(slot)]);
     });
 }
 

@@ -145,7 +145,6 @@ private:
     engine::Vector3 bagPosition_{0.0f};
     engine::Coroutine finishRoutine_;
     int loadSerial_ = 0;
-    
 };
 
 } // namespace Game::UI

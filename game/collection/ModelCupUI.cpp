@@ -5,10 +5,10 @@
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
 
 namespace Game::UI {
 
@@ -62,12 +62,14 @@ void ModelCupUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 35, true);
     auto* window = root.AddComponent<ModelCupUI>();
     window->nameTxt = WindowBuilder::Label("nameTxt", root.transform(), {0, 400}, {900, 110}, 80);
-    window->cupImg = WindowBuilder::Panel("cupImg", root.transform(), {0, 0}, {400, 400}, engine::Color(1.0f, 0.8f, 0.2f, 1.0f));
+    window->cupImg =
+        WindowBuilder::Panel("cupImg", root.transform(), {0, 0}, {400, 400}, engine::Color(1.0f, 0.8f, 0.2f, 1.0f));
     window->cupImg->type = engine::ui::ImageType::Filled;
     window->cupImg->fillMethod = engine::ui::FillMethod::Vertical;
     window->progressTxt = WindowBuilder::Label("progressTxt", root.transform(), {0, -280}, {600, 100}, 72);
     window->exitBtn = WindowBuilder::TapCatcher("exitBtn", root.transform());
-    window->nextObj = WindowBuilder::Label("nextObj", root.transform(), {0, -700}, {900, 100}, 56, "Tap to continue")->gameObject();
+    window->nextObj =
+        WindowBuilder::Label("nextObj", root.transform(), {0, -700}, {900, 100}, 56, "Tap to continue")->gameObject();
 }
 
 } // namespace Game::UI

@@ -28,9 +28,12 @@ bool Shown(const engine::Ref<engine::GameObject>& object) { return object && obj
 } // namespace
 
 std::vector<std::pair<ItemType, std::int32_t>> ModelRewardUI::RewardList(const FinishSessionState& state) {
-    return {{ItemType::LIKE, state.likeGained},      {ItemType::EXP, state.expGained},
-            {ItemType::KEY, state.keyGained},        {ItemType::BP_EXP, state.bpExpGained},
-            {ItemType::PUZZLE_COIN, state.puzzleCoinGained}, {ItemType::BP_COIN, state.bpCoinGained}};
+    return {{ItemType::LIKE, state.likeGained},
+            {ItemType::EXP, state.expGained},
+            {ItemType::KEY, state.keyGained},
+            {ItemType::BP_EXP, state.bpExpGained},
+            {ItemType::PUZZLE_COIN, state.puzzleCoinGained},
+            {ItemType::BP_COIN, state.bpCoinGained}};
 }
 
 void ModelRewardUI::Awake() {
@@ -123,7 +126,8 @@ void ModelRewardUI::BuildTemplate(engine::GameObject& root) {
     row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     window->exitBtn = WindowBuilder::TextButton("exitBtn", finish, {0, -760}, {1080, 300}, "");
     if (engine::ui::Graphic* cover = window->exitBtn->targetGraphic.get()) cover->color = engine::Color(0, 0, 0, 0);
-    window->nextObj = WindowBuilder::Label("nextObj", finish, {0, -700}, {900, 100}, 56, "Tap to continue")->gameObject();
+    window->nextObj =
+        WindowBuilder::Label("nextObj", finish, {0, -700}, {900, 100}, 56, "Tap to continue")->gameObject();
     window->HandObj = WindowBuilder::Label("HandObj", finish, {0, -580}, {200, 120}, 80, "^")->gameObject();
     window->HandObj->SetActive(false);
     engine::RectTransform* daily = WindowBuilder::Rect("activeDailyRoot", root.transform(), {0, 0}, {1080, 1920});

@@ -13,14 +13,14 @@
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
-#include "game/ui/MenuUI.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/MenuUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 
@@ -51,15 +51,16 @@ void NewSetReveal::LoadSetBox(const std::string& layer) {
     if (ResPackageMgr* packages = ResPackageMgr::Instance()) packages->UseModelPackage(model->id);
     engine::Ref<NewSetReveal> self(this);
     const int target = engine::LayerMask::Register(layer);
-    resources->InstantiateModelAsync(SetBoxArt::BoxPath(model->id), setBoxRoot.get(), [self, target](engine::GameObject* box) {
-        if (!box) return;
-        if (!self) {
-            engine::Destroy(box);
-            return;
-        }
-        SetBoxArt::SetLayerRecursively(*box, target);
-        self->OnBoxLoaded(box);
-    });
+    resources->InstantiateModelAsync(SetBoxArt::BoxPath(model->id), setBoxRoot.get(),
+                                     [self, target](engine::GameObject* box) {
+                                         if (!box) return;
+                                         if (!self) {
+                                             engine::Destroy(box);
+                                             return;
+                                         }
+                                         SetBoxArt::SetLayerRecursively(*box, target);
+                                         self->OnBoxLoaded(box);
+                                     });
 }
 
 void NewSetReveal::OnBoxLoaded(engine::GameObject* box) {
@@ -106,7 +107,8 @@ void NewSetReveal::OnUpdate() {
     } else if (dragging_ && engine::Input::GetMouseButton(0)) {
         const engine::Vector3 moved = at - lastPointer_;
         if (glm::dot(moved, moved) >= kMinSquaredMove)
-            box_->transform()->Rotate(engine::Vector3(0.0f, -(at.x - lastPointer_.x) * rotateSpeed * engine::Time::deltaTime(), 0.0f));
+            box_->transform()->Rotate(
+                engine::Vector3(0.0f, -(at.x - lastPointer_.x) * rotateSpeed * engine::Time::deltaTime(), 0.0f));
         lastPointer_ = at;
     }
 }
@@ -118,7 +120,8 @@ void NewSetReveal::ResetAngles() {
 
 void NewSetReveal::ShowMainButtons() {
     UIMgr* windows = UIMgr::Instance();
-    if (auto* main = windows ? windows->FindWindow<MainUI>() : nullptr; main && main->btnRoot) main->btnRoot->SetActive(true);
+    if (auto* main = windows ? windows->FindWindow<MainUI>() : nullptr; main && main->btnRoot)
+        main->btnRoot->SetActive(true);
 }
 
 int NewSetReveal::OwnedSets() {

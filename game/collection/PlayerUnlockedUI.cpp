@@ -5,13 +5,13 @@
 #include "game/collection/FlyBoxUI.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/SetBoxItemUI.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -66,7 +66,8 @@ void PlayerUnlockedUI::FillSetBoxes() {
         for (const std::int32_t setId : sets ? *sets : std::vector<std::int32_t>{}) {
             const Set_TableItem* set = tables->setTable.GetItemByID(setId);
             const Model_TableItem* model = set ? tables->modelTable.GetItemByID(set->model) : nullptr;
-            engine::GameObject* object = model ? resources->InstantiateUnder(SetBoxItemUI::kTemplate, rewardRoot.get()) : nullptr;
+            engine::GameObject* object =
+                model ? resources->InstantiateUnder(SetBoxItemUI::kTemplate, rewardRoot.get()) : nullptr;
             auto* cell = object ? object->GetComponent<SetBoxItemUI>() : nullptr;
             if (!cell) continue;
             cell->Init(*model, setId);
@@ -97,7 +98,8 @@ engine::Routine PlayerUnlockedUI::FlyOutRoutine() {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         co_await engine::WaitForSeconds(kLaunchGap);
         SetBoxItemUI* cell = cells_[i].get();
-        if (target) target->SetBoxReward(cell ? cell->boxObj.get() : nullptr, true, i + 1 == cells_.size(), NewSetSource::None);
+        if (target)
+            target->SetBoxReward(cell ? cell->boxObj.get() : nullptr, true, i + 1 == cells_.size(), NewSetSource::None);
     }
     co_await engine::WaitForSeconds(kCloseAfter);
     if (RedTipsMgr* tips = RedTipsMgr::Instance()) tips->ShowTipAgain(RedTipType::UnLockSet);

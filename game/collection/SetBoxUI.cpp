@@ -4,10 +4,10 @@
 #include "game/activities/CardBoxItemUI.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/collection/SetLibraryUI.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
 
 #include <algorithm>
 
@@ -38,9 +38,8 @@ void SetBoxUI::SortTiles() {
     const auto exhausted = [boxes](const CardBoxData* record) {
         return boxes && boxes->IsTagExhausted(record->cardBoxType);
     };
-    std::sort(records.begin(), records.end(), [&exhausted](const CardBoxData* a, const CardBoxData* b) {
-        return !exhausted(a) && exhausted(b);
-    });
+    std::sort(records.begin(), records.end(),
+              [&exhausted](const CardBoxData* a, const CardBoxData* b) { return !exhausted(a) && exhausted(b); });
     for (std::size_t position = 0; position < records.size(); ++position) {
         for (const auto& tile : boxItemList)
             if (tile && tile->boxType == records[position]->cardBoxType)

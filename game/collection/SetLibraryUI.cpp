@@ -7,14 +7,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/collection/SetItemUI.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/net/UserDataManager.h"
-#include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
-#include "game/tasks/GuideMgr.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
+#include "game/tasks/GuideMgr.h"
 
 #include <algorithm>
 #include <memory>
@@ -141,8 +141,8 @@ void SetLibraryUI::BuildTemplate(engine::GameObject& root) {
     window->sortBtn = WindowBuilder::TextButton("SortBtn", panel, {150, 580}, {340, 90}, "");
     window->sortTypeTxt = WindowBuilder::Label("SortTypeTxt", window->sortBtn->transform(), {0, 0}, {340, 90}, 44);
     window->orderBtn = WindowBuilder::TextButton("OrderBtn", panel, {400, 580}, {120, 90}, "");
-    window->orderUpObj = WindowBuilder::Label("OrderUpObj", window->orderBtn->transform(), {0, 0}, {120, 90}, 48, "^")
-                             ->gameObject();
+    window->orderUpObj =
+        WindowBuilder::Label("OrderUpObj", window->orderBtn->transform(), {0, 0}, {120, 90}, 48, "^")->gameObject();
     window->orderUpObj->SetActive(false); // the order starts descending
     window->orderDownObj =
         WindowBuilder::Label("OrderDownObj", window->orderBtn->transform(), {0, 0}, {120, 90}, 48, "v")->gameObject();
@@ -158,17 +158,15 @@ void SetLibraryUI::Awake() {
     HintDialog::Wire(setBoxBtn, this, &SetLibraryUI::OnSetBoxBtnClick);
     HintDialog::Wire(closeBtn, this, &SetLibraryUI::OnCloseBtnClick);
     for (std::size_t i = 0; i < pageBtnList.size(); ++i) {
-        if (pageBtnList[i])
-            pageBtnList[i]->onClick.AddListener([this, i] { ShowPageSet(static_cast<int>(i)); });
+        if (pageBtnList[i]) pageBtnList[i]->onClick.AddListener([this, i] { ShowPageSet(static_cast<int>(i)); });
     }
 }
 
 void SetLibraryUI::OnCreate(const std::any&) {
     if (uiAnimator) uiAnimator->Play(kOpenState);
     if (mSetListView)
-        mSetListView->InitListView(0, [this](engine::ui::LoopListView& view, int index) {
-            return ProvideCell(view, index);
-        });
+        mSetListView->InitListView(
+            0, [this](engine::ui::LoopListView& view, int index) { return ProvideCell(view, index); });
     BuildPages();
     ShowPageSet(0);
     HintWhenAllFinished();

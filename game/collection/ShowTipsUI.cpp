@@ -82,7 +82,8 @@ void ShowTipsUI::AddGoodNum(int n) {
     engine::Ref<engine::ui::Text> text = GoodNumText;
     auto count = engine::tween::To<float>([value] { return value; },
                                           [text](float now) {
-                                              if (text) text->SetText(std::to_string(static_cast<int>(std::floor(now))));
+                                              if (text)
+                                                  text->SetText(std::to_string(static_cast<int>(std::floor(now))));
                                           },
                                           start + static_cast<float>(n), kCountTime);
     count->SetTarget(this);
@@ -116,17 +117,18 @@ void ShowTipsUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 30, false);
     auto* window = root.AddComponent<ShowTipsUI>();
     window->closeBtn = WindowBuilder::TapCatcher("CloseBtn", root.transform());
-    auto* panel = WindowBuilder::Panel("ExpRoot", root.transform(), {0, 600}, {600, 180}, engine::Color(1, 0.85f, 0.3f, 1));
+    auto* panel =
+        WindowBuilder::Panel("ExpRoot", root.transform(), {0, 600}, {600, 180}, engine::Color(1, 0.85f, 0.3f, 1));
     window->ExportAnimator = panel->gameObject()->AddComponent<engine::Animator>();
     window->GoodNumText = WindowBuilder::Label("GoodNumText", panel->transform(), {60, 0}, {400, 140}, 96);
     WindowBuilder::Label("GoodIcon", panel->transform(), {-200, 0}, {140, 140}, 96, "+");
     window->skipBtn = WindowBuilder::TextButton("SkipBtn", root.transform(), {380, 820}, {240, 110}, "Skip");
     window->skipBtnObj = window->skipBtn->gameObject();
-    window->TipsObj = WindowBuilder::Label("TipsObj", root.transform(), {0, -700}, {900, 100}, 56, "Tap to continue")
-                          ->gameObject();
+    window->TipsObj =
+        WindowBuilder::Label("TipsObj", root.transform(), {0, -700}, {900, 100}, 56, "Tap to continue")->gameObject();
     window->TipsObj->SetActive(false);
-    window->EffectObj = WindowBuilder::Label("EffectObj", root.transform(), {0, 300}, {900, 160}, 110, "All done!")
-                            ->gameObject();
+    window->EffectObj =
+        WindowBuilder::Label("EffectObj", root.transform(), {0, 300}, {900, 160}, 110, "All done!")->gameObject();
     window->EffectObj->SetActive(false);
     window->HandObj = WindowBuilder::Label("HandObj", root.transform(), {0, -560}, {200, 120}, 80, "^")->gameObject();
     window->HandObj->SetActive(false);

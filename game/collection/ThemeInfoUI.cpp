@@ -46,7 +46,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 void PlayState(const engine::Ref<engine::GameObject>& group, const std::string& state) {
-    if (auto* animator = group ? group->GetComponent<engine::Animator>() : nullptr; animator && animator->HasState(state))
+    if (auto* animator = group ? group->GetComponent<engine::Animator>() : nullptr;
+        animator && animator->HasState(state))
         animator->Play(state);
 }
 
@@ -61,39 +62,39 @@ engine::GameObject* Group(const char* name, engine::Transform* parent, engine::V
 void ThemeInfoUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 10, false);
     auto* window = root.AddComponent<ThemeInfoUI>();
-    engine::Transform* top = WindowBuilder::Panel("Top", root.transform(), {0, 820}, {1000, 220},
-                                                  engine::Color(1, 1, 1, 0.85f))
-                                 ->transform();
+    engine::Transform* top =
+        WindowBuilder::Panel("Top", root.transform(), {0, 820}, {1000, 220}, engine::Color(1, 1, 1, 0.85f))
+            ->transform();
     window->ThemeNameText = WindowBuilder::Label("ThemeNameText", top, {-150, 50}, {650, 90}, 60);
     window->ProgressText = WindowBuilder::Label("ProgressText", top, {-150, -50}, {300, 70}, 48);
-    window->RewardProgressImg = WindowBuilder::Panel("RewardProgressImg", top, {-150, -100}, {600, 20},
-                                                     engine::Color(0.3f, 0.75f, 0.35f, 1));
+    window->RewardProgressImg =
+        WindowBuilder::Panel("RewardProgressImg", top, {-150, -100}, {600, 20}, engine::Color(0.3f, 0.75f, 0.35f, 1));
     window->RewardProgressImg->type = engine::ui::ImageType::Filled;
-    engine::ui::Image* rewardRoot = WindowBuilder::Panel("RewardRootObj", top, {330, 0}, {260, 200},
-                                                         engine::Color(1, 0.9f, 0.6f, 1));
+    engine::ui::Image* rewardRoot =
+        WindowBuilder::Panel("RewardRootObj", top, {330, 0}, {260, 200}, engine::Color(1, 0.9f, 0.6f, 1));
     window->RewardRootObj = rewardRoot->gameObject();
     window->rewardBtn = WindowBuilder::TextButton("RewardBtnObj", rewardRoot->transform(), {0, 10}, {200, 140}, "");
     window->RewardBtnObj = window->rewardBtn->gameObject();
     window->RewardIconImg = WindowBuilder::Panel("RewardIconImg", window->RewardBtnObj->transform(), {0, 15}, {96, 96},
                                                  engine::Color(1, 1, 1, 1));
-    window->RewardNumText = WindowBuilder::Label("RewardNumText", window->RewardBtnObj->transform(), {0, -50},
-                                                 {200, 50}, 40);
+    window->RewardNumText =
+        WindowBuilder::Label("RewardNumText", window->RewardBtnObj->transform(), {0, -50}, {200, 50}, 40);
     window->RedPointObj = WindowBuilder::Panel("RedPointObj", window->RewardBtnObj->transform(), {90, 60}, {40, 40},
                                                engine::Color(0.9f, 0.15f, 0.1f, 1))
                               ->gameObject();
-    window->ADPointObj = WindowBuilder::Label("ADPointObj", window->RewardBtnObj->transform(), {-80, 60}, {60, 40},
-                                              32, "AD")
-                             ->gameObject();
-    window->PromoteBtnObj = WindowBuilder::Rect("PromoteBtnObj", rewardRoot->transform(), {0, -80}, {60, 60})
-                                ->gameObject();
+    window->ADPointObj =
+        WindowBuilder::Label("ADPointObj", window->RewardBtnObj->transform(), {-80, 60}, {60, 40}, 32, "AD")
+            ->gameObject();
+    window->PromoteBtnObj =
+        WindowBuilder::Rect("PromoteBtnObj", rewardRoot->transform(), {0, -80}, {60, 60})->gameObject();
     window->FinishRootObj = Group("FinishRootObj", top, {330, 0}, "All collected!");
     window->FinishOneRootObj = Group("FinishOneRootObj", root.transform(), {0, 300}, "One more set!");
     window->FinishAllRootObj = Group("FinishAllRootObj", root.transform(), {0, 300}, "Theme complete!");
     window->HandObj = Group("HandObj", root.transform(), {0, -600}, "Tap a model");
     window->closeBtn = WindowBuilder::TextButton("CloseBtnObj", root.transform(), {-400, -820}, {200, 120}, "Back");
     window->CloseBtnObj = window->closeBtn->gameObject();
-    window->continueBtn = WindowBuilder::TextButton("ContinueRootObj", root.transform(), {0, -700}, {420, 140},
-                                                    "Continue");
+    window->continueBtn =
+        WindowBuilder::TextButton("ContinueRootObj", root.transform(), {0, -700}, {420, 140}, "Continue");
     window->ContinueRootObj = window->continueBtn->gameObject();
     for (const auto& group : {window->FinishOneRootObj, window->FinishAllRootObj, window->ContinueRootObj})
         group->SetActive(false);
@@ -310,9 +311,8 @@ void ThemeInfoUI::LeaveWith(ThemeSceneMode mode, const std::shared_ptr<SceneSwit
             if (PowerMgr* power = PowerMgr::Instance()) power->ApplySavedUnlimitedTime();
             scenes->EnterHomeScene(0, args, false);
         } else {
-            scenes->EnterHomeScene(0, std::make_shared<SceneSwitchArgs>("ThemeLibraryUI", std::any(),
-                                                                        ThemeSceneMode::Normal),
-                                   false);
+            scenes->EnterHomeScene(
+                0, std::make_shared<SceneSwitchArgs>("ThemeLibraryUI", std::any(), ThemeSceneMode::Normal), false);
         }
     });
 }

@@ -63,7 +63,8 @@ void ThemeItemUI::BuildTemplate(engine::GameObject& root) {
     cell->timeTxt = WindowBuilder::Label("TimeTxt", at, {0, 230}, {300, 40}, 30);
     engine::Transform* progress = WindowBuilder::Rect("ProgressRoot", at, {0, -140}, {280, 60});
     cell->progressRoot = progress->gameObject();
-    cell->progressImg = WindowBuilder::Panel("ProgressImg", progress, {0, 10}, {260, 18}, engine::Color(0.3f, 0.75f, 0.35f, 1));
+    cell->progressImg =
+        WindowBuilder::Panel("ProgressImg", progress, {0, 10}, {260, 18}, engine::Color(0.3f, 0.75f, 0.35f, 1));
     cell->progressImg->type = engine::ui::ImageType::Filled;
     cell->rateTxt = WindowBuilder::Label("RateTxt", progress, {0, -20}, {260, 40}, 32);
     cell->ownedTxt = WindowBuilder::Label("OwnedTxt", at, {0, -200}, {300, 40}, 28);
@@ -73,8 +74,9 @@ void ThemeItemUI::BuildTemplate(engine::GameObject& root) {
     cell->unlockRoot = unlock->gameObject();
     cell->unlockTxt = WindowBuilder::Label("UnlockTxt", unlock, {0, 0}, {300, 100}, 28);
     cell->buyRoot = WindowBuilder::Rect("BuyRoot", at, {0, -230}, {200, 60})->gameObject();
-    cell->redPointRoot = WindowBuilder::Panel("RedPointRoot", at, {140, 240}, {40, 40}, engine::Color(0.9f, 0.15f, 0.1f, 1))
-                             ->gameObject();
+    cell->redPointRoot =
+        WindowBuilder::Panel("RedPointRoot", at, {140, 240}, {40, 40}, engine::Color(0.9f, 0.15f, 0.1f, 1))
+            ->gameObject();
     engine::GameObject* shine = engine::GameObject::Create("FinishAnim", at);
     cell->animator = shine->AddComponent<engine::Animator>();
 }
@@ -117,9 +119,9 @@ void ThemeItemUI::ShowLocked() {
     const PlayerData* data = PlayerAccess::Data();
     const bool nextChapter = data && theme_->chapter == data->themeChapter + 1;
     if (unlockTxt)
-        unlockTxt->SetText(nextChapter ? engine::Format(LocalizationMgr::GetText("Collection_page_unlockNum"),
-                                                        SetsToNextChapter())
-                                       : LocalizationMgr::GetText("Collection_page_locked"));
+        unlockTxt->SetText(
+            nextChapter ? engine::Format(LocalizationMgr::GetText("Collection_page_unlockNum"), SetsToNextChapter())
+                        : LocalizationMgr::GetText("Collection_page_locked"));
     for (const auto& part : {progressRoot, finishRoot, redPointRoot}) SetShown(part, false);
     SetShown(animator, false);
     SetShown(noSetTxt, false);

@@ -64,8 +64,8 @@ ThemeChapterButton* ChapterButton(engine::Transform* parent, int offset) {
     chapter->progressImg = WindowBuilder::Panel("ProgressImg", button->transform(), {0, -50}, {140, 12},
                                                 engine::Color(0.3f, 0.75f, 0.35f, 1));
     chapter->progressImg->type = engine::ui::ImageType::Filled;
-    chapter->finishObj = WindowBuilder::Label("FinishObj", button->transform(), {0, -50}, {140, 30}, 24, "Done")
-                             ->gameObject();
+    chapter->finishObj =
+        WindowBuilder::Label("FinishObj", button->transform(), {0, -50}, {140, 30}, 24, "Done")->gameObject();
     chapter->lockObj =
         WindowBuilder::Label("LockObj", button->transform(), {0, 0}, {140, 60}, 30, "Locked")->gameObject();
     chapter->redPointObj = WindowBuilder::Panel("RedPointObj", button->transform(), {65, 45}, {30, 30},
@@ -173,12 +173,11 @@ void ThemeLibraryUI::OnCreate(const std::any&) {
         if (button) button->onClick = [this](int chapter) { OnChangeChapterBtnClick(chapter); };
     ShowPageTheme(shownChapter_ <= 0 ? 1 : 0);
     if (rememberedIndex_ > 0 && mThemeListView && !shownList_.empty())
-        mThemeListView->SetNormalizedPosition(
-            0, static_cast<float>(rememberedIndex_ + 1) / static_cast<float>(shownList_.size()));
+        mThemeListView->SetNormalizedPosition(0, static_cast<float>(rememberedIndex_ + 1) /
+                                                     static_cast<float>(shownList_.size()));
     Invoke("ThemeGuideLock", 0.5f, [this] {
         PlayerMgr* player = PlayerMgr::Instance();
-        if (player && !player->IsGuideFinished(kThemeGuide) && player->IsModuleOpen(ModuleId::Theme) &&
-            mThemeListView)
+        if (player && !player->IsGuideFinished(kThemeGuide) && player->IsModuleOpen(ModuleId::Theme) && mThemeListView)
             mThemeListView->SetEnabled(false);
     });
 }
@@ -228,7 +227,8 @@ void ThemeLibraryUI::ShowChapterPage() {
         if (button) button->Init(chapter);
     if (chapterBtnRoot) chapterBtnRoot->SetActive(true);
     // The text carries its chapter number ("Chapter {0}"), so the number is not shown twice.
-    if (chapterTitleTxt) chapterTitleTxt->SetText(engine::Format(LocalizationMgr::GetText("Collection_page_chapter"), chapter));
+    if (chapterTitleTxt)
+        chapterTitleTxt->SetText(engine::Format(LocalizationMgr::GetText("Collection_page_chapter"), chapter));
     if (chapterTxt) chapterTxt->SetText("");
     ShowNextChapter(chapter);
     if (countTxt)
@@ -241,7 +241,8 @@ void ThemeLibraryUI::ShowArrows(int chapter) {
     const int open = ThemeChapter();
     if (addChapterBtn1) addChapterBtn1->SetInteractable(chapter > 1);
     if (addChapterBtn2)
-        addChapterBtn2->SetInteractable(HasThemes(chapter + 1) && chapter < open && chapter < GameUpdateMgr::MaxChapterId);
+        addChapterBtn2->SetInteractable(HasThemes(chapter + 1) && chapter < open &&
+                                        chapter < GameUpdateMgr::MaxChapterId);
     for (const auto& dot : {addRedPointObj1, addRedPointObj2})
         if (dot) dot->SetActive(false);
     TableMgr* tables = TableMgr::Instance();
@@ -273,7 +274,8 @@ void ThemeLibraryUI::ShowNextChapter(int chapter) {
         unlockTxt->SetText(
             engine::Format(LocalizationMgr::GetText("Collection_page_unlockNum"), ThemeItemUI::SetsToNextChapter()));
     else
-        unlockTxt->SetText(LocalizationMgr::GetText(chapter > open ? "Collection_page_locked" : "Collection_page_unlocked"));
+        unlockTxt->SetText(
+            LocalizationMgr::GetText(chapter > open ? "Collection_page_locked" : "Collection_page_unlocked"));
 }
 
 int ThemeLibraryUI::ChapterThemeTotal() {
@@ -300,8 +302,8 @@ void ThemeLibraryUI::ShowActivityPage() {
     for (const auto& part : {nextChapterRoot, chapterBtnRoot})
         if (part) part->SetActive(false);
     if (countTxt)
-        countTxt->SetText(engine::Format("{0}/{1}", PlayerMgr::Instance()->CountFinishedActivityThemes(),
-                                         activityList_.size()));
+        countTxt->SetText(
+            engine::Format("{0}/{1}", PlayerMgr::Instance()->CountFinishedActivityThemes(), activityList_.size()));
     FillCells();
     Report(StatKey::OpenLimitThemeLibraryUI, 2, 0);
 }

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/window/UIObject.h"
 #include "game/net/StatKey.h"
 #include "game/ui/IndexItemUI.h"
-#include "game/core/window/UIObject.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 #include "engine/text/Format.h"
 #include "engine/tween/UITweens.h"
 #include "game/activities/CardBoxMgr.h"
-#include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
 
 namespace Game::UI {
 
@@ -25,7 +25,8 @@ void ThemeProgressUI::OnCreate(const std::any& param) {
     total = sets ? static_cast<float>(sets->size()) : 0.0f;
     finished = 0.0f;
     for (std::int32_t set : sets ? *sets : std::vector<std::int32_t>{})
-        if (const SetData* record = player ? player->GetSetData(set) : nullptr; record && record->isFinish) finished += 1.0f;
+        if (const SetData* record = player ? player->GetSetData(set) : nullptr; record && record->isFinish)
+            finished += 1.0f;
     ShowProgress(finished - 1.0f);
     StartCoroutine(ProgressRoutine());
 }
@@ -38,11 +39,13 @@ void ThemeProgressUI::ShowProgress(float done) {
 engine::Routine ThemeProgressUI::ProgressRoutine() {
     co_await engine::WaitForSeconds(kStartWait);
     if (RewardProgressImg) {
-        auto fill = engine::tween::FillAmount(RewardProgressImg.get(), total > 0.0f ? finished / total : 0.0f, kFillTime);
+        auto fill =
+            engine::tween::FillAmount(RewardProgressImg.get(), total > 0.0f ? finished / total : 0.0f, kFillTime);
         fill->SetEase(engine::tween::Ease::Linear);
         engine::Ref<ThemeProgressUI> self = this;
         fill->OnComplete([self] {
-            if (self && self->ProgressText) self->ProgressText->SetText(engine::Format("{0}/{1}", self->finished, self->total));
+            if (self && self->ProgressText)
+                self->ProgressText->SetText(engine::Format("{0}/{1}", self->finished, self->total));
         });
     }
     co_await engine::WaitForSeconds(kStartWait);
@@ -57,8 +60,8 @@ void ThemeProgressUI::BuildTemplate(engine::GameObject& root) {
     auto* window = root.AddComponent<ThemeProgressUI>();
     WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {860, 420}, engine::Color(1.0f, 0.96f, 0.86f, 1.0f));
     WindowBuilder::Panel("ProgressBack", root.transform(), {0, 0}, {700, 60}, engine::Color(0.6f, 0.6f, 0.6f, 1.0f));
-    window->RewardProgressImg =
-        WindowBuilder::Panel("RewardProgressImg", root.transform(), {0, 0}, {700, 60}, engine::Color(0.3f, 0.8f, 0.3f, 1.0f));
+    window->RewardProgressImg = WindowBuilder::Panel("RewardProgressImg", root.transform(), {0, 0}, {700, 60},
+                                                     engine::Color(0.3f, 0.8f, 0.3f, 1.0f));
     window->RewardProgressImg->type = engine::ui::ImageType::Filled;
     window->RewardProgressImg->fillMethod = engine::ui::FillMethod::Horizontal;
     window->ProgressText = WindowBuilder::Label("ProgressText", root.transform(), {0, 100}, {700, 90}, 64);

@@ -22,8 +22,8 @@
 #include "game/collection/ThemeSceneRoot.h"
 #include "game/collection/ThemeShowModel.h"
 #include "game/content/ResLoadMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/tables/TableMgr.h"
 
 #include <memory>
 #include <vector>
@@ -111,7 +111,8 @@ engine::AnimatorControllerPtr ArrivalController() {
 }
 
 void AddSetNode(engine::Transform* modelRoot, const Model_TableItem& model, int index) {
-    engine::Transform* node = Node(engine::Format("Set{0}", index), modelRoot, {ThemeScene::kSetSpacing * static_cast<float>(index), 0.0f, 0.0f});
+    engine::Transform* node = Node(engine::Format("Set{0}", index), modelRoot,
+                                   {ThemeScene::kSetSpacing * static_cast<float>(index), 0.0f, 0.0f});
     engine::Transform* modelNode = Node("Model", node);
     Node("Button", node, {0.0f, ThemeScene::kButtonHeight, 0.0f});
     node->gameObject()->AddComponent<ThemeModelBaker>();
@@ -176,7 +177,8 @@ void ThemeScene::RegisterTemplates() {
     };
     for (const auto& [path, label] : buttons) {
         if (engine::Resources::HasTemplate(path)) continue;
-        engine::Resources::RegisterTemplate(path, [text = label](engine::GameObject& root) { BuildButton(root, text); });
+        engine::Resources::RegisterTemplate(path,
+                                            [text = label](engine::GameObject& root) { BuildButton(root, text); });
     }
 }
 

@@ -80,14 +80,16 @@ void OutlineMeshes(engine::GameObject& object) {
 
 void DisableColliders(engine::GameObject& object) {
     for (engine::BoxCollider* box : object.GetComponentsInChildren<engine::BoxCollider>(true)) box->SetEnabled(false);
-    for (engine::MeshCollider* mesh : object.GetComponentsInChildren<engine::MeshCollider>(true)) mesh->SetEnabled(false);
+    for (engine::MeshCollider* mesh : object.GetComponentsInChildren<engine::MeshCollider>(true))
+        mesh->SetEnabled(false);
 }
 
 // The bricks of a stage root set up for the bake; a finished set keeps two-material bricks apart.
 void CollectBakeList(StageRoot& stage, bool finished, std::vector<engine::GameObject*>& list) {
     if (finished) stage.gameObject()->SetActive(true);
     for (BE::Building* brick : stage.gameObject()->GetComponentsInChildren<BE::Building>(true)) {
-        for (engine::MeshRenderer* renderer : brick->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        for (engine::MeshRenderer* renderer :
+             brick->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
             renderer->gameObject()->tag = "Builded";
             renderer->receiveShadows = false;

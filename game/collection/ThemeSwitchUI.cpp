@@ -2,8 +2,8 @@
 
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/tables/TableMgr.h"
 
 namespace Game::UI {
 

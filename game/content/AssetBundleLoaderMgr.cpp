@@ -36,11 +36,15 @@ std::unique_ptr<engine::AssetPackage> TryOpen(const std::string& name, std::stri
     params.mode = engine::PackagePlayMode::Offline;
     params.shippedFolder = AssetBundleLoaderMgr::StreamingFolder() + name;
     std::shared_ptr<engine::AssetOperation> step = bundle->Initialize(params);
-    std::shared_ptr<engine::PackageTextRequest> version = step->Succeeded() ? bundle->RequestPackageVersion(0) : nullptr;
+    std::shared_ptr<engine::PackageTextRequest> version =
+        step->Succeeded() ? bundle->RequestPackageVersion(0) : nullptr;
     if (version && version->Succeeded()) step = bundle->UpdatePackageManifest(version->Text(), 0);
-    if (version && !version->Succeeded()) error = version->Error();
-    else if (!step->Succeeded()) error = step->Error();
-    else return bundle;
+    if (version && !version->Succeeded())
+        error = version->Error();
+    else if (!step->Succeeded())
+        error = step->Error();
+    else
+        return bundle;
     return nullptr;
 }
 
@@ -107,8 +111,8 @@ std::unique_ptr<engine::AssetPackage> AssetBundleLoaderMgr::OpenBundle(const std
     std::string error;
     std::unique_ptr<engine::AssetPackage> bundle = TryOpen(bundleName, error);
     if (!bundle)
-        engine::Debug::Log(engine::Format("Failed to load AssetBundle: {0}, Error: {1}", StreamingFolder() + bundleName,
-                                          error));
+        engine::Debug::Log(
+            engine::Format("Failed to load AssetBundle: {0}, Error: {1}", StreamingFolder() + bundleName, error));
     return bundle;
 }
 
@@ -244,7 +248,8 @@ std::vector<std::string> AssetBundleLoaderMgr::LoadedBundles() const {
 
 std::string AssetBundleLoaderMgr::BundleNameOf(const std::string& path) {
     std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 

@@ -90,8 +90,7 @@ private:
     engine::Routine LoadManifest();
     engine::Routine LoadLater(std::string bundleName, std::string assetName, std::type_index type,
                               std::function<void(engine::Object*)> callback);
-    engine::Routine RequestLater(std::string path, std::type_index type,
-                                 std::function<void(engine::Object*)> callback);
+    engine::Routine RequestLater(std::string path, std::type_index type, std::function<void(engine::Object*)> callback);
     engine::Object* LoadAsset(const std::string& bundleName, const std::string& assetName, std::type_index type);
     // The bundle from the folder (logged and none when it does not open).
     static std::unique_ptr<engine::AssetPackage> OpenBundle(const std::string& bundleName);

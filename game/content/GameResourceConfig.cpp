@@ -19,10 +19,11 @@ std::optional<GameResourceConfig> GameResourceConfig::Parse(const std::string& t
         engine::TryGet(form, "StartPowerPart", config.StartPowerPart);
         if (const engine::Json* list = engine::FindMember(form, "AssetList"))
             for (const engine::Json& item : engine::AsArray(*list))
-                config.AssetList.push_back({engine::AsString(item.at("ResourceName")),
-                                            engine::AsString(item.at("ResourceVersion"))});
+                config.AssetList.push_back(
+                    {engine::AsString(item.at("ResourceName")), engine::AsString(item.at("ResourceVersion"))});
         if (const engine::Json* users = engine::FindMember(form, "ForbidenUserList"))
-            for (const engine::Json& user : engine::AsArray(*users)) config.ForbidenUserList.push_back(engine::AsString(user));
+            for (const engine::Json& user : engine::AsArray(*users))
+                config.ForbidenUserList.push_back(engine::AsString(user));
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -90,7 +90,8 @@ bool GameUpdateMgr::ReadConfig(const std::string& text) {
     StartPowerPart = configuration->StartPowerPart;
     HotUpdateMgr* updater = updateMgr ? updateMgr.get() : engine::Object::FindObjectOfType<HotUpdateMgr>();
     if (configuration->IsForcedUpdate(ServerUrls::AppVersionCode)) {
-        if (updater && updater->hotUpdateUI) updater->hotUpdateUI->ShowStrongUpdateInfo(SafeStoreUrl(configuration->GpUrl));
+        if (updater && updater->hotUpdateUI)
+            updater->hotUpdateUI->ShowStrongUpdateInfo(SafeStoreUrl(configuration->GpUrl));
         return true;
     }
     if (updater) updater->StartHotUpdate();

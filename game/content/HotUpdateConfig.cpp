@@ -24,8 +24,7 @@ std::string HotUpdateConfig::GetPackageUrl(const std::string& packageName, bool 
     return GetDownloadFileUrl() + "/" + PackagePath(packageName, commonRes);
 }
 
-std::string HotUpdateConfig::GetPackageFolder(const std::string& root, const std::string& packageName,
-                                              bool commonRes) {
+std::string HotUpdateConfig::GetPackageFolder(const std::string& root, const std::string& packageName, bool commonRes) {
     return root + "/" + PackagePath(packageName, commonRes);
 }
 

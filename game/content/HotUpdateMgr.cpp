@@ -86,8 +86,8 @@ std::optional<PackageDownloadEntry> HotUpdateMgr::GetNextDownLoadPackage() {
 }
 
 engine::Routine HotUpdateMgr::PatchEntry(std::string packageName, PackageLoadType loadType) {
-    auto operation = std::make_shared<PatchOperation>(packageName, PlayMode, loadType == PackageLoadType::OnlyInitPackage,
-                                                      loadType != PackageLoadType::CfgPackage);
+    auto operation = std::make_shared<PatchOperation>(
+        packageName, PlayMode, loadType == PackageLoadType::OnlyInitPackage, loadType != PackageLoadType::CfgPackage);
     engine::AssetOperation::StartOperation(operation);
     // Named: the compiler mishandles capturing temporaries inside co_await.
     engine::RoutineWait ended = engine::WaitUntil([operation] { return operation->IsDone(); });
@@ -245,7 +245,7 @@ void HotUpdateMgr::AttachDownloadCallbacks(engine::PackageDownloader& downloader
             progress(totalCount, currentCount, totalBytes, currentBytes);
     };
     downloader.onDownloadError = [self, log = std::move(downloader.onDownloadError)](const std::string& file,
-                                                                                    const std::string& error) {
+                                                                                     const std::string& error) {
         log(file, error);
         if (DownloadError report = self ? std::exchange(self->errorSlot_, {}) : nullptr) report(error);
     };
@@ -337,10 +337,11 @@ void HotUpdateMgr::DownLoadAssetByAssetName(const std::string& assetName, const 
     progressSlot_ = std::move(progress);
     IAssetPackageLibrary* library = IAssetPackageLibrary::Installed();
     if (showWindow || !library || !library->GetPackage(packageName)) return;
-    StartCoroutine(QuietDownload({assetName}, packageName, [self = engine::Ref<HotUpdateMgr>(this), packageName](bool ok) {
-        // After a real download the finish event has taken the slot already.
-        if (DownloadFinish stored = self ? std::exchange(self->finishSlot_, {}) : nullptr) stored(packageName, ok);
-    }));
+    StartCoroutine(
+        QuietDownload({assetName}, packageName, [self = engine::Ref<HotUpdateMgr>(this), packageName](bool ok) {
+            // After a real download the finish event has taken the slot already.
+            if (DownloadFinish stored = self ? std::exchange(self->finishSlot_, {}) : nullptr) stored(packageName, ok);
+        }));
 }
 
 void HotUpdateMgr::ShowNetworkErrorUntilReachable() {

@@ -35,8 +35,8 @@ public:
     // Whether the files of the location must still be downloaded.
     virtual bool IsNeedDownloadFromRemote(const std::string& location) const = 0;
     // A downloader of the locations' files still missing; it starts with BeginDownload.
-    virtual std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(
-        const std::vector<std::string>& locations, engine::PackageDownloader::Limits limits) = 0;
+    virtual std::shared_ptr<engine::PackageDownloader>
+    CreateBundleDownloader(const std::vector<std::string>& locations, engine::PackageDownloader::Limits limits) = 0;
     // Destroys the loaded assets no handle holds, in `passes` rounds.
     virtual void UnloadUnusedAssets(int passes) = 0;
     // Destroys the location's loaded assets when no handle holds them.

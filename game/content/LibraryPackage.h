@@ -23,8 +23,9 @@ public:
                                                        int priority) override;
     bool IsNeedDownloadFromRemote(const std::string& location) const override;
     // None when the package is not registered or not initialised.
-    std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(const std::vector<std::string>& locations,
-                                                                      engine::PackageDownloader::Limits limits) override;
+    std::shared_ptr<engine::PackageDownloader>
+    CreateBundleDownloader(const std::vector<std::string>& locations,
+                           engine::PackageDownloader::Limits limits) override;
     void UnloadUnusedAssets(int passes) override;
     void TryUnloadUnusedAsset(const std::string& location) override;
 

@@ -127,9 +127,14 @@ void PackageBuilder::AddGenerated(const std::string& package, const std::string&
 }
 
 bool PackageBuilder::WriteConfig(const std::string& outFolder) const {
-    engine::Json config = {{"StrongUpdate", "0"},      {"Channel", "dev"},     {"GpUrl", ""},
-                           {"MinUpdateVersion", 0},    {"MaxUpdateVersion", 0}, {"MaxChapterId", maxChapter_},
-                           {"StartPowerPart", 0},      {"AssetList", engine::Json::array()},
+    engine::Json config = {{"StrongUpdate", "0"},
+                           {"Channel", "dev"},
+                           {"GpUrl", ""},
+                           {"MinUpdateVersion", 0},
+                           {"MaxUpdateVersion", 0},
+                           {"MaxChapterId", maxChapter_},
+                           {"StartPowerPart", 0},
+                           {"AssetList", engine::Json::array()},
                            {"ForbidenUserList", engine::Json::array()}};
     return WriteBytes(fs::path(outFolder) / "Android" / HotUpdateConfig::GetResVersion() / "AndroidConfig.json",
                       config.dump(1) + "\n");

@@ -9,9 +9,9 @@
 #include "game/content/HotUpdateMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/sdk/QuzelNativeUtil.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/sdk/QuzelNativeUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +29,7 @@ constexpr double kMaxRetryDelay = 30.0;
 
 } // namespace
 
-PatchOperation::PatchOperation(std::string packageName, engine::PackagePlayMode playMode, bool onlyInit,
-                               bool commonRes)
+PatchOperation::PatchOperation(std::string packageName, engine::PackagePlayMode playMode, bool onlyInit, bool commonRes)
     : packageName_(std::move(packageName)), playMode_(playMode), onlyInit_(onlyInit), commonRes_(commonRes) {}
 
 void PatchOperation::OnStart() {
@@ -131,8 +130,8 @@ engine::AssetPackage::InitParameters PatchOperation::InitParameters() const {
     engine::AssetPackage::InitParameters params;
     const bool host = playMode_ == engine::PackagePlayMode::Host || playMode_ == engine::PackagePlayMode::Web;
     params.mode = host ? engine::PackagePlayMode::Host : engine::PackagePlayMode::Offline;
-    params.shippedFolder =
-        HotUpdateConfig::GetPackageFolder(engine::Resources::contentDirectory() + "/Packages", packageName_, commonRes_);
+    params.shippedFolder = HotUpdateConfig::GetPackageFolder(engine::Resources::contentDirectory() + "/Packages",
+                                                             packageName_, commonRes_);
     params.mainAddress = HotUpdateConfig::GetPackageUrl(packageName_, commonRes_);
     params.fallbackAddress = params.mainAddress;
     params.cacheFolder = engine::Application::persistentDataPath() + "/Packages/" + packageName_;
@@ -161,7 +160,8 @@ void PatchOperation::EnterRequestVersion() {
 
 void PatchOperation::EnterUpdateManifest() {
     SendStep("Check For Updates！");
-    auto update = engine::AssetPackage::FindOrCreate(packageName_).UpdatePackageManifest(packageVersion_, kRequestTimeout);
+    auto update =
+        engine::AssetPackage::FindOrCreate(packageName_).UpdatePackageManifest(packageVersion_, kRequestTimeout);
     Await(update, [this, update](bool succeeded) {
         if (!succeeded) return Report(PatchStatus::Kind::ManifestUpdateFailed, update->Error());
         ChangeTo(onlyInit_ ? Node::PatchStateDone : Node::PatchCreateDownloaderNode);
@@ -177,7 +177,8 @@ bool PatchOperation::HasRoomFor(std::int64_t bytes) {
 void PatchOperation::EnterCreateDownloader() {
     SendStep("CreateDownloader");
     retryAfterDownload_ = false;
-    downloader_ = engine::AssetPackage::FindOrCreate(packageName_).CreateResourceDownloader(packageName_, kDownloadLimits);
+    downloader_ =
+        engine::AssetPackage::FindOrCreate(packageName_).CreateResourceDownloader(packageName_, kDownloadLimits);
     if (downloader_->TotalDownloadCount() == 0) {
         engine::Debug::Log("Not found any download files !");
         return StartNextEntry();
@@ -187,9 +188,10 @@ void PatchOperation::EnterCreateDownloader() {
         UIObject* hint =
             windows ? windows->Open("GameHintUI", LocalizationMgr::GetText("package_failed_Storage")) : nullptr;
         // Confirming the hint tries the downloader step again.
-        if (auto* dialog = dynamic_cast<UI::GameHintUI*>(hint)) dialog->OnClick = [this] {
-            if (step_ == PatchStep::Update) ChangeTo(Node::PatchCreateDownloaderNode);
-        };
+        if (auto* dialog = dynamic_cast<UI::GameHintUI*>(hint))
+            dialog->OnClick = [this] {
+                if (step_ == PatchStep::Update) ChangeTo(Node::PatchCreateDownloaderNode);
+            };
         return;
     }
     PatchStatus found;

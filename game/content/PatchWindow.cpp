@@ -5,12 +5,12 @@
 #include "engine/core/Clipboard.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/text/Crypto.h"
 #include "engine/text/Format.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Sha256.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/content/PatchOperation.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/window/HintDialog.h"
@@ -33,16 +33,21 @@ struct WindowTexts {
 };
 
 const WindowTexts& TextsOfLanguage() {
-    static const WindowTexts english{"Loading", "Please check your internet connection and try again", "Confirm", "Cancel",
-                                     "Failed to request package version, please check your internet connection and try again."};
-    static const WindowTexts german{"Lädt", "Bitte Internetverbindung prüfen und erneut versuchen", "Bestätigen", "Abbrechen",
-                                    "Update-Paket nicht verfügbar. Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut."};
-    static const WindowTexts japanese{"ロード中", "通信環境をご確認の上、再度お試しください", "確認", "キャンセル",
-                                      "更新パッケージの取得に失敗しました。ネットワーク接続を確認の上、再実行してください。"};
+    static const WindowTexts english{
+        "Loading", "Please check your internet connection and try again", "Confirm", "Cancel",
+        "Failed to request package version, please check your internet connection and try again."};
+    static const WindowTexts german{
+        "Lädt", "Bitte Internetverbindung prüfen und erneut versuchen", "Bestätigen", "Abbrechen",
+        "Update-Paket nicht verfügbar. Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut."};
+    static const WindowTexts japanese{
+        "ロード中", "通信環境をご確認の上、再度お試しください", "確認", "キャンセル",
+        "更新パッケージの取得に失敗しました。ネットワーク接続を確認の上、再実行してください。"};
     static const WindowTexts korean{"로딩 중", "인터넷 확인 후 재시도", "확인", "취소",
                                     "업데이트 파일을 확인할 수 없습니다. 네트워크 연결을 확인하고 다시 시도해 주세요."};
-    static const WindowTexts simplified{"加载中", "请检查您的网络连接并重试", "确定", "取消", "无法获取热更包，请检查您的网络连接并重试."};
-    static const WindowTexts traditional{"載入中", "請檢查網路連線後重試", "確定", "取消", "無法取得熱更新包，請檢查您的網路連線並重試."};
+    static const WindowTexts simplified{"加载中", "请检查您的网络连接并重试", "确定", "取消",
+                                        "无法获取热更包，请检查您的网络连接并重试."};
+    static const WindowTexts traditional{"載入中", "請檢查網路連線後重試", "確定", "取消",
+                                         "無法取得熱更新包，請檢查您的網路連線並重試."};
     switch (engine::Application::systemLanguage()) {
     case engine::SystemLanguage::German:
         return german;
@@ -77,11 +82,14 @@ engine::ui::Text* WhiteLabel(const std::string& name, engine::Transform* parent,
 
 // The network error box: message, confirm and cancel.
 void BuildNetErrorBox(PatchWindow& window, engine::Transform* root) {
-    engine::ui::Image* box = UI::WindowBuilder::Panel("NetErrorObj", root, {0, 0}, {860, 520}, engine::Color(0.97f, 0.97f, 1.0f, 1.0f));
+    engine::ui::Image* box =
+        UI::WindowBuilder::Panel("NetErrorObj", root, {0, 0}, {860, 520}, engine::Color(0.97f, 0.97f, 1.0f, 1.0f));
     window.netErrorObj = box->gameObject();
     window.netErrorTipsText = UI::WindowBuilder::Label("NetErrorTipsText", box->transform(), {0, 90}, {760, 220}, 44);
-    engine::ui::Button* ok = UI::WindowBuilder::TextButton("NetErrorOkBtn", box->transform(), {170, -160}, {300, 120}, "");
-    engine::ui::Button* cancel = UI::WindowBuilder::TextButton("NetErrorCancelBtn", box->transform(), {-170, -160}, {300, 120}, "");
+    engine::ui::Button* ok =
+        UI::WindowBuilder::TextButton("NetErrorOkBtn", box->transform(), {170, -160}, {300, 120}, "");
+    engine::ui::Button* cancel =
+        UI::WindowBuilder::TextButton("NetErrorCancelBtn", box->transform(), {-170, -160}, {300, 120}, "");
     window.netErrorBtnOkText = ok->GetComponentInChildren<engine::ui::Text>(true);
     window.netErrorBtnCancelText = cancel->GetComponentInChildren<engine::ui::Text>(true);
     box->gameObject()->SetActive(false);
@@ -89,9 +97,11 @@ void BuildNetErrorBox(PatchWindow& window, engine::Transform* root) {
 
 // The forced-update panel with its store button.
 void BuildStrongUpdatePanel(PatchWindow& window, engine::Transform* root) {
-    engine::ui::Image* panel = UI::WindowBuilder::Panel("StrongUpdateObj", root, {0, 0}, {860, 520}, engine::Color(0.97f, 0.97f, 1.0f, 1.0f));
+    engine::ui::Image* panel =
+        UI::WindowBuilder::Panel("StrongUpdateObj", root, {0, 0}, {860, 520}, engine::Color(0.97f, 0.97f, 1.0f, 1.0f));
     window.strongUpdateObj = panel->gameObject();
-    UI::WindowBuilder::Label("StrongUpdateText", panel->transform(), {0, 90}, {760, 220}, 44, "A new version is available.");
+    UI::WindowBuilder::Label("StrongUpdateText", panel->transform(), {0, 90}, {760, 220}, 44,
+                             "A new version is available.");
     UI::WindowBuilder::TextButton("StrongUpdateBtn", panel->transform(), {0, -160}, {400, 120}, "Update");
     panel->gameObject()->SetActive(false);
 }
@@ -104,7 +114,8 @@ void PatchWindow::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<engine::ui::CanvasGroup>();
     auto* window = root.AddComponent<PatchWindow>();
     engine::Transform* at = root.transform();
-    engine::ui::Image* background = UI::WindowBuilder::Panel("BgObj", at, {0, 0}, {0, 0}, engine::Color(0.12f, 0.14f, 0.2f, 1.0f));
+    engine::ui::Image* background =
+        UI::WindowBuilder::Panel("BgObj", at, {0, 0}, {0, 0}, engine::Color(0.12f, 0.14f, 0.2f, 1.0f));
     background->rectTransform()->SetAnchorMin({0, 0});
     background->rectTransform()->SetAnchorMax({1, 1});
     window->bgObj = background->gameObject();
@@ -113,9 +124,11 @@ void PatchWindow::BuildTemplate(engine::GameObject& root) {
     window->_titleText = WhiteLabel("TitleText", login, {0, 380}, {960, 120}, 72);
     window->_tips = WhiteLabel("TipsText", login, {0, -560}, {960, 100}, 44);
     window->_fileCountText = WhiteLabel("FileCountText", login, {0, -660}, {960, 80}, 36);
-    engine::ui::Image* track = UI::WindowBuilder::Panel("ProgressObj", login, {0, -460}, {820, 44}, engine::Color(1, 1, 1, 0.25f));
+    engine::ui::Image* track =
+        UI::WindowBuilder::Panel("ProgressObj", login, {0, -460}, {820, 44}, engine::Color(1, 1, 1, 0.25f));
     window->progressObj = track->gameObject();
-    engine::ui::Image* fill = UI::WindowBuilder::Panel("ProgressImg", track->transform(), {0, 0}, {820, 44}, engine::Color(0.98f, 0.76f, 0.18f, 1.0f));
+    engine::ui::Image* fill = UI::WindowBuilder::Panel("ProgressImg", track->transform(), {0, 0}, {820, 44},
+                                                       engine::Color(0.98f, 0.76f, 0.18f, 1.0f));
     fill->type = engine::ui::ImageType::Filled;
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
@@ -153,14 +166,16 @@ std::string PatchWindow::DeviceCode() {
         id = engine::Guid::NewGuid().ToString();
         engine::PlayerPrefs::SetString("InstallId", id);
     }
-    const auto digest =
-        engine::crypto::Sha256Hex(engine::crypto::ByteView(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()));
+    const auto digest = engine::crypto::Sha256Hex(
+        engine::crypto::ByteView(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()));
     std::string code = digest ? digest.Value().substr(0, 10) : std::string();
     for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return code;
 }
 
-std::string PatchWindow::TextOf(const engine::Ref<engine::ui::Text>& label) { return label ? label->text() : std::string(); }
+std::string PatchWindow::TextOf(const engine::Ref<engine::ui::Text>& label) {
+    return label ? label->text() : std::string();
+}
 
 void PatchWindow::SetTips(const std::string& tips) {
     if (tips == TextOf(_tips)) return;
@@ -172,7 +187,8 @@ void PatchWindow::OnStatus(const PatchStatus& status) {
     const std::string& failed = TextsOfLanguage().patchFailed;
     switch (status.kind) {
     case PatchStatus::Kind::InitFailed:
-        ShowMessageBox("Failed to initialize package !", status.operation, static_cast<int>(PatchEvents::RetryInitialize));
+        ShowMessageBox("Failed to initialize package !", status.operation,
+                       static_cast<int>(PatchEvents::RetryInitialize));
         SetShown(progressObj, false);
         break;
     case PatchStatus::Kind::StepChanged:

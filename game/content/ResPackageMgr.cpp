@@ -3,17 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Image.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/IAssetPackageLibrary.h"
 #include "game/content/PackageResLoader.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/tables/TableMgr.h"
 
 #include <algorithm>
 #include <cctype>

@@ -31,8 +31,6 @@ std::string ResPathConfig::Combine(const std::string& base, const std::string& r
 
 void ResPathConfig::OpenUrl(const std::string& url) { engine::Application::OpenURL(url); }
 
-bool ResPathConfig::IsInternetReachable() {
-    return GameUtils::IsNetworkReachable();
-}
+bool ResPathConfig::IsInternetReachable() { return GameUtils::IsNetworkReachable(); }
 
 } // namespace Game

@@ -101,7 +101,8 @@ public:
     std::shared_ptr<ResLoadOp> InstantiateModelAsync(const std::string& path, engine::Transform* parent,
                                                      ModelLoadedHandler handler);
     // Destroys the object (now or at the end of the frame) and drops its record and the records under it;
-    // true when it was tracked. The instance's loader reference stays until the loader cache is released. An untracked object is destroyed too, after a warning.
+    // true when it was tracked. The instance's loader reference stays until the loader cache is released. An untracked
+    // object is destroyed too, after a warning.
     bool DestroyInstance(engine::GameObject* object, bool immediate = false) override;
     // DestroyInstance (at the end of the frame) through the instance, or a plain destroy without one.
     static void DestroyTracked(engine::GameObject* object) { TrackedInstances::Destroy(object); }

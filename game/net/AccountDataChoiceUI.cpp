@@ -2,10 +2,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/DateTime.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -42,8 +42,7 @@ void ShowImages(SocialDataUI& panel, int icon, int banner, int background, bool 
     if (!row) return;
     const std::string file = row->image.substr(row->image.rfind('/') + 1);
     if (logBackground) engine::Debug::Log("res.image = " + file);
-    if (panel.playerBackground)
-        PlayerImageUI::LoadPlayerTexture(panel.playerBackground->image.get(), file, row->image);
+    if (panel.playerBackground) PlayerImageUI::LoadPlayerTexture(panel.playerBackground->image.get(), file, row->image);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "game/core/window/UIObject.h"
 #include "game/net/GetSocialUserData.h"
 #include "game/profile/SocialDataUI.h"
-#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

@@ -7,11 +7,11 @@
 #include "engine/text/Format.h"
 #include "engine/text/NumberParse.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/net/UserDataManager.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
 
 namespace Game::UI {
 

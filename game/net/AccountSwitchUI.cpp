@@ -1,7 +1,7 @@
 #include "game/net/AccountSwitchUI.h"
 
-#include "game/net/UserDataManager.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/UserDataManager.h"
 
 namespace Game::UI {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/net/AccountLoginType.h"
 #include "game/core/window/UIObject.h"
+#include "game/net/AccountLoginType.h"
 
 namespace Game::UI {
 

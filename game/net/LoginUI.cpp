@@ -1,8 +1,8 @@
 #include "game/net/LoginUI.h"
 
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
 
 namespace Game::UI {
 

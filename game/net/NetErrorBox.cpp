@@ -1,8 +1,8 @@
 #include "game/net/NetErrorBox.h"
 
 #include "game/core/LocalizationMgr.h"
-#include "game/net/NetRetryUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/net/NetRetryUI.h"
 
 namespace Game {
 

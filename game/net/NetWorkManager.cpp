@@ -11,14 +11,14 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/utils/LogMask.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/NetErrorBox.h"
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerData.h"
-#include "game/core/window/NetHintUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 

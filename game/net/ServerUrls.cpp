@@ -54,8 +54,8 @@ std::string ServerUrls::PlatformFolder() {
 }
 
 std::string ServerUrls::GetMp4Url(const std::string& fileName) {
-    return downloadOverride_.value_or(Setting("downloadFileUrl")) + PlatformFolder() + kResVersion + "/" + GetCommonResFolder() + "/" + "Mp4" +
-           "/" + fileName;
+    return downloadOverride_.value_or(Setting("downloadFileUrl")) + PlatformFolder() + kResVersion + "/" +
+           GetCommonResFolder() + "/" + "Mp4" + "/" + fileName;
 }
 
 } // namespace Game

@@ -38,7 +38,6 @@ public:
     static std::string Setting(const char* key);
 
 private:
-
     static inline std::optional<std::string> apiBaseOverride_;
     static inline std::optional<std::string> timeZoneOverride_;
     static inline std::optional<std::string> downloadOverride_;

@@ -26,7 +26,6 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <filesystem>
 #include <utility>

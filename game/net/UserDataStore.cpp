@@ -8,8 +8,8 @@
 #include "engine/text/TextSplit.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/DateRange.h"
-#include "game/net/KeepAccountUtils.h"
 #include "game/core/window/UIMgr.h"
+#include "game/net/KeepAccountUtils.h"
 #include "platform/account/AccountLibrary.h"
 
 #include <vector>
@@ -186,7 +186,8 @@ void UserDataStore::SetInt(const std::string& key, std::int32_t value, bool loca
 
 std::int32_t UserDataStore::GetInt(const std::string& key, std::int32_t defaultValue, bool localOnly,
                                    StoreCategory category) const {
-    return ParseStored(GetString(key, std::to_string(defaultValue), localOnly, category), defaultValue, &engine::TryParseInt);
+    return ParseStored(GetString(key, std::to_string(defaultValue), localOnly, category), defaultValue,
+                       &engine::TryParseInt);
 }
 
 void UserDataStore::AddInt(const std::string& key, std::int32_t amount, bool localOnly, StoreCategory category) {
@@ -201,7 +202,8 @@ void UserDataStore::SetLong(const std::string& key, std::int64_t value, bool loc
 
 std::int64_t UserDataStore::GetLong(const std::string& key, std::int64_t defaultValue, bool localOnly,
                                     StoreCategory category) const {
-    return ParseStored(GetString(key, std::to_string(defaultValue), localOnly, category), defaultValue, &engine::TryParseLong);
+    return ParseStored(GetString(key, std::to_string(defaultValue), localOnly, category), defaultValue,
+                       &engine::TryParseLong);
 }
 
 void UserDataStore::SetFloat(const std::string& key, float value, bool localOnly, StoreCategory category) {
@@ -210,7 +212,8 @@ void UserDataStore::SetFloat(const std::string& key, float value, bool localOnly
 
 float UserDataStore::GetFloat(const std::string& key, float defaultValue, bool localOnly,
                               StoreCategory category) const {
-    return ParseStored(GetString(key, FloatText(defaultValue), localOnly, category), defaultValue, &engine::TryParseFloat);
+    return ParseStored(GetString(key, FloatText(defaultValue), localOnly, category), defaultValue,
+                       &engine::TryParseFloat);
 }
 
 void UserDataStore::SetBool(const std::string& key, bool value, bool localOnly, StoreCategory category) {
@@ -244,8 +247,7 @@ std::optional<engine::DateTime> UserDataStore::GetDateTime(const std::string& ke
         const engine::DateTime date(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
         if (DateRange::IsUsable(date)) return date;
         engine::Debug::LogWarning("UserDataManager: date of " + key + " out of range, read as absent");
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return defaultValue;
 }
 

@@ -58,8 +58,7 @@ void AvatarChoicePages::WireTabs(const std::function<void(int)>& onPage) {
 }
 
 void AvatarChoicePages::WireWindow(engine::Transform& window, int pageCount, const std::function<void()>& onClose,
-                                   const std::function<void()>& onCloseChoose,
-                                   const std::function<void(int)>& onType) {
+                                   const std::function<void()>& onCloseChoose, const std::function<void(int)>& onType) {
     auto wire = [&window](const std::string& path, std::function<void()> action) {
         engine::Transform* child = window.Find(path);
         if (auto* button = child ? child->gameObject()->GetComponent<engine::ui::Button>() : nullptr)

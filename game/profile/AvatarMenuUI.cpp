@@ -12,9 +12,10 @@ namespace Game::UI {
 namespace {
 
 // The tabs: name and page window.
-constexpr std::pair<const char*, const char*> kTabs[] = {
-    {"Profile", "PlayerInfoUI"}, {"Avatar shop", "AvatarShopUI"}, {"Build shop", "AvatarInGameShopUI"},
-    {"Build skins", "InGameAvatarUI"}};
+constexpr std::pair<const char*, const char*> kTabs[] = {{"Profile", "PlayerInfoUI"},
+                                                         {"Avatar shop", "AvatarShopUI"},
+                                                         {"Build shop", "AvatarInGameShopUI"},
+                                                         {"Build skins", "InGameAvatarUI"}};
 
 } // namespace
 
@@ -32,7 +33,9 @@ void AvatarMenuUI::OnCreate(const std::any& param) {
     ShowPageUI(first ? *first : 0, true);
 }
 
-void AvatarMenuUI::ShowPageUI(int index, bool openedWithMenu) { pages_.Show(*this, menuItemList, index, openedWithMenu); }
+void AvatarMenuUI::ShowPageUI(int index, bool openedWithMenu) {
+    pages_.Show(*this, menuItemList, index, openedWithMenu);
+}
 
 void AvatarMenuUI::OnUIDestroy() {
     UIObject::OnUIDestroy();

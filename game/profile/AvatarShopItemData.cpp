@@ -131,13 +131,14 @@ void AvatarShopItemData::OnShopItemClick() {
         haveCostNum = player->GetCurrency(currencyType);
         if (haveCostNum < needNum) {
             UIMgr* windows = UIMgr::Instance();
-            auto* topUp = windows ? dynamic_cast<FillingCoinUI*>(windows->Open(
-                                        "FillingCoinUI", PriceInfo(needNum - haveCostNum, currencyType,
-                                                                   StoreKind::AvatarStore)))
-                                  : nullptr;
-            if (topUp) topUp->OnClick = [cell = engine::Ref<AvatarShopItemData>(this)] {
-                if (cell) cell->OnTopUpDone();
-            };
+            auto* topUp =
+                windows ? dynamic_cast<FillingCoinUI*>(windows->Open(
+                              "FillingCoinUI", PriceInfo(needNum - haveCostNum, currencyType, StoreKind::AvatarStore)))
+                        : nullptr;
+            if (topUp)
+                topUp->OnClick = [cell = engine::Ref<AvatarShopItemData>(this)] {
+                    if (cell) cell->OnTopUpDone();
+                };
             return;
         }
         player->SpendCurrency(currencyType, needNum, true);

@@ -17,7 +17,10 @@ namespace Game {
 class AvatarShopModule : public Singleton<AvatarShopModule> {
 public:
     // Which shop a row belongs to.
-    enum ShopType { OutGame = 1, InGame = 2 };
+    enum ShopType {
+        OutGame = 1,
+        InGame = 2
+    };
     using ShopRow = std::vector<const AvatarShop_TableItem*>;
 
     void Init();

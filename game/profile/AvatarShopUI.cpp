@@ -17,10 +17,11 @@ AvatarShopUI::ShopConfig AvatarShopUI::Config() const {
 }
 
 AvatarShopUI::ShopConfig AvatarInGameShopUI::Config() const {
-    return {AvatarShopModule::InGame,
-            {CurrencyType::DESKTOP_COIN, CurrencyType::EFFECT_COIN, CurrencyType::DRAWING_COIN, CurrencyType::TRAY_COIN},
-            "2",
-            StatKey::OpenAvatarInGameShopUI};
+    return {
+        AvatarShopModule::InGame,
+        {CurrencyType::DESKTOP_COIN, CurrencyType::EFFECT_COIN, CurrencyType::DRAWING_COIN, CurrencyType::TRAY_COIN},
+        "2",
+        StatKey::OpenAvatarInGameShopUI};
 }
 
 void AvatarShopUI::OnCreate(const std::any&) {
@@ -31,7 +32,8 @@ void AvatarShopUI::OnCreate(const std::any&) {
     if (offered && listView) {
         rows = *offered;
         listView->InitListView(static_cast<int>(rows.size()), [this](engine::ui::LoopListView& view, int index) {
-            if (index < 0 || index >= static_cast<int>(rows.size())) return static_cast<engine::ui::LoopListViewItem*>(nullptr);
+            if (index < 0 || index >= static_cast<int>(rows.size()))
+                return static_cast<engine::ui::LoopListViewItem*>(nullptr);
             engine::ui::LoopListViewItem* item = view.NewListViewItem(kRowItem);
             for (std::size_t cell = 0; item && cell < 2; ++cell) {
                 engine::Transform* child = item->transform()->Find("ItemData" + std::to_string(cell + 1));
@@ -87,8 +89,8 @@ void AvatarShopUI::BuildWindow(engine::GameObject& root, AvatarShopUI& window, c
             ->transform();
     float x = -380;
     for (CurrencyType coin : config.coins) {
-        window.coinTexts.emplace_back(coin, WindowBuilder::Label("Coin" + std::to_string(static_cast<int>(coin)),
-                                                                 panel, {x, 720}, {220, 70}, 38));
+        window.coinTexts.emplace_back(coin, WindowBuilder::Label("Coin" + std::to_string(static_cast<int>(coin)), panel,
+                                                                 {x, 720}, {220, 70}, 38));
         x += 250;
     }
     window.soldOutObj = WindowBuilder::Label("SoldOut", panel, {0, 0}, {800, 120}, 52, "Sold out")->gameObject();
@@ -96,10 +98,9 @@ void AvatarShopUI::BuildWindow(engine::GameObject& root, AvatarShopUI& window, c
     engine::ui::LoopListView* list = ListViewBuilder::List("List", panel, {0, -40}, {1000, 1400});
     engine::GameObject* row = ListViewBuilder::ItemTemplate(*list, kRowItem, 440);
     for (int cell = 0; cell < 2; ++cell) {
-        engine::GameObject* data =
-            WindowBuilder::Rect("ItemData" + std::to_string(cell + 1), row->transform(), {-245.0f + 490.0f * cell, 0},
-                                {460, 420})
-                ->gameObject();
+        engine::GameObject* data = WindowBuilder::Rect("ItemData" + std::to_string(cell + 1), row->transform(),
+                                                       {-245.0f + 490.0f * cell, 0}, {460, 420})
+                                       ->gameObject();
         AvatarShopItemData::BuildCell(*data);
     }
     window.listView = list;

@@ -4,9 +4,9 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
 #include "game/core/types/CurrencyType.h"
+#include "game/core/window/UIObject.h"
 #include "game/net/StatKey.h"
 #include "game/profile/AvatarShopModule.h"
-#include "game/core/window/UIObject.h"
 
 #include <utility>
 #include <vector>

@@ -5,12 +5,12 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/build/BuildingUI.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/profile/AvatarMenuUI.h"
-#include "game/profile/AvatarReports.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/UIScreenBlur.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/profile/AvatarMenuUI.h"
+#include "game/profile/AvatarReports.h"
+#include "game/save/PlayerMgr.h"
 
 #include <algorithm>
 
@@ -120,21 +120,23 @@ void InGameAvatarUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::TextButton("CloseChooseBtn", choose->transform(), {460, 350}, {100, 90}, "X");
     for (int page = 0; page < kPages; ++page) {
         const float x = -360.0f + 240.0f * static_cast<float>(page);
-        engine::RectTransform* preview = WindowBuilder::Rect("Preview" + std::to_string(page), panel, {x, 80}, {200, 200});
+        engine::RectTransform* preview =
+            WindowBuilder::Rect("Preview" + std::to_string(page), panel, {x, 80}, {200, 200});
         PlayerImageUI::BuildTemplate(*preview->gameObject(), KindOf(page));
         window->previews[static_cast<std::size_t>(page)] = preview->gameObject()->GetComponent<PlayerImageUI>();
         WindowBuilder::TextButton("TypeBtn" + std::to_string(page), panel, {x, -380}, {220, 110}, KindInfo(page).title);
-        engine::GameObject* tab = WindowBuilder::TextButton("Tab" + std::to_string(page), choose->transform(),
-                                                            {x, 350}, {220, 90}, KindInfo(page).title)
+        engine::GameObject* tab = WindowBuilder::TextButton("Tab" + std::to_string(page), choose->transform(), {x, 350},
+                                                            {220, 90}, KindInfo(page).title)
                                       ->gameObject();
         auto* index = tab->AddComponent<IndexItemUI>();
         index->Init(page);
-        index->chooseObj = WindowBuilder::Panel("Chosen", tab->transform(), {0, -50}, {200, 8},
-                                                engine::Color(0.98f, 0.72f, 0.12f, 1))
-                               ->gameObject();
+        index->chooseObj =
+            WindowBuilder::Panel("Chosen", tab->transform(), {0, -50}, {200, 8}, engine::Color(0.98f, 0.72f, 0.12f, 1))
+                ->gameObject();
         window->choice.indexList.emplace_back(index);
         engine::GameObject* pageObj =
-            WindowBuilder::Rect("Page" + std::to_string(page), choose->transform(), {0, -50}, {1040, 660})->gameObject();
+            WindowBuilder::Rect("Page" + std::to_string(page), choose->transform(), {0, -50}, {1040, 660})
+                ->gameObject();
         auto* grid = pageObj->AddComponent<engine::ui::GridLayoutGroup>();
         grid->cellSize = {160, 160};
         grid->spacing = {20, 20};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/core/window/UIObject.h"
 #include "game/profile/AvatarChoicePages.h"
 #include "game/profile/PlayerImageUI.h"
-#include "game/core/window/UIObject.h"
 
 #include <array>
 

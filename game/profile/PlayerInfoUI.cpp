@@ -177,13 +177,18 @@ void PlayerInfoUI::BuildTemplate(engine::GameObject& root) {
     window->expImg->type = engine::ui::ImageType::Filled;
     window->expImg->fillMethod = engine::ui::FillMethod::Horizontal;
     const std::pair<const char*, engine::Ref<engine::ui::Text> PlayerInfoUI::*> figures[] = {
-        {"Likes", &PlayerInfoUI::likeTxt},           {"DayLikes", &PlayerInfoUI::dayLikeTxt},
-        {"WeekLikes", &PlayerInfoUI::weekLikeTxt},   {"OpenSets", &PlayerInfoUI::openSetTxt},
-        {"FinishSets", &PlayerInfoUI::finishSetTxt}, {"FinishThemes", &PlayerInfoUI::finishThemeTxt},
-        {"FinishActivityThemes", &PlayerInfoUI::finishActivtyThemeTxt}, {"UserId", &PlayerInfoUI::userIdTxt}};
+        {"Likes", &PlayerInfoUI::likeTxt},
+        {"DayLikes", &PlayerInfoUI::dayLikeTxt},
+        {"WeekLikes", &PlayerInfoUI::weekLikeTxt},
+        {"OpenSets", &PlayerInfoUI::openSetTxt},
+        {"FinishSets", &PlayerInfoUI::finishSetTxt},
+        {"FinishThemes", &PlayerInfoUI::finishThemeTxt},
+        {"FinishActivityThemes", &PlayerInfoUI::finishActivtyThemeTxt},
+        {"UserId", &PlayerInfoUI::userIdTxt}};
     float y = 150;
     for (const auto& [name, member] : figures) {
-        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34, ProfileFigureTitle::Of(name));
+        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34,
+                             ProfileFigureTitle::Of(name));
         window->*member = WindowBuilder::Label(name, panel, {220, y}, {400, 60}, 34);
         y -= 80;
     }
@@ -193,7 +198,8 @@ void PlayerInfoUI::BuildTemplate(engine::GameObject& root) {
     // "Backgrounds" fits a 260-wide button only below the buttons' usual size.
     const auto pageButton = [&kinds](const std::string& name, engine::Transform* at, engine::Vector2 position,
                                      engine::Vector2 size, int page) {
-        engine::ui::Button* button = WindowBuilder::TextButton(name + std::to_string(page), at, position, size, kinds[page]);
+        engine::ui::Button* button =
+            WindowBuilder::TextButton(name + std::to_string(page), at, position, size, kinds[page]);
         button->GetComponentInChildren<engine::ui::Text>(true)->fontSize = 36;
         return button;
     };
@@ -211,12 +217,13 @@ void PlayerInfoUI::BuildTemplate(engine::GameObject& root) {
             pageButton("Tab", choose->transform(), {-300.0f + 300.0f * page, 400}, {260, 90}, page)->gameObject();
         auto* index = tab->AddComponent<IndexItemUI>();
         index->Init(page);
-        index->chooseObj = WindowBuilder::Panel("Chosen", tab->transform(), {0, -50}, {240, 8},
-                                                engine::Color(0.98f, 0.72f, 0.12f, 1))
-                               ->gameObject();
+        index->chooseObj =
+            WindowBuilder::Panel("Chosen", tab->transform(), {0, -50}, {240, 8}, engine::Color(0.98f, 0.72f, 0.12f, 1))
+                ->gameObject();
         window->choice.indexList.emplace_back(index);
         engine::GameObject* pageObj =
-            WindowBuilder::Rect("Page" + std::to_string(page), choose->transform(), {0, -50}, {1040, 760})->gameObject();
+            WindowBuilder::Rect("Page" + std::to_string(page), choose->transform(), {0, -50}, {1040, 760})
+                ->gameObject();
         auto* grid = pageObj->AddComponent<engine::ui::GridLayoutGroup>();
         grid->cellSize = {160, 160};
         grid->spacing = {20, 20};

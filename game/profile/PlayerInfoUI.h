@@ -3,10 +3,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/window/UIObject.h"
 #include "game/profile/AvatarChoicePages.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/ui/IndexItemUI.h"
-#include "game/core/window/UIObject.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +26,8 @@ public:
     engine::Ref<engine::Transform> iconSlot;
     engine::Ref<engine::Transform> bannerSlot;
     engine::Ref<engine::ui::Image> backgroundImage;
-    engine::Ref<engine::ui::Text> nameTxt, levelTxt, expTxt, likeTxt, dayLikeTxt, weekLikeTxt, openSetTxt,
-        finishSetTxt, finishThemeTxt, finishActivtyThemeTxt, userIdTxt;
+    engine::Ref<engine::ui::Text> nameTxt, levelTxt, expTxt, likeTxt, dayLikeTxt, weekLikeTxt, openSetTxt, finishSetTxt,
+        finishThemeTxt, finishActivtyThemeTxt, userIdTxt;
     engine::Ref<engine::ui::Image> expImg;
     engine::Ref<engine::GameObject> btnRootObj;
     engine::Ref<engine::GameObject> chooseRootObj;

@@ -4,10 +4,10 @@
 #include "engine/text/Utf16.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/core/words/SensitiveWordFilter.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/core/words/SensitiveWordFilter.h"
+#include "game/save/PlayerMgr.h"
 
 namespace Game::UI {
 
@@ -16,8 +16,7 @@ namespace {
 bool IsBlank(char32_t ch) {
     if (ch == 0 || (ch >= U'\t' && ch <= U'\r')) return true;
     const engine::UnicodeCategory category = engine::GetUnicodeCategory(ch);
-    return category == engine::UnicodeCategory::SpaceSeparator ||
-           category == engine::UnicodeCategory::LineSeparator ||
+    return category == engine::UnicodeCategory::SpaceSeparator || category == engine::UnicodeCategory::LineSeparator ||
            category == engine::UnicodeCategory::ParagraphSeparator;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "game/profile/ProfileFigureTitle.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/profile/ProfileFigureTitle.h"
 
 namespace Game::UI {
 
@@ -26,9 +26,10 @@ void PlayerRankingInfoUI::Awake() {
 void PlayerRankingInfoUI::OnCreate(const std::any& param) {
     if (const auto* figures = std::any_cast<UserRankingData>(&param)) data = *figures;
     const std::pair<engine::Ref<engine::ui::Text>*, std::int32_t> numbers[] = {
-        {&playerLevelTxt, data.level},         {&playerLikeTxt, data.allLike},       {&playerDayLikeTxt, data.dayLike},
-        {&playerWeekLikeTxt, data.weekLike},   {&openSetTxt, data.getSet},           {&finishSetTxt, data.finishSet},
-        {&finishThemeTxt, data.finishTheme},   {&finishActivtyThemeTxt, data.finishActivtyTheme}};
+        {&playerLevelTxt, data.level},       {&playerLikeTxt, data.allLike},
+        {&playerDayLikeTxt, data.dayLike},   {&playerWeekLikeTxt, data.weekLike},
+        {&openSetTxt, data.getSet},          {&finishSetTxt, data.finishSet},
+        {&finishThemeTxt, data.finishTheme}, {&finishActivtyThemeTxt, data.finishActivtyTheme}};
     for (const auto& [text, value] : numbers)
         if (*text) (*text)->SetText(std::to_string(value));
     if (playerNameTxt) playerNameTxt->SetText(data.name);
@@ -39,8 +40,7 @@ void PlayerRankingInfoUI::OnCreate(const std::any& param) {
     if (!background) return;
     const std::string file = PlayerImageUI::FileName(background->image);
     engine::Debug::Log("res.image = " + file);
-    if (playerBackground)
-        PlayerImageUI::LoadPlayerTexture(playerBackground->image.get(), file, background->image);
+    if (playerBackground) PlayerImageUI::LoadPlayerTexture(playerBackground->image.get(), file, background->image);
 }
 
 void PlayerRankingInfoUI::BuildTemplate(engine::GameObject& root) {
@@ -49,7 +49,8 @@ void PlayerRankingInfoUI::BuildTemplate(engine::GameObject& root) {
     engine::Transform* panel =
         WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {960, 1300}, engine::Color(0.96f, 0.94f, 0.9f, 1))
             ->transform();
-    engine::ui::Image* picture = WindowBuilder::Panel("Background", panel, {0, 400}, {920, 420}, engine::Color::white());
+    engine::ui::Image* picture =
+        WindowBuilder::Panel("Background", panel, {0, 400}, {920, 420}, engine::Color::white());
     window->playerBackground = picture->gameObject()->AddComponent<PlayerImageUI>();
     window->playerBackground->type = AvatarPartType::Background;
     window->playerBackground->image = picture;
@@ -68,7 +69,8 @@ void PlayerRankingInfoUI::BuildTemplate(engine::GameObject& root) {
         {"FinishActivityThemes", &PlayerRankingInfoUI::finishActivtyThemeTxt}};
     float y = 160;
     for (const auto& [name, member] : figures) {
-        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34, ProfileFigureTitle::Of(name));
+        WindowBuilder::Label(std::string(name) + "Title", panel, {-200, y}, {400, 60}, 34,
+                             ProfileFigureTitle::Of(name));
         window->*member = WindowBuilder::Label(name, panel, {220, y}, {400, 60}, 34);
         y -= 90;
     }

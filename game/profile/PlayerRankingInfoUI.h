@@ -2,9 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/core/window/UIObject.h"
 #include "game/net/UserRankingData.h"
 #include "game/profile/PlayerImageUI.h"
-#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

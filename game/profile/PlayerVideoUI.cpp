@@ -32,8 +32,8 @@ engine::GameObject* Mark(const char* name, engine::Transform* parent, const engi
 
 // The analytics codes of the kinds this cell reports.
 int ReportedCode(AvatarPartType kind) {
-    const bool reported = kind == AvatarPartType::Icon || kind == AvatarPartType::Banner ||
-                          kind == AvatarPartType::Background;
+    const bool reported =
+        kind == AvatarPartType::Icon || kind == AvatarPartType::Banner || kind == AvatarPartType::Background;
     return reported ? PlayerImageUI::ReportCode(kind) : 0;
 }
 

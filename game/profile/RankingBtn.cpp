@@ -36,7 +36,8 @@ void RankingBtn::WriteTime() {
     if (!timeText) return;
     const ServerTimeMgr* time = ServerTimeMgr::Instance();
     std::string text;
-    if (time && rankingType == RankPeriod::DayRank) text = GameUtils::FormatTimeSpan(time->GetNextUtcDayRefresh() - time->UtcNow());
+    if (time && rankingType == RankPeriod::DayRank)
+        text = GameUtils::FormatTimeSpan(time->GetNextUtcDayRefresh() - time->UtcNow());
     if (time && rankingType == RankPeriod::WeekRank)
         text = GameUtils::FormatTimeSpan(time->GetNextUtcWeekRefresh() - time->UtcNow());
     timeText->SetText(text);

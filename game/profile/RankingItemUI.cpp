@@ -1,11 +1,11 @@
 #include "game/profile/RankingItemUI.h"
 
 #include "engine/ui/Button.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/profile/RankingMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -69,7 +69,8 @@ void RankingItemUI::InitMyData(RankPeriod period) {
 
 void RankingItemUI::OnClick() {
     if (!data) return;
-    if (RankingMgr* ranking = RankingMgr::Instance()) ranking->RequestUserData(data->userId, false, true, false, nullptr);
+    if (RankingMgr* ranking = RankingMgr::Instance())
+        ranking->RequestUserData(data->userId, false, true, false, nullptr);
 }
 
 void RankingItemUI::ShowAvatar(int icon, int frame) {
@@ -83,8 +84,8 @@ void RankingItemUI::HideCups() {
 
 void RankingItemUI::BuildRow(engine::GameObject& row) {
     const engine::Vector2 size = row.GetComponent<engine::RectTransform>()->sizeDelta();
-    engine::ui::Image* face =
-        WindowBuilder::Panel("Face", row.transform(), {0, 0}, {size.x > 0 ? size.x : 1000, 150}, engine::Color::white());
+    engine::ui::Image* face = WindowBuilder::Panel("Face", row.transform(), {0, 0}, {size.x > 0 ? size.x : 1000, 150},
+                                                   engine::Color::white());
     auto* button = row.AddComponent<engine::ui::Button>();
     button->targetGraphic = face;
     auto* item = row.AddComponent<RankingItemUI>();

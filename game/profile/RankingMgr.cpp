@@ -166,8 +166,8 @@ void RankingMgr::ForgetSent(const std::vector<AddRankingRecord>& sent) {
     std::vector<AddRankingData>* pending = PendingList();
     if (!pending || sent.empty()) return;
     for (const AddRankingRecord& gain : sent) {
-        const auto found =
-            std::find_if(pending->begin(), pending->end(), [&](const AddRankingData& saved) { return SameGain(saved, gain); });
+        const auto found = std::find_if(pending->begin(), pending->end(),
+                                        [&](const AddRankingData& saved) { return SameGain(saved, gain); });
         if (found != pending->end()) pending->erase(found);
     }
     PlayerAccess::Player()->MarkDirty(SyncDataKind::PlayerInfo);

@@ -74,8 +74,7 @@ private:
     void KeepGain(int like, int levelId);
     void SendMessage(int messageId, std::string body, bool showConnecting, bool retry, bool checkNetwork,
                      bool errorHint, std::function<void()> onNoNetwork,
-                     std::function<void(const std::string&)> onSuccess,
-                     std::function<void(const std::string&)> onFail);
+                     std::function<void(const std::string&)> onSuccess, std::function<void(const std::string&)> onFail);
     void MergePage(const RankingData& page);
 
     std::optional<RankingData> cache_;

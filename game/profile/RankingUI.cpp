@@ -4,9 +4,9 @@
 #include "game/activities/ListViewBuilder.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/RankingMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <iterator>
 
@@ -43,7 +43,8 @@ void RankingUI::Awake() {
 
 void RankingUI::OnCreate(const std::any&) {
     if (mLoopListView) {
-        mLoopListView->InitListView(0, [this](engine::ui::LoopListView& view, int index) { return ItemAt(view, index); });
+        mLoopListView->InitListView(0,
+                                    [this](engine::ui::LoopListView& view, int index) { return ItemAt(view, index); });
         mLoopListView->onDrag.AddListener([this](engine::ui::PointerEventData&) { OnListDrag(); });
         mLoopListView->onEndDrag.AddListener([this](engine::ui::PointerEventData&) { OnListEndDrag(); });
     }
@@ -194,20 +195,21 @@ void RankingUI::BuildTemplate(engine::GameObject& root) {
             ->transform();
     WindowBuilder::TextButton("CloseBtn", panel, {460, 800}, {100, 100}, "X");
     for (std::size_t i = 0; i < std::size(kTabs); ++i) {
-        engine::ui::Button* button = WindowBuilder::TextButton("Tab" + std::to_string(i), panel,
-                                                               {-330.0f + 330.0f * static_cast<float>(i), 680},
-                                                               {310, 140}, "");
+        engine::ui::Button* button = WindowBuilder::TextButton(
+            "Tab" + std::to_string(i), panel, {-330.0f + 330.0f * static_cast<float>(i), 680}, {310, 140}, "");
         auto* tab = button->gameObject()->AddComponent<RankingBtn>();
         tab->rankingType = kTabs[i].second;
         tab->btn = button;
-        tab->unselectText = WindowBuilder::Label("Unselect", button->transform(), {0, 20}, {300, 60}, 38, kTabs[i].first);
+        tab->unselectText =
+            WindowBuilder::Label("Unselect", button->transform(), {0, 20}, {300, 60}, 38, kTabs[i].first);
         tab->selectText = WindowBuilder::Label("Select", button->transform(), {0, 20}, {300, 60}, 42, kTabs[i].first);
         tab->timeText = WindowBuilder::Label("Time", button->transform(), {0, -40}, {300, 50}, 28);
         window->rankingBtnList.emplace_back(tab);
     }
     engine::ui::LoopListView* list = ListViewBuilder::List("List", panel, {0, -20}, {1000, 1200});
     engine::GameObject* footer = ListViewBuilder::ItemTemplate(*list, kFooterItem, 100);
-    engine::GameObject* footerRoot = WindowBuilder::Rect("Root", footer->transform(), {0, 0}, {1000, 100})->gameObject();
+    engine::GameObject* footerRoot =
+        WindowBuilder::Rect("Root", footer->transform(), {0, 0}, {1000, 100})->gameObject();
     WindowBuilder::Panel("Arrow", footerRoot->transform(), {-200, 0}, {60, 60}, engine::Color(0.4f, 0.4f, 0.5f, 1));
     WindowBuilder::Panel("Waiting", footerRoot->transform(), {-200, 0}, {60, 60}, engine::Color(0.3f, 0.6f, 0.9f, 1));
     WindowBuilder::Label("Text", footerRoot->transform(), {60, 0}, {500, 80}, 34);

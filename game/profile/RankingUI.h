@@ -2,10 +2,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/LoopListView.h"
+#include "game/core/window/UIObject.h"
 #include "game/net/RankingRecords.h"
 #include "game/profile/RankingBtn.h"
 #include "game/profile/RankingItemUI.h"
-#include "game/core/window/UIObject.h"
 
 #include <vector>
 
@@ -15,7 +15,13 @@ namespace Game::UI {
 // whose footer loads the next page when pulled past the end, with the player's own row pinned below.
 class RankingUI : public UIObject {
 public:
-    enum class FooterState { None = 0, WaitContinureDrag = 1, WaitRelease = 2, WaitLoad = 3, Loaded = 4 };
+    enum class FooterState {
+        None = 0,
+        WaitContinureDrag = 1,
+        WaitRelease = 2,
+        WaitLoad = 3,
+        Loaded = 4
+    };
     static constexpr const char* kFooterItem = "ItemPrefab0";
     static constexpr const char* kRowItem = "RankingItemUI";
 

@@ -11,8 +11,10 @@ std::vector<TableFault> NewPlayerSets::TablesLackingRows(TableMgr& tables) {
         modelRow = modelRow || (set && tables.modelTable.GetItemByID(set->model) != nullptr);
     }
     std::vector<TableFault> faults;
-    if (!setRow) faults.push_back({"Table/Set", false});
-    else if (!modelRow) faults.push_back({"Table/Model", false}); // only when the sets are there to point at it
+    if (!setRow)
+        faults.push_back({"Table/Set", false});
+    else if (!modelRow)
+        faults.push_back({"Table/Model", false}); // only when the sets are there to point at it
     return faults;
 }
 

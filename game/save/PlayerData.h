@@ -15,8 +15,8 @@
 #include "game/save/SetData.h"
 #include "game/save/StageData.h"
 #include "game/save/StageRecordData.h"
-#include "game/save/ThemeStateData.h"
 #include "game/save/TaskData.h"
+#include "game/save/ThemeStateData.h"
 #include "game/save/WeekTaskData.h"
 
 #include <cstdint>

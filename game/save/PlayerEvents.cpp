@@ -7,9 +7,7 @@
 
 namespace Game {
 
-void PlayerEvents::TaskEvent(TaskEventType type, std::int32_t amount) {
-    TaskProgress.Raise(type, amount);
-}
+void PlayerEvents::TaskEvent(TaskEventType type, std::int32_t amount) { TaskProgress.Raise(type, amount); }
 
 void PlayerEvents::SendWindowEvent(GameEventId id, const std::any& argument) {
     if (UIMgr* ui = UIMgr::Instance()) ui->SendEvent(id, argument);

@@ -6,7 +6,6 @@
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
-#include "game/save/PowerMgr.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
@@ -409,13 +408,14 @@ bool PlayerProgress::ClaimThemeReward(std::int32_t themeId) {
     theme->isReward = true;
     player.GetPlayerData()->SaveThemeData(themeId);
     const RewardItem first = row->rewardList.empty() ? RewardItem(ItemType::Undefine, 0) : row->rewardList.front();
-    PlayerEvents::Report("brick_claim_series_reward", {{"type", row->themeType == 1 ? "1" : "2"},
-                                         {"state", "1"},
-                                         {"chapter", std::to_string(row->chapter)},
-                                         {"series", std::to_string(themeId)},
-                                         {"reward", std::to_string(static_cast<std::int32_t>(first.itemType))},
-                                         {"number", std::to_string(first.count)},
-                                         {"player_level", std::to_string(player.GetPlayerLevel())}});
+    PlayerEvents::Report("brick_claim_series_reward",
+                         {{"type", row->themeType == 1 ? "1" : "2"},
+                          {"state", "1"},
+                          {"chapter", std::to_string(row->chapter)},
+                          {"series", std::to_string(themeId)},
+                          {"reward", std::to_string(static_cast<std::int32_t>(first.itemType))},
+                          {"number", std::to_string(first.count)},
+                          {"player_level", std::to_string(player.GetPlayerLevel())}});
     return true;
 }
 

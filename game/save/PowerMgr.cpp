@@ -5,9 +5,9 @@
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerAccess.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/save/PlayerEvents.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,10 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/UnlimitedPowerDisplay.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 

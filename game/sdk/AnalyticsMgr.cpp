@@ -232,7 +232,9 @@ void AnalyticsMgr::ReportEvent(const std::string& name, const Properties& proper
         engine::Debug::Log(PropertiesText("<color=yellow>ReportEvent data " + name, properties, "|") + "</color>");
 }
 
-void AnalyticsMgr::ReportEvent(const std::string& name, std::int32_t number) { ReportEvent(name, {{"number", number}}); }
+void AnalyticsMgr::ReportEvent(const std::string& name, std::int32_t number) {
+    ReportEvent(name, {{"number", number}});
+}
 
 void AnalyticsMgr::ReportEvent(const std::string& name, std::int32_t type, std::int32_t number) {
     ReportEvent(name, {{"type", type}, {"number", number}});
@@ -262,8 +264,8 @@ std::int32_t AnalyticsMgr::PurchaseCount(std::int32_t state, std::int32_t purcha
 }
 
 void AnalyticsMgr::SendPurchase(std::int32_t type, std::int32_t state, std::int32_t purchase,
-                                const std::string& productId, const std::string& productName,
-                                const std::string& order, bool orderBeforePrice) {
+                                const std::string& productId, const std::string& productName, const std::string& order,
+                                bool orderBeforePrice) {
     Properties properties = {{"type", type}, {"state", state}, {"purchase", purchase}};
     if (orderBeforePrice) properties.emplace_back("order", order);
     properties.emplace_back("USPrice", PriceAmount(productId));
@@ -346,9 +348,8 @@ void AnalyticsMgr::ReportChapter(std::int32_t type, std::int32_t chapter) {
         if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->ReportChapterReached(chapter);
 }
 
-void AnalyticsMgr::ReportGameplayProgress(std::int32_t type, std::int32_t modelId, std::int32_t part,
-                                          std::int32_t step, std::int32_t number, std::int32_t source,
-                                          std::int32_t pictures) {
+void AnalyticsMgr::ReportGameplayProgress(std::int32_t type, std::int32_t modelId, std::int32_t part, std::int32_t step,
+                                          std::int32_t number, std::int32_t source, std::int32_t pictures) {
     Trace("ReportGameplayProgress", type, modelId, part);
     const ModelRows rows = FindModelRows(modelId);
     const StageData* stage = FindStage(modelId);
@@ -441,9 +442,8 @@ void AnalyticsMgr::ReportProductGain(ItemType type, std::int32_t amount, RewardS
     ReportEvent(name, {{"type", static_cast<std::int32_t>(source)}, {"number", amount}});
 }
 
-void AnalyticsMgr::ReportTaskReward(std::int32_t type, std::int32_t state, std::int32_t count,
-                                    std::int32_t countTotal, std::int32_t task, std::int32_t reward,
-                                    std::int32_t number) {
+void AnalyticsMgr::ReportTaskReward(std::int32_t type, std::int32_t state, std::int32_t count, std::int32_t countTotal,
+                                    std::int32_t task, std::int32_t reward, std::int32_t number) {
     ReportEvent("brick_claim_task_reward", {{"type", type},
                                             {"state", state},
                                             {"count", count},

@@ -51,7 +51,8 @@ std::map<std::string, std::string> ParseQuery(const std::string& query) {
         const std::string pair = query.substr(start, end - start);
         const std::size_t equals = pair.find('=');
         const std::string name = UrlDecode(pair.substr(0, equals));
-        if (!name.empty()) pairs[name] = equals == std::string::npos ? std::string() : UrlDecode(pair.substr(equals + 1));
+        if (!name.empty())
+            pairs[name] = equals == std::string::npos ? std::string() : UrlDecode(pair.substr(equals + 1));
         start = end + 1;
     }
     return pairs;
@@ -132,7 +133,8 @@ void AndroidDeepLink::StartReferrerConnection() {
 std::string AndroidDeepLink::GetInstallReferrer() {
     engine::Debug::Log("DeepLink get Install Referrer 1");
     try {
-        const platform::NativeValue value = platform::NativeBridge::CallStatic(referrerClass, "getInstallReferrer", {Context()});
+        const platform::NativeValue value =
+            platform::NativeBridge::CallStatic(referrerClass, "getInstallReferrer", {Context()});
         const auto* text = std::get_if<std::string>(&value);
         const std::string referrer = text ? *text : std::string();
         engine::Debug::Log("DeepLink get install Referrer: " + referrer);

@@ -198,9 +198,8 @@ void AttributionMgr::ReportChapterReached(std::int32_t chapter) {
         std::int32_t lowest;
         std::int32_t highest;
     };
-    static constexpr Rule rules[3] = {{"af_date1_brick_chapter{0}", 2, 4},
-                                      {"af_date2_brick_chapter{0}", 2, 4},
-                                      {"af_date3_brick_chapter{0}", 3, 6}};
+    static constexpr Rule rules[3] = {
+        {"af_date1_brick_chapter{0}", 2, 4}, {"af_date2_brick_chapter{0}", 2, 4}, {"af_date3_brick_chapter{0}", 3, 6}};
     const std::size_t first = FirstListForAge(AccountHours(ServerNow()));
     for (std::size_t i = first; i < 3; ++i) {
         if (chapter >= rules[i].lowest && chapter <= rules[i].highest)
@@ -256,7 +255,8 @@ void AttributionMgr::ReportRetentionDay() {
     CallLog::Record("AttributionMgr.ReportRetentionDay");
     const PlayerData* data = PlayerAccess::Data();
     if (!data) return;
-    const auto days = static_cast<std::int32_t>(std::lround((data->loginTime.Date() - data->createTime.Date()).TotalDays()));
+    const auto days =
+        static_cast<std::int32_t>(std::lround((data->loginTime.Date() - data->createTime.Date()).TotalDays()));
     if ((days >= 1 && days <= 10) || days == 14 || days == 30) ReportEvent(Name("Day{0}", days), days);
 }
 

@@ -31,8 +31,8 @@ std::string PercentEncode(const std::string& text) {
 
 // Whole seconds since 1970 (nearest, halves to even), low 32 bits as a signed number.
 std::int64_t UpTime() {
-    const double seconds = (engine::DateTime::UtcNow() - engine::DateTime(1970, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc))
-                               .TotalSeconds();
+    const double seconds =
+        (engine::DateTime::UtcNow() - engine::DateTime(1970, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc)).TotalSeconds();
     const auto whole = static_cast<std::int64_t>(std::nearbyint(seconds));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(whole & 0xffffffff));
 }
@@ -85,9 +85,15 @@ void CNChannelTools::setInfoValue(std::int64_t scene1, std::int32_t cid, std::in
 
 platform::EventProperties CNChannelTools::ReportRecord() const {
     const std::int64_t now = UpTime();
-    return {{"uptime2", now},         {"player_time", std::to_string(now)}, {"commercial", 1},
-            {"remove_ads", 0},        {"reserve2", 0},                      {"scene1", scene1_},
-            {"cid", cid_},            {"completion", completion_},          {"retry_show", retryShow_}};
+    return {{"uptime2", now},
+            {"player_time", std::to_string(now)},
+            {"commercial", 1},
+            {"remove_ads", 0},
+            {"reserve2", 0},
+            {"scene1", scene1_},
+            {"cid", cid_},
+            {"completion", completion_},
+            {"retry_show", retryShow_}};
 }
 
 std::string CNChannelTools::JoinReport(const platform::EventProperties& record) {
@@ -124,7 +130,9 @@ std::string CNChannelTools::CallText(const std::string& method, platform::Native
 bool CNChannelTools::IsAdAvaiable() { return CallFlag("ChannelToolsIsAdAvaiable"); }
 std::string CNChannelTools::getChannelName() { return CallText("ChannelToolsGetChannelName"); }
 bool CNChannelTools::IsHeteromorphismScreen() { return CallFlag("ChannelToolsIsHeteromorphismScreen"); }
-std::string CNChannelTools::GetDataConfig(const std::string& key) { return CallText("ChannelToolsGetDataConfig", {key}); }
+std::string CNChannelTools::GetDataConfig(const std::string& key) {
+    return CallText("ChannelToolsGetDataConfig", {key});
+}
 bool CNChannelTools::isSupportRemoveAd() { return CallFlag("ChannelToolsIsSupportRemoveAd"); }
 bool CNChannelTools::IsSupportShared() { return CallFlag("ChannelToolsIsSupportShared"); }
 bool CNChannelTools::IsShowThirdPartGameCenter() { return CallFlag("ChannelToolsIsShowThirdPartGameCenter"); }

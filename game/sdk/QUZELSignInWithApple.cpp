@@ -32,7 +32,8 @@ void QUZELSignInWithApple::Login(Handler handler) {
 }
 
 void QUZELSignInWithApple::GetCredentialState(const std::string& userId, Handler handler) {
-    if (credentialHandler_) throw std::logic_error("Credential state fetch called while another request is in progress");
+    if (credentialHandler_)
+        throw std::logic_error("Credential state fetch called while another request is in progress");
     credentialHandler_ = std::move(handler);
     credentialUserId_ = userId;
 }

@@ -29,7 +29,8 @@ void QUZELUniversalLinks::HandleQUZELUniversalLinksOpenCallback(const std::strin
 
 void QUZELUniversalLinks::Update() {
     for (const platform::NativeMessage& message : platform::NativeMessages::Take(objectName))
-        if (message.method == "HandleQUZELUniversalLinksOpenCallback") HandleQUZELUniversalLinksOpenCallback(message.text);
+        if (message.method == "HandleQUZELUniversalLinksOpenCallback")
+            HandleQUZELUniversalLinksOpenCallback(message.text);
 }
 
 } // namespace Game

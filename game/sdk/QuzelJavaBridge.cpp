@@ -22,7 +22,8 @@ enum Row : std::size_t {
 
 } // namespace
 
-platform::NativeValue NativeClass::CallStatic(const std::string& method, const platform::NativeArguments& arguments) const {
+platform::NativeValue NativeClass::CallStatic(const std::string& method,
+                                              const platform::NativeArguments& arguments) const {
     return platform::NativeBridge::CallStatic(name, method, arguments);
 }
 

@@ -55,8 +55,8 @@ bool QuzelNativeUtil::IsEnoughDisk(float megabytes) {
     }
     const std::int64_t freeMegabytes = *bytes >> 20;
     const bool enough = static_cast<double>(freeMegabytes) >= megabytes;
-    engine::Debug::Log("IsEnoughDisk free " + std::to_string(freeMegabytes) + " MB, need " +
-                       std::to_string(megabytes) + " MB: " + (enough ? "True" : "False"));
+    engine::Debug::Log("IsEnoughDisk free " + std::to_string(freeMegabytes) + " MB, need " + std::to_string(megabytes) +
+                       " MB: " + (enough ? "True" : "False"));
     return enough;
 }
 

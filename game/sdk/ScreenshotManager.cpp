@@ -32,8 +32,8 @@ void ScreenshotManager::OnDestroy() {
 void ScreenshotManager::TakeScreenshot_Static(int index) {
     ScreenshotManager* manager = instance_.get();
     if (!manager) return;
-    manager->target_ = std::make_shared<engine::RenderTexture>(captureWidth, captureHeight + kTargetExtraHeight,
-                                                               kTargetDepth);
+    manager->target_ =
+        std::make_shared<engine::RenderTexture>(captureWidth, captureHeight + kTargetExtraHeight, kTargetDepth);
     if (manager->camera_) manager->camera_->targetTexture = manager->target_.get();
     manager->pending_ = true;
     manager->fileName_ = engine::Format("screenshot{0}.png", index);
@@ -63,8 +63,7 @@ engine::Routine ScreenshotManager::Capture() {
         picture.ReadPixels(area, 0, 0);
         picture.Apply();
         const std::vector<std::uint8_t> png = picture.EncodeToPNG();
-        const std::filesystem::path path =
-            std::filesystem::path(engine::Application::persistentDataPath()) / fileName_;
+        const std::filesystem::path path = std::filesystem::path(engine::Application::persistentDataPath()) / fileName_;
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (file)

@@ -4,8 +4,16 @@
 
 namespace Game {
 
-enum class CredentialState { Revoked = 0, Authorized = 1, NotFound = 2 };
-enum class UserDetectionStatus { LikelyReal = 0, Unknown = 1, Unsupported = 2 };
+enum class CredentialState {
+    Revoked = 0,
+    Authorized = 1,
+    NotFound = 2
+};
+enum class UserDetectionStatus {
+    LikelyReal = 0,
+    Unknown = 1,
+    Unsupported = 2
+};
 
 // What the native side reports of a signed-in user.
 struct SignInUserInfo {

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackCountdown.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 

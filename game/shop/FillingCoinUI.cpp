@@ -1,14 +1,14 @@
 #include "game/shop/FillingCoinUI.h"
 
-#include "game/net/UserDataManager.h"
-#include "game/save/PlayerMgr.h"
 #include "game/collection/CheckThemeModelUI.h"
-#include "game/shop/DiamondShortage.h"
-#include "game/shop/ShopReports.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/UserDataManager.h"
+#include "game/save/PlayerMgr.h"
+#include "game/shop/DiamondShortage.h"
+#include "game/shop/ShopReports.h"
+#include "game/tables/TableMgr.h"
 
 #include <string>
 
@@ -92,9 +92,8 @@ void FillingCoinUI::OnOkBtnClick() {
     }
     player->SpendCurrency(CurrencyType::DIAMOND, diamonds, true);
     if (price_->storeKind != StoreKind::AvatarStore)
-        ShopReports::Event("brick_consume_diamond",
-                           {{"type", price_->storeKind == StoreKind::ThemeModel ? "4" : "3"},
-                            {"number", std::to_string(diamonds)}});
+        ShopReports::Event("brick_consume_diamond", {{"type", price_->storeKind == StoreKind::ThemeModel ? "4" : "3"},
+                                                     {"number", std::to_string(diamonds)}});
     player->SetCurrency(price_->currencyType, 0, true);
     if (UserDataManager* store = UserDataManager::Instance())
         store->AddStatInt(StatKey::DiamondExchangeCoin, 1, false, StoreCategory::Statistics);

@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shop/PriceInfo.h"
 #include "game/core/window/UIObject.h"
+#include "game/shop/PriceInfo.h"
 
 #include <functional>
 #include <optional>

@@ -4,16 +4,16 @@
 #include "engine/core/Random.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackCountdown.h"
 #include "game/shop/PackPurchase.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -60,7 +60,8 @@ void GiftPackDailyUI::OnCreate(const std::any& param) {
         currentPack = row;
         PackPurchase::ShowPrice(buyBtnText.get(), row->productId);
         for (const RewardItem& reward : row->rewardList) {
-            engine::GameObject* cell = resources ? resources->InstantiateUnder("UI/RewardImageUI", contentTran.get()) : nullptr;
+            engine::GameObject* cell =
+                resources ? resources->InstantiateUnder("UI/RewardImageUI", contentTran.get()) : nullptr;
             if (auto* image = cell ? cell->GetComponent<RewardImageUI>() : nullptr)
                 image->LoadRewardInfo(reward.itemType, reward.count, true, 1.0f, true, false);
         }
@@ -77,7 +78,8 @@ void GiftPackDailyUI::ShowBackground() {
         gifts->SetDailyPackBgIndex(index);
     }
     if (index >= static_cast<int>(bgSpriteList.size()) || !bgImage) return;
-    if (engine::Sprite* sprite = IconAtlas::Icon(bgSpriteList[static_cast<std::size_t>(index)])) bgImage->sprite = sprite;
+    if (engine::Sprite* sprite = IconAtlas::Icon(bgSpriteList[static_cast<std::size_t>(index)]))
+        bgImage->sprite = sprite;
 }
 
 void GiftPackDailyUI::UpdateCountdown(const engine::DateTime& now) {

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/core/window/UIObject.h"
+#include "game/shop/GiftPackMgr.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackCountdown.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 
@@ -65,7 +65,8 @@ void GiftPackEntrance::OnGiftPackClick() {
 void GiftPackEntrance::RefreshRedPointActive() {
     const GiftPackMgr* gifts = GiftPackMgr::Instance();
     if (RedPointObj)
-        RedPointObj->SetActive(giftPackType == GiftPackKind::MasterPath && gifts && gifts->IsNextPackFree(GiftPackKind::MasterPath));
+        RedPointObj->SetActive(giftPackType == GiftPackKind::MasterPath && gifts &&
+                               gifts->IsNextPackFree(GiftPackKind::MasterPath));
 }
 
 } // namespace Game::UI

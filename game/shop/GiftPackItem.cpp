@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PackPurchase.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -73,7 +73,8 @@ void GiftPackItem::BuildCard(GiftPackItem& card, int cells) {
     for (int i = 0; i < cells; ++i) {
         engine::GameObject* cell = engine::GameObject::Create("Goods" + std::to_string(i), at);
         RewardImageUI::BuildTemplate(*cell);
-        cell->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-210.0f + 210.0f * static_cast<float>(i), 20});
+        cell->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {-210.0f + 210.0f * static_cast<float>(i), 20});
         cell->SetActive(false);
         card.GoodsItemList.emplace_back(cell->GetComponent<RewardImageUI>());
     }

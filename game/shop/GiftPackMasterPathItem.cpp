@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PackPurchase.h"
@@ -12,8 +14,6 @@
 #include "game/ui/RewardImageUI.h"
 #include "game/ui/SetBoxArt.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -93,7 +93,8 @@ void GiftPackMasterPathItem::ShowSetPicture() {
     const int setId = gifts->GetCurrentUnboughtSetId();
     engine::Debug::Log("GiftPackMgr setId = " + std::to_string(setId));
     if (setId > 0)
-        PlayerImageUI::LoadPlayerTexture(SetImage.get(), "UI_Box" + std::to_string(setId), SetBoxArt::UiBoxTexturePath(setId));
+        PlayerImageUI::LoadPlayerTexture(SetImage.get(), "UI_Box" + std::to_string(setId),
+                                         SetBoxArt::UiBoxTexturePath(setId));
 }
 
 void GiftPackMasterPathItem::OnBuyBtnClick() {

@@ -22,7 +22,8 @@ public:
     static ProductId ToMasterPathProduct(int purchaseItemId);
 
     // Keeps the arguments and shows the rewards, the card's state, its price and the shown set.
-    void InitGiftPackItem(const GiftPack_TableItem& row, int bought, int next, bool first, std::function<void()> onDone);
+    void InitGiftPackItem(const GiftPack_TableItem& row, int bought, int next, bool first,
+                          std::function<void()> onDone);
     // Only the next pack of the chain: a free one at once, a paid one after its purchase.
     void OnBuyBtnClick() override;
     // Grants the pack (a set pack grants the shown set); after the last pack opens the new set and closes.

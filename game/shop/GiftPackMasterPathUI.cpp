@@ -1,6 +1,9 @@
 #include "game/shop/GiftPackMasterPathUI.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/shop/GiftPackCountdown.h"
 #include "game/shop/GiftPackMasterPathItem.h"
@@ -8,9 +11,6 @@
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -97,7 +97,8 @@ void GiftPackMasterPathUI::OnEvent(GameEventId id, const std::any& arg) {
 
 void GiftPackMasterPathUI::OnCloseBtnClick() {
     if (openMode == PopupOpenMode::Auto)
-        if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::GIFTPACK_UI_CLOSE, GiftPackKind::MasterPath);
+        if (UIMgr* windows = UIMgr::Instance())
+            windows->SendEvent(GameEventId::GIFTPACK_UI_CLOSE, GiftPackKind::MasterPath);
     if (GiftPackMgr* gifts = GiftPackMgr::Instance(); gifts && gifts->masterPathResetPending) {
         gifts->ResetMasterPath();
         gifts->SetMasterPathResetPending(false);

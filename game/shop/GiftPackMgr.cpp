@@ -62,7 +62,8 @@ GiftPackMgr::GiftPackMgr() { UserDataManager::PlayerCopiedIntoStore.Add(this, &G
 
 GiftPackMgr::~GiftPackMgr() {
     UserDataManager::PlayerCopiedIntoStore.Remove(this, &GiftPackMgr::ResaveKeys);
-    if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
+    if (ServerTimeMgr* server = ServerTimeMgr::Instance())
+        server->RemoveRefreshListener(this, &GiftPackMgr::OnDayRefresh);
 }
 
 // --- Saved values ---
@@ -540,9 +541,9 @@ void GiftPackMgr::GrantNewYorkPack(const GiftPack_TableItem& row) {
 
 void GiftPackMgr::DeliverPurchase(ProductId product) {
     static const std::map<ProductId, int> kPacks = {
-        {ProductId::DailyGift, 301},          {ProductId::Gift_VIP, 401},           {ProductId::Gift_Newer_199, 101},
-        {ProductId::Gift_Newer_999, 102},     {ProductId::Gift_Newer_1999, 103},    {ProductId::Gift_MasterPath_499, 202},
-        {ProductId::Gift_MasterPath_999, 204}, {ProductId::RemoveAdPack, 602},       {ProductId::NewYorkPack, 501}};
+        {ProductId::DailyGift, 301},           {ProductId::Gift_VIP, 401},        {ProductId::Gift_Newer_199, 101},
+        {ProductId::Gift_Newer_999, 102},      {ProductId::Gift_Newer_1999, 103}, {ProductId::Gift_MasterPath_499, 202},
+        {ProductId::Gift_MasterPath_999, 204}, {ProductId::RemoveAdPack, 602},    {ProductId::NewYorkPack, 501}};
     static const std::map<ProductId, int> kDiamondRows = {
         {ProductId::DiamondStore_199, 1},  {ProductId::DiamondStore_499, 2},  {ProductId::DiamondStore_999, 3},
         {ProductId::DiamondStore_1999, 4}, {ProductId::DiamondStore_4999, 5}, {ProductId::DiamondStore_9999, 6}};
@@ -653,8 +654,7 @@ bool GiftPackMgr::TryAutoStage(int stage) {
 }
 
 void GiftPackMgr::ShowBestOffer(int type, int openMode) {
-    CallLog::Record("GiftPackMgr.ShowBestOffer(" + std::to_string(type) + "," + std::to_string(openMode) +
-                             ")");
+    CallLog::Record("GiftPackMgr.ShowBestOffer(" + std::to_string(type) + "," + std::to_string(openMode) + ")");
     flyIconType = static_cast<FlyIconType>(type);
     if (!IsGiftModuleOpen()) return;
     OpenBestOffer(static_cast<PopupOpenMode>(openMode));

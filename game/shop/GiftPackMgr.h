@@ -153,7 +153,9 @@ public:
     // Leads a player short of a currency to the best unbought offer; the master-path screen
     // opens with `openMode`.
     void ShowBestOffer(int flyIconType, int openMode);
-    void ShowBestOffer(FlyIconType type) { ShowBestOffer(static_cast<int>(type), static_cast<int>(PopupOpenMode::Auto)); }
+    void ShowBestOffer(FlyIconType type) {
+        ShowBestOffer(static_cast<int>(type), static_cast<int>(PopupOpenMode::Auto));
+    }
     void OpenBestOffer(PopupOpenMode mode);
 
     FlyIconType flyIconType = FlyIconType::None;

@@ -1,15 +1,15 @@
 #include "game/shop/GiftPackThreeChoiceOneUI.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/shop/GiftPackCountdown.h"
 #include "game/shop/GiftPackItem.h"
 #include "game/shop/PopupMode.h"
 #include "game/shop/ShopReports.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -73,7 +73,8 @@ void GiftPackThreeChoiceOneUI::OnCloseBtnClick() {
     GiftPackMgr* gifts = GiftPackMgr::Instance();
     if (openMode == PopupOpenMode::Start && gifts) gifts->PopNextAutoUI();
     if (openMode == PopupOpenMode::Auto)
-        if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::GIFTPACK_UI_CLOSE, GiftPackKind::ThreeChoiceOne);
+        if (UIMgr* windows = UIMgr::Instance())
+            windows->SendEvent(GameEventId::GIFTPACK_UI_CLOSE, GiftPackKind::ThreeChoiceOne);
     Close();
 }
 

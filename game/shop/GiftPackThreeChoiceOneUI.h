@@ -2,9 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/window/UIObject.h"
 #include "game/shop/GiftPackKind.h"
 #include "game/shop/GiftPackMgr.h"
-#include "game/core/window/UIObject.h"
 
 #include <vector>
 

@@ -17,7 +17,8 @@ void GiftPackVipItem::SetItemData(const RewardItem& reward, std::function<void()
     reward_ = reward;
     claim_ = std::move(claim);
     if (itemIcon)
-        if (engine::Sprite* sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(reward.itemType))) itemIcon->sprite = sprite;
+        if (engine::Sprite* sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(reward.itemType)))
+            itemIcon->sprite = sprite;
     if (itemNum) itemNum->SetText(std::to_string(reward.count));
     SetGetBtnActive();
 }

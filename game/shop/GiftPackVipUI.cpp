@@ -3,13 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackVipItem.h"
 #include "game/shop/PackPurchase.h"
 #include "game/shop/PopupMode.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -27,13 +27,13 @@ void GiftPackVipUI::BuildTemplate(engine::GameObject& root) {
         WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {960, 1300}, engine::Color::white())->transform();
     WindowBuilder::Label("Title", panel, {0, 570}, {800, 90}, 60, "VIP");
     window->leftTimeObj = WindowBuilder::Rect("LeftTime", panel, {0, 440}, {600, 90})->gameObject();
-    window->leftTimeText = WindowBuilder::Label("LeftTimeText", window->leftTimeObj->transform(), {-60, 0}, {200, 90}, 56);
+    window->leftTimeText =
+        WindowBuilder::Label("LeftTimeText", window->leftTimeObj->transform(), {-60, 0}, {200, 90}, 56);
     window->daysTxt = WindowBuilder::Label("DaysText", window->leftTimeObj->transform(), {120, 0}, {240, 90}, 44);
     for (int i = 0; i < kItemCells; ++i) {
-        engine::Transform* cell =
-            WindowBuilder::Panel("Item" + std::to_string(i), panel, {-300.0f + 300.0f * i, 100}, {260, 420},
-                                 engine::Color(0.93f, 0.95f, 1.0f, 1.0f))
-                ->transform();
+        engine::Transform* cell = WindowBuilder::Panel("Item" + std::to_string(i), panel, {-300.0f + 300.0f * i, 100},
+                                                       {260, 420}, engine::Color(0.93f, 0.95f, 1.0f, 1.0f))
+                                      ->transform();
         auto* item = cell->gameObject()->AddComponent<GiftPackVipItem>();
         item->itemIcon = WindowBuilder::Panel("Icon", cell, {0, 90}, {150, 150}, engine::Color::white());
         item->itemNum = WindowBuilder::Label("Num", cell, {0, -30}, {240, 70}, 48);
@@ -91,7 +91,9 @@ void GiftPackVipUI::UpdateCountdown(const engine::DateTime& now) {
         return;
     }
     if (leftTimeText) leftTimeText->SetText(std::to_string(left.Days() + 1));
-    if (daysTxt) daysTxt->SetText(LocalizationMgr::GetText(left.Days() < 2 ? "Activity_Spin_dealline3" : "Activity_Spin_dealline2"));
+    if (daysTxt)
+        daysTxt->SetText(
+            LocalizationMgr::GetText(left.Days() < 2 ? "Activity_Spin_dealline3" : "Activity_Spin_dealline2"));
 }
 
 void GiftPackVipUI::OnBuyBtnClick() {

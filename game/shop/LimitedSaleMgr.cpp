@@ -1,8 +1,8 @@
 #include "game/shop/LimitedSaleMgr.h"
 
 #include "game/activities/CardBoxMgr.h"
-#include "game/core/MainScreenEntries.h"
 #include "game/core/CallLog.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -44,7 +44,8 @@ void AppendShuffled(std::vector<std::int32_t>& into, const std::vector<std::int3
 } // namespace
 
 LimitedSaleMgr::~LimitedSaleMgr() {
-    if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveSecondListener(this, &LimitedSaleMgr::OnSecond);
+    if (ServerTimeMgr* server = ServerTimeMgr::Instance())
+        server->RemoveSecondListener(this, &LimitedSaleMgr::OnSecond);
 }
 
 void LimitedSaleMgr::RegisterScreenEntries() {

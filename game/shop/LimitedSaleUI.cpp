@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/ListViewBuilder.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/LimitedSaleItem.h"
@@ -10,7 +11,6 @@
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -29,9 +29,10 @@ void LimitedSaleUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::Panel("Bg", root.transform(), {0, 60}, {1080, 1500}, engine::Color(0.95f, 0.96f, 1.0f, 1.0f));
     WindowBuilder::Label("Title", root.transform(), {0, 740}, {800, 90}, 60, "Limited sale");
     window->diamondText = WindowBuilder::Label("CoinText", root.transform(), {360, 740}, {300, 80}, 48);
-    window->RefreshBtnObj = WindowBuilder::TextButton("RefreshBtn", root.transform(), {-400, 740}, {200, 90}, "Refresh")
-                                ->gameObject();
-    window->SoldOutObj = WindowBuilder::Label("SoldOut", root.transform(), {0, 0}, {800, 120}, 56, "Sold out")->gameObject();
+    window->RefreshBtnObj =
+        WindowBuilder::TextButton("RefreshBtn", root.transform(), {-400, 740}, {200, 90}, "Refresh")->gameObject();
+    window->SoldOutObj =
+        WindowBuilder::Label("SoldOut", root.transform(), {0, 0}, {800, 120}, 56, "Sold out")->gameObject();
     engine::ui::LoopListView* list = ListViewBuilder::List("SetList", root.transform(), {0, 0}, {1000, 1300});
     LimitedSaleItem::BuildTemplate(*ListViewBuilder::ItemTemplate(*list, kItem, 260));
     window->mSetListView = list;

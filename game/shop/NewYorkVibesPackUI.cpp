@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
@@ -11,9 +14,6 @@
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <string>
 
@@ -63,7 +63,8 @@ void NewYorkVibesPackUI::OnCreate(const std::any& param) {
 void NewYorkVibesPackUI::ShowRewards() {
     for (const RewardItem& reward : pack->rewardList) {
         if (reward.itemType == ItemType::PLAYER_ICON) {
-            if (const PlayerImage_TableItem* row = PlayerImageUI::RowOf(AvatarPartType::Icon, reward.count); row && iconImage)
+            if (const PlayerImage_TableItem* row = PlayerImageUI::RowOf(AvatarPartType::Icon, reward.count);
+                row && iconImage)
                 PlayerImageUI::InstantiateRow(*row, AvatarPartType::Icon, iconImage.get());
         } else if (reward.itemType == ItemType::POWER && powerText) {
             powerText->SetText(std::to_string(reward.count));
@@ -91,7 +92,8 @@ void NewYorkVibesPackUI::RevealSet(int setId) {
     TableMgr* tables = TableMgr::Instance();
     const Model_TableItem* model = tables ? tables->modelTable.GetItemByID(setId) : nullptr;
     if (!model) return;
-    if (PlayerMgr* player = PlayerMgr::Instance()) player->AddReward(ItemType::SET, model->id, RewardSource::Undefine, false);
+    if (PlayerMgr* player = PlayerMgr::Instance())
+        player->AddReward(ItemType::SET, model->id, RewardSource::Undefine, false);
     if (UIMgr* windows = UIMgr::Instance())
         windows->Open("GetNewSetUI", NewSetPopupArgs{model->id, model->tag, NewSetSource::NewYorkGift});
 }
@@ -110,7 +112,8 @@ void NewYorkVibesPackUI::ShowNextReward() {
 
 void NewYorkVibesPackUI::OnCloseBtnClick() {
     if (openMode == PopupOpenMode::Auto)
-        if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::GIFTPACK_UI_CLOSE, GiftPackKind::ThreeChoiceOne);
+        if (UIMgr* windows = UIMgr::Instance())
+            windows->SendEvent(GameEventId::GIFTPACK_UI_CLOSE, GiftPackKind::ThreeChoiceOne);
     Close();
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shop/GiftPackKind.h"
 #include "game/core/window/UIObject.h"
+#include "game/shop/GiftPackKind.h"
 
 namespace Game {
 class GiftPack_TableItem;

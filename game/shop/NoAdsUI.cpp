@@ -3,6 +3,10 @@
 #include "engine/core/Routine.h"
 #include "engine/text/Format.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/types/EntranceType.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
@@ -11,11 +15,7 @@
 #include "game/shop/ShopReports.h"
 #include "game/shop/ShopSound.h"
 #include "game/tables/GiftPack_TableItem.h"
-#include "game/core/window/HintDialog.h"
-#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -98,7 +98,8 @@ void NoAdsUI::ShowPack(const GiftPack_TableItem& pack) {
             break;
         case ItemType::POWER:
             if (PowerTimeText)
-                PowerTimeText->SetText(engine::Format("{0}{1}", reward.count, LocalizationMgr::GetText("time_unit_min")));
+                PowerTimeText->SetText(
+                    engine::Format("{0}{1}", reward.count, LocalizationMgr::GetText("time_unit_min")));
             break;
         case ItemType::Undefine:
         case ItemType::LIKE:
@@ -139,7 +140,8 @@ void NoAdsUI::ShowPack(const GiftPack_TableItem& pack) {
 
 void NoAdsUI::OpenRewards(const GiftPack_TableItem& row) {
     UIMgr* windows = UIMgr::Instance();
-    auto* reward = windows ? dynamic_cast<PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", row.rewardList)) : nullptr;
+    auto* reward =
+        windows ? dynamic_cast<PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", row.rewardList)) : nullptr;
     if (!reward) return;
     reward->OnCloseAction = [] {
         if (UIMgr* open = UIMgr::Instance()) {

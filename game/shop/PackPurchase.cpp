@@ -1,11 +1,11 @@
 #include "game/shop/PackPurchase.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/window/UIMgr.h"
 #include "game/shop/PayMgr.h"
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game {
 
@@ -39,7 +39,8 @@ void PackPurchase::Buy(int state, int reportId, int purchaseItemId, ProductId pr
 
 void PackPurchase::OpenRewards(const std::vector<RewardItem>& rewards, std::function<void()> onClose) {
     UIMgr* windows = UIMgr::Instance();
-    auto* window = windows ? dynamic_cast<UI::PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", rewards)) : nullptr;
+    auto* window =
+        windows ? dynamic_cast<UI::PlayerGetRewardUI*>(windows->Open("PlayerGetRewardUI", rewards)) : nullptr;
     if (window) window->OnCloseAction = std::move(onClose);
 }
 

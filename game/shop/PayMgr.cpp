@@ -9,6 +9,7 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/BattlePassMgr.h"
 #include "game/activities/SeasonBattlePassActivity.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
@@ -19,7 +20,6 @@
 #include "game/shop/ServerReceiptVerifier.h"
 #include "game/shop/ShopReports.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/UIMgr.h"
 #include "platform/store/HttpStoreBackend.h"
 #include "platform/store/LocalStore.h"
 
@@ -166,7 +166,8 @@ void PayMgr::AddRevenue(const std::string& productId) {
 }
 
 void PayMgr::ReportPurchaseEvent(const std::string& productId, double value, const std::string& currency) {
-    ShopReports::Event("purchase", {{"item_id", productId}, {"value", MoneyText(static_cast<float>(value))}, {"currency", currency}});
+    ShopReports::Event(
+        "purchase", {{"item_id", productId}, {"value", MoneyText(static_cast<float>(value))}, {"currency", currency}});
 }
 
 void PayMgr::ReportTotalRevenue() {

@@ -46,9 +46,10 @@ void PowerPopUI::BuildTemplate(engine::GameObject& root) {
     window->powerIconObj = WindowBuilder::Panel("DiamondIcon", window->buyBtn->transform(), {-120, 0}, {50, 50},
                                                 engine::Color(0.62f, 0.78f, 0.98f, 1.0f))
                                ->gameObject();
-    window->needDiamondText = WindowBuilder::Label("NeedDiamondText", window->buyBtn->transform(), {30, 0}, {250, 90}, 52);
-    window->freeTxtObj = WindowBuilder::Label("FreeText", window->buyBtn->transform(), {0, 0}, {400, 90}, 52, "Free")
-                             ->gameObject();
+    window->needDiamondText =
+        WindowBuilder::Label("NeedDiamondText", window->buyBtn->transform(), {30, 0}, {250, 90}, 52);
+    window->freeTxtObj =
+        WindowBuilder::Label("FreeText", window->buyBtn->transform(), {0, 0}, {400, 90}, 52, "Free")->gameObject();
     window->adBtn = WindowBuilder::TextButton("AdBtn", panel, {0, -220}, {420, 120}, "+30 by video");
     window->adBtnObj = window->adBtn->gameObject();
     window->addDiamondBtn = WindowBuilder::TextButton("AddDiamondBtn", panel, {320, 90}, {90, 90}, "+");

@@ -2,17 +2,17 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/render/Renderer.h"
-#include "game/core/types/NewSetPopupArgs.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SetBoxArt.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 #include <string>
@@ -40,13 +40,15 @@ void SetBoxItemUI::BuildTemplate(engine::GameObject& root) {
     root.layer = SetBoxArt::kUiLayer;
     auto* cell = root.AddComponent<SetBoxItemUI>();
     cell->boxRoot = WindowBuilder::Rect("BoxRoot", root.transform(), {0, 40}, {220, 220});
-    cell->loadingIcon = WindowBuilder::Label("LoadingIcon", root.transform(), {0, 40}, {220, 60}, 40, "...")->gameObject();
+    cell->loadingIcon =
+        WindowBuilder::Label("LoadingIcon", root.transform(), {0, 40}, {220, 60}, 40, "...")->gameObject();
     cell->loadingIcon->SetActive(false);
     cell->nameText = WindowBuilder::Label("NameText", root.transform(), {0, -110}, {260, 60}, 34);
     cell->buyBtn = WindowBuilder::TextButton("BuyBtn", root.transform(), {0, -150}, {200, 50}, "");
     cell->costObj = cell->buyBtn->gameObject();
     cell->costText = cell->buyBtn->GetComponentInChildren<engine::ui::Text>(true);
-    cell->soldOutObj = WindowBuilder::Label("SoldOut", root.transform(), {0, 40}, {260, 60}, 40, "Sold out")->gameObject();
+    cell->soldOutObj =
+        WindowBuilder::Label("SoldOut", root.transform(), {0, 40}, {260, 60}, 40, "Sold out")->gameObject();
     cell->soldOutObj->SetActive(false);
     cell->grayMaterial = UIGrayUtil::GrayMaterial();
 }

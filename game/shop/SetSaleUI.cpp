@@ -6,10 +6,10 @@
 #include "game/activities/ListViewBuilder.h"
 #include "game/activities/QualityRateUI.h"
 #include "game/collection/SetItemList.h"
-#include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
+#include "game/tables/TableMgr.h"
 
 #include <string>
 

@@ -49,7 +49,8 @@ protected:
 private:
     void ShowCoins();
     engine::ui::LoopListViewItem* ItemAt(engine::ui::LoopListView& view, int index);
-    engine::ui::LoopListViewItem* RowItem(engine::ui::LoopListView& view, const SetGroupRow& row, int section, int index);
+    engine::ui::LoopListViewItem* RowItem(engine::ui::LoopListView& view, const SetGroupRow& row, int section,
+                                          int index);
 };
 
 } // namespace Game::UI

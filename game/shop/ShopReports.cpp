@@ -5,14 +5,13 @@
 
 namespace Game {
 
-void ShopReports::PurchaseClick(int state, int purchase, const std::string& productId,
-                                const std::string& productName) {
+void ShopReports::PurchaseClick(int state, int purchase, const std::string& productId, const std::string& productName) {
     if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportPurchaseClick(state, purchase, productId, productName);
 }
 
-void ShopReports::PurchaseResult(int state, int purchase, const std::string& productId,
-                                 const std::string& productName, const std::string& order) {
+void ShopReports::PurchaseResult(int state, int purchase, const std::string& productId, const std::string& productName,
+                                 const std::string& order) {
     if (AnalyticsReports* analytics = AnalyticsReports::Get())
         analytics->ReportPurchaseResult(state, purchase, productId, productName, order);
 }

@@ -22,7 +22,8 @@ public:
     // The attribution purchase milestones: by the new purchase total, then by the product's name.
     static void PurchaseMilestones(float total, const std::string& productName);
     // The attribution revenue report "af_purchase".
-    static void PurchaseRevenue(const std::string& contentId, const std::string& productKind, const std::string& amount);
+    static void PurchaseRevenue(const std::string& contentId, const std::string& productKind,
+                                const std::string& amount);
     // "brick_diamond_exchange".
     static void DiamondExchange(int type, int state, int number, int cost);
     // An attribution event with its parameters, each sent as its own parameter.

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
@@ -13,8 +15,6 @@
 #include "game/tables/TableMgr.h"
 #include "game/ui/MenuData.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -51,10 +51,12 @@ ShopItemUI* BuildCell(const std::string& name, engine::Transform* page, engine::
     return item;
 }
 
-std::vector<engine::Ref<ShopItemUI>> BuildPage(engine::Transform* page, int count, const char* name, const char* price) {
+std::vector<engine::Ref<ShopItemUI>> BuildPage(engine::Transform* page, int count, const char* name,
+                                               const char* price) {
     std::vector<engine::Ref<ShopItemUI>> cells;
     for (int i = 0; i < count; ++i) {
-        const engine::Vector2 at(-330.0f + 330.0f * static_cast<float>(i % 3), 380.0f - 380.0f * static_cast<float>(i / 3));
+        const engine::Vector2 at(-330.0f + 330.0f * static_cast<float>(i % 3),
+                                 380.0f - 380.0f * static_cast<float>(i / 3));
         cells.emplace_back(BuildCell(name + std::to_string(i), page, at, price));
     }
     return cells;
@@ -66,7 +68,8 @@ ShopButtomUI* BuildTab(const std::string& name, engine::Transform* parent, engin
     auto* tabButton = button->gameObject()->AddComponent<ShopButtomUI>();
     tabButton->shopType = tab;
     tabButton->nameText = button->GetComponentInChildren<engine::ui::Text>(true);
-    tabButton->chooseObj = WindowBuilder::Panel("Choose", button->transform(), {0, -65}, {300, 12}, kCell)->gameObject();
+    tabButton->chooseObj =
+        WindowBuilder::Panel("Choose", button->transform(), {0, -65}, {300, 12}, kCell)->gameObject();
     tabButton->redPointObj = WindowBuilder::Panel("RedPoint", button->transform(), {170, 45}, {30, 30},
                                                   engine::Color(0.9f, 0.2f, 0.2f, 1.0f))
                                  ->gameObject();
@@ -79,7 +82,8 @@ ShopButtomUI* BuildTab(const std::string& name, engine::Transform* parent, engin
 void ShopUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 110, true);
     auto* window = root.AddComponent<ShopUI>();
-    engine::Transform* panel = WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1040, 1700}, kPage)->transform();
+    engine::Transform* panel =
+        WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {1040, 1700}, kPage)->transform();
     WindowBuilder::Label("Title", panel, {0, 780}, {800, 90}, 64, "Shop");
     window->diamondText = WindowBuilder::Label("DiamondText", panel, {-340, 660}, {300, 70}, 44);
     window->coinText = WindowBuilder::Label("CoinText", panel, {0, 660}, {300, 70}, 44);
@@ -141,7 +145,7 @@ void ShopUI::ShowPage() {
     if (currentTab == ShopTab::Diamond) {
         store->AddStatInt(StatKey::TotalOpenDiamondShopCount, 1, false, StoreCategory::Statistics);
         ShopReports::Event("brick_open_ui_diamond", {{"number", stat(StatKey::ManualOpenDiamondShopCount)},
-                                                      {"P_number", stat(StatKey::TotalOpenDiamondShopCount)}});
+                                                     {"P_number", stat(StatKey::TotalOpenDiamondShopCount)}});
     } else if (currentTab == ShopTab::Power) {
         store->AddStatInt(StatKey::OpenPowerShopUI, 1, false, StoreCategory::Statistics);
         ShopReports::Event("brick_open_ui_energy",

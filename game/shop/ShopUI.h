@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/types/RewardItem.h"
-#include "game/shop/ShopTab.h"
 #include "game/core/window/UIObject.h"
+#include "game/shop/ShopTab.h"
 
 #include <vector>
 

@@ -66,7 +66,9 @@ std::vector<float> TableItem::SplitToFloats(std::string_view text, int defaultVa
     return numbersOf<float>(engine::SplitKeepingEmpty(text, keyParser), CellParser::Float, defaultValue);
 }
 
-std::vector<std::string> TableItem::SplitToString(std::string_view text) { return engine::SplitToStrings(text, keyParser); }
+std::vector<std::string> TableItem::SplitToString(std::string_view text) {
+    return engine::SplitToStrings(text, keyParser);
+}
 
 std::vector<int> TableItem::SpliteToInts(std::string_view text, const std::vector<std::string_view>& separators,
                                          int defaultValue) {

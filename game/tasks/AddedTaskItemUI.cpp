@@ -1,8 +1,8 @@
 #include "game/tasks/AddedTaskItemUI.h"
 
 #include "engine/core/GameObject.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/tasks/TaskMgr.h"
 
 namespace Game::UI {
 

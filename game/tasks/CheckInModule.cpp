@@ -53,7 +53,8 @@ void CheckInModule::RegisterScreenEntries() {
         return Instance()->IsActive();
     };
     MainScreenEntries::Add(std::move(entry));
-    MainScreenEntries::SetRedDotCount(RedTipType::SevenDay, [] { return Instance() && Instance()->CanClaim() ? 1 : 0; });
+    MainScreenEntries::SetRedDotCount(RedTipType::SevenDay,
+                                      [] { return Instance() && Instance()->CanClaim() ? 1 : 0; });
 }
 
 void CheckInModule::Init() {

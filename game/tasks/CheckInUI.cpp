@@ -12,6 +12,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/reports/AnalyticsReports.h"
+#include "game/core/types/EntranceType.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
@@ -21,7 +22,6 @@
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/ui/IconAtlas.h"
-#include "game/core/types/EntranceType.h"
 #include "game/ui/PlayerGetRewardUI.h"
 
 namespace Game::UI {
@@ -252,9 +252,11 @@ void CheckInUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::TextButton("CloseButton", panel, {420, 580}, {100, 100}, "X");
     for (int day = 0; day < 7; ++day) {
         const bool last = day == 6;
-        const engine::Vector2 at = last ? engine::Vector2{0, -330} : engine::Vector2{-300.0f + 300.0f * (day % 3), 380.0f - 260.0f * (day / 3)};
+        const engine::Vector2 at = last ? engine::Vector2{0, -330}
+                                        : engine::Vector2{-300.0f + 300.0f * (day % 3), 380.0f - 260.0f * (day / 3)};
         engine::GameObject* plate =
-            WindowBuilder::Rect("Day" + std::to_string(day + 1), panel, at, {last ? 860.0f : 260.0f, 230})->gameObject();
+            WindowBuilder::Rect("Day" + std::to_string(day + 1), panel, at, {last ? 860.0f : 260.0f, 230})
+                ->gameObject();
         BuildPlate(*plate);
         window->rewardItemList.emplace_back(plate);
     }
@@ -268,17 +270,23 @@ void CheckInUI::BuildTemplate(engine::GameObject& root) {
 void CheckInUI::BuildPlate(engine::GameObject& plate) {
     plate.AddComponent<engine::Animator>();
     const engine::Vector2 size = plate.GetComponent<engine::RectTransform>()->sizeDelta();
-    engine::Transform* face = WindowBuilder::Panel("Plate", plate.transform(), {0, 0}, size, engine::Color::white())->transform();
+    engine::Transform* face =
+        WindowBuilder::Panel("Plate", plate.transform(), {0, 0}, size, engine::Color::white())->transform();
     face->gameObject()->AddComponent<engine::ui::CanvasGroup>();
     engine::Transform* today =
-        WindowBuilder::Panel("TodayPlate", plate.transform(), {0, 0}, size, engine::Color(1, 0.9f, 0.5f, 1))->transform();
+        WindowBuilder::Panel("TodayPlate", plate.transform(), {0, 0}, size, engine::Color(1, 0.9f, 0.5f, 1))
+            ->transform();
     for (engine::Transform* side : {face, today}) {
         WindowBuilder::Panel("icon", side, {0, 10}, {110, 110}, engine::Color::white());
         WindowBuilder::Label("Text", side, {0, -70}, {220, 40}, 30);
         WindowBuilder::Label("DayText", side, {0, 90}, {220, 40}, 30);
     }
-    WindowBuilder::Panel("BlackImage", face, {0, 0}, size, engine::Color(0, 0, 0, 0.4f))->gameObject()->SetActive(false);
-    WindowBuilder::Panel("Check", face, {0, 0}, {90, 90}, engine::Color(0.3f, 0.8f, 0.4f, 1))->gameObject()->SetActive(false);
+    WindowBuilder::Panel("BlackImage", face, {0, 0}, size, engine::Color(0, 0, 0, 0.4f))
+        ->gameObject()
+        ->SetActive(false);
+    WindowBuilder::Panel("Check", face, {0, 0}, {90, 90}, engine::Color(0.3f, 0.8f, 0.4f, 1))
+        ->gameObject()
+        ->SetActive(false);
     WindowBuilder::Panel("Box", face, {0, 10}, {120, 120}, engine::Color(0.6f, 0.45f, 0.3f, 1));
     today->gameObject()->SetActive(false);
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/tables/TableMgr.h"
 
 #include <algorithm>
 
@@ -132,17 +132,22 @@ void DialogueUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 90, false);
     auto* window = root.AddComponent<DialogueUI>();
     // Taps anywhere go on with the story; the screen behind is dimmed, not covered.
-    WindowBuilder::TapCatcher("ClickCatcher", root.transform())->gameObject()->GetComponent<engine::ui::Image>()->color =
-        engine::Color(0, 0, 0, 0.25f);
+    WindowBuilder::TapCatcher("ClickCatcher", root.transform())
+        ->gameObject()
+        ->GetComponent<engine::ui::Image>()
+        ->color = engine::Color(0, 0, 0, 0.25f);
     engine::Transform* panel =
-        WindowBuilder::Panel("Panel", root.transform(), {0, -650}, {1000, 420}, engine::Color(1, 0.98f, 0.92f, 1))->transform();
+        WindowBuilder::Panel("Panel", root.transform(), {0, -650}, {1000, 420}, engine::Color(1, 0.98f, 0.92f, 1))
+            ->transform();
     panel->gameObject()->GetComponent<engine::ui::Image>()->raycastTarget = false;
     window->person1Img = WindowBuilder::Panel("Person1", panel, {-380, 250}, {220, 260}, engine::Color::white());
     window->person2Img = WindowBuilder::Panel("Person2", panel, {380, 250}, {220, 260}, engine::Color::white());
     window->person1Img->sprite = engine::Resources::Load<engine::Sprite>(kGuidePortrait);
     window->person2Img->sprite = engine::Resources::Load<engine::Sprite>(kVisitorPortrait);
     window->tipTxt = WindowBuilder::Label("TipText", panel, {0, -10}, {900, 300}, 40);
-    window->nextIcon = WindowBuilder::Panel("NextIcon", panel, {440, -170}, {50, 50}, engine::Color(0.3f, 0.3f, 0.3f, 1))->gameObject();
+    window->nextIcon =
+        WindowBuilder::Panel("NextIcon", panel, {440, -170}, {50, 50}, engine::Color(0.3f, 0.3f, 0.3f, 1))
+            ->gameObject();
     window->nextIcon->SetActive(false);
     for (engine::ui::Graphic* graphic : {static_cast<engine::ui::Graphic*>(window->person1Img.get()),
                                          static_cast<engine::ui::Graphic*>(window->person2Img.get())})

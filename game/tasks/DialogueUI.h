@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/tables/Dialogue_TableItem.h"
 #include "game/core/window/UIObject.h"
+#include "game/tables/Dialogue_TableItem.h"
 
 #include <cstddef>
 #include <functional>

@@ -88,7 +88,8 @@ engine::Transform* MenuButton(int tab) {
     if (!menu) return nullptr;
     if (tab < 0) return menu->closeBtn ? menu->closeBtn->transform() : nullptr;
     const auto index = static_cast<std::size_t>(tab);
-    return index < menu->menuItemList.size() && menu->menuItemList[index] ? menu->menuItemList[index]->transform() : nullptr;
+    return index < menu->menuItemList.size() && menu->menuItemList[index] ? menu->menuItemList[index]->transform()
+                                                                          : nullptr;
 }
 
 template <class Window>
@@ -147,7 +148,8 @@ bool GuideMgr::IsEarlyPlayerLevel() const {
 void GuideMgr::Tick() {
     CallLog::Record("GuideMgr.Tick");
     if (!IsGuideShowing() || isBlocking) return;
-    const bool touched = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+    const bool touched =
+        engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
     if (engine::Input::GetMouseButtonDown(0) || touched) CloseGuide();
 }
 
@@ -318,7 +320,8 @@ bool GuideMgr::ShowButtonGuide(engine::Transform* buttonTarget) {
 }
 
 bool GuideMgr::ShowHandOnButton(engine::Transform* buttonTarget) {
-    engine::ui::Button* button = buttonTarget ? buttonTarget->gameObject()->GetComponentInChildren<engine::ui::Button>() : nullptr;
+    engine::ui::Button* button =
+        buttonTarget ? buttonTarget->gameObject()->GetComponentInChildren<engine::ui::Button>() : nullptr;
     if (!button) return false;
     engine::GameObject* object = ResourceMgr::InstantiateShared("UI/HandUI", buttonTarget);
     auto* view = object ? object->GetComponent<GuideUI>() : nullptr;

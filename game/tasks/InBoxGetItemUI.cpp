@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardImageUI.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -90,7 +90,8 @@ void InBoxGetItemUI::BuildTemplate(engine::GameObject& root) {
     engine::GameObject* picture = engine::GameObject::Create("RewardImageUI", root.transform());
     RewardImageUI::BuildTemplate(*picture);
     cell->rewardImage = picture->GetComponent<RewardImageUI>();
-    cell->rewardIcon = WindowBuilder::Panel("RewardIcon", root.transform(), {0, 30}, {150, 150}, engine::Color::white());
+    cell->rewardIcon =
+        WindowBuilder::Panel("RewardIcon", root.transform(), {0, 30}, {150, 150}, engine::Color::white());
     cell->rewardIcon->gameObject()->SetActive(false);
     cell->rewardNumText = WindowBuilder::Label("RewardNumText", root.transform(), {0, -90}, {180, 50}, 36);
     cell->getImageObj =

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/MessageReadState.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -25,7 +25,8 @@ constexpr int kClaimed = static_cast<int>(MessageReadState::HAD_GETREWARD);
 } // namespace
 
 void InBoxItemUI::Awake() {
-    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.AddListener([this] { OnClickItemCallBack(); });
+    if (auto* button = GetComponent<engine::ui::Button>())
+        button->onClick.AddListener([this] { OnClickItemCallBack(); });
 }
 
 void InBoxItemUI::SetItemData(const MessageData& data, SelectAction action) {
@@ -101,16 +102,22 @@ void InBoxItemUI::BuildTemplate(engine::GameObject& root) {
     root.AddComponent<engine::ui::Button>()->targetGraphic = image;
     auto* row = root.AddComponent<InBoxItemUI>();
     engine::Transform* at = root.transform();
-    row->onSelectedImgObj = WindowBuilder::Panel("Selected", at, {0, 0}, {400, 130}, engine::Color(1, 0.85f, 0.4f, 0.5f))->gameObject();
+    row->onSelectedImgObj =
+        WindowBuilder::Panel("Selected", at, {0, 0}, {400, 130}, engine::Color(1, 0.85f, 0.4f, 0.5f))->gameObject();
     row->onSelectedImgObj->SetActive(false);
-    row->closeMailObj = WindowBuilder::Panel("CloseMail", at, {-150, 0}, {70, 56}, engine::Color(0.8f, 0.6f, 0.3f, 1))->gameObject();
-    row->openMailObj = WindowBuilder::Panel("OpenMail", at, {-150, 0}, {70, 56}, engine::Color(0.9f, 0.9f, 0.8f, 1))->gameObject();
+    row->closeMailObj =
+        WindowBuilder::Panel("CloseMail", at, {-150, 0}, {70, 56}, engine::Color(0.8f, 0.6f, 0.3f, 1))->gameObject();
+    row->openMailObj =
+        WindowBuilder::Panel("OpenMail", at, {-150, 0}, {70, 56}, engine::Color(0.9f, 0.9f, 0.8f, 1))->gameObject();
     row->openMailObj->SetActive(false);
     row->titleText = WindowBuilder::Label("Title", at, {40, 22}, {290, 50}, 30);
     row->dateText = WindowBuilder::Label("Date", at, {40, -30}, {290, 40}, 24);
-    row->rewardObj = WindowBuilder::Panel("Reward", at, {165, -30}, {40, 40}, engine::Color(1, 0.8f, 0.2f, 1))->gameObject();
-    row->redPointObj = WindowBuilder::Panel("RedPoint", at, {185, 50}, {26, 26}, engine::Color(0.9f, 0.1f, 0.1f, 1))->gameObject();
-    for (engine::Transform* mark : {row->onSelectedImgObj->transform(), row->titleText->transform(), row->dateText->transform()})
+    row->rewardObj =
+        WindowBuilder::Panel("Reward", at, {165, -30}, {40, 40}, engine::Color(1, 0.8f, 0.2f, 1))->gameObject();
+    row->redPointObj =
+        WindowBuilder::Panel("RedPoint", at, {185, 50}, {26, 26}, engine::Color(0.9f, 0.1f, 0.1f, 1))->gameObject();
+    for (engine::Transform* mark :
+         {row->onSelectedImgObj->transform(), row->titleText->transform(), row->dateText->transform()})
         if (auto* graphic = mark->gameObject()->GetComponent<engine::ui::Graphic>()) graphic->raycastTarget = false;
 }
 

@@ -6,14 +6,14 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/HintDialog.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/tasks/InBoxGetItemUI.h"
 #include "game/tasks/InBoxItemUI.h"
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/MessageReadState.h"
-#include "game/core/window/HintDialog.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <cctype>
 #include <charconv>
@@ -327,7 +327,8 @@ void InBoxUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::TextButton("CloseButton", panel, {440, 680}, {100, 100}, "X");
     WindowBuilder::TextButton("GetAllButton", panel, {-250, -660}, {400, 110}, "Claim all");
     WindowBuilder::TextButton("DeleteButton", panel, {250, -660}, {400, 110}, "Delete read");
-    window->noMessageTipsObj = WindowBuilder::Label("NoMessageTips", panel, {0, 0}, {800, 80}, 40, "No mail")->gameObject();
+    window->noMessageTipsObj =
+        WindowBuilder::Label("NoMessageTips", panel, {0, 0}, {800, 80}, 40, "No mail")->gameObject();
     window->noMessageTipsObj->SetActive(false);
 
     engine::Transform* mail = WindowBuilder::Rect("MailRoot", panel, {-280, 0}, {420, 1200});
@@ -343,7 +344,8 @@ void InBoxUI::BuildTemplate(engine::GameObject& root) {
     window->infoRoot = info->gameObject();
     window->detailTitleText = WindowBuilder::Label("DetailTitle", info, {0, 540}, {520, 70}, 40);
     window->detailText = WindowBuilder::Label("DetailText", info, {0, 300}, {520, 300}, 30);
-    window->lineImgObj = WindowBuilder::Panel("Line", info, {0, 60}, {520, 6}, engine::Color(0.6f, 0.6f, 0.6f, 1))->gameObject();
+    window->lineImgObj =
+        WindowBuilder::Panel("Line", info, {0, 60}, {520, 6}, engine::Color(0.6f, 0.6f, 0.6f, 1))->gameObject();
     engine::Transform* rewards = WindowBuilder::Rect("RewardList", info, {0, -120}, {520, 240});
     window->rewardListObj = rewards->gameObject();
     engine::Transform* cells = WindowBuilder::Rect("Cells", rewards, {0, 0}, {520, 240});
@@ -352,8 +354,10 @@ void InBoxUI::BuildTemplate(engine::GameObject& root) {
     row->childForceExpandHeight = false;
     row->childForceExpandWidth = false;
     window->rewardListParent = cells;
-    window->getRewardBtnObj = WindowBuilder::TextButton("GetRewardButton", info, {-130, -480}, {250, 100}, "Claim")->gameObject();
-    window->deleteOneBtnObj = WindowBuilder::TextButton("DeleteOneButton", info, {130, -480}, {250, 100}, "Delete")->gameObject();
+    window->getRewardBtnObj =
+        WindowBuilder::TextButton("GetRewardButton", info, {-130, -480}, {250, 100}, "Claim")->gameObject();
+    window->deleteOneBtnObj =
+        WindowBuilder::TextButton("DeleteOneButton", info, {130, -480}, {250, 100}, "Delete")->gameObject();
     window->goBtnObj = WindowBuilder::TextButton("GoButton", info, {-130, -480}, {250, 100}, "Go")->gameObject();
     window->okBtnObj = WindowBuilder::TextButton("OkButton", info, {-130, -480}, {250, 100}, "OK")->gameObject();
     for (const engine::Ref<engine::GameObject>& button :

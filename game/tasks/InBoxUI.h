@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/tasks/MessageData.h"
 #include "game/core/window/UIObject.h"
+#include "game/tasks/MessageData.h"
 
 #include <map>
 #include <optional>

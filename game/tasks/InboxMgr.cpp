@@ -74,7 +74,8 @@ void InboxMgr::RegisterScreenEntries() {
         return std::optional<bool>(player && player->IsModuleOpen(ModuleId::Mail));
     };
     MainScreenEntries::Add(std::move(entry));
-    MainScreenEntries::SetRedDotCount(RedTipType::Mail, [] { return Instance() && Instance()->HasNewMessage() ? 1 : 0; });
+    MainScreenEntries::SetRedDotCount(RedTipType::Mail,
+                                      [] { return Instance() && Instance()->HasNewMessage() ? 1 : 0; });
     MainScreenEntries::AddArrivalPopup(20, [] { return Instance() && Instance()->TryAutoPopInbox(); });
 }
 
@@ -91,8 +92,9 @@ long long InboxMgr::UserId() {
 }
 
 int InboxMgr::GetLanguageCode(const std::string& languageCode) {
-    static const std::pair<const char*, int> codes[] = {{"ES", 1}, {"CN", 2}, {"TW", 3}, {"JP", 4},  {"FR", 5},  {"DE", 6},
-                                                        {"IT", 7}, {"RU", 9}, {"KR", 11}, {"PO", 12}, {"ID", 14}};
+    static const std::pair<const char*, int> codes[] = {{"ES", 1},  {"CN", 2},  {"TW", 3}, {"JP", 4},
+                                                        {"FR", 5},  {"DE", 6},  {"IT", 7}, {"RU", 9},
+                                                        {"KR", 11}, {"PO", 12}, {"ID", 14}};
     for (const auto& [code, number] : codes)
         if (languageCode == code) return number;
     return 0;
@@ -106,11 +108,14 @@ std::string InboxMgr::BuildListUrl(long long userId, const std::string& language
 }
 
 std::string InboxMgr::BuildStatusUrl(const std::string& ids, int status) {
-    return ServerUrls::GetApiBaseUrl() + engine::Format("config/messageBox/messageBoxStatus?platform={0}&messageBoxIds={1}&status={2}",
-                                                        ServerUrls::GetChannelId(), ids, status);
+    return ServerUrls::GetApiBaseUrl() +
+           engine::Format("config/messageBox/messageBoxStatus?platform={0}&messageBoxIds={1}&status={2}",
+                          ServerUrls::GetChannelId(), ids, status);
 }
 
-std::string InboxMgr::StateKey(long long userId, int id) { return engine::Format("{0}_{1}_{2}", userId, "MessageState", id); }
+std::string InboxMgr::StateKey(long long userId, int id) {
+    return engine::Format("{0}_{1}_{2}", userId, "MessageState", id);
+}
 
 void InboxMgr::RequestAllMessages(bool notify) {
     CallLog::Record(std::string("InboxMgr.RequestAllMessages(") + (notify ? "true" : "false") + ")");
@@ -171,7 +176,8 @@ bool InboxMgr::OnStatusReply(const std::string& text, bool) {
     if (!reply || reply->code != 0 || reply->data.ids.empty()) return false;
     std::vector<RewardItem> shown;
     bool applied = false;
-    for (int id : SplitInts(reply->data.ids, ',')) applied = ApplyStatus(id, reply->data.status, reply->data.ids, shown) || applied;
+    for (int id : SplitInts(reply->data.ids, ','))
+        applied = ApplyStatus(id, reply->data.status, reply->data.ids, shown) || applied;
     // One reward window for the whole reply, after every message is claimed.
     if (!shown.empty()) ShowClaimedRewards(shown);
     return applied;
@@ -210,14 +216,16 @@ std::vector<int> InboxMgr::SplitInts(const std::string& text, char separator) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
-        if (const std::optional<int> id = Decimal(std::string_view(text).substr(start, end - start))) list.push_back(*id);
+        if (const std::optional<int> id = Decimal(std::string_view(text).substr(start, end - start)))
+            list.push_back(*id);
         start = end + 1;
     }
     return list;
 }
 
 MessageData* InboxMgr::FindMessage(int id) {
-    const auto found = std::find_if(messages.begin(), messages.end(), [id](const MessageData& m) { return m.id == id; });
+    const auto found =
+        std::find_if(messages.begin(), messages.end(), [id](const MessageData& m) { return m.id == id; });
     return found == messages.end() ? nullptr : &*found;
 }
 
@@ -227,7 +235,8 @@ int InboxMgr::SavedState(int id) const {
 }
 
 int InboxMgr::GetMessageState(int id) const {
-    const auto found = std::find_if(messages.begin(), messages.end(), [id](const MessageData& m) { return m.id == id; });
+    const auto found =
+        std::find_if(messages.begin(), messages.end(), [id](const MessageData& m) { return m.id == id; });
     if (found != messages.end() && found->status == kClaim) {
         const std::optional<MessageItem> item = MessageItem::Parse(found->message);
         if (item && item->type == kRewardType) return static_cast<int>(MessageReadState::HAD_GETREWARD);
@@ -315,7 +324,8 @@ std::vector<MessageData>& InboxMgr::GetSortedMessages() {
 
 void InboxMgr::RemoveMessages(const std::string& ids) {
     for (int id : SplitInts(ids, ',')) {
-        const auto found = std::find_if(messages.begin(), messages.end(), [id](const MessageData& m) { return m.id == id; });
+        const auto found =
+            std::find_if(messages.begin(), messages.end(), [id](const MessageData& m) { return m.id == id; });
         if (found != messages.end()) messages.erase(found);
     }
 }
@@ -430,7 +440,8 @@ void InboxMgr::ApplyRepairData(int id) {
         PlayerData* data = PlayerDataAccess::Data();
         for (const auto& [key, value] : item->items) {
             const std::size_t split = key.find('_');
-            const std::optional<int> category = split == std::string::npos ? std::nullopt : Decimal(key.substr(0, split));
+            const std::optional<int> category =
+                split == std::string::npos ? std::nullopt : Decimal(key.substr(0, split));
             if (!category) continue;
             store->SetString(key.substr(split + 1), value, false, static_cast<StoreCategory>(*category));
             if (data) ReloadHeldRecord(*data, key.substr(split + 1), value);
@@ -442,12 +453,14 @@ void InboxMgr::ApplyRepairData(int id) {
 }
 
 void InboxMgr::ShowClaimedRewards(const std::vector<RewardItem>& shown) {
-    const auto set = std::find_if(shown.begin(), shown.end(), [](const RewardItem& r) { return r.itemType == ItemType::SET; });
+    const auto set =
+        std::find_if(shown.begin(), shown.end(), [](const RewardItem& r) { return r.itemType == ItemType::SET; });
     if (set != shown.end()) {
         Open("GetNewSetUI", NewSetPopupArgs{set->count, 0, NewSetSource::CardChoiceUI});
         return;
     }
-    if (auto* popup = dynamic_cast<UI::PlayerGetRewardUI*>(Open("PlayerGetRewardUI", shown))) popup->OnCloseAction = [] {};
+    if (auto* popup = dynamic_cast<UI::PlayerGetRewardUI*>(Open("PlayerGetRewardUI", shown)))
+        popup->OnCloseAction = [] {};
 }
 
 } // namespace Game

@@ -25,8 +25,6 @@ bool MessageItem::EntryList::Read(const engine::Json& member, Entries& entries) 
     return allRead;
 }
 
-std::optional<MessageItem> MessageItem::Parse(std::string_view text) {
-    return JsonRecord::Parse<MessageItem>(text);
-}
+std::optional<MessageItem> MessageItem::Parse(std::string_view text) { return JsonRecord::Parse<MessageItem>(text); }
 
 } // namespace Game

@@ -64,7 +64,8 @@ engine::Routine RatingUI::Review() {
     co_await engine::WaitForSeconds(0.1);
     if (!reviewInfo) co_return;
     auto launched = std::make_shared<std::optional<std::optional<std::string>>>();
-    reviewClient->LaunchReviewFlow(*reviewInfo, [launched](std::optional<std::string> error) { *launched = std::move(error); });
+    reviewClient->LaunchReviewFlow(*reviewInfo,
+                                   [launched](std::optional<std::string> error) { *launched = std::move(error); });
     engine::RoutineWait shown = engine::WaitUntil([launched] { return launched->has_value(); });
     co_await shown;
     reviewInfo.reset();
@@ -77,12 +78,13 @@ void RatingUI::BuildTemplate(engine::GameObject& root) {
     WindowBuilder::MakeWindowRoot(root, 75, true);
     auto* window = root.AddComponent<RatingUI>();
     engine::Transform* panel =
-        WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 600}, engine::Color(0.96f, 0.94f, 0.9f, 1))->transform();
+        WindowBuilder::Panel("Panel", root.transform(), {0, 0}, {900, 600}, engine::Color(0.96f, 0.94f, 0.9f, 1))
+            ->transform();
     WindowBuilder::Label("Title", panel, {0, 200}, {800, 90}, 50, "Enjoying Brickyard?");
     WindowBuilder::TextButton("CloseButton", panel, {390, 240}, {90, 90}, "X");
     for (int i = 0; i < kStarCount; ++i) {
-        auto* star = WindowBuilder::Panel("Star" + std::to_string(i + 1), panel, {-320.0f + 160.0f * i, -40}, {140, 140},
-                                          engine::Color(0.8f, 0.8f, 0.8f, 1));
+        auto* star = WindowBuilder::Panel("Star" + std::to_string(i + 1), panel, {-320.0f + 160.0f * i, -40},
+                                          {140, 140}, engine::Color(0.8f, 0.8f, 0.8f, 1));
         star->gameObject()->AddComponent<engine::ui::Button>()->targetGraphic = star;
         auto* lit = WindowBuilder::Panel("Lit", star->transform(), {0, 0}, {140, 140}, engine::Color(1, 0.8f, 0.1f, 1));
         lit->raycastTarget = false;

@@ -27,7 +27,8 @@ void StoryDialogueMgr::ShowDialogue(int groupId, EndHandler onEnd) {
     if (groupId <= 0 || !IsIdle() || !HasRows(groupId) || !UIMgr::Instance()) return;
     endHandler = std::move(onEnd);
     openDialogue = dynamic_cast<UI::DialogueUI*>(UIMgr::Instance()->Open("DialogueUI", groupId));
-    if (openDialogue) openDialogue->SetAciton([](int rowId) {
+    if (openDialogue)
+        openDialogue->SetAciton([](int rowId) {
             if (StoryDialogueMgr* stories = Instance()) stories->OnDialogueEnd(rowId);
         });
     engine::Debug::Log("ShowDialogue " + std::to_string(groupId));

@@ -133,13 +133,14 @@ void TaskItemUI::BuildRow(engine::GameObject& root, TaskItemUI& row) {
         *state.text = WindowBuilder::Label("TaskText", at, {-140, 30}, {560, 60}, 36);
         *state.icon = WindowBuilder::Panel("RewardImg", at, {300, 10}, {90, 90}, engine::Color::white());
         *state.count = WindowBuilder::Label("RewardCount", at, {300, -55}, {140, 40}, 30);
-        *state.scoreTag = WindowBuilder::Panel("ScoreTag", at, {390, 50}, {80, 44}, engine::Color(0.4f, 0.7f, 1, 1))
-                              ->gameObject();
+        *state.scoreTag =
+            WindowBuilder::Panel("ScoreTag", at, {390, 50}, {80, 44}, engine::Color(0.4f, 0.7f, 1, 1))->gameObject();
         *state.score = WindowBuilder::Label("ScoreText", (*state.scoreTag)->transform(), {0, 0}, {80, 44}, 26);
     }
     row.finishTaskRoot->AddComponent<engine::ui::Button>();
     row.getRewardTaskRoot->GetComponent<engine::ui::Image>()->color = engine::Color(0.85f, 0.85f, 0.85f, 1);
-    auto* bar = WindowBuilder::Panel("Progress", root.transform(), {-140, -40}, {560, 30}, engine::Color(0.3f, 0.8f, 0.4f, 1));
+    auto* bar =
+        WindowBuilder::Panel("Progress", root.transform(), {-140, -40}, {560, 30}, engine::Color(0.3f, 0.8f, 0.4f, 1));
     bar->type = engine::ui::ImageType::Filled;
     bar->fillMethod = engine::ui::FillMethod::Horizontal;
     bar->raycastTarget = false;

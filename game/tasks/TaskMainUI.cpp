@@ -252,7 +252,8 @@ void TaskMainUI::RefreshWeekRows() {
     const int current = WeekTaskItem::CurrentIndex(Tasks()->weekTaskData->weekTaskTotalScore, entries);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto found = weekItems.find(entries[i].weekTaskScore);
-        if (found != weekItems.end()) found->second->LoadWeekTaskItemInfo(entries[i], static_cast<int>(i), current, entries);
+        if (found != weekItems.end())
+            found->second->LoadWeekTaskItemInfo(entries[i], static_cast<int>(i), current, entries);
     }
 }
 
@@ -371,8 +372,8 @@ void TaskMainUI::BuildWeekPanel(TaskMainUI& window, engine::Transform* panel) {
 }
 
 void TaskMainUI::BuildDailyBox(TaskMainUI& window, engine::Transform* background) {
-    auto* bar = WindowBuilder::Panel("TaskProgress", background, {-120, 600}, {640, 40},
-                                     engine::Color(0.3f, 0.8f, 0.4f, 1));
+    auto* bar =
+        WindowBuilder::Panel("TaskProgress", background, {-120, 600}, {640, 40}, engine::Color(0.3f, 0.8f, 0.4f, 1));
     bar->type = engine::ui::ImageType::Filled;
     bar->fillMethod = engine::ui::FillMethod::Horizontal;
     window.taskProgressImg = bar;
@@ -380,13 +381,13 @@ void TaskMainUI::BuildDailyBox(TaskMainUI& window, engine::Transform* background
     window.taskRefreshTimeTxt = WindowBuilder::Label("RefreshTime", background, {-120, 650}, {640, 50}, 30);
     engine::Transform* box = Group("DailyBox", background, {360, 620}, {200, 200})->transform();
     window.dailyBoxRootObj = Group("BoxRoot", box, {0, 0}, {200, 200});
-    window.dailyGetObj = WindowBuilder::Panel("BoxGot", box, {0, 0}, {160, 160}, engine::Color(0.6f, 0.6f, 0.6f, 1))
-                             ->gameObject();
+    window.dailyGetObj =
+        WindowBuilder::Panel("BoxGot", box, {0, 0}, {160, 160}, engine::Color(0.6f, 0.6f, 0.6f, 1))->gameObject();
     window.dailyBoxAni = Group("BoxAni", window.dailyBoxRootObj->transform(), {0, 0}, {200, 200});
     window.getDailyBoxAni = Group("GetBoxAni", box, {0, 0}, {200, 200});
     auto* button = WindowBuilder::TextButton("BoxButton", box, {0, 0}, {180, 180}, "");
-    window.taskRewardImg = WindowBuilder::Panel("RewardImg", button->transform(), {0, 10}, {110, 110},
-                                                engine::Color::white());
+    window.taskRewardImg =
+        WindowBuilder::Panel("RewardImg", button->transform(), {0, 10}, {110, 110}, engine::Color::white());
     window.taskRewardImg->raycastTarget = false;
     window.taskRewardCountTxt = WindowBuilder::Label("RewardCount", button->transform(), {0, -65}, {160, 40}, 30);
     window.dailyBoxRewardCountObj = window.taskRewardCountTxt->gameObject();

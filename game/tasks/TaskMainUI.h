@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/ui/ScrollRect.h"
+#include "game/core/window/UIObject.h"
 #include "game/tasks/AddedTaskItemTipUI.h"
 #include "game/tasks/AddedTaskItemUI.h"
 #include "game/tasks/WeekTaskItem.h"
-#include "game/core/window/UIObject.h"
 
 #include <map>
 #include <vector>

@@ -102,8 +102,8 @@ void TaskMgr::OnRefresh(RefreshPeriod period) {
 }
 
 void TaskMgr::OnTaskEvent(TaskEventType type, int amount, int parameter) {
-    CallLog::Record("TaskMgr.OnTaskEvent(" + std::to_string(static_cast<int>(type)) + "," +
-                             std::to_string(amount) + "," + std::to_string(parameter) + ")");
+    CallLog::Record("TaskMgr.OnTaskEvent(" + std::to_string(static_cast<int>(type)) + "," + std::to_string(amount) +
+                    "," + std::to_string(parameter) + ")");
     if (!taskData) return;
     for (auto& [id, record] : taskData->taskDic) {
         if (record->isFinish || record->taskType != static_cast<int>(type) || record->taskParam != parameter) continue;
@@ -283,9 +283,9 @@ void TaskMgr::GrantReward(ItemType type, int value, RewardSource source, std::fu
         return;
     }
     UIMgr* ui = UIMgr::Instance();
-    auto* popup = ui ? dynamic_cast<UI::PlayerGetRewardUI*>(
-                           ui->Open("PlayerGetRewardUI", std::vector<RewardItem>{{type, value}}))
-                     : nullptr;
+    auto* popup =
+        ui ? dynamic_cast<UI::PlayerGetRewardUI*>(ui->Open("PlayerGetRewardUI", std::vector<RewardItem>{{type, value}}))
+           : nullptr;
     if (popup) popup->OnCloseAction = std::move(onShown);
 }
 
@@ -383,9 +383,7 @@ std::string TaskMgr::GetTaskDescription(int id) const {
     return row ? LocalizationMgr::GetTextFormat(row->tid_desc, record->conditionValue) : std::string();
 }
 
-int TaskMgr::GetClaimedTaskCount() const {
-    return taskData ? static_cast<int>(taskData->completeTasks.size()) : 0;
-}
+int TaskMgr::GetClaimedTaskCount() const { return taskData ? static_cast<int>(taskData->completeTasks.size()) : 0; }
 
 int TaskMgr::GetRequiredTaskCount() const {
     if (!taskData) return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tasks/TaskItemUI.h"
 #include "game/core/window/UIObject.h"
+#include "game/tasks/TaskItemUI.h"
 
 #include <deque>
 

@@ -43,7 +43,8 @@ void TaskWindows::RegisterTemplates() {
         {"InboxGetItemUI", &InBoxGetItemUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
-    engine::SavedComponents::Register<OptionalGuideHelper>("OptionalGuideHelper", [](engine::SavedFieldList<OptionalGuideHelper>&) {});
+    engine::SavedComponents::Register<OptionalGuideHelper>("OptionalGuideHelper",
+                                                           [](engine::SavedFieldList<OptionalGuideHelper>&) {});
 }
 
 } // namespace Game::UI

@@ -40,7 +40,8 @@ void WeekTaskItem::LoadWeekTaskItemInfo(const WeekTaskEntry& weekEntry, int rowI
     if (timeInfoObj) timeInfoObj->SetActive(index == 0);
     if (scoreObj) scoreObj->SetActive(index == 0);
     if (rewardImg) rewardImg->sprite = IconAtlas::Icon(PlayerMgr::GetItemIconName(type));
-    if (taskProgressImg) taskProgressImg->SetFillAmount(index < current ? 1.0f : index > current ? 0.0f : FillFor(TotalScore()));
+    if (taskProgressImg)
+        taskProgressImg->SetFillAmount(index < current ? 1.0f : index > current ? 0.0f : FillFor(TotalScore()));
     if (getImg) getImg->SetActive(entry.weekGetReward);
     RefrehWeekTaskCanGetImg();
 }
@@ -107,13 +108,14 @@ void WeekTaskItem::BuildTemplate(engine::GameObject& root) {
     row->taskScore = WindowBuilder::Label("Score", at, {0, -110}, {200, 36}, 28);
     row->rewardImg = WindowBuilder::Panel("RewardImg", at, {0, 20}, {100, 100}, engine::Color::white());
     row->rewardCountText = WindowBuilder::Label("RewardCount", at, {0, -40}, {160, 36}, 28);
-    row->getImg = WindowBuilder::Panel("GetImg", at, {0, 20}, {110, 110}, engine::Color(0.3f, 0.8f, 0.4f, 0.7f))
-                      ->gameObject();
-    row->canGetObj = WindowBuilder::Panel("CanGet", at, {0, 20}, {120, 120}, engine::Color(1, 0.9f, 0.3f, 0.4f))
-                         ->gameObject();
-    row->canGetRewardAni = WindowBuilder::Rect("CanGetAni", row->canGetObj->transform(), {0, 0}, {120, 120})->gameObject();
-    row->redPointBtnObj = WindowBuilder::Panel("RedPoint", at, {50, 70}, {30, 30}, engine::Color(1, 0.2f, 0.2f, 1))
-                              ->gameObject();
+    row->getImg =
+        WindowBuilder::Panel("GetImg", at, {0, 20}, {110, 110}, engine::Color(0.3f, 0.8f, 0.4f, 0.7f))->gameObject();
+    row->canGetObj =
+        WindowBuilder::Panel("CanGet", at, {0, 20}, {120, 120}, engine::Color(1, 0.9f, 0.3f, 0.4f))->gameObject();
+    row->canGetRewardAni =
+        WindowBuilder::Rect("CanGetAni", row->canGetObj->transform(), {0, 0}, {120, 120})->gameObject();
+    row->redPointBtnObj =
+        WindowBuilder::Panel("RedPoint", at, {50, 70}, {30, 30}, engine::Color(1, 0.2f, 0.2f, 1))->gameObject();
     row->tipsBtnObj = WindowBuilder::Rect("TipsBtn", at, {60, -40}, {40, 40})->gameObject();
     row->scoreObj = WindowBuilder::Rect("ScoreRoot", at, {-150, 20}, {120, 120})->gameObject();
     WindowBuilder::Panel("ScoreImg", row->scoreObj->transform(), {0, 20}, {70, 70}, engine::Color(0.4f, 0.7f, 1, 1));

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/tools/DrawingUI.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/tools/DrawingUI.h"
 
 namespace Game {
 
@@ -24,7 +24,8 @@ void DrawingIcon::OnClick() {
 }
 
 engine::GameObject* DrawingIcon::BuildTemplate(engine::Transform* parent) {
-    engine::ui::Image* entry = UI::WindowBuilder::Panel("DrawingIcon", parent, {0, 0}, kEntrySize, engine::Color::white());
+    engine::ui::Image* entry =
+        UI::WindowBuilder::Panel("DrawingIcon", parent, {0, 0}, kEntrySize, engine::Color::white());
     auto* icon = entry->gameObject()->AddComponent<DrawingIcon>();
     icon->iconImage = entry;
     icon->frameImage = UI::WindowBuilder::Panel("Frame", entry->transform(), {0, 0}, kEntrySize, kFrameColor);

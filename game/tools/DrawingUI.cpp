@@ -17,9 +17,9 @@
 #include "game/build/StageRoot.h"
 #include "game/build/ViewInputRule.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/tools/DrawingIcon.h"
 #include "game/tools/GenerateDrawings.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,7 +204,8 @@ void DrawingUI::OnAddClick() {
     const bool chosen = selected_ < static_cast<int>(steps_.size()) && steps_[static_cast<std::size_t>(selected_)];
     if (!step || !chosen) return;
     const BE::BuildStage& after = *steps_[static_cast<std::size_t>(selected_)];
-    if (after.transform()->parent() == stage->transform()) step->transform()->SetSiblingIndex(after.transform()->GetSiblingIndex() + 1);
+    if (after.transform()->parent() == stage->transform())
+        step->transform()->SetSiblingIndex(after.transform()->GetSiblingIndex() + 1);
     AddEntry(after.gameObject()->name, selected_ + 1);
 }
 
@@ -243,7 +244,8 @@ void DrawingUI::KeyInput() {
     if (icons_[static_cast<std::size_t>(wanted)]) icons_[static_cast<std::size_t>(wanted)]->OnClick();
     const int mirrored = static_cast<int>(icons_.size()) - 1 - selected_;
     if (mirrored >= 0 && icons_[static_cast<std::size_t>(mirrored)])
-        if (auto* rect = dynamic_cast<const engine::RectTransform*>(icons_[static_cast<std::size_t>(mirrored)]->transform()))
+        if (auto* rect =
+                dynamic_cast<const engine::RectTransform*>(icons_[static_cast<std::size_t>(mirrored)]->transform()))
             ScrollToElement(*rect);
 }
 
@@ -268,8 +270,9 @@ DrawingUI* DrawingUI::CreateScreen(GenerateDrawings& generator, engine::Camera& 
     engine::Ref<engine::ui::InputField>* slots[] = {&screen->inputFieldX, &screen->inputFieldY, &screen->inputFieldZ};
     for (int axis = 0; axis < 3; ++axis) {
         const std::string name = std::string("InputField") + static_cast<char>('X' + axis);
-        auto* back = UI::WindowBuilder::Panel(name, root->transform(), {360, 800.0f - 130.0f * static_cast<float>(axis)},
-                                              {300, 110}, engine::Color(0.93f, 0.93f, 0.93f, 1));
+        auto* back =
+            UI::WindowBuilder::Panel(name, root->transform(), {360, 800.0f - 130.0f * static_cast<float>(axis)},
+                                     {300, 110}, engine::Color(0.93f, 0.93f, 0.93f, 1));
         auto* field = back->gameObject()->AddComponent<engine::ui::InputField>();
         field->textComponent = UI::WindowBuilder::Label("Text", back->transform(), {0, 0}, {280, 100}, 48);
         field->onEndEdit.AddListener([self](const std::string& text) {
@@ -277,8 +280,9 @@ DrawingUI* DrawingUI::CreateScreen(GenerateDrawings& generator, engine::Camera& 
         });
         *slots[axis] = field;
     }
-    const std::pair<const char*, void (DrawingUI::*)()> buttons[] = {
-        {"Refresh", &DrawingUI::OnRefreshClick}, {"Rebuild", &DrawingUI::OnRebuildClick}, {"Add", &DrawingUI::OnAddClick}};
+    const std::pair<const char*, void (DrawingUI::*)()> buttons[] = {{"Refresh", &DrawingUI::OnRefreshClick},
+                                                                     {"Rebuild", &DrawingUI::OnRebuildClick},
+                                                                     {"Add", &DrawingUI::OnAddClick}};
     float y = 300.0f;
     for (const auto& entry : buttons) {
         auto* button = UI::WindowBuilder::TextButton(std::string(entry.first) + "Button", root->transform(), {360, y},

@@ -21,7 +21,8 @@ bool DrawingsBox::IsBaseBuilded() const {
 }
 
 bool DrawingsBox::Touches(const DrawingsBox* other) const {
-    return std::any_of(buildingList.begin(), buildingList.end(), [other](const auto& listed) { return listed.get() == other; });
+    return std::any_of(buildingList.begin(), buildingList.end(),
+                       [other](const auto& listed) { return listed.get() == other; });
 }
 
 void DrawingsBox::OnTriggerEnter(engine::Collider* other) {

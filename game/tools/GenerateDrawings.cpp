@@ -250,7 +250,8 @@ engine::Routine GenerateDrawings::Grouping() {
 // True when the brick joins the current step; false when the step must close first.
 bool GenerateDrawings::Examine(BE::Building& brick) {
     if (!lastGrouped_) lastGrouped_ = &brick;
-    const std::pair<std::string, int> kind{brick.bricks ? brick.bricks->gameObject()->name : brick.BricksID, brick.matID};
+    const std::pair<std::string, int> kind{brick.bricks ? brick.bricks->gameObject()->name : brick.BricksID,
+                                           brick.matID};
     if (std::find(stepKinds_.begin(), stepKinds_.end(), kind) == stepKinds_.end()) stepKinds_.push_back(kind);
     bool jump = false;
     if (stepLevel_ == 0)
@@ -264,9 +265,10 @@ bool GenerateDrawings::Examine(BE::Building& brick) {
     } else if (cover != stepCover_.get()) {
         jump = true;
     }
-    const bool full = static_cast<int>(stepKinds_.size()) > stepTypeCount ||
-                      static_cast<int>(currentStepBricks.size()) >= stepBrickCount ||
-                      (!currentStepBricks.empty() && glm::distance(PointOf(brick), PointOf(*lastGrouped_)) > kNearDistance);
+    const bool full =
+        static_cast<int>(stepKinds_.size()) > stepTypeCount ||
+        static_cast<int>(currentStepBricks.size()) >= stepBrickCount ||
+        (!currentStepBricks.empty() && glm::distance(PointOf(brick), PointOf(*lastGrouped_)) > kNearDistance);
     if (jump || full) return false;
     Join(brick);
     return true;
@@ -301,7 +303,8 @@ void GenerateDrawings::Join(BE::Building& brick) {
 }
 
 void GenerateDrawings::CloseStep() {
-    engine::GameObject* step = targetStage_ ? ResourceMgr::InstantiateShared(kStepTemplate, targetStage_.get()) : nullptr;
+    engine::GameObject* step =
+        targetStage_ ? ResourceMgr::InstantiateShared(kStepTemplate, targetStage_.get()) : nullptr;
     if (step) {
         step->name = "Step" + std::to_string(stepNumber_);
         generatedSteps.push_back(step->GetComponent<BE::BuildStage>());
@@ -328,8 +331,9 @@ bool GenerateDrawings::IsSupported(const BE::Building& brick) const {
             return touching && Contains(groupedBricks, touching->building.get());
         });
     };
-    const auto first = std::find_if(boxes.begin(), boxes.end(),
-                                    [&](const DrawingsBox* box) { return !box->buildingList.empty() && onGrouped(*box); });
+    const auto first = std::find_if(boxes.begin(), boxes.end(), [&](const DrawingsBox* box) {
+        return !box->buildingList.empty() && onGrouped(*box);
+    });
     if (first == boxes.end()) return false;
     const engine::Vector3 up = (*first)->transform()->up();
     return std::all_of(boxes.begin(), boxes.end(), [&](const DrawingsBox* box) {
@@ -395,7 +399,8 @@ void GenerateDrawings::PrepareStep(BE::BuildStage& step) {
 }
 
 void GenerateDrawings::TurnToLeastBlocked(std::vector<YawTry>& tries) {
-    std::stable_sort(tries.begin(), tries.end(), [](const YawTry& a, const YawTry& b) { return a.blocked < b.blocked; });
+    std::stable_sort(tries.begin(), tries.end(),
+                     [](const YawTry& a, const YawTry& b) { return a.blocked < b.blocked; });
     TurnModelTo(tries.front().yaw);
 }
 
@@ -497,8 +502,10 @@ engine::Routine GenerateDrawings::ProbeUntilBlocked(const BE::BuildStage& step, 
         co_await engine::WaitForEndOfFrame();
         for (const ProbeHit& hit : hits) {
             attempt.blocked += hit.sameStep ? 1 : 2;
-            if (hit.sameStep && hit.owner) List(blockList, *hit.owner);
-            else if (brick) List(frontList, *brick);
+            if (hit.sameStep && hit.owner)
+                List(blockList, *hit.owner);
+            else if (brick)
+                List(frontList, *brick);
         }
         if (!hits.empty()) co_return;
     }
@@ -531,7 +538,7 @@ engine::Ref<BE::BuildStage> GenerateDrawings::SplitBlocking(BE::BuildStage& step
 
 // The bricks hidden most often move to a step in the old one's place; the search goes on with it.
 engine::Ref<BE::BuildStage> GenerateDrawings::SplitFront(BE::BuildStage& step, const BrickList& frontList,
-                                                          SplitState& state) {
+                                                         SplitState& state) {
     step.gameObject()->name += " front";
     engine::GameObject* made = NewStepBeside(step);
     if (!made) return nullptr;
@@ -573,7 +580,8 @@ engine::Routine GenerateDrawings::ProbeStep(const BE::BuildStage& step, YawTry& 
 }
 
 // Places the probe on the brick's face and lists what hides its four points from the camera.
-std::vector<GenerateDrawings::ProbeHit> GenerateDrawings::ProbeBrick(const BE::Building& brick, const BE::BuildStage& step) {
+std::vector<GenerateDrawings::ProbeHit> GenerateDrawings::ProbeBrick(const BE::Building& brick,
+                                                                     const BE::BuildStage& step) {
     std::vector<const engine::Collider*> ignored{MeshOf(brick)};
     if (!ignored.front()) engine::Debug::LogError("meshBox is null " + brick.gameObject()->name);
     const DrawingsBox* face = nullptr;

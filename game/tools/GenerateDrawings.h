@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "game/build/Building.h"
 #include "game/build/BuildStage.h"
+#include "game/build/Building.h"
 
 #include <string>
 #include <utility>

@@ -72,7 +72,8 @@ std::string CellKey(const std::string& designId, const engine::Vector3& point) {
     return CellKey(designId, cell(point.x), cell(point.y), cell(point.z));
 }
 
-template <typename Key> std::string CountList(const std::map<Key, int>& counts) {
+template <typename Key>
+std::string CountList(const std::map<Key, int>& counts) {
     std::string list;
     for (const auto& [key, count] : counts) {
         std::ostringstream item;

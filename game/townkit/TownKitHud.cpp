@@ -76,12 +76,10 @@ void TownKitHud::MakeButtons(engine::Transform& canvas) {
     struct Entry {
         const char* label;
         std::function<void()> handler;
-    } entries[] = {{"Shop", [&actions] { actions.OnButtonShop(); }},
-                   {"Gems", [&actions] { actions.OnButtonGemShop(); }},
-                   {"House", [&actions] { actions.OnButtonHouse(); }},
-                   {"Options", [&actions] { actions.OnButtonOption(); }},
-                   {"Attack", [&actions] { actions.OnButtonAttack(); }},
-                   {"Quit", [this] { OnButtonQuit(); }}};
+    } entries[] = {
+        {"Shop", [&actions] { actions.OnButtonShop(); }},     {"Gems", [&actions] { actions.OnButtonGemShop(); }},
+        {"House", [&actions] { actions.OnButtonHouse(); }},   {"Options", [&actions] { actions.OnButtonOption(); }},
+        {"Attack", [&actions] { actions.OnButtonAttack(); }}, {"Quit", [this] { OnButtonQuit(); }}};
     float x = -450.0f;
     for (const Entry& entry : entries) {
         engine::GameObject* object = engine::GameObject::Create(std::string("Button") + entry.label, &canvas);

@@ -2,15 +2,15 @@
 
 #include "engine/core/Resources.h"
 #include "game/core/WindowTemplates.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/NetHintUI.h"
 #include "game/ui/BlackborderUI.h"
 #include "game/ui/ExitUI.h"
 #include "game/ui/GameHintIconUI.h"
 #include "game/ui/GameHintOneBtnUI.h"
-#include "game/core/window/GameHintUI.h"
 #include "game/ui/GameTipsUI.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/NetConnectingUI.h"
-#include "game/core/window/NetHintUI.h"
 #include "game/ui/SwitchUI.h"
 
 namespace Game::UI {

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/HintIconData.h"
 #include "game/core/window/UIObject.h"
+#include "game/ui/HintIconData.h"
 
 namespace Game::UI {
 

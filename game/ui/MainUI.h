@@ -17,8 +17,8 @@
 #include "game/core/types/AdShowResult.h"
 #include "game/core/types/EntranceType.h"
 #include "game/core/types/ItemType.h"
-#include "game/save/UnlimitedPowerDisplay.h"
 #include "game/core/window/UIObject.h"
+#include "game/save/UnlimitedPowerDisplay.h"
 
 namespace Game::UI {
 

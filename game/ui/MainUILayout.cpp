@@ -1,17 +1,17 @@
-#include "game/activities/DailyActiveProgressUI.h"
 #include "game/ui/MainUILayout.h"
+#include "game/activities/DailyActiveProgressUI.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "game/core/MainScreenEntries.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/save/PowerInfo.h"
 #include "game/save/UnLimitPowerInfo.h"
-#include "game/core/MainScreenEntries.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/ModuleEntrance.h"
 #include "game/ui/RedTipsUI.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 
@@ -51,8 +51,7 @@ engine::ui::Button* ColouredButton(const std::string& name, engine::Transform* p
 // feature's own components.
 engine::ui::Button* EntryButton(const MainScreenEntry& entry, engine::Transform* parent) {
     engine::ui::Button* button = MainUILayout::IconButton(entry.name, parent, {0, 0}, 130, entry.icon, entry.label);
-    Text* leftTime =
-        entry.countdown ? WhiteLabel("LeftTime", button->transform(), {0, -86}, {200, 36}, 26) : nullptr;
+    Text* leftTime = entry.countdown ? WhiteLabel("LeftTime", button->transform(), {0, -86}, {200, 36}, 26) : nullptr;
     if (entry.decorate) {
         entry.decorate(*button->gameObject(), leftTime);
     } else {

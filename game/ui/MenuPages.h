@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/core/window/UIObject.h"
 #include "game/ui/MenuData.h"
 #include "game/ui/MenuItemUI.h"
-#include "game/core/window/UIObject.h"
 
 #include <memory>
 #include <vector>

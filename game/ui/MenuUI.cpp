@@ -1,11 +1,11 @@
 #include "game/ui/MenuUI.h"
 
 #include "game/collection/HomeSceneRoot.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
-#include "game/ui/MainUI.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
+#include "game/ui/MainUI.h"
 
 namespace Game::UI {
 

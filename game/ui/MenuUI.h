@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/core/window/UIObject.h"
 #include "game/ui/MenuData.h"
 #include "game/ui/MenuItemUI.h"
 #include "game/ui/MenuPages.h"
-#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

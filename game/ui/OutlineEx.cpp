@@ -150,12 +150,11 @@ OutlineEx::Triangle OutlineEx::Measure(const engine::ui::UIVertex& p, const engi
 }
 
 OutlineEx::Axes OutlineEx::Axes::Of(const Triangle& t) {
-    return {PerUnit(t.uvX, t.triX), PerUnit(t.uvY, t.triY), Direction(t.uvX), Direction(t.uvY),
-            t.triX.x > 0.0f ? 1.0f : -1.0f, t.triY.y > 0.0f ? 1.0f : -1.0f};
+    return {PerUnit(t.uvX, t.triX), PerUnit(t.uvY, t.triY),         Direction(t.uvX),
+            Direction(t.uvY),       t.triX.x > 0.0f ? 1.0f : -1.0f, t.triY.y > 0.0f ? 1.0f : -1.0f};
 }
 
-void OutlineEx::ExpandVertex(engine::ui::UIVertex& v, float width, Vector2 shadow, float gradient,
-                             const Triangle& t) {
+void OutlineEx::ExpandVertex(engine::ui::UIVertex& v, float width, Vector2 shadow, float gradient, const Triangle& t) {
     Expand(v, width, shadow, gradient, t, Axes::Of(t));
 }
 

@@ -64,7 +64,7 @@ private:
     engine::Vector3 lastScale_{1.0f};
     engine::Quaternion lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Vector3 relativeScale_{0.0f};
-    engine::Vector3 undoScale_{1.0f}; // 1 / |relative scale|, 1 where it is 0
+    engine::Vector3 undoScale_{1.0f};                         // 1 / |relative scale|, 1 where it is 0
     engine::Quaternion undoRotation_{1.0f, 0.0f, 0.0f, 0.0f}; // inverse of the relative rotation
     bool dirty_ = false;
 

@@ -6,14 +6,14 @@
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/AvatarPreview.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/RewardBoxTipUI.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game {
 

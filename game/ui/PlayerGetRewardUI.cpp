@@ -3,12 +3,12 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
-#include "game/ui/PlayerGetRewardItem.h"
-#include "game/ui/RewardCollectUI.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
+#include "game/ui/PlayerGetRewardItem.h"
+#include "game/ui/RewardCollectUI.h"
 
 namespace Game::UI {
 

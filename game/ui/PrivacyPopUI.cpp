@@ -1,9 +1,9 @@
 #include "game/ui/PrivacyPopUI.h"
 
 #include "engine/core/Application.h"
-#include "game/net/ServerUrls.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/ServerUrls.h"
 
 namespace Game::UI {
 

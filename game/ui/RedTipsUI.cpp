@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "game/ui/RedTipsMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/ui/RedTipsMgr.h"
 
 namespace Game::UI {
 

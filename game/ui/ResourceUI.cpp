@@ -3,12 +3,12 @@
 #include "engine/text/Format.h"
 #include "engine/text/NumberParse.h"
 #include "game/core/utils/CommonUtil.h"
-#include "game/save/PlayerMgr.h"
 #include "game/core/window/HintDialog.h"
-#include "game/ui/IconAtlas.h"
-#include "game/ui/MainUILayout.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/save/PlayerMgr.h"
+#include "game/ui/IconAtlas.h"
+#include "game/ui/MainUILayout.h"
 
 namespace Game::UI {
 

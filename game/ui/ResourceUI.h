@@ -11,10 +11,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
+#include "game/core/window/UIObject.h"
 #include "game/ui/CollectAnimType.h"
 #include "game/ui/ToolTipsUI.h"
 #include "game/ui/UICurrencyCollect.h"
-#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

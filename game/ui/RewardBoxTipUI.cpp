@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

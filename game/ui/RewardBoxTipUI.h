@@ -2,8 +2,8 @@
 
 #include "engine/core/Routine.h"
 #include "engine/math/Rect.h"
-#include "game/tables/BoxShowItem.h"
 #include "game/core/window/UIObject.h"
+#include "game/tables/BoxShowItem.h"
 
 #include <vector>
 

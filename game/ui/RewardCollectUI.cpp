@@ -8,10 +8,10 @@
 #include "engine/ui/UISystem.h"
 #include "game/activities/CardBoxMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
-#include "game/core/window/WindowBuilder.h"
 
 namespace Game::UI {
 

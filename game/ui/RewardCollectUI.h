@@ -7,9 +7,9 @@
 
 #include "engine/core/Routine.h"
 #include "game/core/types/RewardItem.h"
+#include "game/core/window/UIObject.h"
 #include "game/ui/CurrencyRoot.h"
 #include "game/ui/RewardItemUI.h"
-#include "game/core/window/UIObject.h"
 
 namespace Game::UI {
 

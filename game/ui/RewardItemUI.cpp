@@ -5,14 +5,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/NewYorkVibesPackUI.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/WindowBuilder.h"
 
 #include <glm/geometric.hpp>
 

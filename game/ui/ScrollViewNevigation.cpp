@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/text/Format.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace Game {
@@ -57,12 +57,12 @@ void ScrollViewNevigation::Nevigate(engine::RectTransform* item) {
     engine::Debug::Log(engine::Format("newNormalizedPosition ({0:F2}, {1:F2})", target.x, target.y));
     engine::Ref<engine::ui::ScrollRect> view = scrollView;
     engine::Ref<engine::RectTransform> pulsed = item;
-    auto scroll = engine::tween::To<engine::Vector2>(
-        [view] { return view ? view->normalizedPosition() : engine::Vector2(0.0f); },
-        [view](const engine::Vector2& at) {
-            if (view) view->SetNormalizedPosition(at);
-        },
-        target, 0.8f);
+    auto scroll =
+        engine::tween::To<engine::Vector2>([view] { return view ? view->normalizedPosition() : engine::Vector2(0.0f); },
+                                           [view](const engine::Vector2& at) {
+                                               if (view) view->SetNormalizedPosition(at);
+                                           },
+                                           target, 0.8f);
     scroll->SetTarget(scrollView.get());
     scroll->OnComplete([pulsed] {
         if (!pulsed || pulsed->childCount() == 0) return;

@@ -58,8 +58,8 @@ std::string UICornerText::ConvertMarkup() {
         const std::string kind = match[1].str();
         out.append(last, match[0].first);
         const int start = Utf16Size(out);
-        out += "<color=#" + ColourToHtml(colour) + "><size=" + std::to_string(static_cast<int>(std::floor(size * 0.5f))) +
-               ">";
+        out += "<color=#" + ColourToHtml(colour) +
+               "><size=" + std::to_string(static_cast<int>(std::floor(size * 0.5f))) + ">";
         if (Bracketed(kind)) out += "[";
         out += match[6].str();
         if (Bracketed(kind)) out += "]";
@@ -79,7 +79,9 @@ engine::Color UICornerText::ParseColour(const std::string& word, const engine::C
     return engine::ColorUtility::TryParseHtmlString(again, parsed) ? parsed : fallback;
 }
 
-std::string UICornerText::ColourToHtml(const engine::Color& colour) { return engine::ColorUtility::ToHtmlStringRGBA(colour); }
+std::string UICornerText::ColourToHtml(const engine::Color& colour) {
+    return engine::ColorUtility::ToHtmlStringRGBA(colour);
+}
 
 // Our glyph quads exist only for drawn characters, so a range takes the quads whose
 // character lies inside it.

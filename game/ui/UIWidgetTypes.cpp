@@ -1,10 +1,11 @@
 #include "game/ui/UIWidgetTypes.h"
 
-#include "engine/core/SavedComponents.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SavedComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "game/ui/CenteredHelper.h"
 #include "game/ui/DamageShake.h"
 #include "game/ui/DragImage.h"
@@ -26,7 +27,6 @@
 #include "game/ui/UIBackColor.h"
 #include "game/ui/UICornerText.h"
 #include "game/ui/UIPassEvent.h"
-#include "game/core/window/UIScreenBlur.h"
 #include "game/ui/UIUnderLine.h"
 
 namespace Game::UI {
@@ -44,7 +44,9 @@ void NoFields(Fields<T>&) {}
 void UIWidgetTypes::Register() {
     using engine::SavedComponents;
     SavedComponents::Register<UIScreenBlur>("UIScreenBlur", [](Fields<UIScreenBlur>& f) {
-        f.Add("isBlur", &UIScreenBlur::isBlur).Add("rawImage", &UIScreenBlur::rawImage).Add("image", &UIScreenBlur::image);
+        f.Add("isBlur", &UIScreenBlur::isBlur)
+            .Add("rawImage", &UIScreenBlur::rawImage)
+            .Add("image", &UIScreenBlur::image);
     });
     SavedComponents::Register<MaskParticle>(
         "MaskParticle", [](Fields<MaskParticle>& f) { f.Add("maskRectTr", &MaskParticle::maskRectTr); });
@@ -116,8 +118,8 @@ void UIWidgetTypes::Register() {
         f.Add("targetTxt", &TextAutoCentering::targetTxt).Add("rect", &TextAutoCentering::rect);
         f.Add("offset", &TextAutoCentering::offset);
     });
-    SavedComponents::Register<UICornerText>("Game.UI.UICornerText",
-                                            [](Fields<UICornerText>& f) { f.Add("heightOffset", &UICornerText::heightOffset); });
+    SavedComponents::Register<UICornerText>(
+        "Game.UI.UICornerText", [](Fields<UICornerText>& f) { f.Add("heightOffset", &UICornerText::heightOffset); });
 }
 
 } // namespace Game::UI

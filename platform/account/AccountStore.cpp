@@ -160,8 +160,7 @@ bool AccountStore::BackUp() {
         Connection copy(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         int code = copy.db ? CopyDatabase(db_, copy.db) : SQLITE_CANTOPEN;
         // A copy needs no journal beside it, so that it opens read-only on its own.
-        if (code == SQLITE_OK)
-            code = sqlite3_exec(copy.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) code = sqlite3_exec(copy.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             engine::Debug::LogError(std::string("account store: backup failed: ") + sqlite3_errstr(code));
             fs::remove(fresh, error);

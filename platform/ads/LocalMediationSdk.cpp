@@ -6,9 +6,12 @@ namespace {
 
 const char* FormatOf(MediationAdKind kind) {
     switch (kind) {
-    case MediationAdKind::Interstitial: return "INTER";
-    case MediationAdKind::Rewarded: return "REWARDED";
-    case MediationAdKind::Banner: return "BANNER";
+    case MediationAdKind::Interstitial:
+        return "INTER";
+    case MediationAdKind::Rewarded:
+        return "REWARDED";
+    case MediationAdKind::Banner:
+        return "BANNER";
     }
     return "";
 }
@@ -174,7 +177,8 @@ void LocalMediationSdk::FinishShow(MediationAdKind kind, const std::string& unit
     Post([kind, unitId, script, info](const MediationCallbacks& callbacks) {
         const bool rewarded = kind == MediationAdKind::Rewarded && script.ending != Ending::CloseWithoutReward;
         const auto reward = [&] {
-            if (rewarded && callbacks.rewardReceived) callbacks.rewardReceived(unitId, MediationReward{"coins", 1}, info);
+            if (rewarded && callbacks.rewardReceived)
+                callbacks.rewardReceived(unitId, MediationReward{"coins", 1}, info);
         };
         if (script.ending == Ending::RewardThenClose) reward();
         Call(callbacks.hidden, kind, unitId, info);
@@ -186,7 +190,9 @@ void LocalMediationSdk::SetBannerExtraParameter(const std::string&, const std::s
 
 void LocalMediationSdk::SetBannerWidth(const std::string&, float) {}
 
-void LocalMediationSdk::CreateBanner(const std::string& unitId, std::int32_t) { LoadAd(MediationAdKind::Banner, unitId); }
+void LocalMediationSdk::CreateBanner(const std::string& unitId, std::int32_t) {
+    LoadAd(MediationAdKind::Banner, unitId);
+}
 
 void LocalMediationSdk::ShowBanner(const std::string& unitId) {
     std::lock_guard lock(mutex_);

@@ -32,7 +32,12 @@ public:
         static LoadOutcome Pending() { return {false, 0, false}; }
     };
 
-    enum class Ending { RewardThenClose, CloseThenReward, CloseWithoutReward, DisplayFailure };
+    enum class Ending {
+        RewardThenClose,
+        CloseThenReward,
+        CloseWithoutReward,
+        DisplayFailure
+    };
 
     struct ShowScript {
         Ending ending = Ending::RewardThenClose;
@@ -78,7 +83,8 @@ public:
 private:
     void Post(std::function<void(const MediationCallbacks&)> task);
     void Run();
-    void FinishShow(MediationAdKind kind, const std::string& unitId, const ShowScript& script, const MediationAdInfo& info);
+    void FinishShow(MediationAdKind kind, const std::string& unitId, const ShowScript& script,
+                    const MediationAdInfo& info);
     MediationAdInfo InfoOf(MediationAdKind kind, const std::string& unitId, const std::string& network) const;
 
     mutable std::mutex mutex_;

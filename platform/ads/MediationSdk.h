@@ -7,7 +7,11 @@
 namespace platform {
 
 // Ad formats the mediation SDK serves through its callbacks.
-enum class MediationAdKind { Interstitial, Rewarded, Banner };
+enum class MediationAdKind {
+    Interstitial,
+    Rewarded,
+    Banner
+};
 
 // What the SDK tells about one ad.
 struct MediationAdInfo {

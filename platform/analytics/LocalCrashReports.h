@@ -8,7 +8,12 @@
 namespace platform {
 
 // Outcome of the crash-report SDK's dependency check.
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableMissing,
+    UnavailableOther
+};
 
 // Stand-in of the mobile analytics and crash-report SDK: the dependency check (answered with
 // `status`, on the calling thread), crash and analytics collection switches and typed events,

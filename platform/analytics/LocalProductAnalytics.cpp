@@ -87,8 +87,7 @@ void LocalProductAnalytics::WriteLine(const std::string& name, const EventProper
     engine::Json members = engine::Json::object();
     for (const auto& [key, value] : properties) members[key] = JsonValue(value);
     line["properties"] = members;
-    std::ofstream file(std::filesystem::path(engine::Application::persistentDataPath()) / linesFileName,
-                       std::ios::app);
+    std::ofstream file(std::filesystem::path(engine::Application::persistentDataPath()) / linesFileName, std::ios::app);
     file << engine::WriteJson(line) << '\n';
 }
 

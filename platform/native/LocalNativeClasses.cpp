@@ -17,14 +17,22 @@ namespace {
 
 // Classes of the maker SDK that are installed without methods that answer here.
 constexpr std::array<const char*, 17> kPlainClasses = {
-    "com.quzel.base.util.BitmapUtil",        "com.quzel.base.util.Commons",
-    "com.quzel.internalpush.QuzelReportUtils", "com.quzel.CJavaBridge",
-    "com.quzel.ad.AdUtils",                  "com.quzel.internalpush.QuzelNativeUtil",
-    "com.quzel.internalpush.QuzelPromotionUtils", "com.quzel.internalpush.CloudHeplerProxy",
-    "com.quzel.base.util.SystemProperty",    "com.quzel.base.util.ApkDownload.ApkDownloadManager",
-    "com.quzel.QuzelTestUtil",               "com.quzel.data.EngineDataReport",
-    "com.quzel.ad.MediationAdapterUtils",    "com.quzel.ad.MediationAdUtils",
-    "com.quzel.ad.ShortVideoAdUtil",         "com.quzel.ad.ExchangeInterstitial",
+    "com.quzel.base.util.BitmapUtil",
+    "com.quzel.base.util.Commons",
+    "com.quzel.internalpush.QuzelReportUtils",
+    "com.quzel.CJavaBridge",
+    "com.quzel.ad.AdUtils",
+    "com.quzel.internalpush.QuzelNativeUtil",
+    "com.quzel.internalpush.QuzelPromotionUtils",
+    "com.quzel.internalpush.CloudHeplerProxy",
+    "com.quzel.base.util.SystemProperty",
+    "com.quzel.base.util.ApkDownload.ApkDownloadManager",
+    "com.quzel.QuzelTestUtil",
+    "com.quzel.data.EngineDataReport",
+    "com.quzel.ad.MediationAdapterUtils",
+    "com.quzel.ad.MediationAdUtils",
+    "com.quzel.ad.ShortVideoAdUtil",
+    "com.quzel.ad.ExchangeInterstitial",
     "com.quzel.ad.ExchangeInterstitialV2",
 };
 

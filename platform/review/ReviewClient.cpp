@@ -18,6 +18,8 @@ std::unique_ptr<ReviewClient> ReviewClient::Create() {
     return std::make_unique<LocalReviewClient>();
 }
 
-void ReviewClient::SetFactory(std::function<std::unique_ptr<ReviewClient>()> factory) { Factory() = std::move(factory); }
+void ReviewClient::SetFactory(std::function<std::unique_ptr<ReviewClient>()> factory) {
+    Factory() = std::move(factory);
+}
 
 } // namespace platform

@@ -28,8 +28,8 @@ IssueReply HttpStoreBackend::Issue(const std::string& productId, const std::stri
         return answer;
     }
     const std::string url = baseUrl_ + kPurchasePath;
-    const std::string body = engine::WriteJson(
-        engine::Json{{"productId", productId}, {"requestId", requestId}, {"lookUpOnly", lookUpOnly}});
+    const std::string body =
+        engine::WriteJson(engine::Json{{"productId", productId}, {"requestId", requestId}, {"lookUpOnly", lookUpOnly}});
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
     std::string reply;

@@ -60,8 +60,7 @@ private:
     std::optional<StorePurchase> NewOrder(const std::string& productId, bool forged, std::string& error);
     // Asks the backend for the request's order (paying only when `pay`) and records it; the
     // request is forgotten when the servers refuse it and kept when they are not reached.
-    std::optional<StorePurchase> Settle(const StoreOrders::Request& request, bool pay, bool forged,
-                                        std::string& error);
+    std::optional<StorePurchase> Settle(const StoreOrders::Request& request, bool pay, bool forged, std::string& error);
     // Looks up the orders of the requests sent before that never got their answer.
     void SettleRequests();
     void HandOver(const StorePurchase& purchase);

@@ -75,7 +75,7 @@ bool StoreOrders::Run(const char* sql, const std::vector<std::string>& values) {
 
 bool StoreOrders::AddRequest(const Request& request) {
     return Run("INSERT OR IGNORE INTO purchase_requests (request_id, product_id) VALUES (?1, ?2)",
-        {request.requestId, request.productId});
+               {request.requestId, request.productId});
 }
 
 std::vector<StoreOrders::Request> StoreOrders::Requests() {

@@ -124,7 +124,12 @@ TEST_F(GameRunTest, MissingOrUnreadableTableStopsTheStartAndSavesNoPlayer) {
     fs::copy(BRICKYARD_CONTENT_DIR, content, fs::copy_options::recursive);
     const fs::path tables = content / "Resources" / "Table";
     const std::vector<std::string> withContent = {"--frames", "30", "--content", content.string()};
-    enum class Damage { Removed, CutHeader, Empty, HeaderOnly };
+    enum class Damage {
+        Removed,
+        CutHeader,
+        Empty,
+        HeaderOnly
+    };
     struct Case {
         std::string table;
         Damage damage;

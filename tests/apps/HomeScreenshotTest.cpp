@@ -33,9 +33,9 @@ TEST(HomeScreenshotTest, TheGameReachesItsMainScreenAndWritesItsPicture) {
     const ClosedPort noServer; // offline, whatever listens on the address of the build settings
     std::string out;
     std::string err;
-    const int code = GameProcess::Run((root / "data").string(),
-                                      {"--frames", "240", "--screenshot", picture, "--server", noServer.Origin()},
-                                      &out, &err);
+    const int code =
+        GameProcess::Run((root / "data").string(),
+                         {"--frames", "240", "--screenshot", picture, "--server", noServer.Origin()}, &out, &err);
     if (code != 0 && err.find("EGL") != std::string::npos) {
         fs::remove_all(root);
         GTEST_SKIP() << "no off-screen OpenGL: " << err;

@@ -4,9 +4,9 @@
 #include "engine/testing/TestEngine.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/core/boot/GameScenes.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerUrls.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace BenchHome {
 

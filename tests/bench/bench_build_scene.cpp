@@ -12,12 +12,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/gl/GlRenderBackend.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Input.h"
 #include "game/activities/ActivityMgr.h"
@@ -27,15 +27,16 @@
 #include "game/build/BuildHud.h"
 #include "game/build/BuildScene.h"
 #include "game/build/BuildSkins.h"
-#include "game/build/BuildingUI.h"
 #include "game/build/BuildStage.h"
 #include "game/build/BuildStageRoot.h"
+#include "game/build/BuildingUI.h"
 #include "game/build/GroupRoot.h"
 #include "game/build/ModelSet.h"
 #include "game/build/StageRoot.h"
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResourceLoader.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/LocalSave.h"
@@ -46,7 +47,6 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <memory>
@@ -255,8 +255,7 @@ void MeasureFrames(benchmark::State& state, engine::testing::TestEngine& harness
     }
     state.counters["ms_per_frame"] = benchmark::Counter(
         kFramesPerRun * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (gl)
-        state.counters["fps"] = benchmark::Counter(kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate);
+    if (gl) state.counters["fps"] = benchmark::Counter(kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_BuildSceneFrame(benchmark::State& state) {
@@ -313,7 +312,8 @@ void BM_PlainBricksWindowFrame(benchmark::State& state) {
     view->transform()->SetPosition({0.0f, 14.0f, -24.0f});
     view->transform()->SetEulerAngles({40.0f, 0.0f, 0.0f});
     view->AddComponent<engine::Camera>();
-    engine::GameObject::Create("Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    engine::GameObject::Create("Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
+        {50.0f, -30.0f, 0.0f});
     PlacePlainBricks(static_cast<int>(state.range(0)));
     harness.StepSeconds(kSettleTime);
     MeasureFrames(state, harness, window.gl());

@@ -70,7 +70,8 @@ private:
             std::string bytes(kFileBytes, '\0');
             for (char& byte : bytes) byte = static_cast<char>(random());
             const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-            manifest.files.push_back({FileName(index), static_cast<std::int64_t>(bytes.size()),
+            manifest.files.push_back({FileName(index),
+                                      static_cast<std::int64_t>(bytes.size()),
                                       engine::crypto::Sha256Hex(engine::crypto::ByteView(data, bytes.size())).Value(),
                                       {"Bench"}});
             Write(folder / FileName(index), bytes);

@@ -79,7 +79,7 @@ void Parse(const std::string& text) {
 void ParseWithRapidjson(const std::string& text) {
     rapidjson::Document document;
     document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(text.data(),
-                                                                                             text.size());
+                                                                                               text.size());
     if (document.HasParseError()) std::abort();
     benchmark::DoNotOptimize(document);
 }

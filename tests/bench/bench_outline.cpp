@@ -35,7 +35,8 @@ void BuildLabels(int count, bool outlined) {
         auto* rect = GameObject::Create("Label", root->transform())->AddComponent<RectTransform>();
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 0});
-        rect->SetAnchoredPosition({100.0f + static_cast<float>(i % 5) * 200.0f, 1900.0f - static_cast<float>(i / 5) * 9.0f});
+        rect->SetAnchoredPosition(
+            {100.0f + static_cast<float>(i % 5) * 200.0f, 1900.0f - static_cast<float>(i / 5) * 9.0f});
         rect->SetSizeDelta({200, 40});
         auto* text = rect->gameObject()->AddComponent<ui::Text>();
         text->fontSize = 32;

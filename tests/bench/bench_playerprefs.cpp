@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
-
 // A fresh data folder for one benchmark run, removed afterwards.
 class TemporaryDataFolder {
 public:
@@ -83,11 +82,10 @@ void BM_PlainSqliteCommittedWrites(benchmark::State& state) {
     if (sqlite3_open((folder.path() / "plain.db").string().c_str(), &db) != SQLITE_OK) std::abort();
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &upsert,
-                       nullptr);
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &upsert, nullptr);
     int round = 0;
     for (auto _ : state) {
         const std::string value = stringValue(round++);

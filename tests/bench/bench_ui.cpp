@@ -1,8 +1,8 @@
 // A window of widgets (panels, labels, buttons in rows of a vertical layout) laid out,
 // hit-tested and turned into a draw list once per frame, at growing sizes (5 widgets a row),
 // beside a plain loop over as many rectangles. Goal at 500 widgets: layout + hit test + draw
-// list under 0.3 ms when nothing changed (cached poses and meshes), under 2 ms when every text changed; drawn off-screen
-// through OpenGL within 1.5x of a bare loop drawing the same quads in one batch.
+// list under 0.3 ms when nothing changed (cached poses and meshes), under 2 ms when every text changed; drawn
+// off-screen through OpenGL within 1.5x of a bare loop drawing the same quads in one batch.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/testing/PlayThrough.h"
-#include "game/tasks/DialogueUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/tasks/DialogueUI.h"
 
 namespace Game::Testing {
 

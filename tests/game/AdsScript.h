@@ -74,16 +74,36 @@ public:
     // Raises one event now, as the service would.
     void Raise(AdEvent event) {
         switch (event) {
-        case AdEvent::InterstitialOpening: switchQUZELAbstractAdInterstitialOnAdOpening(); break;
-        case AdEvent::InterstitialClick: switchQUZELAbstractAdInterstitialOnAdClick(); break;
-        case AdEvent::InterstitialClosed: switchQUZELAbstractAdInterstitialOnAdClosed(); break;
-        case AdEvent::InterstitialShowFailed: switchQUZELAbstractAdInterstitialShowFailed(); break;
-        case AdEvent::RewardOpening: switchQUZELAbstractAdRewardVideoOnAdOpening(); break;
-        case AdEvent::Rewarded: switchQUZELAbstractAdRewardVideoOnAdRewarded(true); break;
-        case AdEvent::RewardDenied: switchQUZELAbstractAdRewardVideoOnAdRewarded(false); break;
-        case AdEvent::RewardClosed: switchQUZELAbstractAdRewardVideoOnAdClosed(); break;
-        case AdEvent::RewardShowFailed: switchQUZELAbstractAdRewardVideoShowFailed(); break;
-        case AdEvent::NativeClosed: switchQUZELAbstractOnNativeAdClosed(); break;
+        case AdEvent::InterstitialOpening:
+            switchQUZELAbstractAdInterstitialOnAdOpening();
+            break;
+        case AdEvent::InterstitialClick:
+            switchQUZELAbstractAdInterstitialOnAdClick();
+            break;
+        case AdEvent::InterstitialClosed:
+            switchQUZELAbstractAdInterstitialOnAdClosed();
+            break;
+        case AdEvent::InterstitialShowFailed:
+            switchQUZELAbstractAdInterstitialShowFailed();
+            break;
+        case AdEvent::RewardOpening:
+            switchQUZELAbstractAdRewardVideoOnAdOpening();
+            break;
+        case AdEvent::Rewarded:
+            switchQUZELAbstractAdRewardVideoOnAdRewarded(true);
+            break;
+        case AdEvent::RewardDenied:
+            switchQUZELAbstractAdRewardVideoOnAdRewarded(false);
+            break;
+        case AdEvent::RewardClosed:
+            switchQUZELAbstractAdRewardVideoOnAdClosed();
+            break;
+        case AdEvent::RewardShowFailed:
+            switchQUZELAbstractAdRewardVideoShowFailed();
+            break;
+        case AdEvent::NativeClosed:
+            switchQUZELAbstractOnNativeAdClosed();
+            break;
         }
     }
     void RaiseRevenue(const std::string& unitId, const AdRevenueRecord& record) {

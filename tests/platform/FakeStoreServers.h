@@ -23,9 +23,9 @@ public:
     std::unique_ptr<StoreBackend> NewBackend() { return std::make_unique<Backend>(*this); }
     std::unique_ptr<ReceiptVerifier> NewVerifier() { return std::make_unique<Verifier>(*this); }
 
-    std::atomic<bool> answering{true}; // the servers issue orders
+    std::atomic<bool> answering{true};   // the servers issue orders
     std::atomic<bool> answerLost{false}; // they pay, but their answer never arrives (as in a kill)
-    std::atomic<bool> checking{true};  // the receipt check answers
+    std::atomic<bool> checking{true};    // the receipt check answers
     std::atomic<int> issued{0};
     std::atomic<int> lookUps{0};
     std::atomic<int> checked{0};

@@ -209,7 +209,8 @@ TEST_F(LocalAccountLibraryTest, StoreIsBackedUpAtTheFirstSaveAndEveryFewMinutesA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         const std::filesystem::path kept = file + ".kept";
-        for (const char* name : {"", ".backup-1", ".backup-2"}) std::filesystem::copy_file(file + name, kept.string() + name);
+        for (const char* name : {"", ".backup-1", ".backup-2"})
+            std::filesystem::copy_file(file + name, kept.string() + name);
         for (const std::string& path : c.damaged) std::filesystem::resize_file(path, 100);
         library_ = std::make_unique<LocalAccountLibrary>();
         auto login = LoginEvent("device-1");

@@ -18,15 +18,21 @@ protected:
         callbacks.sdkInitialized = [this](const MediationConfiguration& configuration) {
             Note("initialized " + configuration.countryCode);
         };
-        callbacks.loaded = [this](MediationAdKind, const std::string& unit, const MediationAdInfo&) { Note("loaded " + unit); };
+        callbacks.loaded = [this](MediationAdKind, const std::string& unit, const MediationAdInfo&) {
+            Note("loaded " + unit);
+        };
         callbacks.loadFailed = [this](MediationAdKind, const std::string& unit, const MediationError& error) {
             Note("failed " + unit + " " + std::to_string(error.code));
         };
-        callbacks.displayed = [this](MediationAdKind, const std::string& unit, const MediationAdInfo&) { Note("displayed " + unit); };
+        callbacks.displayed = [this](MediationAdKind, const std::string& unit, const MediationAdInfo&) {
+            Note("displayed " + unit);
+        };
         callbacks.revenuePaid = [this](MediationAdKind, const std::string& unit, const MediationAdInfo& info) {
             Note("revenue " + unit + " " + info.adFormat);
         };
-        callbacks.hidden = [this](MediationAdKind, const std::string& unit, const MediationAdInfo&) { Note("hidden " + unit); };
+        callbacks.hidden = [this](MediationAdKind, const std::string& unit, const MediationAdInfo&) {
+            Note("hidden " + unit);
+        };
         callbacks.displayFailed = [this](MediationAdKind, const std::string& unit, const MediationError&) {
             Note("display failed " + unit);
         };

@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
-#include "game/tasks/InBoxUI.h"
 #include "game/tasks/InBoxItemUI.h"
+#include "game/tasks/InBoxUI.h"
 #include "game/tasks/InboxMgr.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/tasks/TaskMgr.h"
@@ -28,8 +28,8 @@ protected:
     }
     void WriteMessages(const std::string& messages) {
         std::ofstream(serverOptions.messagesFile, std::ios::trunc) << "[" << messages << "]";
-        std::filesystem::last_write_time(serverOptions.messagesFile,
-                                         std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++writes_));
+        std::filesystem::last_write_time(serverOptions.messagesFile, std::filesystem::file_time_type::clock::now() +
+                                                                         std::chrono::seconds(++writes_));
     }
     // A message the server lists to everyone, with its item as an object.
     static std::string Served(int id, int type, const std::string& items, const std::string& extra = "") {
@@ -45,7 +45,8 @@ protected:
     }
     UI::InBoxUI* OpenInbox(std::size_t rows) {
         auto* window = dynamic_cast<UI::InBoxUI*>(ui.Open("InBoxUI"));
-        if (!window || !Until([&] { return window->rowsById.size() == rows && window->currentMessage; })) return nullptr;
+        if (!window || !Until([&] { return window->rowsById.size() == rows && window->currentMessage; }))
+            return nullptr;
         return window;
     }
     int ServerStatus(int id) {

@@ -57,7 +57,8 @@ protected:
     void SeedBoards(int players, int top) {
         std::vector<server::LikeGain> gains;
         for (int n = 0; n < players; ++n)
-            for (const server::LikeGain& gain : server::RankingService::GainsOf(900000 + n, top - n, serverMillis.load()))
+            for (const server::LikeGain& gain :
+                 server::RankingService::GainsOf(900000 + n, top - n, serverMillis.load()))
                 gains.push_back(gain);
         devServer->ranking().AddGains(gains);
     }
@@ -140,9 +141,8 @@ TEST_F(RankingMgrTest, PagesOfOnePeriodAppendAndAnotherPeriodReplacesTheCache) {
 
     if (UIMgr* windows = UIMgr::Instance()) windows->SendEvent(GameEventId::RANKING_RESET);
     bool answeredAtOnce = false;
-    ranking.GetRanking(RankPeriod::DayRank, 1, [&](const RankingData* board) {
-        answeredAtOnce = board && board->rankUserList.size() == 60u;
-    });
+    ranking.GetRanking(RankPeriod::DayRank, 1,
+                       [&](const RankingData* board) { answeredAtOnce = board && board->rankUserList.size() == 60u; });
     EXPECT_TRUE(answeredAtOnce); // the cache answers even after the day's reset
 
     const std::optional<RankingData> week = FetchPage(RankPeriod::WeekRank, 1);
@@ -158,7 +158,8 @@ TEST_F(RankingMgrTest, ASecondRequestBeforeTheAnswerTakesOverTheWaitingCallback)
     int firstCalls = 0;
     std::optional<int> secondType;
     ranking.GetRanking(RankPeriod::DayRank, 1, [&](const RankingData*) { ++firstCalls; });
-    ranking.GetRanking(RankPeriod::AllRank, 1, [&](const RankingData* board) { secondType = board ? board->type : -1; });
+    ranking.GetRanking(RankPeriod::AllRank, 1,
+                       [&](const RankingData* board) { secondType = board ? board->type : -1; });
     ASSERT_TRUE(StepUntil([&] { return ranking.Cache() && ranking.Cache()->type == 3; }));
     EXPECT_EQ(firstCalls, 0);
     // Whichever page the server answered first went to the waiting (second) callback.

@@ -119,7 +119,8 @@ TEST_F(RankingScreensTest, TappingARowOpensThePlayersCardAndClosingTheWindowDrop
     UI::RankingUI* window = OpenRanking();
     Profile().playerName = "Me";
     ranking.ReportRanking(28, 1001, false, false, false, nullptr); // the most one part of model 1001 gives
-    ASSERT_TRUE(StepUntil([&] { return engine.log().Contains(engine::LogType::Log, "RequestAddRankingData_CallBack_Success"); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return engine.log().Contains(engine::LogType::Log, "RequestAddRankingData_CallBack_Success"); }));
     window->myRankingItemUI->data = RankingPlayerData{};
     window->myRankingItemUI->data->userId = Profile().playerUserID;
     window->myRankingItemUI->OnClick();

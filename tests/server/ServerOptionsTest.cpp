@@ -16,8 +16,9 @@ std::optional<ServerOptions> Parse(std::vector<const char*> arguments, std::stri
 }
 
 TEST(ServerOptionsTest, ReadsEveryOption) {
-    const auto options = Parse({"--port", "0", "--data", "/tmp/d", "--clock-offset", "-36h", "--delay", "250",
-                                "--failure-rate", "0.25", "--seed", "7", "--messages", "/tmp/m.json", "--bandwidth", "512"});
+    const auto options =
+        Parse({"--port", "0", "--data", "/tmp/d", "--clock-offset", "-36h", "--delay", "250", "--failure-rate", "0.25",
+               "--seed", "7", "--messages", "/tmp/m.json", "--bandwidth", "512"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->dataDir, "/tmp/d");

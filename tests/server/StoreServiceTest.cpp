@@ -81,7 +81,9 @@ TEST_F(StoreServiceTest, ARequestIsPaidOnceAndItsOrderCanBeLookedUpWithoutPaying
     EXPECT_NE(Purchase(kProduct, "r2")["data"]["orderId"], paid["orderId"]);
     for (const std::string& bad : {std::string(), std::string(65, 'r')})
         EXPECT_EQ(Purchase(kProduct, bad)["code"], 5) << bad.size();
-    EXPECT_EQ(Verify(Login("ann"), kProduct, paid["orderId"].get<std::string>(), paid["receipt"].get<std::string>())["code"], 0);
+    EXPECT_EQ(
+        Verify(Login("ann"), kProduct, paid["orderId"].get<std::string>(), paid["receipt"].get<std::string>())["code"],
+        0);
 }
 
 TEST_F(StoreServiceTest, OrderIdsNeverRepeatAlsoAfterTheStoreFileIsSetAside) {

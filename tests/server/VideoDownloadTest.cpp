@@ -22,8 +22,8 @@ TEST_F(VideoDownloadTest, AnAvatarVideoFromTheServerPlaysItsDecodedFrames) {
     const PlayerImage_TableItem* row = PlayerImageUI::RowOf(AvatarPartType::Icon, 1002);
     ASSERT_NE(row, nullptr);
     PlayerImageUI::InstantiateRow(*row, AvatarPartType::Icon, engine::GameObject::Create("Cells")->transform());
-    auto* player = engine::GameObject::Find(IconVideoPlayer::NameOf(AvatarPartType::Icon, 1002))
-                       ->GetComponent<IconVideoPlayer>();
+    auto* player =
+        engine::GameObject::Find(IconVideoPlayer::NameOf(AvatarPartType::Icon, 1002))->GetComponent<IconVideoPlayer>();
     ASSERT_TRUE(StepUntil([&] { return player->frameCount() > 0; }));
     EXPECT_EQ(player->frameCount(), 8);
     const engine::Texture2D* picture = player->screen->sprite->texture();

@@ -25,6 +25,7 @@
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/WithModule.h"
 #include "game/core/quality/QualityLevelSelector.h"
+#include "game/core/window/UIMgr.h"
 #include "game/core/words/SensitiveWordFilter.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/NetWindows.h"
@@ -55,7 +56,6 @@
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/SettingUI.h"
 #include "game/ui/SwitchUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <clocale>
 #include <locale>

@@ -98,7 +98,8 @@ void BuildBootScene(engine::Scene&) {
     UI::CollectionWindows::RegisterTemplates();
     UI::ShopWindows::RegisterTemplates();
     ContentWindows::RegisterTemplates();
-    boot->themeSwitchUI = InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());
+    boot->themeSwitchUI =
+        InstantiateInactive<UI::ThemeSwitchUI>("UI/ThemeSwitchUI", "ThemeSwitchUI", root->transform());
     boot->afObj = engine::GameObject::Create("AFObj", root->transform());
     boot->afObj->SetActive(false);
     if (AnalyticsMgr* analytics = AnalyticsMgr::Instance()) analytics->attributionObject = boot->afObj;

@@ -20,8 +20,7 @@ bool DateRange::IsUsable(const engine::DateTime& date) { return IsUsableTicks(da
 
 bool DateRange::IsUsableOffset(const engine::TimeSpan& offset) {
     std::int64_t shifted = 0;
-    return !__builtin_add_overflow(engine::DateTime::Now().Ticks(), offset.Ticks(), &shifted) &&
-           IsUsableTicks(shifted);
+    return !__builtin_add_overflow(engine::DateTime::Now().Ticks(), offset.Ticks(), &shifted) && IsUsableTicks(shifted);
 }
 
 std::optional<engine::DateTime> DateRange::FromUnixSeconds(std::int64_t seconds) {

@@ -4,13 +4,13 @@
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/BuildingUI.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/StageData.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/ExitUI.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <memory>
 

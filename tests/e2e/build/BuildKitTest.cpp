@@ -5,11 +5,11 @@
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/SceneTown.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,9 +50,9 @@ TEST_F(BuildKitTest, TheBuildControllerKeepsTheModelsLevelFileThroughTheKit) {
     EXPECT_FALSE(town->InLoading);
     EXPECT_EQ(town->buildStageRoot->stepCount, 7);
 
-    for (void (BE::SceneTown::*button)() : {&BE::SceneTown::OnButtonGemShop, &BE::SceneTown::OnButtonShop,
-                                            &BE::SceneTown::OnButtonHouse, &BE::SceneTown::OnButtonOption,
-                                            &BE::SceneTown::OnButtonAttack})
+    for (void (BE::SceneTown::*button)() :
+         {&BE::SceneTown::OnButtonGemShop, &BE::SceneTown::OnButtonShop, &BE::SceneTown::OnButtonHouse,
+          &BE::SceneTown::OnButtonOption, &BE::SceneTown::OnButtonAttack})
         (town->*button)();
     town->MessageBoxResult(1);
     engine.Step();

@@ -11,11 +11,11 @@
 #include "game/collection/ModelRewardUI.h"
 #include "game/collection/ShowTipsUI.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::Testing {
 namespace {

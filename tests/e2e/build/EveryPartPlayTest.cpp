@@ -3,9 +3,9 @@
 #include "tests/game/build/TrayCounters.h"
 
 #include "brickyard/ContentDir.h"
+#include "engine/net/WebRequest.h"
 #include "game/activities/DailyActivityUI.h"
 #include "game/ads/AdChoiceUI.h"
-#include "engine/net/WebRequest.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/BuildStage.h"
 #include "game/build/BuildStageRoot.h"
@@ -18,14 +18,14 @@
 #include "game/collection/ThemeLogicScene.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/boot/SceneFiles.h"
+#include "game/core/window/UIMgr.h"
+#include "game/core/window/UIObject.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/UIMgr.h"
-#include "game/core/window/UIObject.h"
 
 #include <glm/geometric.hpp>
 
@@ -50,8 +50,7 @@ std::vector<int> ShippedModels() {
     std::ifstream table(std::string(BRICKYARD_CONTENT_DIR) + "/Resources/Table/Model.txt");
     std::vector<int> ids;
     std::string line;
-    for (int header = 0; header < 3 && std::getline(table, line); ++header) {
-    }
+    for (int header = 0; header < 3 && std::getline(table, line); ++header) {}
     while (std::getline(table, line)) {
         std::istringstream row(line);
         int id = 0;
@@ -233,13 +232,16 @@ protected:
         ASSERT_TRUE(play().Tap(*tips()->closeBtn->gameObject()));
         const auto check = [] { return UIMgr::Instance()->FindWindow<UI::CheckModelUI>("CheckModelUI"); };
         const auto reward = [] { return UIMgr::Instance()->FindWindow<UI::ModelRewardUI>("ModelRewardUI"); };
-        const auto theme = [] { return Current<ThemeLogicScene>() ? UIMgr::Instance()->FindWindow<UI::ThemeInfoUI>() : nullptr; };
+        const auto theme = [] {
+            return Current<ThemeLogicScene>() ? UIMgr::Instance()->FindWindow<UI::ThemeInfoUI>() : nullptr;
+        };
         ASSERT_TRUE(Wait([&] { return check() || reward(); }, 10.0)) << "no check or reward screen; " << Screens();
         if (check()) {
             ASSERT_TRUE(Wait([&] { return check()->restartBtn->gameObject()->activeInHierarchy(); }, 10.0));
             engine.StepSeconds(0.5); // the blur behind it settles
             ASSERT_TRUE(play().Tap(*check()->restartBtn->gameObject()));
-            ASSERT_TRUE(Wait([&] { return reward() || theme(); }, 60.0)) << "the check screen led nowhere; " << Screens();
+            ASSERT_TRUE(Wait([&] { return reward() || theme(); }, 60.0))
+                << "the check screen led nowhere; " << Screens();
         }
         if (theme()) {
             ASSERT_TRUE(Wait([&] { return theme()->ContinueRootObj->activeSelf(); }, 15.0)) << "no celebration";
@@ -255,14 +257,18 @@ protected:
         const auto gift = [] { return UIMgr::Instance()->FindWindow<UI::PlayerGetRewardUI>("PlayerGetRewardUI"); };
         for (int press = 0; press < 8 && reward(); ++press) {
             const auto daily = [&] { return reward() ? reward()->dailyPanel.get() : nullptr; };
-            ASSERT_TRUE(Wait([&] {
-                return !reward() || reward()->exitBtn->interactable() || gift() ||
-                       (daily() && (shown(daily()->claimBtn) || shown(daily()->continueBtn)));
-            }, 20.0)) << "the reward screen waits for nothing shown; " << Screens();
+            ASSERT_TRUE(Wait(
+                [&] {
+                    return !reward() || reward()->exitBtn->interactable() || gift() ||
+                           (daily() && (shown(daily()->claimBtn) || shown(daily()->continueBtn)));
+                },
+                20.0))
+                << "the reward screen waits for nothing shown; " << Screens();
             if (!reward()) break;
             if (gift()) {
                 const auto ok = [&] {
-                    for (engine::ui::Button* button : gift()->gameObject()->GetComponentsInChildren<engine::ui::Button>())
+                    for (engine::ui::Button* button :
+                         gift()->gameObject()->GetComponentsInChildren<engine::ui::Button>())
                         if (button->gameObject()->name == "CloseButton") return engine::Ref<engine::ui::Button>(button);
                     return engine::Ref<engine::ui::Button>();
                 };
@@ -282,7 +288,9 @@ protected:
     }
     // The open windows, bottom to top, and the scene logic, for failure messages.
     static std::string Screens() {
-        std::string names = Current<MainLogicScene>() ? "home:" : Current<BuildSceneState>() ? "build:" : "other scene:";
+        std::string names = Current<MainLogicScene>()    ? "home:"
+                            : Current<BuildSceneState>() ? "build:"
+                                                         : "other scene:";
         for (const auto& window : UIMgr::Instance()->windows()) names += " " + window->Name();
         return names;
     }

@@ -14,11 +14,11 @@
 #include "game/collection/ThemeLogicScene.h"
 #include "game/collection/ThemeSceneRoot.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::Testing {
 namespace {

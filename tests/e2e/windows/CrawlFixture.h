@@ -16,6 +16,7 @@
 #include "game/core/CallLog.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/types/ModuleId.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarMenuUI.h"
@@ -25,7 +26,6 @@
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/MenuUI.h"
-#include "game/core/window/UIMgr.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,10 +2,10 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SavedComponents.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -202,7 +202,7 @@ TEST_F(TemplateFileTest, PlacedChildrenBecomeSceneRootsWithTheirCrossReferences)
     EXPECT_EQ(GameObject::Find("holder"), nullptr);
     auto* waker = roots[1]->GetComponent<Waker>();
     EXPECT_EQ(waker->marker.get(), roots[0]->GetComponent<Marker>()); // into the copy, not the template
-    EXPECT_EQ(waker->seenCount, 5); // woke with its reference set
+    EXPECT_EQ(waker->seenCount, 5);                                   // woke with its reference set
 }
 
 TEST_F(TemplateFileTest, MalformedFormsBuildNothing) {

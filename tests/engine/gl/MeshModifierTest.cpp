@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/gl/GlyphAtlas.h"
 #include "engine/gl/UiMesher.h"
+#include "engine/math/Quaternion.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VertexHelper.h"
-#include "engine/math/Quaternion.h"
 
 namespace {
 

@@ -29,11 +29,11 @@ protected:
     }
     static int Red(const Texture2D& shot, int x) { return shot.GetPixel32(x, kMiddle).r; }
 
-    static constexpr int kMiddle = 64;     // the screen shows 2 units across, 64 pixels a unit
-    static constexpr int kUnderCard = 96;  // x 0.5, the middle of the shadow
-    static constexpr int kBeside = 26;     // x -0.6, left of the card
-    static constexpr int kLit = 141;       // 0.2 ambient + 0.5 at 45 degrees
-    static constexpr int kShadowed = 51;   // ambient alone
+    static constexpr int kMiddle = 64;    // the screen shows 2 units across, 64 pixels a unit
+    static constexpr int kUnderCard = 96; // x 0.5, the middle of the shadow
+    static constexpr int kBeside = 26;    // x -0.6, left of the card
+    static constexpr int kLit = 141;      // 0.2 ambient + 0.5 at 45 degrees
+    static constexpr int kShadowed = 51;  // ambient alone
     Material white{"Standard"};
     MeshRenderer* ground = nullptr;
     MeshRenderer* card = nullptr;
@@ -48,8 +48,8 @@ TEST_F(ShadowTest, TheShadowLightDimsReceiversBehindCastersAsTheFlagsAndQualityA
         ShadowCastingMode casting;
         bool receive;
         float strength;
-        int under;  // red under the card, 0..255
-        bool soft;  // a gradual edge
+        int under; // red under the card, 0..255
+        bool soft; // a gradual edge
     } cases[] = {
         {"no shadows", LightShadows::None, ShadowQuality::All, ShadowCastingMode::On, true, 1.0f, kLit, false},
         {"hard", LightShadows::Hard, ShadowQuality::All, ShadowCastingMode::On, true, 1.0f, kShadowed, false},
@@ -57,7 +57,8 @@ TEST_F(ShadowTest, TheShadowLightDimsReceiversBehindCastersAsTheFlagsAndQualityA
         {"half strength", LightShadows::Soft, ShadowQuality::All, ShadowCastingMode::On, true, 0.5f, 96, true},
         {"caster off", LightShadows::Soft, ShadowQuality::All, ShadowCastingMode::Off, true, 1.0f, kLit, false},
         {"not received", LightShadows::Soft, ShadowQuality::All, ShadowCastingMode::On, false, 1.0f, kLit, false},
-        {"quality disabled", LightShadows::Soft, ShadowQuality::Disable, ShadowCastingMode::On, true, 1.0f, kLit, false},
+        {"quality disabled", LightShadows::Soft, ShadowQuality::Disable, ShadowCastingMode::On, true, 1.0f, kLit,
+         false},
         {"quality hard only", LightShadows::Soft, ShadowQuality::HardOnly, ShadowCastingMode::On, true, 1.0f, kShadowed,
          false},
     };

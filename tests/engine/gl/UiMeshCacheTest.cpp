@@ -75,20 +75,28 @@ TEST_F(UiMeshCacheTest, MeshesAreMadeAgainOnlyWhenWhatTheyAreMadeFromChanges) {
     const Case cases[] = {
         {"nothing", [](UiMeshCacheTest&) {}, false},
         {"same size set again", [](UiMeshCacheTest& t) { t.panel->SetSizeDelta(t.panel->sizeDelta()); }, false},
-        {"parent moved", [](UiMeshCacheTest& t) { t.panel->SetAnchoredPosition({30, 40}); }, true},
-        {"parent resized", [](UiMeshCacheTest& t) { t.panel->SetSizeDelta({300, 90}); }, true},
+        {"parent moved",
+         [](UiMeshCacheTest& t) {
+             t.panel->SetAnchoredPosition({30, 40});
+         },
+         true},
+        {"parent resized",
+         [](UiMeshCacheTest& t) {
+             t.panel->SetSizeDelta({300, 90});
+         },
+         true},
         {"colour", [](UiMeshCacheTest& t) { t.image->color = Color(1, 0, 0, 0.5f); }, true},
-        {"fill", [](UiMeshCacheTest& t) {
+        {"fill",
+         [](UiMeshCacheTest& t) {
              t.image->type = ui::ImageType::Filled;
              t.image->SetFillAmount(0.3f);
-         }, true},
+         },
+         true},
         {"fill amount", [](UiMeshCacheTest& t) { t.image->SetFillAmount(0.6f); }, true},
-        {"group alpha", [](UiMeshCacheTest& t) {
-             t.panel->gameObject()->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
-         }, true},
-        {"group alpha again", [](UiMeshCacheTest& t) {
-             t.panel->gameObject()->GetComponent<ui::CanvasGroup>()->alpha = 0.25f;
-         }, true},
+        {"group alpha",
+         [](UiMeshCacheTest& t) { t.panel->gameObject()->AddComponent<ui::CanvasGroup>()->alpha = 0.5f; }, true},
+        {"group alpha again",
+         [](UiMeshCacheTest& t) { t.panel->gameObject()->GetComponent<ui::CanvasGroup>()->alpha = 0.25f; }, true},
         {"sibling text changed", [](UiMeshCacheTest& t) { t.text->SetText("Bye"); }, false},
     };
     EXPECT_TRUE(Remade(*image));

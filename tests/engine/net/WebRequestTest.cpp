@@ -259,9 +259,10 @@ TEST_F(WebRequestTest, AFileDownloadLongerThanItsLimitIsCutOffThereAndRemoved) {
     const auto file = std::filesystem::path(engine_.dataPath()) / "limited.bin";
     const std::string payload(300 * 1024, 'c');
     server_.SetReply("/file", {200, payload, {{"Content-Type", "application/octet-stream"}}});
-    const std::pair<std::size_t, WebRequestResult> cases[] = {{payload.size(), WebRequestResult::Success},
-                                                              {payload.size() - 1, WebRequestResult::DataProcessingError},
-                                                              {1000, WebRequestResult::DataProcessingError}};
+    const std::pair<std::size_t, WebRequestResult> cases[] = {
+        {payload.size(), WebRequestResult::Success},
+        {payload.size() - 1, WebRequestResult::DataProcessingError},
+        {1000, WebRequestResult::DataProcessingError}};
     for (const auto& [limit, result] : cases) {
         auto request = WebRequest::Get(server_.Url("/file"));
         request->SetDownloadFile(file.string());
@@ -282,10 +283,10 @@ TEST_F(WebRequestTest, AReplyInMemoryIsCappedWithoutALimitOfItsOwnAndADownloadIs
         bool toFile;
         WebRequestResult result;
     };
-    for (const Case& test : {Case{cap, false, WebRequestResult::Success},
-                             Case{cap + 1, false, WebRequestResult::DataProcessingError},
-                             Case{4 * cap, false, WebRequestResult::DataProcessingError},
-                             Case{4 * cap, true, WebRequestResult::Success}}) {
+    for (const Case& test :
+         {Case{cap, false, WebRequestResult::Success}, Case{cap + 1, false, WebRequestResult::DataProcessingError},
+          Case{4 * cap, false, WebRequestResult::DataProcessingError},
+          Case{4 * cap, true, WebRequestResult::Success}}) {
         server_.SetReply("/big", {200, std::string(test.bytes, 'd'), {}});
         auto request = WebRequest::Get(server_.Url("/big"));
         if (test.toFile) request->SetDownloadFile(file.string());

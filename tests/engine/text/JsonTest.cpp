@@ -116,7 +116,8 @@ TEST(Json, MembersKeepInsertionOrderAndWriterIsCompact) {
 TEST(Json, ReadingKeepsFileOrderAndARepeatedNameKeepsItsFirstPlaceWithTheLastValue) {
     const Json read = Parsed(R"({"z":1,"a":{"k":[{"q":2,"p":3}],"k2":4},"z":[5],"m":"\ud83d\ude00"})");
     EXPECT_EQ(WriteJson(read), "{\"z\":[5],\"a\":{\"k\":[{\"q\":2,\"p\":3}],\"k2\":4},\"m\":\"\xf0\x9f\x98\x80\"}");
-    const std::string text = R"([0,-0,4294967295,4294967296,-2147483649,18446744073709551615,18446744073709551616,0.1,1e2])";
+    const std::string text =
+        R"([0,-0,4294967295,4294967296,-2147483649,18446744073709551615,18446744073709551616,0.1,1e2])";
     EXPECT_EQ(WriteJson(Parsed(text)), WriteJson(Json::parse(text)));
 }
 

@@ -19,12 +19,12 @@ protected:
 };
 
 TEST_F(ActivityMgrTest, StatePassesFollowTheUtcClockWithBothGates) {
-    Schedule("1\t2\t7\t2026-03-01T00:00:00\t2026-03-20T00:00:00\t1\t0\n"  // running
-             "2\t4\t1\t2026-03-11T00:00:00\t2026-03-20T00:00:00\t1\t0\n"  // not started
-             "3\t1\t1\t2026-02-01T00:00:00\t2026-03-01T00:00:00\t1\t0\n"  // ended
-             "4\t3\t1\t2026-03-01T00:00:00\t2026-03-20T00:00:00\t99\t0\n" // newer version
+    Schedule("1\t2\t7\t2026-03-01T00:00:00\t2026-03-20T00:00:00\t1\t0\n"   // running
+             "2\t4\t1\t2026-03-11T00:00:00\t2026-03-20T00:00:00\t1\t0\n"   // not started
+             "3\t1\t1\t2026-02-01T00:00:00\t2026-03-01T00:00:00\t1\t0\n"   // ended
+             "4\t3\t1\t2026-03-01T00:00:00\t2026-03-20T00:00:00\t99\t0\n"  // newer version
              "5\t2\t8\t2026-03-01T00:00:00\t2026-03-20T00:00:00\t1\t5\n"); // too few parts
-    EXPECT_FALSE(activities.IsActivityRunning(ActivityType::Spin)); // before the first pass
+    EXPECT_FALSE(activities.IsActivityRunning(ActivityType::Spin));        // before the first pass
     SetFinishedParts(4);
     activities.RefreshActivityStates();
     EXPECT_EQ(StateOf(0), ActivityState::Running);

@@ -1,8 +1,8 @@
+#include "game/activities/BattlePassUI.h"
 #include "game/activities/ActivityWindows.h"
 #include "game/activities/BattlePassItemUI.h"
 #include "game/activities/BattlePassMgr.h"
 #include "game/activities/BattlePassPremuimUI.h"
-#include "game/activities/BattlePassUI.h"
 #include "game/activities/StandingPassStore.h"
 #include "game/save/ActivityDataKeys.h"
 #include "game/save/BattlePassData.h"
@@ -112,7 +112,8 @@ TEST_F(BattlePassUITest, ARowClaimsItsRewardsAndPremiumClaimsWaitForThePurchase)
     Pass().level = 2;
     BattlePassUI& screen = Open();
     Frames(2);
-    SeasonBattlePassItemUI* row = screen.mBPListView->GetShownItemByItemIndex(0)->GetComponent<SeasonBattlePassItemUI>();
+    SeasonBattlePassItemUI* row =
+        screen.mBPListView->GetShownItemByItemIndex(0)->GetComponent<SeasonBattlePassItemUI>();
     ASSERT_NE(dynamic_cast<BattlePassItemUI*>(row), nullptr);
     ASSERT_EQ(row->Level(), 1);
     EXPECT_FALSE(row->claimADBtn->gameObject()->activeSelf());

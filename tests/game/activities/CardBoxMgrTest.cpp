@@ -68,8 +68,8 @@ TEST_F(CardBoxMgrTest, BothOddsFollowTheUnfinishedChapterSets) {
         int draw;
         bool set;
     };
-    const Case cases[] = {{0, false, 99, true}, {1, false, 99, true},  {2, false, 80, true}, {2, false, 81, false},
-                          {2, true, 99, true},  {3, false, 60, true},  {3, true, 90, true}, {3, true, 91, false},
+    const Case cases[] = {{0, false, 99, true},  {1, false, 99, true}, {2, false, 80, true}, {2, false, 81, false},
+                          {2, true, 99, true},   {3, false, 60, true}, {3, true, 90, true},  {3, true, 91, false},
                           {4, false, 41, false}, {4, true, 80, true},  {5, false, 20, true}, {5, true, 66, false},
                           {6, false, 90, false}, {6, false, 91, true}, {6, true, 50, false}, {6, true, 51, true}};
     const std::vector<std::int32_t> chapterSets = {1001, 1002, 1003, 1004, 2001, 2002};
@@ -183,7 +183,8 @@ TEST_F(CardBoxMgrTest, CardBoxRowsWithoutCardsToCompleteOrWithAReversedRangeOffe
     EXPECT_EQ(CardBoxMgr::CheckBoxRows(), (std::vector<std::int32_t>{2, 3, 4, 5}));
     EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "CardBox row 4 is not used: levelup 9, cards 3 to 2"));
     cardBoxes->isGuarantee = false;
-    for (const auto& [level, offered] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {4, false}, {6, true}}) {
+    for (const auto& [level, offered] :
+         std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {4, false}, {6, true}}) {
         for (std::int32_t type = 1; type <= 20; ++type) player->GetOrCreateCardBoxData(type)->cardBoxLevel = level;
         const auto picks = cardBoxes->BuildCardPicks({});
         ASSERT_TRUE(picks.has_value());

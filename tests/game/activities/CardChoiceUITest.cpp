@@ -52,7 +52,8 @@ TEST_F(CardChoiceUITest, TheRevealRunsOnItsTimersAndASkipJumpsTheBadgesToTheirSl
     EXPECT_EQ(choice.ShowCardList[1].addNum->text(), "+5");
     EXPECT_EQ(choice.leftBadges[0]->transform()->localPosition(), choice.LeftCardList[4]->transform()->localPosition());
     Frames(400); // the cancelled steps never run: the badges stay on their slots
-    EXPECT_EQ(choice.rightBadges[4]->transform()->localPosition(), choice.RightCardList[7]->transform()->localPosition());
+    EXPECT_EQ(choice.rightBadges[4]->transform()->localPosition(),
+              choice.RightCardList[7]->transform()->localPosition());
     EXPECT_FALSE(choice.TipsObj->activeSelf());
 }
 

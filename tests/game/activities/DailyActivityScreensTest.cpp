@@ -1,12 +1,12 @@
-#include "game/activities/DailyActivityUI.h"
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/DailyActiveProgressUI.h"
 #include "game/activities/DailyActivity.h"
+#include "game/activities/DailyActivityUI.h"
 #include "game/ads/AdsConditionMgr.h"
-#include "tests/game/AdsScript.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/DailyActivityData.h"
 #include "game/ui/PlayerGetRewardUI.h"
-#include "game/core/window/WindowBuilder.h"
+#include "tests/game/AdsScript.h"
 #include "tests/game/activities/ActivityFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,9 @@ protected:
         UI::WindowBuilder::MakeWindowRoot(*canvas, 100, false);
     }
     DailyActivityData& Record() { return *Data().activityData.dailyActivityData; }
-    DailyActivity& Daily() { return *dynamic_cast<DailyActivity*>(activities.GetActivity(ActivityType::DailyActivity)); }
+    DailyActivity& Daily() {
+        return *dynamic_cast<DailyActivity*>(activities.GetActivity(ActivityType::DailyActivity));
+    }
     DailyActivityUI& Panel() {
         DailyActivityUI* panel = DailyActivityUI::Build(canvas->transform(), 10);
         panel->onExit = [this] { ++exits; };
@@ -52,7 +54,7 @@ TEST_F(DailyActivityScreensTest, EachRewardStepStopsForItsClaimAndTheLastPointsL
     const int coins = Coins();
     DailyActivityUI& panel = Panel();
     ASSERT_GE(RunUntil([&] { return Shown(panel.claimBtn); }, 5.0), 0.0);
-    EXPECT_EQ(Record().addCount, 2); // the first point had no reward
+    EXPECT_EQ(Record().addCount, 2);  // the first point had no reward
     EXPECT_FALSE(Shown(panel.adBtn)); // no video offered: always tripled
     EXPECT_EQ(panel.pendingRewards, (std::vector<RewardItem>{{ItemType::COIN, 300}}));
     panel.OnClaimBtnClick();
@@ -80,7 +82,7 @@ TEST_F(DailyActivityScreensTest, AWatchedVideoTriplesOnlyTheStepOnScreen) {
     Frames(1); // the reward arrives
     EXPECT_EQ(Coins(), coins + 300);
     EXPECT_EQ(player->GetCurrency(CurrencyType::DIAMOND), diamonds); // step 5 waits for its own offer
-    EXPECT_EQ(panel.pendingRewards.size(), 3u);                     // shown three times
+    EXPECT_EQ(panel.pendingRewards.size(), 3u);                      // shown three times
     Popup()->OnCloseBtnClick();
     ASSERT_GE(RunUntil([&] { return Shown(panel.claimBtn); }, 8.0), 0.0);
     panel.OnClaimBtnClick(); // no video this time: the base count
@@ -99,7 +101,8 @@ TEST_F(DailyActivityScreensTest, TheBarShowsHalfTheTrackAndSwitchesAtItsMiddle) 
     Record().stageCount = 7;
     bar->Init();
     ASSERT_EQ(bar->itemList.size(), 5u);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->itemList[static_cast<std::size_t>(i)]->finishObj->activeSelf(), i < 2) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->itemList[static_cast<std::size_t>(i)]->finishObj->activeSelf(), i < 2) << i;
     Record().stageCount = 5;
     bar->Init();
     Frames(2);

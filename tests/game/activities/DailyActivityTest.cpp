@@ -27,7 +27,9 @@ protected:
         activities.Init();
         activities.RefreshActivityStates();
     }
-    DailyActivity& Daily() { return *dynamic_cast<DailyActivity*>(activities.GetActivity(ActivityType::DailyActivity)); }
+    DailyActivity& Daily() {
+        return *dynamic_cast<DailyActivity*>(activities.GetActivity(ActivityType::DailyActivity));
+    }
     DailyActivityData& Record() { return *Data().activityData.dailyActivityData; }
     void NewDay(const engine::DateTime& now) {
         SetUtcClock(now);

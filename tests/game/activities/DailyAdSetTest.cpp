@@ -1,10 +1,10 @@
-#include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/ActivityWindows.h"
+#include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/DailyAdSetUI.h"
-#include "tests/game/AdsScript.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
+#include "tests/game/AdsScript.h"
 #include "tests/game/activities/ActivityFixture.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +115,9 @@ TEST_F(DailyAdSetTest, AOneAdSlotGrantsAtOnceAndTheNextSlotOpens) {
     auto* popup = dynamic_cast<UI::PlayerGetRewardUI*>(ui.FindEntry("PlayerGetRewardUI")->instance());
     ASSERT_NE(popup, nullptr);
     popup->OnCloseBtnClick();
-    ASSERT_GE(RunUntil([&] { return Slot(1).redPointObj->activeSelf() && !Slot(0).adBtn->gameObject()->activeSelf(); }, 2.0),
-              0.0);
+    ASSERT_GE(
+        RunUntil([&] { return Slot(1).redPointObj->activeSelf() && !Slot(0).adBtn->gameObject()->activeSelf(); }, 2.0),
+        0.0);
 }
 
 TEST_F(DailyAdSetTest, AThreeAdSlotFillsOneSegmentPerAdAndTheThirdClaims) {
@@ -130,7 +131,8 @@ TEST_F(DailyAdSetTest, AThreeAdSlotFillsOneSegmentPerAdAndTheThirdClaims) {
         slot.OnAdBtnClick();
         EXPECT_FALSE(CloseShown()); // hidden while the segment fills
         Frames(125);
-        EXPECT_EQ(slot.adNumText->text(), LocalizationMgr::GetTextFormat("ActivityAD_model_tips", std::to_string(left)));
+        EXPECT_EQ(slot.adNumText->text(),
+                  LocalizationMgr::GetTextFormat("ActivityAD_model_tips", std::to_string(left)));
     }
     EXPECT_EQ(player->GetCurrency(CurrencyType::COIN), coins + 50);
     EXPECT_EQ(adSets.GetRewardIndex(), 2);

@@ -1,5 +1,5 @@
-#include "game/activities/ModelTripActivity.h"
 #include "game/activities/ActivityWindows.h"
+#include "game/activities/ModelTripActivity.h"
 #include "game/activities/PuzzleRootUI.h"
 #include "game/activities/PuzzleUI.h"
 #include "game/content/ResourceMgr.h"
@@ -26,7 +26,9 @@ protected:
         SetUtcClock(now);
         Schedule(ActivityType::ModelTrip, 7, "2026-03-01T00:00:00", "2026-03-31T00:00:00");
     }
-    ModelTripActivity& Trip() { return *dynamic_cast<ModelTripActivity*>(activities.GetActivity(ActivityType::ModelTrip)); }
+    ModelTripActivity& Trip() {
+        return *dynamic_cast<ModelTripActivity*>(activities.GetActivity(ActivityType::ModelTrip));
+    }
     ModelTripSaveData& Record() { return *Data().activityData.modelTripData; }
     PuzzleRootUI* Puzzle() const {
         auto* window = ui.FindWindow<PuzzleUI>("PuzzleUI");

@@ -30,8 +30,7 @@ inline constexpr const char* kPassInfoTypes =
     "int\tint\tstring\tint\tint\tint\tint\tint\tint\tstring\tstring\tstring\tstring\tstring";
 inline constexpr const char* kModelTripColumns =
     "id\tactivityID\tcastDays\ttoken\ttype\tmaxCount\trewardPos\treward\tui\ticon\tpic";
-inline constexpr const char* kModelTripTypes =
-    "int\tint\tint\tint\tint\tint\tstring\tstring\tstring\tstring\tstring";
+inline constexpr const char* kModelTripTypes = "int\tint\tint\tint\tint\tint\tstring\tstring\tstring\tstring\tstring";
 inline constexpr const char* kPassLevelColumns = "lv\tgroup\trewardLow\trewardHigh";
 inline constexpr const char* kPassLevelTypes = "int\tint\tstring\tstring";
 

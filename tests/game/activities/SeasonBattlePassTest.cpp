@@ -1,5 +1,5 @@
-#include "game/activities/SeasonBattlePassActivity.h"
 #include "game/activities/ActivityWindows.h"
+#include "game/activities/SeasonBattlePassActivity.h"
 #include "game/save/BattlePassData.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
@@ -16,9 +16,10 @@ class SeasonBattlePassTest : public ActivityFixture {
 protected:
     SeasonBattlePassTest() {
         ActivityWindows::RegisterTemplates();
-        SetRows(tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
-                "7\t5\tSeason\t28\t33\t30\t25\t6\t20\tcoin7\tSeasonBattlePassUI\tIcon_BP\tSeasonBattlePassPremuimUI\t2\n"
-                "8\t5\tNext\t28\t33\t30\t25\t6\t20\tcoin8\tSeasonBattlePassUI\tIcon_BP\tSeasonBattlePassPremuimUI\t\n");
+        SetRows(
+            tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
+            "7\t5\tSeason\t28\t33\t30\t25\t6\t20\tcoin7\tSeasonBattlePassUI\tIcon_BP\tSeasonBattlePassPremuimUI\t2\n"
+            "8\t5\tNext\t28\t33\t30\t25\t6\t20\tcoin8\tSeasonBattlePassUI\tIcon_BP\tSeasonBattlePassPremuimUI\t\n");
         std::string rows;
         for (int season : {7, 8})
             for (int level = 1; level <= 30; ++level)
@@ -108,7 +109,7 @@ TEST_F(SeasonBattlePassTest, ReachedLevelsGiveTheirRewardsOnce) {
     EXPECT_FALSE(Pass().ClaimLevelReward(3, false));
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_FALSE(Pass().ClaimLevelReward(6, false)); // not reached
-    EXPECT_FALSE(Pass().ClaimLevelReward(3, true)); // no premium: the offer opens
+    EXPECT_FALSE(Pass().ClaimLevelReward(3, true));  // no premium: the offer opens
     EXPECT_TRUE(IsOpen("SeasonBattlePassPremuimUI"));
     Pass().OnPremiumBought("", "", false, false);
     EXPECT_TRUE(Pass().ClaimLevelReward(3, true));
@@ -146,7 +147,8 @@ TEST_F(SeasonBattlePassTest, TheSkipPaysForTheLevelsLeftOnlyWhenTheDiamondsAreTh
     EXPECT_EQ(Record().level, 29);
     EXPECT_EQ(Record().exp, 0);
     EXPECT_EQ(Record().getExp, 25);
-    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_diamond_exchange type=2 state=3 number=450 cost=360 count=1"), 1);
+    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_diamond_exchange type=2 state=3 number=450 cost=360 count=1"),
+              1);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_consume_diamond type=5 number=360"), 1);
     Record().level = 30;
     EXPECT_EQ(Pass().GetSkipAllCost(), 0);
@@ -157,9 +159,10 @@ TEST_F(SeasonBattlePassTest, ABoughtPremiumShowsItsRewardAndTellsTheScreensWhenI
     Pass().BuyPremium();
     const std::string product = tables->purchaseItemTable.GetItemByID(6)->productStrEn;
     EXPECT_EQ(CountCalls("PayMgr.Purchase(" + product + ",18)"), 1);
-    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent iap_purchase type=1 state=3 purchase=1 USPrice=0 purchaseStr=SeasonBP "
-                         "order= number=0"),
-              1);
+    EXPECT_EQ(
+        CountCalls("AnalyticsMgr.ReportEvent iap_purchase type=1 state=3 purchase=1 USPrice=0 purchaseStr=SeasonBP "
+                   "order= number=0"),
+        1);
     Pass().OnPurchaseResult(false, "");
     EXPECT_FALSE(Record().isBuy);
     ui.Open("SeasonBattlePassPremuimUI");

@@ -27,8 +27,9 @@ class SeasonBattlePassUITest : public PassScreenFixture {
 protected:
     SeasonBattlePassUITest() {
         ActivityWindows::RegisterTemplates();
-        SetRows(tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
-                "7\t5\tSeason\t28\t33\t30\t25\t6\t50\tcoin7\tSeasonBattlePassUI\tIcon_BP\tSeasonBattlePassPremuimUI\t\n");
+        SetRows(
+            tables->battlePassInfoTable, "BattlePassInfo", kPassInfoColumns, kPassInfoTypes,
+            "7\t5\tSeason\t28\t33\t30\t25\t6\t50\tcoin7\tSeasonBattlePassUI\tIcon_BP\tSeasonBattlePassPremuimUI\t\n");
         std::string rows;
         for (int level = 1; level <= 30; ++level) rows += std::to_string(700 + level) + "\t7\t3_10\t2_5\n";
         SetRows(tables->battlePassLevelTable, "BattlePassLevel", kPassLevelColumns, kPassLevelTypes, rows);
@@ -73,13 +74,15 @@ TEST_F(SeasonBattlePassUITest, TheScreenListsTheLevelsAboveTheFixedLastRowAndMov
     const engine::Rect inside = engine::ui::RectGeometry::ScreenRect(*panel);
     auto* row = screen.mBPListView->GetShownItemByItemIndex(0)->GetComponent<SeasonBattlePassItemUI>();
     ASSERT_NE(row, nullptr);
-    for (const RewardImageUI* cell : {row->lowRewardUI.get(), row->highRewardUI.get(), screen.defaultBPItemUI->highRewardUI.get()}) {
+    for (const RewardImageUI* cell :
+         {row->lowRewardUI.get(), row->highRewardUI.get(), screen.defaultBPItemUI->highRewardUI.get()}) {
         const engine::Vector2 centre =
             engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(cell->transform()));
         EXPECT_TRUE(inside.Contains(centre)) << cell->gameObject()->name << " at " << centre.x;
     }
-    EXPECT_LT(engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(row->lowRewardUI->transform())).x,
-              engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(row->highRewardUI->transform())).x);
+    EXPECT_LT(
+        engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(row->lowRewardUI->transform())).x,
+        engine::ui::RectGeometry::ScreenCenter(*static_cast<engine::RectTransform*>(row->highRewardUI->transform())).x);
     EXPECT_EQ(screen.levelTxt->text(), "Lv.0");
     EXPECT_EQ(Stat(StatKey::OpenBpUI), 1);
     player->Tick();
@@ -140,7 +143,8 @@ TEST_F(SeasonBattlePassUITest, ARowClaimsItsFreeRewardAndBuyingPremiumUnlocksThe
     Record().level = 2;
     SeasonBattlePassUI& screen = Open();
     Frames(2);
-    SeasonBattlePassItemUI* row = screen.mBPListView->GetShownItemByItemIndex(0)->GetComponent<SeasonBattlePassItemUI>();
+    SeasonBattlePassItemUI* row =
+        screen.mBPListView->GetShownItemByItemIndex(0)->GetComponent<SeasonBattlePassItemUI>();
     ASSERT_EQ(row->Level(), 1);
     EXPECT_TRUE(row->claimLowBtn->gameObject()->activeSelf());
     EXPECT_FALSE(row->redPointHighObj->activeSelf());

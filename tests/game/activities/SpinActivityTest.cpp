@@ -125,7 +125,7 @@ TEST_P(SpinFreeTypeTest, TheFreeTypeDecidesTheFreeSpins) {
     EXPECT_EQ(Record().rewardFreeList, (std::vector<std::int32_t>{5}));
     ASSERT_GT(Spin().StartSpin(true), 0);
     EXPECT_EQ(Record().rewardFreeList.size(), 1u); // a paid spin records nothing
-    NewDay(Utc(2026, 3, 3, 1)); // group 5 again
+    NewDay(Utc(2026, 3, 3, 1));                    // group 5 again
     EXPECT_EQ(Spin().IsFreeSpinAvailable(), c.freeAfterFreeSpinNextRound);
     SetSpinInfo(2, "5", 3, c.freeType);
     Record().endTime = Utc(2026, 3, 1);

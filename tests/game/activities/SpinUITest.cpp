@@ -24,7 +24,8 @@ protected:
         SetRows(tables->spinInfoTable, "SpinInfo", kSpinInfoColumns, kSpinInfoTypes,
                 "1\t6\t1\tWheel\t7\t5\t40\t1\t1\tSpinUI\tIcon_Spin\tlogo\n");
         std::string rows;
-        for (int i = 1; i <= 7; ++i) rows += std::to_string(100 + i) + "\t1\t3_" + std::to_string(10 * i) + "\t\t0\t12\n";
+        for (int i = 1; i <= 7; ++i)
+            rows += std::to_string(100 + i) + "\t1\t3_" + std::to_string(10 * i) + "\t\t0\t12\n";
         rows += "108\t1\t5_2001\t\t0\t16\n";
         SetRows(tables->spinRewardTable, "SpinReward", kSpinRewardColumns, kSpinRewardTypes, rows);
         SetUtcClock(Utc(2026, 3, 1, 9));

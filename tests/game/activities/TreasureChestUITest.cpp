@@ -5,10 +5,10 @@
 #include "game/activities/OpenBoxUI.h"
 #include "game/activities/TreasureChestShowUI.h"
 #include "game/collection/SetItemList.h"
-#include "tests/game/AdsScript.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
+#include "tests/game/AdsScript.h"
 #include "tests/game/activities/ActivityFixture.h"
 
 #include <gtest/gtest.h>

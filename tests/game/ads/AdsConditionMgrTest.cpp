@@ -40,7 +40,10 @@ TEST_F(AdsConditionMgrTest, TheRowFollowsTheInstallsMediaSourceAndCampaign) {
         const char* media;
         const char* campaign;
         int row;
-    } cases[] = {{"0", "0", 1}, {"organic", "summer", 3}, {"organic", "winter", 2}, {"organic", "0", 2},
+    } cases[] = {{"0", "0", 1},
+                 {"organic", "summer", 3},
+                 {"organic", "winter", 2},
+                 {"organic", "0", 2},
                  {"unknown", "summer", 1}};
     for (const auto& c : cases) {
         Install(c.media, c.campaign);
@@ -80,7 +83,8 @@ TEST_F(AdsConditionMgrTest, ABrokenProtectedRangeIsLoggedAndProtectsNothing) {
     Day(1);
     rules.GetInterstitialRow()->protectDay = "1";
     EXPECT_TRUE(rules.GetIsShowInterstitial(InterstitialAdScene::FinishModel));
-    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error, "AdsConditionMgr GetIsShowInterstitial nativeDaysArr Length Error"));
+    EXPECT_TRUE(engine.log().Contains(engine::LogType::Error,
+                                      "AdsConditionMgr GetIsShowInterstitial nativeDaysArr Length Error"));
     rules.GetInterstitialRow()->protectDay = "1_1";
 }
 

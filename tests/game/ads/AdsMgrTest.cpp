@@ -38,9 +38,7 @@ protected:
         return [this](AdShowResult result) { interstitial.push_back(result); };
     }
     int Stat(StatKey key) const { return store->GetStatInt(key, 0, false, StoreCategory::Statistics); }
-    static void Offline() {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    }
+    static void Offline() { engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable); }
 
     AdsConditionMgr rules;
     Testing::AdsScript script;
@@ -71,14 +69,22 @@ TEST_F(AdsMgrTest, AShownVideoOpensAtOnceAndTheRewardDecisionEndsTheRequest) {
         Results results;
         int adCount;
     } cases[] = {
-        {"reward then close", {AdEvent::RewardOpening, AdEvent::Rewarded, AdEvent::RewardClosed},
-         {{AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}}, 1},
-        {"close then reward", {AdEvent::RewardOpening, AdEvent::RewardClosed, AdEvent::Rewarded},
-         {{AdShowResult::Open, 0}, {AdShowResult::Close, 0}, {AdShowResult::Rewarded, 0}}, 1},
-        {"reward denied", {AdEvent::RewardOpening, AdEvent::RewardDenied, AdEvent::RewardClosed},
-         {{AdShowResult::Open, 0}, {AdShowResult::Fail, 0}}, 0},
-        {"show failed twice", {AdEvent::RewardShowFailed, AdEvent::RewardShowFailed},
-         {{AdShowResult::Open, 0}, {AdShowResult::Fail, 0}}, 0},
+        {"reward then close",
+         {AdEvent::RewardOpening, AdEvent::Rewarded, AdEvent::RewardClosed},
+         {{AdShowResult::Open, 0}, {AdShowResult::Rewarded, 0}},
+         1},
+        {"close then reward",
+         {AdEvent::RewardOpening, AdEvent::RewardClosed, AdEvent::Rewarded},
+         {{AdShowResult::Open, 0}, {AdShowResult::Close, 0}, {AdShowResult::Rewarded, 0}},
+         1},
+        {"reward denied",
+         {AdEvent::RewardOpening, AdEvent::RewardDenied, AdEvent::RewardClosed},
+         {{AdShowResult::Open, 0}, {AdShowResult::Fail, 0}},
+         0},
+        {"show failed twice",
+         {AdEvent::RewardShowFailed, AdEvent::RewardShowFailed},
+         {{AdShowResult::Open, 0}, {AdShowResult::Fail, 0}},
+         0},
     };
     Service().rewardedReady = true;
     for (const Case& c : cases) {
@@ -153,7 +159,13 @@ TEST_F(AdsMgrTest, TheKindChainFallsBackInItsOrder) {
         {"native never falls back to a video", "0", false, false, true, AdShownKind::Native, {}},
         {"video first", "summer", true, true, true, AdShownKind::Reward, {"rewarded"}},
         {"video not ready: an interstitial", "summer", true, true, false, AdShownKind::Reward, {"interstitial"}},
-        {"video not ready, no interstitial: a native ad", "summer", false, true, false, AdShownKind::Reward, {"native"}},
+        {"video not ready, no interstitial: a native ad",
+         "summer",
+         false,
+         true,
+         false,
+         AdShownKind::Reward,
+         {"native"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,8 +183,8 @@ TEST_F(AdsMgrTest, TheKindChainFallsBackInItsOrder) {
         Ads().ShowInterstitial(InterstitialAdScene::FinishModel, RecordInterstitial(), Record());
         EXPECT_EQ(Ads().lastAdKind, c.kind);
         EXPECT_EQ(service.shows, c.shows);
-        EXPECT_EQ(interstitial, c.shows.empty() ? std::vector<AdShowResult>{AdShowResult::Fail}
-                                                : std::vector<AdShowResult>{});
+        EXPECT_EQ(interstitial,
+                  c.shows.empty() ? std::vector<AdShowResult>{AdShowResult::Fail} : std::vector<AdShowResult>{});
     }
 }
 

@@ -7,10 +7,10 @@
 #include "game/ads/QUZELAdSetting.h"
 #include "game/ads/QUZELSDKTest.h"
 #include "game/ads/QuzelMaxTest.h"
-#include "platform/native/NativeMessages.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
+#include "platform/native/NativeMessages.h"
 #include "tests/game/sdk/SdkFixture.h"
 #include "tests/game/ui/ScreenFixture.h"
 
@@ -63,7 +63,7 @@ protected:
     }
     static std::deque<LocalMediationSdk::LoadOutcome> NoFills(int count) {
         return std::deque<LocalMediationSdk::LoadOutcome>(static_cast<std::size_t>(count),
-                                                           LocalMediationSdk::LoadOutcome::NoFill());
+                                                          LocalMediationSdk::LoadOutcome::NoFill());
     }
 
     std::shared_ptr<LocalMediationSdk> sdk = std::make_shared<LocalMediationSdk>();
@@ -118,15 +118,15 @@ TEST_F(MaxManagerTest, AFailingRewardedVideoBacksOffWithoutLimit) {
     Start();
     Advance(3.1);
     ASSERT_EQ(sdk->LoadCount("reward"), 1);
-    for (double gap : {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0}) EXPECT_NEAR(UntilNextLoad("reward", 70), gap, 0.1) << gap;
+    for (double gap : {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0})
+        EXPECT_NEAR(UntilNextLoad("reward", 70), gap, 0.1) << gap;
     EXPECT_EQ(MaxManager::Instance().RewardedBackoffCount(), 7); // the eighth load is still running
 }
 
 TEST_F(MaxManagerTest, ARewardedVideoOnScreenHoldsLoadsBackUntilItCloses) {
     std::function<void()> close;
-    sdk->SetPresenter([&close](MediationAdKind, const std::string&, std::function<void()> closed) {
-        close = std::move(closed);
-    });
+    sdk->SetPresenter(
+        [&close](MediationAdKind, const std::string&, std::function<void()> closed) { close = std::move(closed); });
     bool closedFlag = false;
     bool onMainThread = false;
     const auto id = MaxManager::OnRewardedAdClosed.Add([&](const std::string&, bool flag) {
@@ -369,7 +369,8 @@ TEST_F(AdFacadeTest, HandlersAttachedBeforeInitializeHearTheOverseasEvents) {
     AdsMgr ads;
     ads.Init();
     std::vector<bool> rewards;
-    const auto id = QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdRewarded.Add([&](bool flag) { rewards.push_back(flag); });
+    const auto id =
+        QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdRewarded.Add([&](bool flag) { rewards.push_back(flag); });
     QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, true, " ", "", "");
     EXPECT_EQ(QUZELAdManager::Implementation(), &OverSeaAdImpl::Instance());
     Advance(3.1);
@@ -409,8 +410,10 @@ TEST_F(AdFacadeTest, AFailedInterstitialDisplayArrivesAsShowFailedAndAVideoLoadF
     int failedDisplay = 0;
     std::vector<int> codes;
     const auto a = QUZELAdManager::QUZELAdManagerAdInterstitialShowFailed.Add([&] { ++showFailed; });
-    const auto b = QUZELAdManager::QUZELAdManagerAdInterstitialOnAdFailedDisplay.Add([&](const std::string&) { ++failedDisplay; });
-    const auto c = QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdFailedToLoaded.Add([&](int code) { codes.push_back(code); });
+    const auto b =
+        QUZELAdManager::QUZELAdManagerAdInterstitialOnAdFailedDisplay.Add([&](const std::string&) { ++failedDisplay; });
+    const auto c =
+        QUZELAdManager::QUZELAdManagerAdRewardVideoOnAdFailedToLoaded.Add([&](int code) { codes.push_back(code); });
     const std::string rewarded = QUZELAdSetting::max_rewardedAdUnitId(); // the build settings' units
     sdk->ScriptLoads(rewarded, NoFills(1));
     sdk->ScriptShow(QUZELAdSetting::max_interstitialAdUnitId(), {LocalMediationSdk::Ending::DisplayFailure});

@@ -1,7 +1,7 @@
 #include "game/ads/QUZELAdFacadeTest.h"
 
-#include "tests/game/AdsScript.h"
 #include "engine/ui/Text.h"
+#include "tests/game/AdsScript.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 #include <gtest/gtest.h>

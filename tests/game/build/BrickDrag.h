@@ -112,8 +112,8 @@ private:
         if (drawn && glm::length(*drawn - aim) <= kFollowReach * static_cast<float>(engine::Screen::height()))
             return true;
         return play_.Fail("the held " + kind + " with the pointer at " + Where(to) + " is " +
-                          (drawn ? "drawn at " + Where(*drawn) : std::string("not drawn on top")) +
-                          "; drawn:\n" + play_.probe().DrawnSummary());
+                          (drawn ? "drawn at " + Where(*drawn) : std::string("not drawn on top")) + "; drawn:\n" +
+                          play_.probe().DrawnSummary());
     }
     static std::string Where(const engine::Vector2& point) {
         std::ostringstream text;

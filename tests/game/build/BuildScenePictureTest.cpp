@@ -1,5 +1,5 @@
-#include "tests/game/core/boot/BootFixture.h"
 #include "tests/game/build/PixelCompare.h"
+#include "tests/game/core/boot/BootFixture.h"
 
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
@@ -13,10 +13,10 @@
 #include "game/build/BuildingUI.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
-#include "game/core/window/UIMgr.h"
 #include "tests/game/ui/ReferencePicture.h"
 
 #include <fstream>
@@ -108,8 +108,7 @@ protected:
         int darker(const engine::Rect& area) const {
             int count = 0;
             for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
-                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
-                    count += Drop(x, y) > 45;
+                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) count += Drop(x, y) > 45;
             return count;
         }
         int lighter() const {

@@ -7,8 +7,8 @@
 #include "engine/core/Screen.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenProbe.h"
@@ -77,9 +77,8 @@ protected:
         ASSERT_TRUE(stage);
     }
     BrickDrag Drags() {
-        return BrickDrag(*play, [this](const BrickDrag::Condition& done, double seconds) {
-            return StepUntil(done, seconds);
-        });
+        return BrickDrag(*play,
+                         [this](const BrickDrag::Condition& done, double seconds) { return StepUntil(done, seconds); });
     }
     // Enters the build, swipes the bag open where the probe shows it and waits until the dropped
     // bricks rest in the tray.

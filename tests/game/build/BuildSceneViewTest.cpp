@@ -41,9 +41,9 @@ protected:
                            << probe->DrawnSummary();
         if (!found) return;
         const engine::Rect area = DrawnArea(*object);
-        EXPECT_TRUE(area.Contains(*found)) << what << " is found at " << found->x << ", " << found->y
-                                           << " outside where the game draws it, " << area.x << ", " << area.y
-                                           << " to " << area.xMax() << ", " << area.yMax();
+        EXPECT_TRUE(area.Contains(*found))
+            << what << " is found at " << found->x << ", " << found->y << " outside where the game draws it, " << area.x
+            << ", " << area.y << " to " << area.xMax() << ", " << area.yMax();
     }
     // Whether the label, which the probe's object-id picture leaves out, is drawn around its point
     // on screen with no UI over it: hiding it changes the pixels there.
@@ -54,14 +54,16 @@ protected:
         ASSERT_TRUE(at.z > 0.0f && point.x >= 0 && point.y >= 0 && point.x < GetParam().width &&
                     point.y < GetParam().height)
             << what << " lies off screen at " << point.x << ", " << point.y;
-        EXPECT_FALSE(probe->At(point).overUI) << what << ": " << engine::testing::ScreenProbe::Describe(probe->At(point));
+        EXPECT_FALSE(probe->At(point).overUI)
+            << what << ": " << engine::testing::ScreenProbe::Describe(probe->At(point));
         const float size = static_cast<float>(GetParam().height) * 0.04f;
         const engine::Rect area(point.x - size, point.y - size, 2.0f * size, 2.0f * size);
         const auto shown = Shot();
         label->SetActive(false);
         const auto hidden = Shot();
         label->SetActive(true);
-        EXPECT_GT(DifferingPixels(*shown, *hidden, area), static_cast<int>(size)) << what << " changes nothing on screen";
+        EXPECT_GT(DifferingPixels(*shown, *hidden, area), static_cast<int>(size))
+            << what << " changes nothing on screen";
     }
     // Pixels by which the silhouette the probe shows may lie inside the one drawn.
     static constexpr int kEdgeSlack = 6;
@@ -101,8 +103,8 @@ TEST_P(BuildSceneViewTest, TheBagTheModelTheStepGuideTheLooseBricksTheTrayAndThe
     EXPECT_EQ(TrayCounters::Covered(*probe, *stage), "") << "a tray icon covers a counter";
     auto* hud = engine::Object::FindObjectOfType<BuildingUI>();
     ASSERT_TRUE(hud);
-    for (const char* button : {"SettingBtn", "AvatarBtn", "BookBackBtn", "BookNextBtn", "RotateLeftBtn",
-                               "RotateRightBtn"})
+    for (const char* button :
+         {"SettingBtn", "AvatarBtn", "BookBackBtn", "BookNextBtn", "RotateLeftBtn", "RotateRightBtn"})
         ExpectPressable(hud->transform()->Find(button) ? hud->transform()->Find(button)->gameObject() : nullptr,
                         button);
     ASSERT_TRUE(hud->drawingLogic);
@@ -150,7 +152,9 @@ TEST_P(BuildSceneViewTest, TheOpenStepsOutlineIsFivePixelsWideAtEveryZoom) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildSceneViewTest,
                          ::testing::Values(Shape{540, 960, "540x960"}, Shape{1080, 1920, "1080x1920"},
                                            Shape{1080, 2340, "1080x2340"}),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string("S") + info.param.name; });
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::string("S") + info.param.name;
+                         });
 
 } // namespace
 } // namespace Game::Testing

@@ -14,7 +14,11 @@ namespace Game::Testing {
 namespace {
 
 // What a control visibly moves: the 3D view, the book's picture, or the book's page (its step counter too).
-enum class Moves { View, Book, Page };
+enum class Moves {
+    View,
+    Book,
+    Page
+};
 
 struct Control {
     const char* name;
@@ -42,7 +46,8 @@ protected:
     engine::Rect Area(Moves moves) const {
         const BuildingUI* hud = engine::Object::FindObjectOfType<BuildingUI>();
         if (moves != Moves::View && hud && hud->drawingRoot && hud->drawingRoot->isRect())
-            return engine::ui::RectGeometry::ScreenRect(*static_cast<const engine::RectTransform*>(hud->drawingRoot.get()));
+            return engine::ui::RectGeometry::ScreenRect(
+                *static_cast<const engine::RectTransform*>(hud->drawingRoot.get()));
         return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     }
     // Turns the wheel where the probe shows the open step's guide.
@@ -90,8 +95,8 @@ TEST_P(BuildViewControlsTest, ChangesThePictureWhereItActs) {
     engine.StepSeconds(1.0); // the turn, the zoom or the page has run
     SavePicture(std::string("build_view_control_") + control.name + ".png");
     const auto after = Shot();
-    EXPECT_GT(DifferingPixels(*still, *after, area), pixels / 100) << control.name << " changes too little of "
-                                                                  << (control.moves == Moves::View ? "the view" : "the book");
+    EXPECT_GT(DifferingPixels(*still, *after, area), pixels / 100)
+        << control.name << " changes too little of " << (control.moves == Moves::View ? "the view" : "the book");
     if (control.moves == Moves::Page) {
         EXPECT_NE(hud->drawingLogic->stageTxt->text(), pageBefore) << control.name << " leaves the step counter";
     }
@@ -102,14 +107,12 @@ TEST_P(BuildViewControlsTest, ChangesThePictureWhereItActs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, BuildViewControlsTest,
-                         ::testing::Values(Control{"Wheel", nullptr, Moves::View},
-                                           Control{"TurnLeft", "RotateLeftBtn", Moves::View},
-                                           Control{"TurnRight", "RotateRightBtn", Moves::View},
-                                           Control{"Side", "Camera1Btn", Moves::Book},
-                                           Control{"PageNext", "BookNextBtn", Moves::Page},
-                                           Control{"PageBack", "BookBackBtn", Moves::Page}),
-                         [](const ::testing::TestParamInfo<Control>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, BuildViewControlsTest,
+    ::testing::Values(Control{"Wheel", nullptr, Moves::View}, Control{"TurnLeft", "RotateLeftBtn", Moves::View},
+                      Control{"TurnRight", "RotateRightBtn", Moves::View}, Control{"Side", "Camera1Btn", Moves::Book},
+                      Control{"PageNext", "BookNextBtn", Moves::Page}, Control{"PageBack", "BookBackBtn", Moves::Page}),
+    [](const ::testing::TestParamInfo<Control>& info) { return std::string(info.param.name); });
 
 // The build's camera rig: the part root being built holds the scene's virtual camera, which is the
 // live one; the wheel moves it along its view and the main camera follows it there.

@@ -1,21 +1,21 @@
 #include "tests/game/core/boot/BootFixture.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Application.h"
-#include "engine/core/PlayerPrefs.h"
 #include "game/ads/AdsMgr.h"
-#include "tests/game/AdsScript.h"
 #include "game/build/BuildSceneState.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/build/RestoreStageUI.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/MainLogicScene.h"
-#include "game/core/window/UIMgr.h"
+#include "tests/game/AdsScript.h"
 
 namespace Game::Testing {
 namespace {
@@ -128,7 +128,12 @@ TEST_F(BuildWindowsTest, PartFinishShowsThePartJustFinishedOfTheModelsParts) {
 
 TEST_F(BuildWindowsTest, PartFinishLeavesOnceForEachFinalAdResult) {
     using Testing::AdEvent;
-    enum class Setup { Allowed, RulesRefuse, Offline, VideoFallback };
+    enum class Setup {
+        Allowed,
+        RulesRefuse,
+        Offline,
+        VideoFallback
+    };
     struct Case {
         const char* name;
         Setup setup;
@@ -137,9 +142,13 @@ TEST_F(BuildWindowsTest, PartFinishLeavesOnceForEachFinalAdResult) {
     } cases[] = {
         {"the rules allow no ad", Setup::RulesRefuse, {}, true},
         {"no network", Setup::Offline, {}, true},
-        {"an interstitial shown, then closed", Setup::Allowed, {AdEvent::InterstitialOpening, AdEvent::InterstitialClosed},
+        {"an interstitial shown, then closed",
+         Setup::Allowed,
+         {AdEvent::InterstitialOpening, AdEvent::InterstitialClosed},
          true},
-        {"an interstitial still showing", Setup::Allowed, {AdEvent::InterstitialOpening, AdEvent::InterstitialClick},
+        {"an interstitial still showing",
+         Setup::Allowed,
+         {AdEvent::InterstitialOpening, AdEvent::InterstitialClick},
          false},
         {"a fallback video watched, then closed",
          Setup::VideoFallback,

@@ -2,21 +2,21 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/PlayerPrefs.h"
-#include "platform/analytics/EventLog.h"
-#include "platform/native/LocalNativeClasses.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/EventSystem.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildStage.h"
+#include "game/build/BuildingBox.h"
 #include "game/build/BuildingOptRoot.h"
 #include "game/build/BuildingUI.h"
-#include "game/ui/UIGrayUtil.h"
-#include "game/build/BuildingBox.h"
 #include "game/build/MeshBox.h"
 #include "game/build/RandomShow.h"
 #include "game/build/StageRoot.h"
 #include "game/build/TilesIcon.h"
 #include "game/tasks/GuideMgr.h"
+#include "game/ui/UIGrayUtil.h"
+#include "platform/analytics/EventLog.h"
+#include "platform/native/LocalNativeClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -178,8 +178,8 @@ TEST_F(BuildingTest, ADroppedBrickSpinsAboutTheWorldsForwardAxisHoweverItIsTurne
 }
 
 TEST_F(BuildingTest, EverySoundOfTheBuildSceneIsAClipOfTheContent) {
-    std::vector<std::string> names{"pack_appear", "packbreak", "packdrop", "turnaround", "turnpexo",
-                                   "page",        "page_close", "great",  "complete_appear"};
+    std::vector<std::string> names{"pack_appear", "packbreak",  "packdrop", "turnaround",     "turnpexo",
+                                   "page",        "page_close", "great",    "complete_appear"};
     for (int n = 0; n < BE::SceneTown::kLandSounds; ++n) names.push_back("build_" + std::to_string(n));
     for (const std::string& name : names) {
         auto* clip = ResourceMgr::Instance()->LoadAsset<engine::AudioClip>("Sounds/" + name);

@@ -1,10 +1,9 @@
 #include "tests/game/build/BuildFixture.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/QualitySettings.h"
 #include "engine/core/Application.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/ui/EventSystem.h"
-#include "tests/game/AdsScript.h"
 #include "game/build/BookFlipView.h"
 #include "game/build/BuildHud.h"
 #include "game/build/BuildSceneState.h"
@@ -18,6 +17,7 @@
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/window/NetHintUI.h"
+#include "tests/game/AdsScript.h"
 
 #include <gtest/gtest.h>
 
@@ -301,7 +301,8 @@ TEST_F(HudPressTest, EveryButtonOfTheHudAnswersAPressOnce) {
     for (const engine::ui::Button* button : buttons)
         EXPECT_LE(button->onClick.listenerCount(), 1) << button->gameObject()->name;
     for (const engine::Ref<engine::GameObject>& handled :
-         {hud->exitBtn, hud->finishBtn, hud->testBtn, hud->resetRotButton, engine::Ref<engine::GameObject>(hud->autoBtn->gameObject())})
+         {hud->exitBtn, hud->finishBtn, hud->testBtn, hud->resetRotButton,
+          engine::Ref<engine::GameObject>(hud->autoBtn->gameObject())})
         EXPECT_EQ(handled->GetComponent<engine::ui::Button>()->onClick.listenerCount(), 1) << handled->name;
 }
 

@@ -35,7 +35,8 @@ protected:
         return places;
     }
     // Whether the drag from `from` to `to` aims anywhere near a place.
-    static bool Crosses(const engine::Vector2& from, const engine::Vector2& to, const std::vector<engine::Rect>& places) {
+    static bool Crosses(const engine::Vector2& from, const engine::Vector2& to,
+                        const std::vector<engine::Rect>& places) {
         const engine::Vector2 lift(0.0f, BE::SceneTown::kRayLift);
         for (int step = 0; step <= 20; ++step) {
             const engine::Vector2 aim = from + (to - from) * (static_cast<float>(step) / 20.0f) + lift;
@@ -52,7 +53,9 @@ TEST_F(HeldBrickTest, IsDrawnUnderThePointerAndSnapsOnlyOverItsShownPlace) {
     ASSERT_FALSE(stage->pendingTargets.empty());
     engine::Ref<BE::Building> ghost = stage->pendingTargets.front();
     const std::vector<engine::Rect> places = PlacesOfKind(*ghost);
-    const auto loose = [&](const engine::GameObject& o) { return BrickDrag::LooseOfKind(o, *stage, *ghost) != nullptr; };
+    const auto loose = [&](const engine::GameObject& o) {
+        return BrickDrag::LooseOfKind(o, *stage, *ghost) != nullptr;
+    };
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
 

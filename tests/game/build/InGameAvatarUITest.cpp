@@ -4,8 +4,8 @@
 #include "game/build/BuildSkins.h"
 #include "game/build/BuildingUI.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/profile/InGameAvatarUI.h"
 #include "game/core/window/UIScreenBlur.h"
+#include "game/profile/InGameAvatarUI.h"
 #include "game/profile/ProfileWindows.h"
 
 #include <gtest/gtest.h>

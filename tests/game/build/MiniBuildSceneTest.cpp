@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectGeometry.h"
-#include "engine/core/RectTransform.h"
 #include "game/build/BuildRoot.h"
 #include "game/build/CreateAndDragObject.h"
 #include "game/build/CubeGroup.h"

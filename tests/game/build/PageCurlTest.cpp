@@ -37,7 +37,8 @@ protected:
     }
     static std::vector<UIVertex> Shown(const std::vector<UIVertex>& mesh) {
         std::vector<UIVertex> shown;
-        std::copy_if(mesh.begin(), mesh.end(), std::back_inserter(shown), [](const UIVertex& v) { return v.color.a > 0; });
+        std::copy_if(mesh.begin(), mesh.end(), std::back_inserter(shown),
+                     [](const UIVertex& v) { return v.color.a > 0; });
         return shown;
     }
 
@@ -45,9 +46,7 @@ protected:
     PageCurl* curl = nullptr;
 };
 
-TEST_F(PageCurlTest, AtRestThePageIsTheImagesOwnQuad) {
-    EXPECT_EQ(Curled(0.0f).size(), 6u);
-}
+TEST_F(PageCurlTest, AtRestThePageIsTheImagesOwnQuad) { EXPECT_EQ(Curled(0.0f).size(), 6u); }
 
 TEST_F(PageCurlTest, MidTurnThePageRollsOverTheFoldAndLiesOnItsBackLeftOfIt) {
     const auto mesh = Curled(0.5f);

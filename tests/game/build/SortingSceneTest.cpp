@@ -46,7 +46,8 @@ protected:
         engine::ui::PointerEventData data;
         data.position = ScreenPoint(holder.transform()->position());
         holder.OnPointerDown(data);
-        const engine::Vector3 over = box.transform()->position() + engine::Vector3(0.0f, DragObject::kDragHeight, -1.0f);
+        const engine::Vector3 over =
+            box.transform()->position() + engine::Vector3(0.0f, DragObject::kDragHeight, -1.0f);
         for (int frame = 0; frame < 40; ++frame) {
             data.position = ScreenPoint(over);
             holder.OnDrag(data);
@@ -67,8 +68,8 @@ TEST_F(SortingSceneTest, StartsOnThePackViewAndItsButtonPoursTheFirstStepIntoBox
     EXPECT_FALSE(views->gameCamRoot->activeSelf());
     EXPECT_FALSE(views->gameUIRoot->activeSelf());
     EXPECT_EQ(views->packRoot->transform()->childCount(), 1); // one pack
-    ASSERT_FALSE(stage->buildStageList.empty()); // the stage root read its model while waiting
-    EXPECT_TRUE(stage->pendingTargets.empty());  // and starts no step before the game view
+    ASSERT_FALSE(stage->buildStageList.empty());              // the stage root read its model while waiting
+    EXPECT_TRUE(stage->pendingTargets.empty());               // and starts no step before the game view
 
     OpenPack();
     EXPECT_TRUE(views->boxCamRoot->activeSelf());

@@ -17,7 +17,8 @@ public:
     static std::string Covered(engine::testing::ScreenProbe& probe, const BE::BuildStageRoot& stage) {
         std::vector<const BE::TilesIcon*> icons;
         for (const auto& icon : stage.trayIcons)
-            if (icon && icon->countTxt && icon->countTxt->gameObject()->activeInHierarchy()) icons.push_back(icon.get());
+            if (icon && icon->countTxt && icon->countTxt->gameObject()->activeInHierarchy())
+                icons.push_back(icon.get());
         const std::vector<long> shown = CounterPixels(probe, icons);
         SetModelsActive(icons, false);
         const std::vector<long> whole = CounterPixels(probe, icons);

@@ -1,8 +1,8 @@
 #include "tests/game/collection/CollectionFixture.h"
 
 #include "engine/render/NullRenderBackend.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/collection/CheckBoxUI.h"
 #include "game/collection/CheckSetUI.h"
 #include "game/collection/CheckStage.h"

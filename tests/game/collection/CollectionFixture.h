@@ -46,9 +46,8 @@ protected:
     }
     int ActiveBags() const {
         const auto& bags = Home().bagCache();
-        return static_cast<int>(std::count_if(bags.begin(), bags.end(), [](const auto& entry) {
-            return entry.second && entry.second->activeSelf();
-        }));
+        return static_cast<int>(std::count_if(
+            bags.begin(), bags.end(), [](const auto& entry) { return entry.second && entry.second->activeSelf(); }));
     }
 };
 

@@ -97,7 +97,8 @@ TEST_F(CollectionScreensTest, ACheckScreenShowsTheVersionsOfAModelCompletedBefor
     engine::GameObject* model = check->modelObjects.front().get();
     const auto shownParts = [&] {
         int shown = 0;
-        for (StageRoot* part : model->GetComponentsInChildren<StageRoot>(true)) shown += part->gameObject()->activeSelf();
+        for (StageRoot* part : model->GetComponentsInChildren<StageRoot>(true))
+            shown += part->gameObject()->activeSelf();
         return model->activeSelf() ? shown : -1;
     };
     const std::pair<int, int> versions[] = {{0, 3}, {1, 3}, {2, 2}, {3, -1}};

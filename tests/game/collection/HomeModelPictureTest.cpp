@@ -89,8 +89,8 @@ TEST_F(HomeModelPictureTest, TheBoxCheckScreenDrawsTheBoxIntoItsPicture) {
     engine::RenderTexture* picture = check->stage->picture.get();
     engine::Texture2D read(picture->width(), picture->height());
     engine::RenderTexture::SetActive(picture);
-    read.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
-                    0, 0);
+    read.ReadPixels(
+        engine::Rect(0.0f, 0.0f, static_cast<float>(picture->width()), static_cast<float>(picture->height())), 0, 0);
     engine::RenderTexture::SetActive(nullptr);
     Save(read, "check_box.png");
     int drawn = 0;

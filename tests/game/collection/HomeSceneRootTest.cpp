@@ -1,16 +1,16 @@
 #include "tests/game/collection/CollectionFixture.h"
 
+#include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/build/Bricks.h"
-#include "game/build/ModelInfo.h"
 #include "game/activities/ActivityWindows.h"
 #include "game/build/BagMesh.h"
+#include "game/build/Bricks.h"
+#include "game/build/ModelInfo.h"
 #include "game/collection/CheckBoxUI.h"
 #include "game/collection/CheckSetUI.h"
-#include "engine/core/Resources.h"
-#include "engine/render/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,10 @@ TEST_F(HomeSceneRootTest, TheCurrentSetIsRebuiltFromItsBricksWithTheBuiltPartSol
     Build(1);
     Arrive();
     UI::HomeSceneRoot& home = Home();
-    const int placeholders =
-        static_cast<int>(home.modelInstance()->GetComponentsInChildren<Bricks>(true).size());
+    const int placeholders = static_cast<int>(home.modelInstance()->GetComponentsInChildren<Bricks>(true).size());
     EXPECT_EQ(static_cast<int>(home.modelInstance()->GetComponentsInChildren<BE::Building>(true).size()), placeholders);
-    for (StageRoot* part : PartRoots()) EXPECT_EQ(part->gameObject()->activeSelf(), part->stageID <= 1) << part->stageID;
+    for (StageRoot* part : PartRoots())
+        EXPECT_EQ(part->gameObject()->activeSelf(), part->stageID <= 1) << part->stageID;
 
     ASSERT_NE(home.builtMesh(), nullptr);
     ASSERT_NE(home.unbuiltMesh(), nullptr);
@@ -167,8 +167,7 @@ TEST_F(HomeSceneRootTest, OverlayCamerasLeaveTheStackByObjectName) {
 TEST_F(HomeSceneRootTest, TheCamerasWindowsStageHaveNamesOfTheirOwn) {
     Arrive();
     ActivityWindows::RegisterTemplates();
-    std::vector<std::string> names = {Home().MainCamera->gameObject()->name,
-                                      Home().ShowModelCamera->gameObject()->name,
+    std::vector<std::string> names = {Home().MainCamera->gameObject()->name, Home().ShowModelCamera->gameObject()->name,
                                       UI::CheckBoxUI::kCameraName, UI::CheckSetUI::kCameraName};
     for (const char* window : {"UI/GetNewSetUI", "UI/GetHighQualitytUI", "UI/OpenBoxUI"}) {
         const auto* original = engine::Resources::Load<engine::GameObject>(window);

@@ -56,7 +56,8 @@ TEST_F(NewSetRevealTest, TheThirdAndFourthShopSetLeadToTheStoryAndTheGuide) {
         bool hand;
         const char* call;
     };
-    for (const Case& step : {Case{3, true, "StoryDialogueMgr.ShowDialogue(5)"}, Case{4, false, "GuideMgr.ShowGuide(9)"}}) {
+    for (const Case& step :
+         {Case{3, true, "StoryDialogueMgr.ShowDialogue(5)"}, Case{4, false, "GuideMgr.ShowGuide(9)"}}) {
         SCOPED_TRACE(step.owned);
         OwnSets(step.owned);
         CallLog::StartRecording();

@@ -6,9 +6,9 @@
 #include "game/collection/SetItemUI.h"
 #include "game/collection/SetLibraryUI.h"
 #include "game/core/types/NewSetPopupArgs.h"
+#include "game/core/window/GameHintUI.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/tables/TableMgr.h"
-#include "game/core/window/GameHintUI.h"
 #include "game/ui/MainUI.h"
 #include "tests/game/collection/ThemeFixture.h"
 

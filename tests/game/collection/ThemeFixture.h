@@ -6,9 +6,9 @@
 #include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeSceneRoot.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 #include "tests/game/core/boot/BootFixture.h"
 
 #include <memory>

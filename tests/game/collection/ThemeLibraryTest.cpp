@@ -28,7 +28,8 @@ protected:
     }
     static UI::ThemeItemUI* CellOf(Library& library, int themeId) {
         for (const auto& cell : library.themeItemList)
-            if (cell && cell->gameObject()->activeSelf() && cell->theme() && cell->theme()->id == themeId) return cell.get();
+            if (cell && cell->gameObject()->activeSelf() && cell->theme() && cell->theme()->id == themeId)
+                return cell.get();
         return nullptr;
     }
     static std::vector<int> Ids(const Library& library) {

@@ -33,7 +33,8 @@ protected:
         const engine::Bounds bounds = renderer.bounds();
         engine::Vector2 low(1e9f), high(-1e9f);
         for (int corner = 0; corner < 8; ++corner) {
-            const engine::Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+            const engine::Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                                       (corner & 4) ? 1.0f : -1.0f);
             const engine::Vector3 at = camera.WorldToScreenPoint(bounds.center + sign * bounds.extents);
             low = glm::min(low, engine::Vector2(at.x, at.y));
             high = glm::max(high, engine::Vector2(at.x, at.y));
@@ -44,8 +45,10 @@ protected:
     template <class Keep>
     static int Count(const engine::Texture2D& picture, const engine::Rect& area, Keep keep) {
         int count = 0;
-        for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(picture.height(), static_cast<int>(area.yMax())); ++y)
-            for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(picture.width(), static_cast<int>(area.xMax())); ++x)
+        for (int y = std::max(0, static_cast<int>(area.y));
+             y < std::min(picture.height(), static_cast<int>(area.yMax())); ++y)
+            for (int x = std::max(0, static_cast<int>(area.x));
+                 x < std::min(picture.width(), static_cast<int>(area.xMax())); ++x)
                 if (keep(picture.GetPixel32(x, y))) ++count;
         return count;
     }

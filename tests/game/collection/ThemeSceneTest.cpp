@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/MeshCollider.h"
@@ -16,12 +17,11 @@
 #include "game/collection/ThemeSceneRoot.h"
 #include "game/collection/ThemeShowModel.h"
 #include "game/content/ResourceMgr.h"
-#include "engine/core/LayerMask.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 #include "tests/game/collection/ThemeFixture.h"
 
 #include <memory>
@@ -127,8 +127,8 @@ TEST_F(ThemeSceneTest, ButtonsByStateAndTheBackgroundByProgress) {
     ASSERT_NE(SetButton(*root, 1), nullptr);
     EXPECT_EQ(SetButton(*root, 1)->name, "ThemeModelGetBtn(Clone)"); // not owned, never started
     ASSERT_NE(root->backgroundMaterial(), nullptr);
-    EXPECT_EQ(root->backgroundMaterial(), ResourceMgr::Instance()->LoadAsset<engine::Material>(
-                                              "ThemeSceneBgMaterial/Mat_Theme2"));
+    EXPECT_EQ(root->backgroundMaterial(),
+              ResourceMgr::Instance()->LoadAsset<engine::Material>("ThemeSceneBgMaterial/Mat_Theme2"));
 }
 
 TEST_F(ThemeSceneTest, AFinishedThemeShowsTheFinishedBackgroundAndAClaimedSetHasNoButton) {
@@ -137,8 +137,8 @@ TEST_F(ThemeSceneTest, AFinishedThemeShowsTheFinishedBackgroundAndAClaimedSetHas
     UI::ThemeSceneRoot* root = Enter(ThemeSceneMode::Normal);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(SetButton(*root, 0), nullptr);
-    EXPECT_EQ(root->backgroundMaterial(), ResourceMgr::Instance()->LoadAsset<engine::Material>(
-                                              "ThemeSceneBgMaterial/Mat_Theme1_1"));
+    EXPECT_EQ(root->backgroundMaterial(),
+              ResourceMgr::Instance()->LoadAsset<engine::Material>("ThemeSceneBgMaterial/Mat_Theme1_1"));
 }
 
 TEST_F(ThemeSceneTest, AReleaseCountsAsAClickWithinTwoPixels) {
@@ -186,7 +186,8 @@ TEST_F(ThemeSceneTest, TheDetailViewGivesTheModelBack) {
     EXPECT_EQ(check->modelRoot.get(), show->modelRoot.get()) << "drags turn the lent model";
     EXPECT_EQ(check->target.get(), show->rotRoot.get());
     ASSERT_NE(check->targetImage->texture.get(), nullptr);
-    EXPECT_EQ(show->camera->targetTexture.get(), check->targetImage->texture.get()) << "drawn into the screen's picture";
+    EXPECT_EQ(show->camera->targetTexture.get(), check->targetImage->texture.get())
+        << "drawn into the screen's picture";
 
     check->restartBtn->onClick.Invoke(); // Continue
     EXPECT_EQ(Windows().FindEntry("CheckModelUI"), nullptr);

@@ -1,3 +1,4 @@
+#include "game/content/AssetBundleLoaderMgr.h"
 #include "engine/assets/PackageManifest.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +7,6 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/text/Crypto.h"
 #include "engine/text/Sha256.h"
-#include "game/content/AssetBundleLoaderMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ protected:
         engine::Application::SetStreamingAssetsPath(streaming_);
         WriteBundle("Android", {{"AssetBundleManifest", "AssetBundleManifest.json",
                                  R"({"bundles": {"house": ["bricks"], "bricks": [], "lonely": []}})"}});
-        for (const char* name : {"house", "bricks", "lonely"}) WriteBundle(name, {{name, std::string(name) + ".json", Template(name)}});
+        for (const char* name : {"house", "bricks", "lonely"})
+            WriteBundle(name, {{name, std::string(name) + ".json", Template(name)}});
     }
     ~AssetBundleLoaderMgrTest() override { AssetBundleLoaderMgr::ClearSingleton(); }
 
@@ -50,8 +51,10 @@ protected:
         manifest.version = "1";
         for (const File& file : files) {
             std::ofstream(folder / file.name, std::ios::binary) << file.body;
-            manifest.files.push_back({file.name, static_cast<std::int64_t>(file.body.size()),
-                                      engine::crypto::Sha256Hex(engine::crypto::AsBytes(file.body)).Value(), {bundle}});
+            manifest.files.push_back({file.name,
+                                      static_cast<std::int64_t>(file.body.size()),
+                                      engine::crypto::Sha256Hex(engine::crypto::AsBytes(file.body)).Value(),
+                                      {bundle}});
             manifest.assets[file.asset] = file.name;
         }
         std::ofstream(folder / (bundle + ".version")) << "1";
@@ -89,7 +92,8 @@ TEST_F(AssetBundleLoaderMgrTest, ABundleAskedTwiceOpensOnceAfterItsDependencies)
 TEST_F(AssetBundleLoaderMgrTest, TypedLoadsInstantiateTheAssetNamedAfterThePathUnderTheParent) {
     AssetBundleLoaderMgr* loader = Create();
     engine::GameObject* parent = engine::GameObject::Create("Parent");
-    engine::GameObject* copy = loader->LoadAssetBundle<engine::GameObject>("ignored", "Prefabs/Lonely", parent->transform());
+    engine::GameObject* copy =
+        loader->LoadAssetBundle<engine::GameObject>("ignored", "Prefabs/Lonely", parent->transform());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
     EXPECT_EQ(copy->transform()->childCount(), 1);
@@ -138,16 +142,15 @@ TEST_F(AssetBundleLoaderMgrTest, TheSecondCacheAnswersFirst) {
 TEST_F(AssetBundleLoaderMgrTest, AsyncLoadsCallBackInALaterFrameAndAFailedRequestNever) {
     AssetBundleLoaderMgr* loader = Create();
     std::vector<std::string> answers;
-    loader->LoadAssetAsync("house", "house", [&](engine::Object* asset) { answers.push_back(asset ? asset->name : "none"); });
-    loader->LoadAssetAsync<engine::TextAsset>("house", "nothing", [&](engine::TextAsset* asset) {
-        answers.push_back(asset ? asset->name : "not a text");
-    });
+    loader->LoadAssetAsync("house", "house",
+                           [&](engine::Object* asset) { answers.push_back(asset ? asset->name : "none"); });
+    loader->LoadAssetAsync<engine::TextAsset>(
+        "house", "nothing", [&](engine::TextAsset* asset) { answers.push_back(asset ? asset->name : "not a text"); });
     loader->LoadAssetRequest<engine::GameObject>("Remote/lonely", "lonely", [&](engine::GameObject* asset) {
         answers.push_back(asset ? "request " + asset->name : "request none");
     });
-    loader->LoadAssetRequest<engine::GameObject>("Remote/missing", "missing", [&](engine::GameObject*) {
-        answers.push_back("missing answered");
-    });
+    loader->LoadAssetRequest<engine::GameObject>("Remote/missing", "missing",
+                                                 [&](engine::GameObject*) { answers.push_back("missing answered"); });
     EXPECT_TRUE(answers.empty());
     engine.Step(3);
     std::sort(answers.begin(), answers.end());

@@ -57,11 +57,17 @@ TEST_F(BootListTest, ListsTheExampleOfAPlayerInChapterThreeOfFive) {
 }
 
 TEST_F(BootListTest, AFirstChapterPlayerGetsNoNextChapterAndNoLimitMeansNoOtherChapters) {
-    const Entries firstChapter{{"InitialResScene", kInit}, {"ActivityRes", kOnly}, {"Chapter1", kInit},
-                               {"GameTextures", kOnly},    {"GamePrefabs", kOnly}};
+    const Entries firstChapter{{"InitialResScene", kInit},
+                               {"ActivityRes", kOnly},
+                               {"Chapter1", kInit},
+                               {"GameTextures", kOnly},
+                               {"GamePrefabs", kOnly}};
     EXPECT_EQ(ListFor(1, 1, 5), firstChapter);
-    const Entries noLimit{{"InitialResScene", kInit}, {"ActivityRes", kOnly}, {"Chapter2", kInit},
-                          {"GameTextures", kOnly},    {"GamePrefabs", kOnly}};
+    const Entries noLimit{{"InitialResScene", kInit},
+                          {"ActivityRes", kOnly},
+                          {"Chapter2", kInit},
+                          {"GameTextures", kOnly},
+                          {"GamePrefabs", kOnly}};
     EXPECT_EQ(ListFor(2, 2, 0), noLimit);
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 class CallerLoadsTest : public Testing::ContentFixture {
 protected:
-    bool Holds(const std::string& path, const AssetType& type) const { return resources.FindAsset(path, type) != nullptr; }
+    bool Holds(const std::string& path, const AssetType& type) const {
+        return resources.FindAsset(path, type) != nullptr;
+    }
 };
 
 TEST_F(CallerLoadsTest, BrickTemplateHoldsItsMeshAndMaterialThroughTheResourceManager) {

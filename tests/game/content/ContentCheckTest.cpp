@@ -12,10 +12,10 @@
 #include "game/collection/ThemeItemUI.h"
 #include "game/content/PackageBuilder.h"
 #include "game/content/PackageLibrary.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/SetBoxArt.h"
-#include "game/core/window/WindowBuilder.h"
 #include "tests/game/content/ContentFixture.h"
 
 #include <filesystem>
@@ -29,7 +29,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Kind { Sprite, IconSprite, SetIconSprite, Material, Template, Clip };
+enum class Kind {
+    Sprite,
+    IconSprite,
+    SetIconSprite,
+    Material,
+    Template,
+    Clip
+};
 
 // One resource that a table, a template or the code names, and who names it.
 struct Named {
@@ -40,12 +47,13 @@ struct Named {
 
 // The clips the code plays by name; families of numbered clips are spelled out below.
 const char* const kClips[] = {
-    "AllDone", "BoxDisappear", "CardAppear", "CardInBox", "Consume _Energy", "DropCardBox", "GetReward",
-    "OpenCardBox", "RewardFromBox", "SetAppear", "UpdateStore", "add_gem", "allCollection", "brick_appear",
-    "celebrate_boom", "click", "collectTips", "collectTipsAppear", "complete_appear", "correctpoint", "dianzan",
-    "dianzan_all", "get_gem", "great", "icon_appear", "levelUP", "mapclose", "newCollection", "open_UI", "pack_appear",
-    "packbreak", "packdrop", "page", "page_close", "progress_UP", "progress_UP1", "spin2", "spin_last", "turnaround",
-    "turnpexo"};
+    "AllDone",         "BoxDisappear", "CardAppear",     "CardInBox",     "Consume _Energy", "DropCardBox",
+    "GetReward",       "OpenCardBox",  "RewardFromBox",  "SetAppear",     "UpdateStore",     "add_gem",
+    "allCollection",   "brick_appear", "celebrate_boom", "click",         "collectTips",     "collectTipsAppear",
+    "complete_appear", "correctpoint", "dianzan",        "dianzan_all",   "get_gem",         "great",
+    "icon_appear",     "levelUP",      "mapclose",       "newCollection", "open_UI",         "pack_appear",
+    "packbreak",       "packdrop",     "page",           "page_close",    "progress_UP",     "progress_UP1",
+    "spin2",           "spin_last",    "turnaround",     "turnpexo"};
 
 std::vector<Named> NamedResources(TableMgr& tables) {
     std::vector<Named> names;
@@ -98,11 +106,13 @@ std::vector<Named> NamedResources(TableMgr& tables) {
     for (auto* row : tables.dialogueTable.Items()) add("Dialogue.sound", Kind::Clip, row->sound);
     for (const char* clip : kClips) add("sound", Kind::Clip, clip);
     for (const char* skin : {"Button", "Panel"}) add("window skin", Kind::Sprite, UI::WindowBuilder::SkinPath(skin));
-    for (int i = 0; i < BE::SceneTown::kLandSounds; ++i) add("landing sound", Kind::Clip, engine::Format("build_{0}", i));
+    for (int i = 0; i < BE::SceneTown::kLandSounds; ++i)
+        add("landing sound", Kind::Clip, engine::Format("build_{0}", i));
     for (int i = 1; i <= 4; ++i) add("build music", Kind::Clip, engine::Format("game{0}", i));
     for (int i = 1; i <= 2; ++i) add("home music", Kind::Clip, engine::Format("Trip{0}", i));
     for (int i = 1; i <= 3; ++i) add("like sound", Kind::Clip, engine::Format("dianzan_text{0}", i));
-    for (int i = 1; i <= UI::FinishTalkUI::kThumbSounds; ++i) add("thumb sound", Kind::Clip, engine::Format("dianzan{0}", i));
+    for (int i = 1; i <= UI::FinishTalkUI::kThumbSounds; ++i)
+        add("thumb sound", Kind::Clip, engine::Format("dianzan{0}", i));
     for (int i = 1; i <= 7; ++i) add("reward sound", Kind::Clip, engine::Format("item_appear_{0}", i));
     return names;
 }
@@ -154,7 +164,8 @@ protected:
     void HotUpdateOn() {
         const std::string out = engine.dataPath() + "/Packages";
         ASSERT_GT(PackageBuilder(tables).Build(engine::Resources::contentDirectory() + "/Resources", out), 0);
-        for (const auto& entry : fs::directory_iterator(out + "/PC/" + HotUpdateConfig::GetResVersion() + "/CommonRes")) {
+        for (const auto& entry :
+             fs::directory_iterator(out + "/PC/" + HotUpdateConfig::GetResVersion() + "/CommonRes")) {
             const std::string name = entry.path().filename().string();
             engine::AssetPackage& package = engine::AssetPackage::FindOrCreate(name);
             engine::AssetPackage::InitParameters params;

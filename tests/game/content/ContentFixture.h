@@ -67,8 +67,9 @@ public:
     }
     bool IsNeedDownloadFromRemote(const std::string& location) const override { return missing.count(location) != 0; }
     // A downloader of one byte per listed location that ends as `downloadSucceeds` says when it begins.
-    std::shared_ptr<engine::PackageDownloader> CreateBundleDownloader(const std::vector<std::string>& locations,
-                                                                      engine::PackageDownloader::Limits limits) override {
+    std::shared_ptr<engine::PackageDownloader>
+    CreateBundleDownloader(const std::vector<std::string>& locations,
+                           engine::PackageDownloader::Limits limits) override {
         std::vector<engine::PackageFile> files;
         for (const std::string& location : locations)
             if (missing.count(location)) files.push_back({location, 1, "", {name_}});

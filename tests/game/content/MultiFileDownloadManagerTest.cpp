@@ -1,9 +1,9 @@
+#include "game/content/MultiFileDownloadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/text/Crypto.h"
 #include "engine/text/Sha256.h"
-#include "game/content/MultiFileDownloadManager.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +141,8 @@ TEST_F(MultiFileDownloadManagerTest, AWrongOrOverlongBodyFailsAndLeavesTheOldFil
         const char* what;
         std::string served;
     };
-    const Case cases[] = {{"longer than expected", std::string(1 << 20, 'x')},
-                          {"other bytes", "the wrong video"},
-                          {"cut short", "the"}};
+    const Case cases[] = {
+        {"longer than expected", std::string(1 << 20, 'x')}, {"other bytes", "the wrong video"}, {"cut short", "the"}};
     for (const Case& each : cases) {
         WriteAll(folder_ / "old.mp4", "old");
         Serve("old.mp4", each.served);

@@ -1,12 +1,12 @@
 #include "game/content/PackageBuilder.h"
 
 #include "engine/assets/AssetPackage.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
-#include "engine/testing/LoopbackServer.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/testing/LoopbackServer.h"
 #include "engine/ui/Image.h"
 #include "game/collection/FinishTalkUI.h"
 #include "game/content/HotUpdateConfig.h"
@@ -49,7 +49,8 @@ TEST_F(PackageBuilderTest, WritesEveryPackageWhereThePatchFlowAddressesItAndTheC
     ASSERT_EQ(Pack(), 7);
     for (const char* name : {"InitialResScene", "GamePrefabs", "GameTextures", "ActivityRes", "Chapter1", "Chapter2"})
         EXPECT_TRUE(fs::exists(HotUpdateConfig::GetPackageFolder(out_, name, true) + "/" + name + ".version")) << name;
-    EXPECT_TRUE(fs::exists(HotUpdateConfig::GetPackageFolder(out_, "InitialResTable", false) + "/InitialResTable.version"));
+    EXPECT_TRUE(
+        fs::exists(HotUpdateConfig::GetPackageFolder(out_, "InitialResTable", false) + "/InitialResTable.version"));
     std::ifstream config(out_ + "/Android/1.0.11/AndroidConfig.json");
     std::string text((std::istreambuf_iterator<char>(config)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"MaxChapterId\": 2"), std::string::npos) << text;
@@ -91,12 +92,10 @@ TEST_F(PackageBuilderTest, UnderHotUpdateAnAvatarPictureComesFromTheTexturePacka
     }
 
     std::vector<std::string> loaded;
-    updater->LoadMaterialAsset("GamePrefabs", "Color_1", [&](engine::Material* material) {
-        loaded.push_back(material ? "material" : "none");
-    });
-    updater->LoadSpriteAsset("GamePrefabs", "Color_1", [&](engine::Sprite* sprite) {
-        loaded.push_back(sprite ? "sprite" : "none");
-    });
+    updater->LoadMaterialAsset("GamePrefabs", "Color_1",
+                               [&](engine::Material* material) { loaded.push_back(material ? "material" : "none"); });
+    updater->LoadSpriteAsset("GamePrefabs", "Color_1",
+                             [&](engine::Sprite* sprite) { loaded.push_back(sprite ? "sprite" : "none"); });
     updater->LoadSpriteAsset("NoSuchPackage", "icon_9999", [&](engine::Sprite*) { loaded.push_back("unknown"); });
     engine.Step(2);
     EXPECT_EQ(loaded, (std::vector<std::string>{"material", "none"}));

@@ -27,17 +27,16 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1e-3f;
 
 TEST(PatchWindowLabelTest, ProgressLabelRoundsToAWholeNumberOnlyNearIt) {
-    const std::pair<float, const char*> cases[] = {
-        {37.97f, "38%"}, {37.5f, "37.5%"}, {38.5f, "38.5%"}, {100.0f, "100%"}, {0.0f, "0%"}, {12.04f, "12%"}};
+    const std::pair<float, const char*> cases[] = {{37.97f, "38%"},  {37.5f, "37.5%"}, {38.5f, "38.5%"},
+                                                   {100.0f, "100%"}, {0.0f, "0%"},     {12.04f, "12%"}};
     for (const auto& [progress, label] : cases) EXPECT_EQ(PatchWindow::ProgressLabel(progress), label) << progress;
 }
 
 TEST(GameResourceConfigTest, ForcedUpdateOnlyForTheTextOneAndAVersionStrictlyBelow) {
-    const std::pair<const char*, bool> cases[] = {
-        {R"({"StrongUpdate":"1","MaxUpdateVersion":17})", true},
-        {R"({"StrongUpdate":"1","MaxUpdateVersion":16})", false},
-        {R"({"StrongUpdate":"true","MaxUpdateVersion":99})", false},
-        {R"({"MaxUpdateVersion":99})", false}};
+    const std::pair<const char*, bool> cases[] = {{R"({"StrongUpdate":"1","MaxUpdateVersion":17})", true},
+                                                  {R"({"StrongUpdate":"1","MaxUpdateVersion":16})", false},
+                                                  {R"({"StrongUpdate":"true","MaxUpdateVersion":99})", false},
+                                                  {R"({"MaxUpdateVersion":99})", false}};
     for (const auto& [text, forced] : cases) {
         std::optional<GameResourceConfig> config = GameResourceConfig::Parse(text);
         ASSERT_TRUE(config) << text;
@@ -82,7 +81,8 @@ protected:
             if (status.kind == PatchStatus::Kind::StepChanged) steps_.push_back(status.stepText);
             // Answers as the patch window does: begin a found download, retry what failed.
             if (status.kind == PatchStatus::Kind::FilesFound) status.operation->Answer(PatchEvents::BeginDownload);
-            if (status.kind == PatchStatus::Kind::FileDownloadFailed) status.operation->Answer(PatchEvents::RetryDownload);
+            if (status.kind == PatchStatus::Kind::FileDownloadFailed)
+                status.operation->Answer(PatchEvents::RetryDownload);
         });
     }
     ~PatchFlowTest() override {
@@ -91,8 +91,8 @@ protected:
     }
 
     std::shared_ptr<PatchOperation> Patch(const std::string& name, bool onlyInit) {
-        auto operation = std::make_shared<PatchOperation>(name, engine::PackagePlayMode::Host, onlyInit,
-                                                          name != "InitialResTable");
+        auto operation =
+            std::make_shared<PatchOperation>(name, engine::PackagePlayMode::Host, onlyInit, name != "InitialResTable");
         engine::AssetOperation::StartOperation(operation);
         for (int i = 0; i < 2000000 && !operation->IsDone(); ++i) engine.Step(1, kFrame);
         return operation;

@@ -10,9 +10,9 @@
 #include "game/content/PatchOperation.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/tables/TableMgr.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/tables/TableMgr.h"
 
 namespace Game::Testing {
 namespace {

@@ -19,10 +19,20 @@ TEST(CommonUtilTest, ShortNumbers) {
         const char* text;
     };
     const Case cases[] = {
-        {9999, "9999"},      {-9999, "-9999"},  {12344, "12.34k"},  {999999, "1000.0k"}, {1234567, "1.235m"},
-        {-54321, "-54.32k"}, {2e9, "2.000b"},   {4.5e12, "4.500t"}, {1e15, "1000.0t"}, // log quotient falls just short
-                                                                                       // of 15
-        {2e15, "2.000aa"},   {2e93, "2.000Aa"}, {2e171, "2.000AA"}, {3e249, "3000ZZ"}, // capped at the last suffix
+        {9999, "9999"},
+        {-9999, "-9999"},
+        {12344, "12.34k"},
+        {999999, "1000.0k"},
+        {1234567, "1.235m"},
+        {-54321, "-54.32k"},
+        {2e9, "2.000b"},
+        {4.5e12, "4.500t"},
+        {1e15, "1000.0t"}, // log quotient falls just short
+                           // of 15
+        {2e15, "2.000aa"},
+        {2e93, "2.000Aa"},
+        {2e171, "2.000AA"},
+        {3e249, "3000ZZ"}, // capped at the last suffix
     };
     for (const Case& c : cases) EXPECT_EQ(CommonUtil::FormatShortNumber(c.x, 4), c.text) << c.x;
     EXPECT_EQ(CommonUtil::FormatShortNumber(int64_t{1234567}, 4), "1.235m");

@@ -18,8 +18,9 @@ using engine::DateTime;
 
 // Seconds near the edges of the date range and anywhere between.
 std::int64_t FuzzSeconds(std::mt19937_64& rng) {
-    constexpr std::int64_t kEdges[] = {std::numeric_limits<std::int64_t>::min(), -62135596801, -62135596800,
-                                       0, 253402300799, 253402300800, std::numeric_limits<std::int64_t>::max()};
+    constexpr std::int64_t kEdges[] = {
+        std::numeric_limits<std::int64_t>::min(), -62135596801, -62135596800, 0, 253402300799, 253402300800,
+        std::numeric_limits<std::int64_t>::max()};
     switch (rng() % 3) {
     case 0: {
         const std::int64_t edge = kEdges[rng() % std::size(kEdges)];

@@ -6,6 +6,7 @@
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/CallLog.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/NetRetryUI.h"
 #include "game/net/ServerUrls.h"
@@ -13,7 +14,6 @@
 #include "game/save/LocalSave.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/core/window/UIMgr.h"
 #include "platform/account/LocalAccountLibrary.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "NetFixture.h"
 
 #include "game/core/records/JsonRecord.h"
+#include "game/core/window/NetHintUI.h"
 #include "game/net/NetMessageDataPool.h"
 #include "game/net/NetMessageResultData.h"
 #include "game/net/NetWorkManager.h"
-#include "game/core/window/NetHintUI.h"
 #include "tests/engine/text/RsaTestKey.h"
 
 #include <vector>

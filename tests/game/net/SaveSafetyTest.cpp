@@ -113,7 +113,7 @@ TEST_F(SaveSafetyTest, ImportedSaveIsStoredAtTheLoginWithoutTheServerAndNeverOve
     EXPECT_FALSE(store->isFirstRun);
     EXPECT_EQ(Coins(), 25);
     store->SetInt("currency_coin", 60, false, StoreCategory::Currencies); // progress on top of the import
-    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; })); // the upload has failed meanwhile
+    ASSERT_TRUE(StepUntil([&] { return RetryDialog() != nullptr; }));     // the upload has failed meanwhile
 
     Restart();
     store->Init();
@@ -144,8 +144,9 @@ TEST_F(SaveSafetyTest, AccountWriteThatFailsIsWrittenAgainLaterAndThePlayerIsTol
 }
 
 int CallsOf(const platform::LocalAccountLibrary& library, const std::string& function) {
-    return static_cast<int>(std::count_if(library.calls().begin(), library.calls().end(),
-                                          [&](const platform::AccountCall& call) { return call.function == function; }));
+    return static_cast<int>(
+        std::count_if(library.calls().begin(), library.calls().end(),
+                      [&](const platform::AccountCall& call) { return call.function == function; }));
 }
 
 TEST_F(SaveSafetyTest, ASaveTickWritesItsAccountValuesInOneTransactionOrNone) {
@@ -240,11 +241,12 @@ TEST_F(SaveSafetyTest, FilesWithTokensOrPlayerDataAreTheOwnersOnly) {
     engine::PlayerPrefs::SetInt("InitUserDataFlag", 0);
     ASSERT_TRUE(LocalSave::Instance().Save(true));
     ASSERT_TRUE(LocalSave::Instance().Save(true)); // the second write also makes the backup
-    for (const char* name : {"account.sqlite", "account.sqlite.backup-1", "prefs.sqlite", "op.d0", "op.d1",
-                             DeviceLink::fileName}) {
+    for (const char* name :
+         {"account.sqlite", "account.sqlite.backup-1", "prefs.sqlite", "op.d0", "op.d1", DeviceLink::fileName}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::exists(File(name)));
-        EXPECT_EQ(fs::status(File(name)).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(File(name)).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
     }
 }
 

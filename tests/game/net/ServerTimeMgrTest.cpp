@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/ServerTimeMgr.h"
-#include "game/core/utils/GameUtils.h"
 
 #include <vector>
 
@@ -95,7 +95,8 @@ TEST_F(ServerTimeMgrTest, RepliesAndSavedValuesOutOfRangeAreLoggedAndTreatedAsAb
     PlayerData& data = *LocalSave::Instance().GetPlayerData();
     ASSERT_TRUE(data.FromJson(engine::ParseJson(R"({"serverTimeData":{"localTimeSpan":9223372036854775807,
         "refreshOneDay":253402300800,"refreshOneWeek":253402300799,"refreshUTCTime_OneDay":-62135596800,
-        "refreshUTCTime_OneWeek":1709852400}})").Value()));
+        "refreshUTCTime_OneWeek":1709852400}})")
+                                  .Value()));
     server.SetReply("/timezone", {200, "9999-12-31 00:00:01", {}});
     time.Init();
     EXPECT_EQ(time.serverOffset.Ticks(), 0);

@@ -46,14 +46,14 @@ TEST_F(AvatarShopTest, SaleWindowsAreInclusiveAndReadInUtc) {
         bool in;
     };
     const Case cases[] = {
-        {"2024-03-09T12:00:00Z", "2024-03-09T12:00:00Z", true},       // both bounds inclusive
-        {"2024-03-01T00:00:00Z", "2024-03-09T11:59:59Z", false},      // ended a second ago
-        {"2024-03-09T12:00:01Z", "2024-04-01T00:00:00Z", false},      // starts in a second
+        {"2024-03-09T12:00:00Z", "2024-03-09T12:00:00Z", true},           // both bounds inclusive
+        {"2024-03-01T00:00:00Z", "2024-03-09T11:59:59Z", false},          // ended a second ago
+        {"2024-03-09T12:00:01Z", "2024-04-01T00:00:00Z", false},          // starts in a second
         {"2024-03-09T14:00:00+02:00", "2024-03-09T14:00:00+02:00", true}, // offsets are converted
-        {"2024-03-09T12:00:00", "2024-03-09 12:00:00", true},         // no designator: UTC
-        {"", "", true},                                               // open on both sides
+        {"2024-03-09T12:00:00", "2024-03-09 12:00:00", true},             // no designator: UTC
+        {"", "", true},                                                   // open on both sides
         {"", "2024-03-08", false},
-        {"soon", "", false},                                          // not a date: never on sale
+        {"soon", "", false}, // not a date: never on sale
     };
     for (const Case& test : cases)
         EXPECT_EQ(AvatarShopModule::IsInTimeWindow(test.start, test.end), test.in) << test.start << " .. " << test.end;

@@ -1,5 +1,5 @@
-#include "game/profile/PlayerImageUI.h"
 #include "game/profile/PlayerVideoUI.h"
+#include "game/profile/PlayerImageUI.h"
 #include "tests/game/ui/HomeFixture.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@ TEST_F(RankingResetTest, ResetTimesAreTheNextMondayAndTheNextMidnight) {
         DateTime now, week, day;
     };
     const Case cases[] = {
-        {utc(9, 12, 0, 0), utc(11, 0, 0, 0), utc(10, 0, 0, 0)},   // Saturday noon
+        {utc(9, 12, 0, 0), utc(11, 0, 0, 0), utc(10, 0, 0, 0)},    // Saturday noon
         {utc(10, 23, 59, 59), utc(11, 0, 0, 0), utc(11, 0, 0, 0)}, // Sunday, a second before
         {utc(11, 0, 0, 0), utc(11, 0, 0, 0), utc(12, 0, 0, 0)},    // Monday at midnight itself
         {utc(11, 8, 0, 0), utc(18, 0, 0, 0), utc(12, 0, 0, 0)},    // Monday morning: a week on

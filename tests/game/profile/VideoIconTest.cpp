@@ -94,8 +94,8 @@ TEST_F(VideoIconTest, OnlyPlainBaseNamesAreDownloaded) {
         const char* name;
         bool plain;
     };
-    const Case cases[] = {{"Icon_1002", true}, {"icon-2.v1", true}, {"Video/Icon_1002", false},
-                          {"..", false},       {"a..b", false},     {"..\\up", false},
+    const Case cases[] = {{"Icon_1002", true},    {"icon-2.v1", true},       {"Video/Icon_1002", false},
+                          {"..", false},          {"a..b", false},           {"..\\up", false},
                           {"/etc/passwd", false}, {"name with space", false}};
     for (const Case& test : cases) EXPECT_EQ(PlayerImageUI::IsPlainVideoName(test.name), test.plain) << test.name;
 

@@ -26,8 +26,8 @@ protected:
     static engine::Texture2D ReadBack(engine::RenderTexture& target) {
         engine::Texture2D read(target.width(), target.height());
         engine::RenderTexture::SetActive(&target);
-        read.ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(target.width()), static_cast<float>(target.height())),
-                        0, 0);
+        read.ReadPixels(
+            engine::Rect(0.0f, 0.0f, static_cast<float>(target.width()), static_cast<float>(target.height())), 0, 0);
         engine::RenderTexture::SetActive(nullptr);
         return read;
     }
@@ -42,8 +42,8 @@ TEST_F(VideoPictureTest, TheIconVideosFramesReachItsRenderTargetAndChange) {
                       (row->video + ".mp4"),
                   local);
     PlayerImageUI::InstantiateRow(*row, AvatarPartType::Icon, engine::GameObject::Create("Cells")->transform());
-    auto* player = engine::GameObject::Find(IconVideoPlayer::NameOf(AvatarPartType::Icon, 1002))
-                       ->GetComponent<IconVideoPlayer>();
+    auto* player =
+        engine::GameObject::Find(IconVideoPlayer::NameOf(AvatarPartType::Icon, 1002))->GetComponent<IconVideoPlayer>();
     ASSERT_EQ(player->frameCount(), 8);
     std::vector<engine::Texture2D> frames;
     for (int shot = 0; shot < 2; ++shot) {

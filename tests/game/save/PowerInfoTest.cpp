@@ -2,10 +2,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/save/PowerUnlimitedUI.h"
 #include "game/save/UnLimitPowerInfo.h"
 #include "game/save/UnlimitedPowerDisplay.h"
-#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

@@ -10,6 +10,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/content/GameUpdateMgr.h"
 #include "game/core/CallLog.h"
+#include "game/core/window/UIMgr.h"
 #include "game/net/KeepAccountUtils.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -21,7 +22,6 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
-#include "game/core/window/UIMgr.h"
 
 #include <gtest/gtest.h>
 

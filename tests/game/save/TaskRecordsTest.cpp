@@ -35,11 +35,10 @@ TEST(TaskRecordsTest, KeysAreWrittenInOrderAndOnlyWhenSet) {
     added->isFinish = true;
     added->curValue = 4;
     data.taskDic.Set(9, std::move(added));
-    EXPECT_EQ(Written(data),
-              R"({"taskLevel":12,"partCount":3,"dailyBoxID":2,"isGetDailyBox":true,"completeTasks":[1],)"
-              R"("taskDic":[{"taskID":1,"taskType":3,"conditionValue":5},)"
-              R"({"taskID":9,"taskParam":0,"curValue":4,"isFinish":true,"isOpen":true}],)"
-              R"("addedTasks":[9],"completeModels":[]})");
+    EXPECT_EQ(Written(data), R"({"taskLevel":12,"partCount":3,"dailyBoxID":2,"isGetDailyBox":true,"completeTasks":[1],)"
+                             R"("taskDic":[{"taskID":1,"taskType":3,"conditionValue":5},)"
+                             R"({"taskID":9,"taskParam":0,"curValue":4,"isFinish":true,"isOpen":true}],)"
+                             R"("addedTasks":[9],"completeModels":[]})");
 }
 
 TEST(TaskRecordsTest, ReadingMergesTasksAndReplacesTheLists) {

@@ -40,8 +40,8 @@ TEST_F(AnalyticsMgrTest, EventCatalogueKeepsNamesPropertyOrderAndTypes) {
          "ad_interstitia_start", "state:int"},
         {"ad event state type", [](AnalyticsMgr& a) { a.ReportEvent(AdEventName::ad_request, 1, 2); }, "ad_request",
          "state:int type:int"},
-        {"purchase click", [](AnalyticsMgr& a) { a.ReportPurchaseClick(2, 5, "com.pack", "Gift_VIP"); },
-         "iap_purchase", "type:int state:int purchase:int USPrice:float purchaseStr:text order:text number:int"},
+        {"purchase click", [](AnalyticsMgr& a) { a.ReportPurchaseClick(2, 5, "com.pack", "Gift_VIP"); }, "iap_purchase",
+         "type:int state:int purchase:int USPrice:float purchaseStr:text order:text number:int"},
         {"purchase result", [](AnalyticsMgr& a) { a.ReportPurchaseResult(2, 5, "com.pack", "Gift_VIP", "ok"); },
          "iap_purchase", "type:int state:int purchase:int order:text USPrice:float purchaseStr:text number:int"},
         {"avatar", [](AnalyticsMgr& a) { a.ReportAvatarAction(1, 7); }, "brick_avatar", "tab:int type:int avatar:int"},
@@ -57,8 +57,9 @@ TEST_F(AnalyticsMgrTest, EventCatalogueKeepsNamesPropertyOrderAndTypes) {
          "type:int state:int count:int count_total:int task:int reward:int number:int"},
         {"ad reward", [](AnalyticsMgr& a) { a.ReportAdReward(3, 2, 0.25f, "net"); }, "ad_reward",
          "type:int state:int media:text revenue:float count:int"},
-        {"ad revenue with type", [](AnalyticsMgr& a) { a.ReportAdRevenue(AdEventName::ad_native_finish, 2, 0.1f, "m", 1); },
-         "ad_native_finish", "state:int type:int revenue:float media:text"},
+        {"ad revenue with type",
+         [](AnalyticsMgr& a) { a.ReportAdRevenue(AdEventName::ad_native_finish, 2, 0.1f, "m", 1); }, "ad_native_finish",
+         "state:int type:int revenue:float media:text"},
         {"ad revenue", [](AnalyticsMgr& a) { a.ReportAdRevenue(AdEventName::ad_interstitia_finish, 2, 0.1f, "m"); },
          "ad_interstitia_finish", "state:int revenue:float media:text"},
     };
@@ -73,7 +74,8 @@ TEST_F(AnalyticsMgrTest, EventCatalogueKeepsNamesPropertyOrderAndTypes) {
 
 TEST_F(AnalyticsMgrTest, TypedEventsTakeTheirValuesFromTablesAndCounters) {
     analytics.ReportSet(2, 1003);
-    EXPECT_EQ(LastEvent().Line(), "analytics event brick_set type=2 state=0 series=2 chapter=1 model=1003 player_level=1");
+    EXPECT_EQ(LastEvent().Line(),
+              "analytics event brick_set type=2 state=0 series=2 chapter=1 model=1003 player_level=1");
     store->SetStatInt(StatKey::DiamondExchangeKey, 4, StoreCategory::Statistics);
     analytics.ReportDiamondExchange(4, 6, 1, 20);
     EXPECT_EQ(LastEvent().Line(), "analytics event brick_diamond_exchange type=4 state=6 number=1 cost=20 count=4");

@@ -76,7 +76,8 @@ TEST_F(AttributionMgrTest, PurchaseTotalOnTheFirstDay) {
     AccountAge(3);
     Sent();
     attribution.ReportPurchase(4.99f);
-    EXPECT_EQ(Sent(), (Names{"af_date1_purchase_1", "af_date1_purchase_4", "af_date2_purchase_1", "af_purchase_sum_1"}));
+    EXPECT_EQ(Sent(),
+              (Names{"af_date1_purchase_1", "af_date1_purchase_4", "af_date2_purchase_1", "af_purchase_sum_1"}));
 }
 
 TEST_F(AttributionMgrTest, AdCountsChaptersProductsAndRetentionDays) {

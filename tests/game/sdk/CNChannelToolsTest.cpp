@@ -1,8 +1,8 @@
+#include "game/sdk/CNChannelTools.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
-#include "game/sdk/CNChannelTools.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ TEST_F(CNChannelToolsTest, TheReportLineEndsWithTheContextInRecordOrder) {
     for (const engine::LogEntry& entry : engine.log().entries()) {
         if (!entry.message.starts_with("SDKReportData   tableName:quzel_ads     data:   quzel_adsuptime2=")) continue;
         found = true;
-        EXPECT_TRUE(entry.message.ends_with("&commercial=1&remove_ads=0&reserve2=0&scene1=5&cid=2&completion=1&retry_show=0"))
+        EXPECT_TRUE(
+            entry.message.ends_with("&commercial=1&remove_ads=0&reserve2=0&scene1=5&cid=2&completion=1&retry_show=0"))
             << entry.message;
     }
     EXPECT_TRUE(found);

@@ -77,7 +77,8 @@ TEST_F(DeepLinkTest, ScreenshotsWriteTheCentreSquareAndReplaceTheFile) {
     EXPECT_EQ(area.y, 635);
     ScreenshotManager::TakeScreenshot_Static(3);
     EXPECT_EQ(ScreenshotManager::Instance()->fileName(), "screenshot3.png");
-    const std::filesystem::path file = std::filesystem::path(engine::Application::persistentDataPath()) / "screenshot3.png";
+    const std::filesystem::path file =
+        std::filesystem::path(engine::Application::persistentDataPath()) / "screenshot3.png";
     engine.Step(2);
     auto picture = engine::Texture2D::LoadFile(file.string());
     ASSERT_TRUE(picture);

@@ -3,8 +3,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/Time.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "game/ads/QUZELAdSetting.h"
 #include "game/sdk/QuzelGDPRUtils.h"
 #include "game/sdk/SdkIntegrateManager.h"
@@ -126,7 +126,8 @@ TEST_F(SdkIntegrateManagerTest, TrackingResultIsStoredOnlyBeforeTheFirstLaunchSt
     SdkIntegrateManager::HandleOnTrackingAuthorizationCompleted(TrackingAuthStatus::Authorized);
     EXPECT_TRUE(SdkIntegrateManager::trackingAuthorized);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("hadReportTrackingResult", 0), 2);
-    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "HandleOnTrackingAuthorizationCompleted status: Authorized"));
+    EXPECT_TRUE(
+        engine.log().Contains(engine::LogType::Log, "HandleOnTrackingAuthorizationCompleted status: Authorized"));
 }
 
 } // namespace

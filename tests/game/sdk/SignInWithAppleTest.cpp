@@ -27,13 +27,15 @@ TEST_F(SignInWithAppleTest, OneLoginAtATimeAndTheLogNamesTheUserByIdOnly) {
     SignInUserInfo user{"u-42", "player@example.com", "Kim", "token-secret", "", UserDetectionStatus::LikelyReal};
     bridge->OnLoginCompleted(true, user);
     EXPECT_EQ(QUZELSignInWithAppleTest::lastUserId, "u-42");
-    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "Sign in with Apple login has completed with userId: u-42"));
+    EXPECT_TRUE(
+        engine.log().Contains(engine::LogType::Log, "Sign in with Apple login has completed with userId: u-42"));
     for (const char* secret : {"player@example.com", "Kim", "token-secret"})
         EXPECT_FALSE(engine.log().Contains(engine::LogType::Log, secret)) << secret;
 
     screen->ButtonPress();
     bridge->OnLoginCompleted(false, SignInUserInfo{"", "", "", "", "cancelled", UserDetectionStatus::Unknown});
-    EXPECT_TRUE(engine.log().Contains(engine::LogType::Log, "Sign in with Apple login has completed with error: cancelled"));
+    EXPECT_TRUE(
+        engine.log().Contains(engine::LogType::Log, "Sign in with Apple login has completed with error: cancelled"));
 }
 
 TEST_F(SignInWithAppleTest, CredentialRequestBeforeAnyLoginAsksForThePlaceholderId) {

@@ -1,7 +1,7 @@
 #include "game/core/types/ModuleId.h"
+#include "game/core/window/WindowBuilder.h"
 #include "game/tables/GiftPack_TableItem.h"
 #include "game/tables/Table.h"
-#include "game/core/window/WindowBuilder.h"
 #include "tests/game/shop/ShopFixture.h"
 
 #include <algorithm>
@@ -106,7 +106,7 @@ TEST_F(GiftPackMgrTest, EachDeliveryKindWritesItsStateAndGrants) {
     EXPECT_EQ(Diamonds(), diamonds + 720);
     EXPECT_TRUE(OwnsSet(5001) && OwnsSet(5002));
     EXPECT_TRUE(gifts.boughtSets().empty()); // the new-player pack's sets are not recorded
-    gifts.DeliverGiftPack(602, true, 0); // remove-ads pack: 25_1|2_300|...
+    gifts.DeliverGiftPack(602, true, 0);     // remove-ads pack: 25_1|2_300|...
     EXPECT_EQ(Data().buyRemoveAdFlag, 1);
     EXPECT_EQ(Diamonds(), diamonds + 1020);
     for (int unknown : {0, 999}) gifts.DeliverGiftPack(unknown, true, 0);

@@ -1,5 +1,5 @@
-#include "game/core/types/ModuleId.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/types/ModuleId.h"
 #include "game/net/ServerTimeData.h"
 #include "game/shop/DailyGiftEntrance.h"
 #include "game/shop/GiftPackDailyUI.h"

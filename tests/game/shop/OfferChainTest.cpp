@@ -95,7 +95,7 @@ TEST_F(OfferChainTest, TheDailyPackOpenedAfterAShortageLeadsToTheShopAndForgetsT
     EXPECT_EQ(gifts.GetFlyIconType(), FlyIconType::None);
     ui.CloseAll();
     Frames(1);
-    ui.Open("GiftPackDailyUI", false); // from the entrance: no shop afterwards
+    ui.Open("GiftPackDailyUI", false);                  // from the entrance: no shop afterwards
     EXPECT_EQ(gifts.GetDailyPackBgIndex(), background); // the same picture all day
     ui.FindWindow<UI::GiftPackDailyUI>()->OnCloseBtnClick();
     Frames(1);

@@ -49,7 +49,7 @@ TEST_F(PayMgrTest, ProductListParsing) {
         const char* price;
     } cases[] = {
         {R"([{"productId":"a","price":"$1"},{"productId":"a","price":"$2"}])", "a", "$2"}, // the second wins
-        {R"([{"productId":"b","type":"inapp"}])", "b", ""},                                 // no price
+        {R"([{"productId":"b","type":"inapp"}])", "b", ""},                                // no price
         {R"([{"productId":"c","price":"$3","price_amount_micros":3000000}])", "c", "$3"},
     };
     for (const Case& c : cases) {
@@ -79,7 +79,7 @@ TEST_F(PayMgrTest, ACompletedPurchaseAnswersTheScreenCountsAndReports) {
     EXPECT_TRUE(AttributionSent("attribution event af_purchase af_content_id=com.brickyard.gems.199 af_price=1.99 "
                                 "af_currency=USD af_revenue=1.99"));
     EXPECT_EQ(CountCalls("AttributionMgr.ReportEvent iap_purchase_199=1"), 1); // the product's event
-    EXPECT_EQ(IapReports("type=3 state=0 purchase=2 "), 1);                   // PurchaseItem row 2
+    EXPECT_EQ(IapReports("type=3 state=0 purchase=2 "), 1);                    // PurchaseItem row 2
 }
 
 TEST_F(PayMgrTest, FailedForgedAndUnknownPurchasesGrantNothing) {
@@ -100,7 +100,8 @@ TEST_F(PayMgrTest, TheLocalStoreChargesOnlyAfterItsSheetIsConfirmed) {
     const int diamonds = Diamonds();
     std::vector<bool> answers;
     const auto buy = [&] {
-        pay->Purchase(kGems199, ProductId::DiamondStore_199, [&](bool success, const std::string&) { answers.push_back(success); });
+        pay->Purchase(kGems199, ProductId::DiamondStore_199,
+                      [&](bool success, const std::string&) { answers.push_back(success); });
         Settle();
         return ui.FindWindow<UI::PurchaseSheetUI>(UI::PurchaseSheetUI::kWindow);
     };

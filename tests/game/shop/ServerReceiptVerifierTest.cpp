@@ -49,9 +49,9 @@ TEST_F(ServerReceiptVerifierTest, TheCheckWaitsForTheLoginAndGoesAsTheLoggedInUs
     EXPECT_EQ(checks[0].Header("userid"), std::to_string(Profile().playerUserID));
     EXPECT_EQ(checks[0].Header("token"), Profile().playerToken);
     const engine::Json body = engine::ParseJson(checks[0].body).Value();
-    EXPECT_EQ(body, (engine::Json{{"productId", purchase.productId},
-                                  {"orderId", purchase.orderId},
-                                  {"receipt", purchase.receipt}}));
+    EXPECT_EQ(body,
+              (engine::Json{
+                  {"productId", purchase.productId}, {"orderId", purchase.orderId}, {"receipt", purchase.receipt}}));
 }
 
 TEST_F(ServerReceiptVerifierTest, AnyCodeButZeroOrNoAnswerIsARefusal) {

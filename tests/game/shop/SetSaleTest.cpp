@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
-#include "game/core/types/ModuleId.h"
 #include "game/collection/SetItemUI.h"
+#include "game/core/types/ModuleId.h"
 #include "game/shop/LimitedSaleItem.h"
 #include "game/shop/LimitedSaleMgr.h"
 #include "game/shop/LimitedSaleUI.h"

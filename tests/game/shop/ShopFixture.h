@@ -52,7 +52,9 @@ protected:
     // Buys through the purchase module; the callback's answer, once settled.
     std::pair<bool, std::string> Buy(const std::string& product, ProductId id) {
         std::pair<bool, std::string> answer{false, "no answer"};
-        pay->Purchase(product, id, [&answer](bool success, const std::string& message) { answer = {success, message}; });
+        pay->Purchase(product, id, [&answer](bool success, const std::string& message) {
+            answer = {success, message};
+        });
         Settle();
         return answer;
     }

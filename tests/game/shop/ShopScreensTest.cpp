@@ -1,9 +1,9 @@
-#include "game/core/types/ModuleId.h"
-#include "game/save/PowerMgr.h"
-#include "game/core/LocalizationMgr.h"
 #include "engine/core/Application.h"
 #include "game/ads/AdsMgr.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/types/ModuleId.h"
 #include "game/core/window/NetHintUI.h"
+#include "game/save/PowerMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/GiftPackVipUI.h"
 #include "game/shop/NoAdsUI.h"
@@ -113,7 +113,8 @@ TEST_F(ShopScreensTest, EnergyPopUpLadderFreeRefillVideoAndClose) {
 TEST_F(ShopScreensTest, TheTopUpAsksTheRoundedUpDiamondsAndUsesTheCoinsUp) {
     player->SetCurrency(CurrencyType::DIAMOND, 10, false);
     player->SetCurrency(CurrencyType::COIN, 7, false);
-    auto* topUp = dynamic_cast<FillingCoinUI*>(ui.Open("FillingCoinUI", PriceInfo(25, CurrencyType::COIN, StoreKind::CoinStore)));
+    auto* topUp =
+        dynamic_cast<FillingCoinUI*>(ui.Open("FillingCoinUI", PriceInfo(25, CurrencyType::COIN, StoreKind::CoinStore)));
     ASSERT_NE(topUp, nullptr);
     EXPECT_EQ(topUp->costText->text(), "3");
     bool paid = false;
@@ -188,7 +189,7 @@ TEST_F(ShopScreensTest, TheVipScreenCountsDaysHandsOutItemsOnceAndClosesWhenVipE
     const int diamonds = Diamonds();
     vip->ClaimItems();
     vip->ClaimItems();
-    EXPECT_EQ(Diamonds(), diamonds + 20); // VIP pack 401: 2_20|3_200|6_30, once
+    EXPECT_EQ(Diamonds(), diamonds + 20);    // VIP pack 401: 2_20|3_200|6_30, once
     EXPECT_EQ(gifts.GetVipItemGetFlag(), 1); // marked at the grant, before the reward window closes
     SetLocalClock(Local(2024, 3, 12, 0, 0, 1));
     engine.Step(1, 1.0f);
@@ -213,8 +214,9 @@ TEST_F(ShopScreensTest, AFailedEnergyVideoShowsItsHintAndGivesNoEnergy) {
         {true, LocalizationMgr::GetTextFormat("AD_loading_failed_toast", std::to_string(AdsMgr::kNotReadyCode))},
     };
     for (const Case& c : cases) {
-        engine::Application::SetInternetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                              : engine::NetworkReachability::NotReachable);
+        engine::Application::SetInternetReachability(c.online
+                                                         ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                         : engine::NetworkReachability::NotReachable);
         adScript.service->rewardedReady = false;
         OpenPowerPop()->OnAdPowerBtnClick();
         Frames(2);

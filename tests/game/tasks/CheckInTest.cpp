@@ -85,9 +85,9 @@ TEST_F(CheckInTest, ClaimingTheThirdDayGrantsItAndReportsIt) {
     EXPECT_EQ(reward->itemType, ItemType::POWER);
     EXPECT_EQ(Power(), power + 30);
     EXPECT_EQ(checkIn.GetClaimedDay(), 3);
-    EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent event_sevenday type=3 day=" +
-                         std::to_string(CheckInModule::PlayDay())),
-              1);
+    EXPECT_EQ(
+        CountCalls("AnalyticsMgr.ReportEvent event_sevenday type=3 day=" + std::to_string(CheckInModule::PlayDay())),
+        1);
 }
 
 TEST_F(CheckInTest, PlatesShowClaimedTodayAndFutureAndTheOpeningAnimationPlaysOnce) {
@@ -144,7 +144,12 @@ TEST_F(CheckInTest, ThePlateNamesItsDayNotACountdown) {
     SetDays(0, 1);
     CheckInUI* window = OpenWindow();
     auto label = [&] {
-        return window->rewardItemList[1]->transform()->Find("Plate/DayText")->gameObject()->GetComponent<engine::ui::Text>()->text();
+        return window->rewardItemList[1]
+            ->transform()
+            ->Find("Plate/DayText")
+            ->gameObject()
+            ->GetComponent<engine::ui::Text>()
+            ->text();
     };
     EXPECT_EQ(label(), "Day 2");
     EXPECT_EQ(Testing::WindowLint::Check(*window->gameObject()), std::vector<std::string>{});
@@ -168,11 +173,16 @@ TEST_F(CheckInTest, TheShippedDayWordsReadAsLabelAndCountdown) {
         return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
     };
     SetDays(0, 1);
-    for (const Case& c : {Case{"EN", "Day 2", 1, "1 Day"}, Case{"DE", "2 Tag", 3, "3 Tage"}, Case{"CN", "2天", 3, "3天"}}) {
+    for (const Case& c :
+         {Case{"EN", "Day 2", 1, "1 Day"}, Case{"DE", "2 Tag", 3, "3 Tage"}, Case{"CN", "2天", 3, "3天"}}) {
         LocalizationMgr::SetLanguage(c.language);
         CheckInUI* window = OpenWindow();
-        const std::string label =
-            window->rewardItemList[1]->transform()->Find("Plate/DayText")->gameObject()->GetComponent<engine::ui::Text>()->text();
+        const std::string label = window->rewardItemList[1]
+                                      ->transform()
+                                      ->Find("Plate/DayText")
+                                      ->gameObject()
+                                      ->GetComponent<engine::ui::Text>()
+                                      ->text();
         EXPECT_EQ(trimmed(label), c.label) << c.language;
         EXPECT_EQ(trimmed(CheckInUI::LeftTimeText(engine::TimeSpan(c.days, 5, 0, 0))), c.countdown) << c.language;
         ui.Close("CheckInUI");

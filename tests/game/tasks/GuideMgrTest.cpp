@@ -7,10 +7,10 @@
 #include "game/activities/SeasonBattlePassUI.h"
 #include "game/activities/SpinUI.h"
 #include "game/collection/CollectionWindows.h"
+#include "game/collection/ThemeInfoUI.h"
 #include "game/collection/ThemeScene.h"
 #include "game/collection/ThemeSceneRoot.h"
 #include "game/content/ResourceMgr.h"
-#include "game/collection/ThemeInfoUI.h"
 #include "game/save/BattlePassData.h"
 #include "game/shop/PowerPopUI.h"
 #include "game/shop/ShopWindows.h"
@@ -202,7 +202,8 @@ TEST_F(GuideMgrTest, TheThemeRewardEnergyRefillAndSpinGuidesWaitForTheirButtonsO
 TEST_F(GuideMgrTest, TheThemeSceneGuideWaitsOnASetsRewardButtonAndThenTellsItsStory) {
     ThemeScene::RegisterTemplates();
     engine::GameObject* holder = engine::GameObject::Create("Button");
-    engine::GameObject* reward = ResourceMgr::Instance()->InstantiateUnder(UI::ThemeSceneRoot::kRewardButton, holder->transform());
+    engine::GameObject* reward =
+        ResourceMgr::Instance()->InstantiateUnder(UI::ThemeSceneRoot::kRewardButton, holder->transform());
     ASSERT_NE(reward, nullptr);
     ASSERT_EQ(reward->name, "ThemeModelRewardBtn(Clone)");
     guide.ShowGuide(12);

@@ -34,9 +34,10 @@ protected:
     }
     // The Guide table holds exactly these rows.
     static void UseSteps(const std::vector<Step>& steps) {
-        std::string text = "ID\tDELAY\tPAUSE\tPASS\tCLICK\tSCENE\tCANVAS\tFRAME\tUI\tTEXT\tEFFECT\tTARGET\tDOTIMES\tSAVE\tNEXT\tAF\n"
-                           "int\tfloat\tint\tfloat\tint\tint\tint\tstring\tstring\tstring\tstring\tstring\tint\tint\tint\tstring\n"
-                           "n\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\n";
+        std::string text =
+            "ID\tDELAY\tPAUSE\tPASS\tCLICK\tSCENE\tCANVAS\tFRAME\tUI\tTEXT\tEFFECT\tTARGET\tDOTIMES\tSAVE\tNEXT\tAF\n"
+            "int\tfloat\tint\tfloat\tint\tint\tint\tstring\tstring\tstring\tstring\tstring\tint\tint\tint\tstring\n"
+            "n\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\tn\n";
         for (const Step& step : steps)
             text += std::to_string(step.id) + "\t" + std::to_string(step.delay) + "\t0\t0\t0\t0\t0\t\t" + step.window +
                     "\t\t\t\t0\t" + std::to_string(step.save) + "\t" + std::to_string(step.next) + "\t\n";

@@ -13,8 +13,9 @@ namespace Game::Testing {
 struct InboxTexts {
     // A message object with its item given as JSON text.
     static std::string Message(int id, int type, const std::string& items, const std::string& extra = "") {
-        const std::string item = R"({"messageTitle":"Title )" + std::to_string(id) + R"(","messageContent":"Body","type":)" +
-                                 std::to_string(type) + R"(,"items":)" + items + "}";
+        const std::string item = R"({"messageTitle":"Title )" + std::to_string(id) +
+                                 R"(","messageContent":"Body","type":)" + std::to_string(type) + R"(,"items":)" +
+                                 items + "}";
         return R"({"id":)" + std::to_string(id) + R"(,"startTime":)" + std::to_string(1000 * id) + R"(,"message":)" +
                engine::WriteJson(engine::Json(item)) + extra + "}";
     }

@@ -24,8 +24,8 @@ protected:
 TEST_F(InboxMgrTest, TheListAsksInTheLanguageOfThePlayer) {
     const std::pair<const char*, int> cases[] = {{"PO", 12}, {"", 0}, {"XX", 0}, {"EN", 0}, {"RU", 9}, {"KR", 11}};
     for (const auto& [code, number] : cases) EXPECT_EQ(InboxMgr::GetLanguageCode(code), number) << code;
-    EXPECT_TRUE(InboxMgr::BuildListUrl(5, "PO").ends_with(
-        "config/messageBox/?platform=2&versionCode=16&userId=5&language=12"));
+    EXPECT_TRUE(
+        InboxMgr::BuildListUrl(5, "PO").ends_with("config/messageBox/?platform=2&versionCode=16&userId=5&language=12"));
     EXPECT_TRUE(InboxMgr::BuildStatusUrl("4,7", 3).ends_with(
         "config/messageBox/messageBoxStatus?platform=2&messageBoxIds=4,7&status=3"));
     EXPECT_EQ(InboxMgr::StateKey(5, 12), "5_MessageState_12");
@@ -147,8 +147,9 @@ TEST_F(InboxMgrTest, RepliesThatAreNotConfirmationsChangeNothing) {
 }
 
 TEST_F(InboxMgrTest, TheInboxOpensByItselfOnTheLightestUnreadAutomaticMessage) {
-    Listed(Message(1, 1, "{}", R"(,"autoPop":1,"popWeight":2)") + "," + Message(2, 1, "{}", R"(,"autoPop":1,"popWeight":1)") +
-           "," + Message(3, 1, "{}", R"(,"autoPop":0,"popWeight":0)"));
+    Listed(Message(1, 1, "{}", R"(,"autoPop":1,"popWeight":2)") + "," +
+           Message(2, 1, "{}", R"(,"autoPop":1,"popWeight":1)") + "," +
+           Message(3, 1, "{}", R"(,"autoPop":0,"popWeight":0)"));
     ASSERT_TRUE(inbox.TryAutoPopInbox());
     auto* window = ui.FindWindow<UI::InBoxUI>("InBoxUI");
     ASSERT_NE(window, nullptr);

@@ -12,7 +12,9 @@ protected:
     StoryDialogueTest() { UI::TaskWindows::RegisterTemplates(); }
     UI::DialogueUI* Dialogue() const { return ui.FindWindow<UI::DialogueUI>("DialogueUI"); }
     // Frames until the line on screen is typed out; the seconds it took, or -1.
-    double TypeOut() { return RunUntil([&] { return Dialogue()->typingDone; }, 5.0); }
+    double TypeOut() {
+        return RunUntil([&] { return Dialogue()->typingDone; }, 5.0);
+    }
 
     StoryDialogueMgr stories;
     GuideMgr guide;
@@ -93,7 +95,7 @@ TEST_F(StoryDialogueTest, ThePauseAfterASentenceAndAColourRunShownAtOnce) {
     };
     ASSERT_GE(at("Go."), 0.0f);
     EXPECT_NEAR(at("Go. ") - at("Go."), 4.0f / 40.0f, 1.0f / 60.0f + 1e-4f); // the wait after the full stop
-    EXPECT_GE(at("Go. <color=#ff0000>Red</color>"), 0.0f);                  // the tagged word in one step
+    EXPECT_GE(at("Go. <color=#ff0000>Red</color>"), 0.0f);                   // the tagged word in one step
     EXPECT_EQ(at("Go. <"), -1.0f);
     EXPECT_EQ(window.tipTxt->text(), window.fullText);
 }
@@ -107,11 +109,11 @@ TEST_F(StoryDialogueTest, TheTypingStepNeverStallsNorSplitsACharacter) {
     const Case cases[] = {
         {"abc", 0, 1},
         {"<color=red>x</color>!", 0, 20},
-        {"a <b>unclosed", 2, 1},       // a tag with no closing colour tag
+        {"a <b>unclosed", 2, 1}, // a tag with no closing colour tag
         {"<color=red>never closed", 0, 1},
-        {"\xC3\xA9t\xC3\xA9", 0, 2},   // a two-byte character
-        {"\xE2\x9C\x93!", 0, 3},       // a three-byte character
-        {"\xF0\x9F\x98\x80", 0, 4},    // a four-byte character
+        {"\xC3\xA9t\xC3\xA9", 0, 2}, // a two-byte character
+        {"\xE2\x9C\x93!", 0, 3},     // a three-byte character
+        {"\xF0\x9F\x98\x80", 0, 4},  // a four-byte character
         {"x", 5, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(UI::DialogueUI::TypingStep(c.text, c.at), c.step) << c.text;

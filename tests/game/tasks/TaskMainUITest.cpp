@@ -1,5 +1,5 @@
-#include "engine/core/Random.h"
 #include "game/tasks/TaskMainUI.h"
+#include "engine/core/Random.h"
 #include "game/tasks/TaskNoticeUI.h"
 #include "game/tasks/TaskWindows.h"
 #include "tests/game/ui/HomeFixture.h"
@@ -57,7 +57,8 @@ TEST_F(TaskMainUITest, ClaimingARowMovesItDownAndReportsItsPlace) {
     EXPECT_EQ(Window()->taskProgressTxt->text(), "1/6");
     const TaskRecord* task = tasks.GetTask(7);
     EXPECT_EQ(CountCalls("AnalyticsMgr.ReportEvent brick_claim_task_reward type=1 state=1 count=6 count_total=6 task=7 "
-                         "reward=" + std::to_string(task->rewardType) + " number=" + std::to_string(task->rewardValue)),
+                         "reward=" +
+                         std::to_string(task->rewardType) + " number=" + std::to_string(task->rewardValue)),
               1);
     EXPECT_EQ(Window()->taskItems.size(), 6u); // the old rows went
 }

@@ -14,9 +14,9 @@ TEST_F(TaskMgrTest, TargetsGrowWithLevelInSinglePrecisionAndSomeTypesRoundToTens
         int condition;
         int target;
     } const cases[] = {
-        {4, TaskEventType::Finish_Part, 50, 50},   {10, TaskEventType::Finish_Part, 50, 53},
-        {10, TaskEventType::Finish_PCS, 50, 60},   {75, TaskEventType::Finish_Part, 340, 494},
-        {75, TaskEventType::Finish_PCS, 340, 500}, {334, TaskEventType::Finish_Part, 100, 298},
+        {4, TaskEventType::Finish_Part, 50, 50},     {10, TaskEventType::Finish_Part, 50, 53},
+        {10, TaskEventType::Finish_PCS, 50, 60},     {75, TaskEventType::Finish_Part, 340, 494},
+        {75, TaskEventType::Finish_PCS, 340, 500},   {334, TaskEventType::Finish_Part, 100, 298},
         {335, TaskEventType::Finish_Part, 100, 300}, {900, TaskEventType::Cost_Power, 7, 30},
     };
     for (const Case& c : cases) {
@@ -99,7 +99,8 @@ TEST_F(TaskMgrTest, ClaimsGrantOnceThenTheBoxOpensTheAddedTasksOneAfterAnother) 
         Finish(id);
         EXPECT_TRUE(tasks.ClaimTaskReward(id));
         EXPECT_FALSE(tasks.ClaimTaskReward(id));
-        if (tasks.GetTask(id)->rewardType == static_cast<int>(ItemType::COIN)) granted += tasks.GetTask(id)->rewardValue;
+        if (tasks.GetTask(id)->rewardType == static_cast<int>(ItemType::COIN))
+            granted += tasks.GetTask(id)->rewardValue;
     }
     EXPECT_EQ(tasks.GetClaimedTaskCount(), required);
     EXPECT_EQ(player->GetCurrency(CurrencyType::COIN), coins + granted);
@@ -183,7 +184,7 @@ TEST_F(TaskMgrTest, ALocalMidnightRenewsTheDayAndAMondayTheWeekAcrossADaylightSa
     EXPECT_TRUE(tasks.taskData->completeTasks.empty()); // a new day
     EXPECT_EQ(tasks.taskData->partCount, 0);
     EXPECT_EQ(tasks.weekTaskData->weekTaskTotalScore, score); // same week
-    EXPECT_FALSE(tasks.IsWeekPanelShown()); // still the UTC day the week opened
+    EXPECT_FALSE(tasks.IsWeekPanelShown());                   // still the UTC day the week opened
 
     SetLocalClock(Local(2024, 4, 1, 0, 1)); // Monday
     SyncServerTime();

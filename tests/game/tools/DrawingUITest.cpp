@@ -1,3 +1,4 @@
+#include "game/tools/DrawingUI.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/HighlightEffect.h"
@@ -6,7 +7,6 @@
 #include "game/build/Building.h"
 #include "game/tools/DrawingIcon.h"
 #include "game/tools/DrawingToolScene.h"
-#include "game/tools/DrawingUI.h"
 #include "game/tools/ToolModules.h"
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/tools/ToolModels.h"
@@ -44,9 +44,7 @@ protected:
         GlFixture::TearDown();
     }
     BE::BuildStage& Step(int index) { return *screen->steps()[static_cast<std::size_t>(index)]; }
-    float ModelYaw() const {
-        return model->GetComponentInChildren<ModelSet>(true)->transform()->localEulerAngles().y;
-    }
+    float ModelYaw() const { return model->GetComponentInChildren<ModelSet>(true)->transform()->localEulerAngles().y; }
 
     GameObject* model = nullptr;
     DrawingToolScene scene;

@@ -81,10 +81,17 @@ TEST_F(GenerateDrawingsTest, StepsCloseOnTheirLimitsAndOnLevelOrCoverChanges) {
     } cases[] = {
         {"sixteen bricks of one kind: ten, then six", plate, Grid(4, 4, "3005", 1), {}, {10, 6}},
         {"a fifth kind starts a step", plate, fiveKinds, {}, {4, 1}},
-        {"a brick over 4 units from the last one starts a step", wide,
-         {{"3005", 1, {-2.5f, kOnPlate, 0}}, {"3005", 1, {2.5f, kOnPlate, 0}}}, {}, {1, 1}},
+        {"a brick over 4 units from the last one starts a step",
+         wide,
+         {{"3005", 1, {-2.5f, kOnPlate, 0}}, {"3005", 1, {2.5f, kOnPlate, 0}}},
+         {},
+         {1, 1}},
         {"one level up joins, two levels up starts a step", plate, tower, {}, {2, 1}},
-        {"neighbours under different covers part", plate, pair, {{{-0.5f, 5, 0.5f}, {0.8f, 1, 0.8f}}, {{0.5f, 5, 0.5f}, {0.8f, 1, 0.8f}}}, {1, 1}},
+        {"neighbours under different covers part",
+         plate,
+         pair,
+         {{{-0.5f, 5, 0.5f}, {0.8f, 1, 0.8f}}, {{0.5f, 5, 0.5f}, {0.8f, 1, 0.8f}}},
+         {1, 1}},
         {"neighbours under one cover stay together", plate, pair, {{{0, 5, 0.5f}, {3, 1, 3}}}, {2}},
     };
     for (const Case& c : cases) {
@@ -105,7 +112,8 @@ TEST_F(GenerateDrawingsTest, YawSearchTurnsAStepAwayFromABlockedSide) {
         const char* name;
         bool wall;
         float rotY;
-    } cases[] = {{"seen at once: keeps the first yaw", false, -90.0f}, {"blocked at yaw 0: a quarter turn", true, 0.0f}};
+    } cases[] = {{"seen at once: keeps the first yaw", false, -90.0f},
+                 {"blocked at yaw 0: a quarter turn", true, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Engine::Reset();
@@ -130,7 +138,8 @@ TEST_F(GenerateDrawingsTest, BricksWithoutContactsEndWithOneError) {
 
 // Limits no brick can meet end the grouping with an error instead of closing empty steps for ever.
 TEST_F(GenerateDrawingsTest, LimitsNoBrickMeetsEndWithAnError) {
-    DrawingToolScene scene = DrawingToolScene::Create(*MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}}));
+    DrawingToolScene scene =
+        DrawingToolScene::Create(*MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}}));
     scene.generator->stepBrickCount = 0;
     scene.Load();
     scene.generator->Generate();
@@ -140,7 +149,8 @@ TEST_F(GenerateDrawingsTest, LimitsNoBrickMeetsEndWithAnError) {
 }
 
 TEST_F(GenerateDrawingsTest, GenerateNeedsTwoVisibleSteps) {
-    DrawingToolScene scene = DrawingToolScene::Create(*MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}}));
+    DrawingToolScene scene =
+        DrawingToolScene::Create(*MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}}));
     scene.Load();
     scene.HideLaterSteps();
     scene.generator->Generate();
@@ -170,7 +180,8 @@ TEST_F(GenerateDrawingsTest, ResetGenerateRegroupsTheHiddenStepsOnTheShownOnes) 
 }
 
 TEST_F(GenerateDrawingsTest, AHiddenStepKeepsPlaceholdersThatHaveNoBrick) {
-    engine::GameObject* model = MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}, {"nope", 1, {1, kOnPlate, 0}}});
+    engine::GameObject* model =
+        MakeModel({{"3031", 1, {0, 0, 0}}}, {{"3005", 1, {0, kOnPlate, 0}}, {"nope", 1, {1, kOnPlate, 0}}});
     DrawingToolScene scene = DrawingToolScene::Create(*model);
     scene.Load();
     scene.HideLaterSteps();
@@ -189,7 +200,8 @@ TEST_F(GenerateDrawingsTest, AHiddenStepKeepsPlaceholdersThatHaveNoBrick) {
 std::vector<Piece> Ring() {
     std::vector<Piece> pieces;
     for (const Vector3 side : {Vector3(-1, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, -1), Vector3(0, 0, 1)})
-        for (int level = 0; level < 2; ++level) pieces.push_back({"3005", 1, side + Vector3(0, kOnPlate + level * kOnBrick, 0)});
+        for (int level = 0; level < 2; ++level)
+            pieces.push_back({"3005", 1, side + Vector3(0, kOnPlate + level * kOnBrick, 0)});
     return pieces;
 }
 
@@ -221,7 +233,8 @@ TEST_F(GenerateDrawingsTest, VisibilitySplitMovesHidingBricksOutAndKeepsEveryPla
         const char* suffix;
     } cases[] = {
         {"hidden by bricks of its own step: they move to steps after it", {{plate}, With({middle}, Ring())}, " block"},
-        {"hidden by an earlier step: the hidden brick moves to a step before it", {{plate}, Ring(), {middle, onTheRing}},
+        {"hidden by an earlier step: the hidden brick moves to a step before it",
+         {{plate}, Ring(), {middle, onTheRing}},
          " front"},
     };
     for (const Case& c : cases) {

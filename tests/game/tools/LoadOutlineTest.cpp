@@ -1,8 +1,8 @@
+#include "game/tools/LoadOutline.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/build/Building.h"
-#include "game/tools/LoadOutline.h"
 #include "game/tools/ToolModules.h"
 #include "tests/engine/gl/GlFixture.h"
 

@@ -1,6 +1,6 @@
+#include "game/tools/ModelIconShot.h"
 #include "engine/core/Application.h"
 #include "game/tables/TableMgr.h"
-#include "game/tools/ModelIconShot.h"
 #include "game/tools/ToolModules.h"
 #include "tests/engine/gl/GlFixture.h"
 

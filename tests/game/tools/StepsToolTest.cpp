@@ -1,3 +1,4 @@
+#include "game/tools/StepsTool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TemplateFile.h"
@@ -8,7 +9,6 @@
 #include "game/build/StageRoot.h"
 #include "game/tools/DrawingToolScene.h"
 #include "game/tools/DrawingsBox.h"
-#include "game/tools/StepsTool.h"
 #include "game/tools/ToolModules.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +53,16 @@ TEST_F(StepsToolTest, GeneratedStepsOfTheLargestModelAreBuiltBottomUp) {
     std::map<const BE::Building*, int> stepOf;
     const auto steps = model->GetComponentsInChildren<BE::BuildStage>(true);
     for (std::size_t i = 0; i < steps.size(); ++i)
-        for (BE::Building* brick : steps[i]->GetComponentsInChildren<BE::Building>(true)) stepOf[brick] = static_cast<int>(i);
+        for (BE::Building* brick : steps[i]->GetComponentsInChildren<BE::Building>(true))
+            stepOf[brick] = static_cast<int>(i);
     ASSERT_EQ(stepOf.size(), 32u);
     for (const auto& [brick, step] : stepOf) {
         bool standsOnSomething = false, supported = false;
         for (const DrawingsBox* box : brick->GetComponentsInChildren<DrawingsBox>(true)) {
             for (const auto& touching : box->buildingList) {
                 const BE::Building* other = touching ? touching->building.get() : nullptr;
-                if (!other || other->modelPoint->transform()->position().y >= brick->modelPoint->transform()->position().y)
+                if (!other ||
+                    other->modelPoint->transform()->position().y >= brick->modelPoint->transform()->position().y)
                     continue;
                 standsOnSomething = true;
                 supported = supported || stepOf.at(other) <= step;

@@ -1,7 +1,7 @@
 #include "game/ui/BlurBackUI.h"
 
-#include "game/ui/GameTipsUI.h"
 #include "game/core/window/UIScreenBlur.h"
+#include "game/ui/GameTipsUI.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

@@ -7,18 +7,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/core/window/NetHintUI.h"
+#include "game/core/window/UIMgr.h"
 #include "game/ui/BlackborderUI.h"
 #include "game/ui/ExitUI.h"
 #include "game/ui/GameHintIconUI.h"
 #include "game/ui/GameHintOneBtnUI.h"
-#include "game/core/window/GameHintUI.h"
 #include "game/ui/GameTipsUI.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/NetConnectingUI.h"
-#include "game/core/window/NetHintUI.h"
 #include "game/ui/SwitchUI.h"
 #include "game/ui/ToolTipsUI.h"
-#include "game/core/window/UIMgr.h"
 
 namespace Game::UI {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
 #include "game/ui/MainUI.h"
-#include "game/core/window/UIMgr.h"
 #include "tests/game/core/boot/BootFixture.h"
 
 namespace Game::Testing {

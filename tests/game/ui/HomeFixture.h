@@ -54,10 +54,12 @@ protected:
     UI::MainUI* Main() const { return ui.FindWindow<UI::MainUI>(); }
     // Runs frames until the home model has arrived and the start or next button shows again.
     void WaitForHomeModel() {
-        RunUntil([this] {
-            const UI::MainUI* main = Main();
-            return !main || Shown(main->startRoot.get()) || Shown(main->nextRoot.get());
-        }, 5.0);
+        RunUntil(
+            [this] {
+                const UI::MainUI* main = Main();
+                return !main || Shown(main->startRoot.get()) || Shown(main->nextRoot.get());
+            },
+            5.0);
     }
     // Whether a window of that name was opened, or asked for when it does not exist yet.
     bool Asked(const std::string& window) {

@@ -13,8 +13,8 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "game/core/boot/GameScenes.h"
-#include "game/ui/LoadingUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/ui/LoadingUI.h"
 #include "tests/engine/gl/GlFixture.h"
 #include "tests/game/LoaderModules.h"
 

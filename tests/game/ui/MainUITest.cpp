@@ -8,12 +8,12 @@
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/window/GameHintUI.h"
+#include "game/net/StatKey.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/PlayerInfoUI.h"
-#include "game/net/StatKey.h"
 #include "game/save/PowerInfo.h"
 #include "game/ui/CostItemUI.h"
-#include "game/core/window/GameHintUI.h"
 #include "game/ui/RewardCollectUI.h"
 #include "tests/game/ui/HomeFixture.h"
 #include "tests/game/ui/WindowLint.h"
@@ -170,7 +170,12 @@ TEST_F(MainUITest, StartSpendsTheCostFliesFiveIconsAndEntersTheBuild) {
 }
 
 // How the ad service stands when the start is pressed.
-enum class AdSetup { Allowed, RulesRefuse, Offline, VideoFirst };
+enum class AdSetup {
+    Allowed,
+    RulesRefuse,
+    Offline,
+    VideoFirst
+};
 
 struct AdCase {
     const char* name;
@@ -187,7 +192,8 @@ TEST_P(StartAdTest, TheStartGoesOnOnceForEachAdResult) {
     service.interstitialReady = true;
     service.interstitialEvents = service.rewardedEvents = ad.events;
     if (ad.setup != AdSetup::RulesRefuse) Testing::AdsScript::AllowInterstitials(*store);
-    if (ad.setup == AdSetup::Offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    if (ad.setup == AdSetup::Offline)
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (ad.setup == AdSetup::VideoFirst) {
         // The install's row replaces interstitials by rewarded videos, and that phase is on.
         engine::PlayerPrefs::SetString("af_media_source", "organic");

@@ -173,7 +173,6 @@ TEST_F(OutlineExTest, SharesOneMaterialAndLogsAMissingShader) {
     EXPECT_EQ(first->material.get(), second->material.get());
     engine::Object::DestroyImmediate(first->gameObject()->GetComponent<OutlineEx>());
     EXPECT_FALSE(first->material);
-
 }
 
 TEST_F(OutlineExTest, AMissingShaderIsLoggedAndLeavesTheDefaultMaterial) {

@@ -1,8 +1,8 @@
 #include "game/ui/RedTipsMgr.h"
 
+#include "game/core/window/WindowBuilder.h"
 #include "game/ui/RedTipsUI.h"
 #include "game/ui/RewardItemUI.h"
-#include "game/core/window/WindowBuilder.h"
 #include "tests/game/ui/ScreenFixture.h"
 
 namespace Game::UI {

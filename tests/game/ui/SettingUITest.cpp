@@ -6,8 +6,8 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/audio/SoundEffectManager.h"
-#include "game/net/ServerUrls.h"
 #include "game/core/window/NetHintUI.h"
+#include "game/net/ServerUrls.h"
 #include "game/ui/PrivacyPopUI.h"
 #include "tests/game/ui/ScreenFixture.h"
 

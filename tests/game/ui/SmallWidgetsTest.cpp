@@ -11,13 +11,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "game/ui/CenteredHelper.h"
 #include "game/ui/DamageShake.h"
 #include "game/ui/IndexItemUI.h"
 #include "game/ui/NumberRollText.h"
 #include "game/ui/ScrollViewNevigation.h"
 #include "game/ui/UIGrayUtil.h"
-#include "game/core/window/UIScreenBlur.h"
 
 namespace Game {
 namespace {
@@ -131,7 +131,8 @@ TEST_F(SmallWidgetsTest, WithoutTheGreyShaderOnlyTheColourChanges) {
 TEST_F(SmallWidgetsTest, ScreenBlurHidesItsImagesCapturesAtTheEndOfTheFrameAndThenReports) {
     engine::GameObject* window = MakeRect("Window", nullptr, {0, 0}, {400, 400})->gameObject();
     UIScreenBlur* blur = UIScreenBlur::AddTo(*window);
-    auto* frame = MakeRect("Frame", window->transform(), {0, 0}, {10, 10})->gameObject()->AddComponent<engine::ui::Image>();
+    auto* frame =
+        MakeRect("Frame", window->transform(), {0, 0}, {10, 10})->gameObject()->AddComponent<engine::ui::Image>();
     blur->image = frame;
     int finished = 0;
     blur->isBlur = true;
@@ -211,7 +212,8 @@ TEST_F(SmallWidgetsTest, DamageShakeFadesInThenOutAfterItsShowTime) {
 TEST_F(SmallWidgetsTest, IndexTabsShowChosenAndHiddenLooksAndReportTheirIndex) {
     engine::GameObject* tab = MakeRect("Tab", nullptr, {0, 0}, {10, 10})->gameObject();
     auto* item = tab->AddComponent<IndexItemUI>();
-    item->nameText = MakeRect("Name", tab->transform(), {0, 0}, {10, 10})->gameObject()->AddComponent<engine::ui::Text>();
+    item->nameText =
+        MakeRect("Name", tab->transform(), {0, 0}, {10, 10})->gameObject()->AddComponent<engine::ui::Text>();
     item->chooseObj = engine::GameObject::Create("Chosen", tab->transform());
     item->colorShow = engine::Color(1, 0.8f, 0, 1);
     item->Init(2);

@@ -61,12 +61,14 @@ TEST_F(TextLayoutComponentsTest, MarkupBecomesHalfSizeColourTags) {
         {"x[1=2]", "x<color=#FFFFFFFF><size=20>2</size></color>", 1},
         {"[3|31|red=a]", "<color=#FF0000FF><size=15>[a]</size></color>", 1},
         {"[4|31|red=a]", "<color=#FF0000FF><size=15>[a]</size></color>", 1},
-        {"[2|zz=b]", "<color=#FFFFFFFF><size=20>b</size></color>", 1},         // no such colour
-        {"[2|00FF00=b]", "<color=#00FF00FF><size=20>b</size></color>", 1},     // '#' added
-        {"[2|123=b]", "<color=#FFFFFFFF><size=61>b</size></color>", 1},        // digits only: a size
-        {"[1=two\nlines] [2=c]", "<color=#FFFFFFFF><size=20>two\nlines</size></color> "
-                                 "<color=#FFFFFFFF><size=20>c</size></color>", 2}, // lazy, across lines
-        {"[0=a] [5=b] [=c] [1=]", "[0=a] [5=b] [=c] [1=]", 0},               // left as typed
+        {"[2|zz=b]", "<color=#FFFFFFFF><size=20>b</size></color>", 1},     // no such colour
+        {"[2|00FF00=b]", "<color=#00FF00FF><size=20>b</size></color>", 1}, // '#' added
+        {"[2|123=b]", "<color=#FFFFFFFF><size=61>b</size></color>", 1},    // digits only: a size
+        {"[1=two\nlines] [2=c]",
+         "<color=#FFFFFFFF><size=20>two\nlines</size></color> "
+         "<color=#FFFFFFFF><size=20>c</size></color>",
+         2},                                                   // lazy, across lines
+        {"[0=a] [5=b] [=c] [1=]", "[0=a] [5=b] [=c] [1=]", 0}, // left as typed
         {"plain", "plain", 0},
         {"", "", 0},
     };

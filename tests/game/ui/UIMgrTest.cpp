@@ -16,10 +16,10 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentWindows.h"
-#include "game/net/NetWindows.h"
-#include "game/save/SaveWindows.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/NetWindows.h"
+#include "game/save/SaveWindows.h"
 
 namespace Game {
 namespace {
@@ -244,7 +244,9 @@ protected:
             r.AddComponent<LowOpenerUI>();
         });
     }
-    static int OrderOf(UIObject* window) { return window->gameObject()->GetComponent<engine::ui::Canvas>()->sortingOrder; }
+    static int OrderOf(UIObject* window) {
+        return window->gameObject()->GetComponent<engine::ui::Canvas>()->sortingOrder;
+    }
     // The window whose graphic a tap in the screen's middle hits first.
     static engine::GameObject* TappedWindow() {
         engine::GameObject* hit = engine::ui::UISystem::Raycast(engine::Vector2(540, 960));
@@ -321,10 +323,11 @@ void ClosableTemplate(engine::GameObject& root, int order, bool closeShown) {
 class UIMgrBackTest : public UIMgrTest {
 protected:
     UIMgrBackTest() {
-        for (auto [name, order, shown] : {std::tuple{"ShopUI", 110, true}, {"RewardUI", 60, true}, {"StoryUI", 90, false}})
-            engine::Resources::RegisterTemplate(std::string("UI/") + name, [order = order, shown = shown](engine::GameObject& r) {
-                ClosableTemplate(r, order, shown);
-            });
+        for (auto [name, order, shown] :
+             {std::tuple{"ShopUI", 110, true}, {"RewardUI", 60, true}, {"StoryUI", 90, false}})
+            engine::Resources::RegisterTemplate(
+                std::string("UI/") + name,
+                [order = order, shown = shown](engine::GameObject& r) { ClosableTemplate(r, order, shown); });
     }
     void PressEscape() {
         engine::Input::KeyDown(engine::KeyCode::Escape);

@@ -128,7 +128,8 @@ TEST_F(WidgetBehavioursTest, ProgressItemsAndBackColour) {
     struct Case {
         void (ProgressItem::*set)();
         bool current, finished;
-    } cases[] = {{&ProgressItem::SetFinish, false, true}, {&ProgressItem::SetCur, true, false},
+    } cases[] = {{&ProgressItem::SetFinish, false, true},
+                 {&ProgressItem::SetCur, true, false},
                  {&ProgressItem::SetEmpty, false, false}};
     for (const Case& c : cases) {
         (item->*c.set)();

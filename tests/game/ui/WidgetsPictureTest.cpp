@@ -18,9 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/window/UIScreenBlur.h"
 #include "game/ui/MaskParticle.h"
 #include "game/ui/OutlineEx.h"
-#include "game/core/window/UIScreenBlur.h"
 
 namespace Game::UI {
 namespace {
@@ -45,8 +45,8 @@ protected:
         canvas->sortingOrder = sortingOrder;
         return canvas;
     }
-    static engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent,
-                                           engine::Vector2 centre, engine::Vector2 size) {
+    static engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 centre,
+                                           engine::Vector2 size) {
         engine::GameObject* object = engine::GameObject::Create(name, parent);
         auto* rect = object->AddComponent<engine::RectTransform>();
         rect->SetAnchorMin({0, 0});
@@ -80,9 +80,11 @@ protected:
 
 TEST_F(WidgetsPictureTest, OutlinedLabelHasADarkRingAndAShadowBelow) {
     engine::ui::Canvas* canvas = MakeCanvas(0);
-    auto* back = MakeRect("Back", canvas->transform(), {128, 64}, {256, 128})->gameObject()->AddComponent<engine::ui::Image>();
+    auto* back =
+        MakeRect("Back", canvas->transform(), {128, 64}, {256, 128})->gameObject()->AddComponent<engine::ui::Image>();
     back->color = engine::Color(1, 0, 0, 1);
-    auto* label = MakeRect("Label", canvas->transform(), {128, 64}, {200, 100})->gameObject()->AddComponent<engine::ui::Text>();
+    auto* label =
+        MakeRect("Label", canvas->transform(), {128, 64}, {200, 100})->gameObject()->AddComponent<engine::ui::Text>();
     label->fontSize = 50;
     label->alignment = engine::ui::TextAnchor::MiddleCenter;
     label->SetText("HI");
@@ -113,9 +115,11 @@ TEST_F(WidgetsPictureTest, OutlinedLabelHasADarkRingAndAShadowBelow) {
 
 TEST_F(WidgetsPictureTest, ScreenBlurShowsTheCapturedScreenBlurred) {
     engine::ui::Canvas* scene = MakeCanvas(0);
-    auto* white = MakeRect("White", scene->transform(), {64, 64}, {128, 128})->gameObject()->AddComponent<engine::ui::Image>();
+    auto* white =
+        MakeRect("White", scene->transform(), {64, 64}, {128, 128})->gameObject()->AddComponent<engine::ui::Image>();
     white->color = engine::Color::white();
-    auto* black = MakeRect("Black", scene->transform(), {192, 64}, {128, 128})->gameObject()->AddComponent<engine::ui::Image>();
+    auto* black =
+        MakeRect("Black", scene->transform(), {192, 64}, {128, 128})->gameObject()->AddComponent<engine::ui::Image>();
     black->color = engine::Color::black();
     const auto sharp = Frame();
     EXPECT_GT(sharp->GetPixel32(126, 64).r, 250);

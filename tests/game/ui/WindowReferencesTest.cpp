@@ -38,7 +38,8 @@ TEST_F(WindowReferencesTest, ClosingEveryWindowLeavesOnlyAtlasesReferenced) {
         EXPECT_TRUE(resources.InstanceRecords().empty()) << name;
         // The instances' loader references stay in the loader cache until a scene switch releases it.
         for (const ResourceMgr::AssetRefPtr& held : resources.HeldAssets()) {
-            if (!held->Path().starts_with("Atlas/")) ADD_FAILURE() << name << " keeps " << held->Path() << " referenced";
+            if (!held->Path().starts_with("Atlas/"))
+                ADD_FAILURE() << name << " keeps " << held->Path() << " referenced";
         }
     }
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/ui/RoleUICamera.h"
 #include "game/core/window/UIMgr.h"
+#include "game/ui/RoleUICamera.h"
 
 namespace Game::Testing {
 namespace {
