@@ -1,14 +1,18 @@
 #include "game/profile/ProfileWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/MainScreenEntries.h"
 #include "game/core/WindowTemplates.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarShopUI.h"
 #include "game/profile/InGameAvatarUI.h"
+#include "game/profile/PlayerImageUI.h"
+#include "game/profile/PlayerInfo.h"
 #include "game/profile/PlayerInfoUI.h"
 #include "game/profile/PlayerNameUI.h"
 #include "game/profile/PlayerRankingInfoUI.h"
 #include "game/profile/RankingUI.h"
+#include "game/ui/RewardHooks.h"
 
 #include <string>
 #include <utility>
@@ -27,6 +31,18 @@ void ProfileWindows::RegisterTemplates() {
         {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
+}
+
+void ProfileWindows::RegisterScreenParts() {
+    MainScreenEntry panel;
+    panel.name = "PlayerRoot";
+    panel.decorate = [](engine::GameObject& root, engine::ui::Text*) { PlayerInfo::AddTo(root); };
+    MainScreenEntries::Add(std::move(panel));
+    RewardHooks::SetAvatarPicture([](const PlayerImage_TableItem& row, AvatarPartType kind,
+                                     const std::string& templatePath, engine::Transform* parent) {
+        PlayerImageUI* item = PlayerImageUI::InstantiateRow(row, kind, templatePath, parent);
+        return item ? item->image.get() : nullptr;
+    });
 }
 
 } // namespace Game::UI

@@ -7,6 +7,8 @@ namespace Game::UI {
 class ProfileWindows {
 public:
     static void RegisterTemplates();
+    // Puts the player panel on the main screen and lends the avatar items' pictures to the reward widgets.
+    static void RegisterScreenParts();
 };
 
 } // namespace Game::UI

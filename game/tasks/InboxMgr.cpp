@@ -77,6 +77,9 @@ void InboxMgr::RegisterScreenEntries() {
     MainScreenEntries::SetRedDotCount(RedTipType::Mail,
                                       [] { return Instance() && Instance()->HasNewMessage() ? 1 : 0; });
     MainScreenEntries::AddArrivalPopup(20, [] { return Instance() && Instance()->TryAutoPopInbox(); });
+    MainScreenEntries::SetArrivalAction("Inbox", [] {
+        if (Instance()) Instance()->RequestAllMessages(false);
+    });
 }
 
 void InboxMgr::Init() {

@@ -14,6 +14,7 @@
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/tasks/HomeArrivalGuide.h"
 #include "game/tasks/TaskNoticeUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
 
@@ -57,6 +58,7 @@ TaskMgr::~TaskMgr() {
 }
 
 void TaskMgr::RegisterScreenEntries() {
+    HomeArrivalGuide::Register();
     MainScreenEntry entry;
     entry.name = "TaskBtn";
     entry.slot = 0;

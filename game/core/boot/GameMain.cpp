@@ -77,6 +77,9 @@ void TickModule() {
     WithModule<Module>([](Module& module) { module.Tick(); });
 }
 
+// The main-screen parts and reward pictures of the features that have no module to register them.
+void RegisterScreenParts() { UI::ProfileWindows::RegisterScreenParts(); }
+
 } // namespace
 
 GameMain::GameMain() = default;
@@ -188,6 +191,7 @@ bool GameMain::InitModules() {
     UI::CollectionWindows::RegisterTemplates();
     UI::TaskWindows::RegisterTemplates();
     UI::ProfileWindows::RegisterTemplates();
+    RegisterScreenParts();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();

@@ -296,8 +296,9 @@ protected:
     }
     static std::string ExperienceBar() {
         const UI::MainUI* home = Home();
-        if (!home || !home->playerInfo) return "no player panel";
-        const auto& info = *home->playerInfo;
+        const auto* panel = home ? dynamic_cast<const UI::PlayerInfo*>(home->playerInfo.get()) : nullptr;
+        if (!panel) return "no player panel";
+        const auto& info = *panel;
         return "level " + (info.levelTxt ? info.levelTxt->text() : "?") + ", " +
                (info.expTxt ? info.expTxt->text() : "?");
     }
