@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "game/activities/BattlePassMgr.h"
+#include "game/activities/DailyActiveProgressUI.h"
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/LocalizationMgr.h"
@@ -55,6 +56,13 @@ TEST_F(MainUITest, ShowsTheCurrentSetAndTheCounters) {
     EXPECT_EQ(main.rarityTxt->text(), tables->valueTable.GetModelRarityName(model->count));
     EXPECT_FALSE(Shown(main.roundIcon.get()));
     EXPECT_EQ(main.homeSceneRoot(), engine::FindObjectOfType<HomeSceneRoot>());
+}
+
+TEST_F(MainUITest, ThePartsTheLayoutBuildsCarryTheirFeaturesComponents) {
+    MainUI& main = Home();
+    EXPECT_NE(main.EntryPart("PlayerRoot")->GetComponent<PlayerInfo>(), nullptr);
+    EXPECT_EQ(main.playerInfo.get(), main.playerRoot->GetComponent<PlayerPanel>());
+    EXPECT_NE(main.EntryPart("DailyActiveProgress")->GetComponent<DailyActiveProgressUI>(), nullptr);
 }
 
 TEST_F(MainUITest, EveryButtonAndCounterShowsWholeWithEverythingOpen) {
