@@ -20,6 +20,7 @@ std::ostream& operator<<(std::ostream& out, const BrickKind& kind);
 
 } // namespace Game
 
+// Hashes both ids, so that kinds key unordered maps.
 template <>
 struct std::hash<Game::BrickKind> {
     std::size_t operator()(const Game::BrickKind& kind) const noexcept;

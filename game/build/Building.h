@@ -106,6 +106,7 @@ public:
     // Mean of the collider mesh's vertices in world space; zero (logged) without a mesh.
     static engine::Vector3 GetMeshCentreWorld(const engine::MeshCollider& collider);
 
+    // Its design id and material id as one value.
     Game::BrickKind Kind() const { return {BricksID, matID}; }
     // Takes the design id and material id of `kind`.
     void SetKind(const Game::BrickKind& kind);

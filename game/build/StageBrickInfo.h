@@ -21,6 +21,7 @@ struct StageBrickInfo {
     std::shared_ptr<engine::Material> stickerMat; // private copy, or none
     int stepId = 0;
 
+    // Its design id and material id as one value.
     BrickKind Kind() const { return {designID, matID}; }
 };
 
