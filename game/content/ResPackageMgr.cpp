@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
-#include "game/activities/CardBoxMgr.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/IAssetPackageLibrary.h"
@@ -103,9 +102,8 @@ IAssetPackage* ResPackageMgr::GetCurrentPackage() const {
 std::vector<std::string> ResPackageMgr::ThemeLocationsToDownload(int themeId, const std::string& packageName) {
     LocationList list(packageName);
     list.Add(engine::Format("ThemeScene{0}", themeId));
-    const CardBoxMgr* cardBoxes = CardBoxMgr::Instance();
-    if (const std::vector<std::int32_t>* sets = cardBoxes ? cardBoxes->GetThemeSetIds(themeId) : nullptr)
-        for (std::int32_t setId : *sets) list.AddModel(setId);
+    if (themeSetIds)
+        for (std::int32_t setId : themeSetIds(themeId)) list.AddModel(setId);
     return list.Take();
 }
 

@@ -24,6 +24,7 @@
 #include "game/core/ModuleRegistry.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/WithModule.h"
+#include "game/core/boot/GameAdsAndStore.h"
 #include "game/core/quality/QualityLevelSelector.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/words/SensitiveWordFilter.h"
@@ -77,6 +78,17 @@ void TickModule() {
     WithModule<Module>([](Module& module) { module.Tick(); });
 }
 
+// The lower floors' links up to the feature modules: a theme download takes the card boxes' sets,
+// and the SDK start and reports reach the ad and store modules.
+void LinkLowerFloorsToFeatures() {
+    ResPackageMgr::themeSetIds = [](int themeId) {
+        const CardBoxMgr* boxes = CardBoxMgr::Instance();
+        const std::vector<std::int32_t>* sets = boxes ? boxes->GetThemeSetIds(themeId) : nullptr;
+        return sets ? *sets : std::vector<std::int32_t>();
+    };
+    GameAdsAndStore::Install();
+}
+
 } // namespace
 
 GameMain::GameMain() = default;
@@ -111,6 +123,7 @@ void GameMain::Awake() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     RegisterModules();
+    LinkLowerFloorsToFeatures();
 }
 
 void GameMain::SetCulture() {
