@@ -16,7 +16,7 @@ namespace Game {
 class AssetPreloadGroup : public ScenePreload {
 public:
     // A new empty group, as scene logics are given one.
-    static std::unique_ptr<ScenePreload> Make() { return std::make_unique<AssetPreloadGroup>(); }
+    static std::unique_ptr<ScenePreload> Create() { return std::make_unique<AssetPreloadGroup>(); }
 
     void Add(const std::string& path) override;
     engine::Routine LoadAll(std::function<void(float)> progress) override;

@@ -5,11 +5,20 @@
 namespace Game {
 
 // The language table a text is looked up in.
-enum class TextTable { Text, Name, Desc, Theme };
+enum class TextTable {
+    Text,
+    Name,
+    Desc,
+    Theme
+};
 
 // A language table cell as read by key and column.
 struct TextCell {
-    enum class Kind { Missing, Text, NotText };
+    enum class Kind {
+        Missing,
+        Text,
+        NotText
+    };
     Kind kind = Kind::Missing;
     std::string text;
 };

@@ -20,7 +20,7 @@ void GameSceneServices::Install() {
     static GameSceneServices services;
     SceneLogics::Install(&services);
     SceneSwitchServices::Install(&services);
-    ScenePreload::Install(&AssetPreloadGroup::Make);
+    ScenePreload::Install(&AssetPreloadGroup::Create);
 }
 
 std::unique_ptr<LogicSceneBase> GameSceneServices::Home(int id, std::shared_ptr<SceneSwitchArgs> args,
@@ -36,7 +36,9 @@ std::unique_ptr<LogicSceneBase> GameSceneServices::Build(int modelId) {
     return std::make_unique<BuildSceneState>(modelId);
 }
 
-std::unique_ptr<LogicSceneBase> GameSceneServices::Finish(int id) { return std::make_unique<StageFinishLogicScene>(id); }
+std::unique_ptr<LogicSceneBase> GameSceneServices::Finish(int id) {
+    return std::make_unique<StageFinishLogicScene>(id);
+}
 
 std::unique_ptr<LogicSceneBase> GameSceneServices::Level(int level) { return std::make_unique<StageLogicScene>(level); }
 
