@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "game/core/AvatarItemView.h"
 #include "game/core/WindowTemplates.h"
+#include "game/net/AccountDataChoiceUI.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarShopUI.h"
 #include "game/profile/InGameAvatarUI.h"
@@ -30,6 +31,7 @@ void ProfileWindows::RegisterTemplates() {
         {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
+    AccountDataChoiceUI::showPictures = &PlayerImageUI::ShowAccountPictures;
     InstallAvatarItemView();
 }
 

@@ -3,7 +3,8 @@
 namespace Game::UI {
 
 // Registers the templates of the avatar menu, the profile and name windows, the ranking windows and
-// the avatar shops under "UI/" + name, and installs the avatar item pictures other windows show.
+// the avatar shops under "UI/" + name, the avatar pictures of the account data choice, and the
+// avatar item pictures other windows show.
 class ProfileWindows {
 public:
     static void RegisterTemplates();
