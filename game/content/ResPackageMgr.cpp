@@ -12,6 +12,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/save/ThemeSetIndex.h"
 #include "game/tables/TableMgr.h"
 
 #include <algorithm>
@@ -102,8 +103,9 @@ IAssetPackage* ResPackageMgr::GetCurrentPackage() const {
 std::vector<std::string> ResPackageMgr::ThemeLocationsToDownload(int themeId, const std::string& packageName) {
     LocationList list(packageName);
     list.Add(engine::Format("ThemeScene{0}", themeId));
-    if (themeSetIds)
-        for (std::int32_t setId : themeSetIds(themeId)) list.AddModel(setId);
+    const ThemeSetIndex* index = ThemeSetIndex::Get();
+    if (const std::vector<std::int32_t>* sets = index ? index->GetThemeSetIds(themeId) : nullptr)
+        for (std::int32_t setId : *sets) list.AddModel(setId);
     return list.Take();
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/core/Singleton.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,8 +51,6 @@ public:
     static std::vector<std::string> ModelLocationsToDownload(int modelId, const std::string& packageName);
 
     std::string currentPackageName;
-    // The set ids of a theme, whose models a theme download takes; boot hands in the card boxes' lists.
-    static inline std::function<std::vector<std::int32_t>(int themeId)> themeSetIds;
 
 private:
     static void DownloadList(std::vector<std::string> locations, std::string packageName, DownloadCallback callback);

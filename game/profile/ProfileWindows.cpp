@@ -1,14 +1,18 @@
 #include "game/profile/ProfileWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/AvatarItemView.h"
 #include "game/core/WindowTemplates.h"
+#include "game/net/AccountDataChoiceUI.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarShopUI.h"
 #include "game/profile/InGameAvatarUI.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/profile/PlayerInfoUI.h"
 #include "game/profile/PlayerNameUI.h"
 #include "game/profile/PlayerRankingInfoUI.h"
 #include "game/profile/RankingUI.h"
+#include "game/save/PlayerItemCatalog.h"
 
 #include <string>
 #include <utility>
@@ -27,6 +31,16 @@ void ProfileWindows::RegisterTemplates() {
         {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
+    AccountDataChoiceUI::showPictures = &PlayerImageUI::ShowAccountPictures;
+    InstallAvatarItemView();
+}
+
+void ProfileWindows::InstallAvatarItemView() {
+    AvatarItemView::Install([](ItemType type, std::int32_t id, engine::Transform* parent) {
+        const AvatarPartType kind = PlayerItemCatalog::AvatarKindOf(type);
+        const PlayerImage_TableItem* row = PlayerImageUI::RowOf(kind, id);
+        return row && PlayerImageUI::InstantiateRow(*row, kind, parent) != nullptr;
+    });
 }
 
 } // namespace Game::UI

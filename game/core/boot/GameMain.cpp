@@ -78,16 +78,9 @@ void TickModule() {
     WithModule<Module>([](Module& module) { module.Tick(); });
 }
 
-// The lower floors' links up to the feature modules: a theme download takes the card boxes' sets,
-// and the SDK start and reports reach the ad and store modules.
-void LinkLowerFloorsToFeatures() {
-    ResPackageMgr::themeSetIds = [](int themeId) {
-        const CardBoxMgr* boxes = CardBoxMgr::Instance();
-        const std::vector<std::int32_t>* sets = boxes ? boxes->GetThemeSetIds(themeId) : nullptr;
-        return sets ? *sets : std::vector<std::int32_t>();
-    };
-    GameAdsAndStore::Install();
-}
+// The lower floors' links up to the feature modules: the SDK start and reports reach the ad and
+// store modules.
+void LinkLowerFloorsToFeatures() { GameAdsAndStore::Install(); }
 
 } // namespace
 
