@@ -59,9 +59,6 @@ std::vector<int> ShippedModels() {
     return ids;
 }
 
-// Steps where a tray icon is known to hide part of a counter (an open fault of the tray's layout).
-bool CounterKnownCovered(int model, int part) { return part >= 2 && (model == 1003 || model == 5001); }
-
 std::vector<Run> Runs() {
     std::vector<Run> runs;
     for (const bool hosted : {true, false})
@@ -200,7 +197,7 @@ protected:
                 return placed;
             }
             engine.StepSeconds(0.5); // the dropped bricks settle
-            if (stage->curStep != checkedStep && !CounterKnownCovered(GetParam().model, part)) {
+            if (stage->curStep != checkedStep) {
                 checkedStep = stage->curStep;
                 EXPECT_EQ(TrayCounters::Covered(play().probe(), *stage), "")
                     << "a tray icon covers a counter in step " << checkedStep;
