@@ -77,16 +77,30 @@ protected:
         if (IsSkipped() || !GetParam().hosted) return;
         hosted = std::make_unique<HostedContent>(engine.dataPath() + "/hosted");
         ASSERT_GT(hosted->packages(), 0) << "the content did not pack";
+        engine::WebRequest::SetSendObserver([this](const engine::WebRequest& request) {
+            if (!HasAddress(request.url())) unaddressed.push_back(request.method() + " '" + request.url() + "'");
+        });
     }
     void TearDown() override {
+        engine::WebRequest::SetSendObserver(nullptr);
+        EXPECT_EQ(unaddressed, std::vector<std::string>()) << "requests went out without an address";
         hosted.reset();
         PlayFixture::TearDown();
+    }
+    // Whether the URL names a host ("http://127.0.0.1:9000/timezone").
+    static bool HasAddress(const std::string& url) {
+        const std::size_t scheme = url.find("://");
+        return scheme != std::string::npos && scheme > 0 && scheme + 3 < url.size() && url[scheme + 3] != '/';
     }
 
     // Boots as ./run does (or with hot update off) and waits for the home scene.
     void BootHome() {
-        Boot(!hosted);
-        if (hosted) hosted->Use();
+        if (hosted) {
+            hosted->Use();
+            BootAsAddressed(false);
+        } else {
+            Boot(true);
+        }
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Wait([] { return Current<MainLogicScene>() && !Switching(); }, 60.0)) << "no home scene";
     }
@@ -300,6 +314,7 @@ protected:
     }
 
     std::unique_ptr<HostedContent> hosted;
+    std::vector<std::string> unaddressed; // requests of a hosted run sent without a host
 };
 
 TEST_P(EveryPartPlayTest, EveryPartIsPlayedFromTheStartButtonToTheFinishWindowAndHome) {
