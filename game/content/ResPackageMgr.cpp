@@ -83,7 +83,11 @@ void ResPackageMgr::LoadTextureSprite(engine::ui::Image* target, const std::stri
 
 std::string ResPackageMgr::GetThemePackageName(int themeId) {
     TableMgr* tables = TableMgr::Instance();
-    const Theme_TableItem* theme = tables ? tables->themeTable.GetItemByID(themeId) : nullptr;
+    return tables ? GetThemePackageName(*tables, themeId) : "";
+}
+
+std::string ResPackageMgr::GetThemePackageName(TableMgr& tables, int themeId) {
+    const Theme_TableItem* theme = tables.themeTable.GetItemByID(themeId);
     if (!theme) return "";
     if (theme->chapter > 0) return GetChapterPackageName(theme->chapter);
     return theme->themeType > 0 ? "ActivityRes" : "";
