@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBaker.h"
+#include "game/core/SceneCameraStack.h"
 #include "game/ui/HomeSceneModel.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ class MainUI;
 // The home scene's root: shows the current set's model rebuilt from its bricks (built parts solid,
 // the rest outlined), the set's box, the bags of the parts left, the finish show after a part and
 // the routing from it to the reward screen, the model check screen or the theme scene.
-class HomeSceneRoot : public engine::MonoBehaviour, public HomeSceneModel {
+class HomeSceneRoot : public engine::MonoBehaviour, public SceneCameraStack, public HomeSceneModel {
 public:
     static constexpr const char* kBagPath = "Prefabs/Buildings/pexobagG";
     static constexpr const char* kBoxAnimatorName = "ModelBoxRoot";
@@ -77,9 +78,9 @@ public:
     // Shows or hides the model check camera; hiding also clears its target texture.
     void SetShowModelCameraActive(bool visible);
     // Stacks the overlay camera on the main camera.
-    void AddToCameraStackList(engine::Camera* camera);
+    void AddToCameraStackList(engine::Camera* camera) override;
     // Removes the first stacked camera whose object has the camera's object name.
-    void RemoveCamearStackList(engine::Camera* camera);
+    void RemoveCameraStackList(engine::Camera* camera) override;
 
     // Hides the parts above `part`, collects the built and unbuilt bricks for the bakes; the bricks of
     // `part` itself wait in pendingBricks for the show unless `revealNow`.

@@ -1,6 +1,7 @@
 #include "game/profile/ProfileWindows.h"
 
 #include "engine/core/Resources.h"
+#include "game/core/AvatarItemView.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/WindowTemplates.h"
 #include "game/net/AccountDataChoiceUI.h"
@@ -13,6 +14,7 @@
 #include "game/profile/PlayerNameUI.h"
 #include "game/profile/PlayerRankingInfoUI.h"
 #include "game/profile/RankingUI.h"
+#include "game/save/PlayerItemCatalog.h"
 #include "game/ui/RewardHooks.h"
 
 #include <string>
@@ -33,6 +35,15 @@ void ProfileWindows::RegisterTemplates() {
     };
     RegisterWindowTemplates(templates);
     AccountDataChoiceUI::showPictures = &PlayerImageUI::ShowAccountPictures;
+    InstallAvatarItemView();
+}
+
+void ProfileWindows::InstallAvatarItemView() {
+    AvatarItemView::Install([](ItemType type, std::int32_t id, engine::Transform* parent) {
+        const AvatarPartType kind = PlayerItemCatalog::AvatarKindOf(type);
+        const PlayerImage_TableItem* row = PlayerImageUI::RowOf(kind, id);
+        return row && PlayerImageUI::InstantiateRow(*row, kind, parent) != nullptr;
+    });
 }
 
 void ProfileWindows::RegisterScreenParts() {

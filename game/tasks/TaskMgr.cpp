@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "game/activities/CardBoxMgr.h"
+#include "game/core/BoxOpening.h"
 #include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
@@ -281,7 +281,8 @@ void TaskMgr::GrantReward(ItemType type, int value, RewardSource source, std::fu
     if (PlayerAccess::Player()) PlayerAccess::Player()->AddReward(type, value, source, false);
     if (type == ItemType::TREASURE_BOX) {
         TreasureBox_TableItem* box = Tables() ? Tables()->treasureBoxTable.GetItemByID(value) : nullptr;
-        if (box) CardBoxMgr::GrantAndShowOpenBox(box->GetBoxRandomReward(), std::move(onShown));
+        if (BoxOpening* boxes = box ? BoxOpening::Get() : nullptr)
+            boxes->GrantAndShow(box->GetBoxRandomReward(), std::move(onShown));
         return;
     }
     UIMgr* ui = UIMgr::Instance();
