@@ -12,7 +12,7 @@
 
 - button and window panel skins (Resources/Textures/UI/Skin_<name>.png), white so that the game
   tints them, with rounded corners kept whole by nine-slicing: the border in pixels is written beside
-  each in "<file>.meta";
+  each in "<file>.meta"; the pointing hand of the guide and reward windows (Resources/Textures/UI/Hand.png);
 
 - set icons (Resources/Atlas/SetIcon/<model id>.png), set box pictures
   (Resources/Textures/Box/UI_Box<model id>.png) and the theme icons' models: each model as the game's
@@ -716,6 +716,25 @@ def skin(rim_inset, rim_grey, face_inset, lip):
 SKINS = {"Button": skin(2, 0.62, 4, 8), "Panel": skin(1, 0.8, 5, 0)}
 
 
+def pointing_hand(ctx, w, h):
+    """A hand pointing up with its index finger: outlined once around the whole, then filled."""
+    ctx.scale(w / S, h / S)
+    parts = [(0.18, 0.46, 0.66, 0.46, 0.16), (0.2, 0.04, 0.18, 0.6, 0.09), (0.38, 0.36, 0.16, 0.26, 0.08),
+             (0.53, 0.38, 0.16, 0.24, 0.08), (0.67, 0.42, 0.15, 0.22, 0.075), (0.06, 0.56, 0.4, 0.15, 0.075)]
+    for pass_colour, line in ((rgb("#5a3a24"), S * 0.07), (rgb(SKIN[0]), 0)):
+        for x, y, pw, ph, r in parts:
+            rounded(ctx, S * x, S * y, S * pw, S * ph, S * r)
+            ctx.set_source_rgb(*pass_colour)
+            if line:
+                ctx.set_line_width(line)
+                ctx.stroke()
+            else:
+                ctx.fill()
+    ctx.arc(S * 0.29, S * 0.13, S * 0.05, 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 0.6)
+    ctx.fill()
+
+
 # ---- Writing ----------------------------------------------------------------------------------
 def write_png(path, width, height, draw):
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
@@ -740,6 +759,7 @@ def main():
         write_png(path, SKIN_SIZE, SKIN_SIZE, draw)
         with open(path + ".meta", "w") as meta:
             meta.write("border %d %d %d %d\n" % ((SKIN_BORDER,) * 4))
+    write_png(resource("Textures", "UI", "Hand.png"), 110, 130, pointing_hand)
     for name, draw in ICONS.items():
         write_png(resource("Atlas", "Icon", name + ".png"), SIZE, SIZE, lambda ctx, w, h, d=draw: d(ctx))
     for kind, draw in AVATAR_KINDS.items():

@@ -236,6 +236,7 @@ std::shared_ptr<AssetHandle> AssetPackage::LoadAssetSync(const std::string& loca
 }
 
 std::shared_ptr<AssetHandle> AssetPackage::LoadAssetAsync(const std::string& location, std::type_index type) {
+    if (IsNeedDownloadFromRemote(location)) return LoadAfterDownload(location, type);
     std::shared_ptr<AssetHandle> handle = LoadAssetSync(location, type);
     Object* asset = handle->AssetObject();
     auto pending = std::make_shared<AssetHandle>([handle] { handle->Release(); });
@@ -245,6 +246,40 @@ std::shared_ptr<AssetHandle> AssetPackage::LoadAssetAsync(const std::string& loc
         if (auto handle = waiting.lock()) handle->Complete(kept.get());
     });
     return pending;
+}
+
+std::shared_ptr<AssetHandle> AssetPackage::LoadAfterDownload(const std::string& location, std::type_index type) {
+    auto loaded = std::make_shared<std::shared_ptr<AssetHandle>>();
+    auto pending = std::make_shared<AssetHandle>([loaded] {
+        if (*loaded) (*loaded)->Release();
+    });
+    std::weak_ptr<AssetHandle> waiting = pending;
+    const std::string fileName = manifest_->FileOfAsset(location)->name;
+    Fetch& fetch = fetching_[fileName];
+    fetch.waiting.push_back([name = name_, waiting, loaded, location, type](bool succeeded) {
+        std::shared_ptr<AssetHandle> handle = waiting.lock();
+        if (!handle) return;
+        AssetPackage* package = succeeded ? Find(name) : nullptr;
+        if (package) *loaded = package->LoadAssetSync(location, type);
+        handle->Complete(*loaded ? (*loaded)->AssetObject() : nullptr);
+    });
+    if (!fetch.downloader) {
+        fetch.downloader = CreateBundleDownloader({location}, {});
+        fetch.downloader->onDownloadOver = [name = name_, fileName](bool succeeded) {
+            if (AssetPackage* package = Find(name)) package->EndFetch(fileName, succeeded);
+        };
+        fetch.downloader->BeginDownload();
+    }
+    return pending;
+}
+
+void AssetPackage::EndFetch(const std::string& fileName, bool succeeded) {
+    auto found = fetching_.find(fileName);
+    if (found == fetching_.end()) return;
+    std::vector<std::function<void(bool)>> waiting = std::move(found->second.waiting);
+    fetching_.erase(found);
+    if (!succeeded) Debug::LogWarning("asset package " + name_ + ": " + fileName + " could not be downloaded");
+    for (const auto& resume : waiting) resume(succeeded);
 }
 
 void AssetPackage::UnloadUnusedAssets() {

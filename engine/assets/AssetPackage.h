@@ -81,7 +81,8 @@ public:
 
     // Loads the location's asset as the type now; the handle is done when it returns.
     std::shared_ptr<AssetHandle> LoadAssetSync(const std::string& location, std::type_index type);
-    // Starts the load; the handle is done in the next frame.
+    // Starts the load; the handle is done in the next frame, or (host) once the location's file,
+    // not cached yet, was downloaded (with none when the download failed).
     std::shared_ptr<AssetHandle> LoadAssetAsync(const std::string& location, std::type_index type);
     // Destroys loaded assets that no handle holds.
     void UnloadUnusedAssets();
@@ -106,6 +107,10 @@ private:
                                                     PackageDownloader::Limits limits) const;
     bool ReadCachedManifest();
     Object* LoadInto(Loaded& entry, const std::string& location, std::type_index type);
+    // Downloads the location's file (one download per file however many wait), then loads it.
+    std::shared_ptr<AssetHandle> LoadAfterDownload(const std::string& location, std::type_index type);
+    // Ends the download of the file and calls back whoever waited for it.
+    void EndFetch(const std::string& fileName, bool succeeded);
     // Destroys the unheld loaded assets whose location matches.
     void UnloadUnusedWhere(const std::function<bool(const std::string&)>& matches);
 
@@ -116,6 +121,12 @@ private:
     // Cached files whose hash matched in this session ("name@sha256").
     mutable std::set<std::string> checkedFiles_;
     std::map<std::pair<std::string, std::type_index>, std::unique_ptr<Loaded>> loaded_;
+    // Files being downloaded for a load, with the loads waiting for each.
+    struct Fetch {
+        std::shared_ptr<PackageDownloader> downloader;
+        std::vector<std::function<void(bool succeeded)>> waiting;
+    };
+    std::map<std::string, Fetch> fetching_;
 };
 
 } // namespace engine

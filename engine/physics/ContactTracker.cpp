@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -30,11 +31,11 @@ Receivers ReceiversOf(Collider& collider) {
 }
 
 // Calls every behaviour of the receivers that overrides the `kind` of message, taken before the
-// first call; a few are held inline.
+// first call; a few are held inline, and only those taken are made.
 template <class Call>
 void ForEachBehaviour(const Receivers& receivers, unsigned kind, Call&& call) {
     constexpr std::size_t kInline = 16;
-    std::array<Ref<MonoBehaviour>, kInline> held;
+    std::array<std::optional<Ref<MonoBehaviour>>, kInline> held;
     std::vector<Ref<MonoBehaviour>> more;
     std::size_t count = 0;
     for (std::size_t i = 0; i < receivers.count; ++i) {
@@ -43,14 +44,14 @@ void ForEachBehaviour(const Receivers& receivers, unsigned kind, Call&& call) {
             auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get());
             if (!behaviour || !(behaviour->contactMessages() & kind)) continue;
             if (count < kInline)
-                held[count] = behaviour;
+                held[count].emplace(behaviour);
             else
                 more.emplace_back(behaviour);
             ++count;
         }
     }
     for (std::size_t i = 0; i < std::min(count, kInline); ++i) {
-        if (held[i]) call(*held[i]);
+        if (*held[i]) call(**held[i]);
     }
     for (const Ref<MonoBehaviour>& behaviour : more) {
         if (behaviour) call(*behaviour);
@@ -119,8 +120,15 @@ void ContactTracker::SendEvents() {
         // A callback may have taken one side out of the world, which already sent its exit.
         auto found = pairs_.find(event.key);
         if (found == pairs_.end()) continue;
-        sending_ = found->second;
+        const Pair& pair = found->second;
+        sending_.a = pair.a;
+        sending_.b = pair.b;
         sending_.trigger = event.trigger;
+        if (!event.trigger) { // a collision's callbacks read its points too
+            sending_.points = pair.points;
+            sending_.relativeVelocity = pair.relativeVelocity;
+            sending_.impulse = pair.impulse;
+        }
         Send(sending_, event.phase);
     }
 }

@@ -30,7 +30,9 @@ btTransform MakeTransform(const Vector3& position, const Quaternion& rotation) {
 }
 
 bool Near(const Vector3& a, const Vector3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-6f))); }
-bool Near(const Quaternion& a, const Quaternion& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f; }
+// Equal rotations count as near whatever their rounding: the dot of a unit quaternion with itself
+// can fall short of 1 by more than the tolerance.
+bool Near(const Quaternion& a, const Quaternion& b) { return a == b || std::abs(glm::dot(a, b)) > 1.0f - 1e-7f; }
 
 std::uint32_t LayerBit(const Collider& collider) { return 1u << (collider.gameObject()->layer & 31); }
 
@@ -64,11 +66,13 @@ private:
     const PhysicsWorld& world_;
 };
 
-// Skips pairs whose layers the collision matrix keeps apart.
+// Skips pairs of two resting objects (their contacts stay as they were) and pairs whose layers
+// the collision matrix keeps apart.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const PhysicsWorld& world = PhysicsWorld::Get();
     auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!object0->isActive() && !object1->isActive()) return;
     if (!world.LayerMasksCollide(world.LayersOf(object0), world.LayersOf(object1))) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
@@ -93,6 +97,9 @@ PhysicsWorld::PhysicsWorld() {
                                                        configuration_.get());
     pairFilter_ = std::make_unique<PairFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    // Resting objects keep their bounds (whatever moves one updates them), so the broadphase
+    // tests only what moved against the rest.
+    world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBullet(gravity_));
     layerMatrix_.fill(~0u);
 }

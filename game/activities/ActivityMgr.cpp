@@ -76,11 +76,13 @@ std::unique_ptr<ActivityBase> MakeActivity(ActivityType type) {
 ActivityMgr::ActivityMgr() {
     PlayerEvents::RewardGranted.Add(this, &ActivityMgr::OnRewardGranted);
     PlayerEvents::ModuleOpened.Add(this, &ActivityMgr::OnModuleOpened);
+    ServerTimeMgr::RefreshChecked.Add(this, &ActivityMgr::RefreshActivityStates);
 }
 
 ActivityMgr::~ActivityMgr() {
     PlayerEvents::RewardGranted.Remove(this, &ActivityMgr::OnRewardGranted);
     PlayerEvents::ModuleOpened.Remove(this, &ActivityMgr::OnModuleOpened);
+    ServerTimeMgr::RefreshChecked.Remove(this, &ActivityMgr::RefreshActivityStates);
     if (listening_)
         if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &ActivityMgr::OnRefresh);
 }

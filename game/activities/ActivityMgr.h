@@ -9,6 +9,7 @@
 #include "game/core/types/ItemType.h"
 #include "game/core/types/ModuleId.h"
 #include "game/net/RefreshPeriod.h"
+#include "game/save/RunningActivities.h"
 
 #include <any>
 #include <cstdint>
@@ -23,11 +24,12 @@ class ActivityTime_TableItem;
 
 // Runs the timed activities of the ActivityTime schedule on the server's UTC clock: owns the
 // schedule entries and one activity object per kind, and forwards the game's questions to them.
-class ActivityMgr : public Singleton<ActivityMgr> {
+class ActivityMgr : public Singleton<ActivityMgr>, public RunningActivities {
 public:
     static constexpr float kTimerSeconds = 1.0f;
 
-    // Follows the player module's granted rewards and opened modules.
+    // Follows the player module's granted rewards and opened modules, and re-evaluates the states
+    // after each refresh check of the server clock.
     ActivityMgr();
     ~ActivityMgr() override;
 
@@ -45,14 +47,14 @@ public:
 
     // The object of the kind, running or ended; none before its kind first started.
     ActivityBase* GetActivity(ActivityType type) const;
-    bool IsActivityRunning(ActivityType type) const;
+    bool IsActivityRunning(ActivityType type) const override;
     bool IsActivityRunningWithId(ActivityType type, std::int32_t activityId) const;
 
     // Forwarded to the kind's object; the defaults without one.
-    bool AddPoints(ActivityType type, int points);
+    bool AddPoints(ActivityType type, int points) override;
     engine::DateTime GetEndTime(ActivityType type) const;
     std::string GetButtonIcon(ActivityType type) const;
-    std::string GetTokenIcon(ActivityType type) const;
+    std::string GetTokenIcon(ActivityType type) const override;
     std::string GetUIName(ActivityType type) const;
     bool IsCompleted(ActivityType type) const;
     void OpenUI(ActivityType type, const std::any& argument);

@@ -4,6 +4,7 @@
 #include "game/core/types/RewardGroup.h"
 #include "game/core/types/RewardItem.h"
 #include "game/save/CardPickEntry.h"
+#include "game/save/ThemeSetIndex.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,7 @@ class Model_TableItem;
 
 // The boxes that hand out sets: owns each theme's set list, the sets a box may still grant with
 // their card box types (model tags), the set box roll, the card picks and the chosen cards.
-class CardBoxMgr : public Singleton<CardBoxMgr> {
+class CardBoxMgr : public Singleton<CardBoxMgr>, public ThemeSetIndex {
 public:
     static constexpr std::int32_t kThirdSetId = 1016;
     static constexpr std::int32_t kFourthSetId = 1004;
@@ -34,16 +35,16 @@ public:
     static std::vector<std::int32_t> CheckBoxRows();
     static bool IsUsableRow(const CardBox_TableItem& row);
     // Adds the not owned, buildable sets of a newly unlocked theme (nothing before Init).
-    void AddThemeSets(std::int32_t themeId);
+    void AddThemeSets(std::int32_t themeId) override;
     void AddThemeSetsOfThemes(const std::vector<std::int32_t>& themeIds);
     // Takes a set that became owned out of the obtainable list.
-    void RemoveObtainableSet(std::int32_t setId);
+    void RemoveObtainableSet(std::int32_t setId) override;
 
-    const std::vector<std::int32_t>* GetThemeSetIds(std::int32_t themeId) const;
+    const std::vector<std::int32_t>* GetThemeSetIds(std::int32_t themeId) const override;
     bool IsTagExhausted(std::int32_t type) const;
-    bool IsSetInChapterTheme(std::int32_t setId) const;
+    bool IsSetInChapterTheme(std::int32_t setId) const override;
     // Every set of the theme is finished; false for a theme without sets.
-    bool IsThemeAllSetsOwned(std::int32_t themeId) const;
+    bool IsThemeAllSetsOwned(std::int32_t themeId) const override;
     std::vector<std::int32_t> GetOwnedSetIds() const;
     // Owned sets of chapter themes that are not finished yet.
     std::int32_t CountUnfinishedChapterSets() const;

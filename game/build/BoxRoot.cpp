@@ -19,8 +19,6 @@
 
 namespace Game {
 
-std::string BoxRoot::KeyOf(const std::string& designId, int matId) { return designId + "_" + std::to_string(matId); }
-
 void BoxRoot::Start() {
     slots.assign(static_cast<std::size_t>(boxCount), nullptr);
     if (stageRoot) stageRoot->Init();
@@ -50,9 +48,10 @@ engine::Routine BoxRoot::PackDropRoutine() {
 }
 
 void BoxRoot::Pour(const StageBrickInfo& record) {
+    const BrickKind kind = record.Kind();
     ResourceMgr* resources = ResourceMgr::Instance();
     const Bricks_TableItem* row =
-        TableMgr::Instance() ? TableMgr::Instance()->bricksTable.GetItemByID(record.designID) : nullptr;
+        TableMgr::Instance() ? TableMgr::Instance()->bricksTable.GetItemByID(kind.designId) : nullptr;
     if (!resources || !row || !dragObj || !packRoot) return;
     engine::GameObject* holder = engine::Instantiate(dragObj.get(), packRoot.get());
     holder->SetActive(true);
@@ -60,26 +59,25 @@ void BoxRoot::Pour(const StageBrickInfo& record) {
     holder->transform()->Translate({engine::Random::Range(-2.0f, 2.0f), 0.0f, engine::Random::Range(-1.0f, 1.0f)});
     int contacts = 0;
     if (brick) {
-        BrickFactory::ApplyMaterial(*brick, record.matID); // the colour the boxes sort by
+        BrickFactory::ApplyMaterial(*brick, kind.matId); // the colour the boxes sort by
         if (auto* building = brick->GetComponent<BE::Building>()) building->SetEnabled(false);
         // The holder's body carries the brick's colliders; a body of its own would keep them behind.
         if (auto* body = brick->GetComponent<engine::Rigidbody>()) engine::Object::DestroyImmediate(body);
         contacts = static_cast<int>(brick->GetComponentsInChildren<BuildingBox>(true).size());
     }
-    const std::string key = KeyOf(record.designID, record.matID);
     auto* drag = holder->GetComponent<DragObject>();
-    if (drag) drag->keyName = key;
-    if (auto found = boxesByKey.find(key); found != boxesByKey.end() && found->second) {
+    if (drag) drag->keyName = kind;
+    if (auto found = boxesByKey.find(kind); found != boxesByKey.end() && found->second) {
         found->second->AddMaxCount();
-    } else if (TileBox* box = MakeBox(key, row->prefab, record.matID, contacts)) {
+    } else if (TileBox* box = MakeBox(kind, row->prefab, contacts)) {
         box->AddMaxCount();
-        boxesByKey[key] = box;
+        boxesByKey[kind] = box;
         pendingBoxes.emplace_back(box);
     }
     if (drag) dragObjects.emplace_back(drag);
 }
 
-TileBox* BoxRoot::MakeBox(const std::string& key, const std::string& brickPath, int matId, int contactBoxes) {
+TileBox* BoxRoot::MakeBox(const BrickKind& kind, const std::string& brickPath, int contactBoxes) {
     ResourceMgr* resources = ResourceMgr::Instance();
     const char* path = contactBoxes > kWideBoxContacts ? "Prefabs/Buildings/TileBox2" : "Prefabs/Buildings/TileBox";
     engine::GameObject* object = resources->InstantiateUnder(path, transform());
@@ -88,12 +86,12 @@ TileBox* BoxRoot::MakeBox(const std::string& key, const std::string& brickPath, 
     object->transform()->SetLocalPosition({0.0f, 0.0f, kBoxDepth});
     if (box->tileRoot) {
         if (engine::GameObject* picture = resources->InstantiateUnder(brickPath, box->tileRoot.get())) {
-            BrickFactory::ApplyMaterial(*picture, matId);
+            BrickFactory::ApplyMaterial(*picture, kind.matId);
             if (auto* building = picture->GetComponent<BE::Building>()) building->SetEnabled(false);
         }
     }
     box->boxRoot = this;
-    box->keyName = key;
+    box->keyName = kind;
     return box;
 }
 

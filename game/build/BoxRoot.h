@@ -2,11 +2,12 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "game/build/BrickKind.h"
 #include "game/build/DragObject.h"
 #include "game/build/TileBox.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace BE {
@@ -37,12 +38,10 @@ public:
     std::vector<engine::Ref<engine::Transform>> boxRootList;
     std::vector<engine::Ref<TileBox>> slots;
     std::vector<engine::Ref<TileBox>> pendingBoxes;
-    std::map<std::string, engine::Ref<TileBox>> boxesByKey;
+    std::unordered_map<BrickKind, engine::Ref<TileBox>> boxesByKey;
     int nextStep = 0;
     std::vector<engine::Ref<DragObject>> dragObjects;
 
-    // The key of a brick kind: design id and material id.
-    static std::string KeyOf(const std::string& designId, int matId);
     // Pours the bricks of the next steps out and makes their boxes.
     void OpenPack();
     // Places pending boxes, picked at random, on the free slots that fit them.
@@ -61,7 +60,7 @@ protected:
 private:
     engine::Routine PackDropRoutine();
     void Pour(const StageBrickInfo& record);
-    TileBox* MakeBox(const std::string& key, const std::string& brickPath, int matId, int contactBoxes);
+    TileBox* MakeBox(const BrickKind& kind, const std::string& brickPath, int contactBoxes);
 };
 
 } // namespace Game

@@ -18,20 +18,19 @@ void BuildStage::Init(int id) {
 }
 
 void BuildStage::PlaceBrick(const Game::Bricks& placeholder) {
-    const std::string& designId = placeholder.gameObject()->name;
-    const Game::Bricks_TableItem* row = Game::BrickFactory::FindBrick(designId);
+    const Game::BrickKind kind = placeholder.Kind();
+    const Game::Bricks_TableItem* row = Game::BrickFactory::FindBrick(kind.designId);
     if (!row) return;
     engine::GameObject* instance = Game::BrickFactory::InstantiateInPlaceOf(*row, *placeholder.transform());
     if (!instance) return;
     if (row->big == 0) Weight += row->weight;
     if (auto* brick = instance->GetComponent<Building>()) {
-        brick->BricksID = designId;
-        brick->matID = placeholder.matID;
+        brick->SetKind(kind);
         brick->stickerMat = placeholder.stickerMat;
         if (brick->boxRoot) brick->boxRoot->SetActive(false);
     }
     if (auto* body = instance->GetComponent<engine::Rigidbody>()) engine::Object::DestroyImmediate(body);
-    if (!Game::BrickFactory::ApplyMaterial(*instance, placeholder.matID)) return;
+    if (!Game::BrickFactory::ApplyMaterial(*instance, kind.matId)) return;
     Game::BrickFactory::SetRendererLayer(*instance, engine::LayerMask::NameToLayer("UI"));
 }
 

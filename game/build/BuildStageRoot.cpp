@@ -484,8 +484,7 @@ void BuildStageRoot::LineUpTrayIcons() const {
 
 void BuildStageRoot::MakeTrayIcon(Building& target, int step) {
     for (const auto& icon : trayIcons) {
-        if (icon && icon->BuildData && icon->BuildData->designID == target.BricksID &&
-            icon->BuildData->matID == target.matID && icon->stageIndex == step) {
+        if (icon && icon->BuildData && icon->BuildData->Kind() == target.Kind() && icon->stageIndex == step) {
             icon->Add();
             return;
         }
@@ -552,8 +551,7 @@ bool BuildStageRoot::LandBuilding(Building& brick) {
         Game::ResourceMgr::DestroyTracked(target->gameObject());
     }
     for (const auto& icon : trayIcons) {
-        if (icon && icon->BuildData && icon->BuildData->designID == brick.BricksID &&
-            icon->BuildData->matID == brick.matID) {
+        if (icon && icon->BuildData && icon->BuildData->Kind() == brick.Kind()) {
             icon->Cost();
             break;
         }

@@ -61,10 +61,14 @@ void Building::RestoreScale() { transform()->SetLocalScale(Large ? baseScale * 0
 
 SceneTown* Building::Town() const { return ground ? ground->sceneTown.get() : nullptr; }
 
+void Building::SetKind(const Game::BrickKind& kind) {
+    BricksID = kind.designId;
+    matID = kind.matId;
+}
+
 void Building::Init(const Game::StageBrickInfo& record, bool loose) {
     buildData = record;
-    BricksID = record.designID;
-    matID = record.matID;
+    SetKind(record.Kind());
     stageIndex = record.stepId;
     baseScale = transform()->localScale();
     buildingBoxList.clear();

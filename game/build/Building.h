@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/build/BrickKind.h"
 #include "game/build/Bricks.h"
 #include "game/build/BuildGround.h"
 #include "game/build/StageBrickInfo.h"
@@ -105,8 +106,12 @@ public:
     // Mean of the collider mesh's vertices in world space; zero (logged) without a mesh.
     static engine::Vector3 GetMeshCentreWorld(const engine::MeshCollider& collider);
 
+    // Its design id and material id as one value.
+    Game::BrickKind Kind() const { return {BricksID, matID}; }
+    // Takes the design id and material id of `kind`.
+    void SetKind(const Game::BrickKind& kind);
     // Same design id and material id.
-    bool SameKind(const Building& other) const { return BricksID == other.BricksID && matID == other.matID; }
+    bool SameKind(const Building& other) const { return Kind() == other.Kind(); }
     // A ghost accepts its brick once it has a base direction or was revealed without one.
     bool AcceptsBrick() const { return HasBuildDir() || isNoBase; }
     bool HasBuildDir() const { return buildDir != engine::Vector3(0.0f); }

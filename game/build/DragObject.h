@@ -3,8 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/EventInterfaces.h"
-
-#include <string>
+#include "game/build/BrickKind.h"
 
 namespace Game {
 
@@ -19,7 +18,7 @@ public:
     static constexpr float kDragHeight = 4.0f;
     static constexpr float kFollow = 0.1f;
 
-    std::string keyName; // the box key it belongs in
+    BrickKind keyName; // the kind of the box it belongs in
     engine::Ref<engine::Rigidbody> rb;
 
     // Puts it at `point` and pushes it down, as a fresh pour.

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
+#include "game/build/BrickKind.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ struct StageBrickInfo {
     engine::Vector3 localPos{0.0f};
     std::shared_ptr<engine::Material> stickerMat; // private copy, or none
     int stepId = 0;
+
+    // Its design id and material id as one value.
+    BrickKind Kind() const { return {designID, matID}; }
 };
 
 } // namespace Game

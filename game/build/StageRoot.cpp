@@ -9,12 +9,13 @@ namespace Game {
 
 void StageRoot::Init() {
     for (Bricks* placeholder : gameObject()->GetComponentsInChildren<Bricks>(true)) {
-        const Bricks_TableItem* row = BrickFactory::FindBrick(placeholder->gameObject()->name);
+        const BrickKind kind = placeholder->Kind();
+        const Bricks_TableItem* row = BrickFactory::FindBrick(kind.designId);
         if (!row) continue;
         engine::GameObject* instance = BrickFactory::InstantiateInPlaceOf(*row, *placeholder->transform());
         if (!instance) continue;
         if (auto* brick = instance->GetComponent<BE::Building>()) bricks.push_back(brick);
-        engine::Material* material = BrickFactory::FindMaterial(placeholder->matID);
+        engine::Material* material = BrickFactory::FindMaterial(kind.matId);
         if (!material) continue;
         if (engine::MeshRenderer* renderer = BrickFactory::FirstRenderer(*instance)) {
             renderer->sharedMaterials.push_back(material);

@@ -3,9 +3,9 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
+#include "game/build/BrickKind.h"
 
 #include <memory>
-#include <string>
 
 namespace Game {
 
@@ -24,7 +24,7 @@ public:
     int pos = 0;  // first slot
     engine::Ref<engine::Transform> tileRoot;
     engine::Ref<engine::TextMesh> countTxt;
-    std::string keyName;
+    BrickKind keyName; // the kind of brick it takes
     engine::Ref<BoxRoot> boxRoot;
     engine::Ref<engine::GameObject> uiRoot;
     engine::Ref<engine::Material> emptyMat;

@@ -19,11 +19,12 @@ void ModelBricks::ApplyModelInfo(engine::GameObject& instance) {
 std::vector<engine::GameObject*> ModelBricks::ReplacePlaceholders(engine::GameObject& instance, MaterialList list) {
     std::vector<engine::GameObject*> bricks;
     for (Bricks* placeholder : instance.GetComponentsInChildren<Bricks>(true)) {
-        const Bricks_TableItem* row = BrickFactory::FindBrick(placeholder->gameObject()->name);
+        const BrickKind kind = placeholder->Kind();
+        const Bricks_TableItem* row = BrickFactory::FindBrick(kind.designId);
         engine::GameObject* brick = row ? BrickFactory::InstantiateInPlaceOf(*row, *placeholder->transform()) : nullptr;
         if (!brick) continue;
         bricks.push_back(brick);
-        engine::Material* colour = BrickFactory::FindMaterial(placeholder->matID);
+        engine::Material* colour = BrickFactory::FindMaterial(kind.matId);
         engine::MeshRenderer* renderer = colour ? BrickFactory::FirstRenderer(*brick) : nullptr;
         if (!renderer) continue;
         if (list == MaterialList::Exact) renderer->sharedMaterials.clear();

@@ -169,14 +169,15 @@ void ThemeSceneRoot::RebuildFromBricks(engine::GameObject& model, bool finished,
                                        bool preMerged) {
     for (Bricks* placeholder : model.GetComponentsInChildren<Bricks>(true)) {
         if (preMerged && !placeholder->stickerMat) continue;
-        const Bricks_TableItem* row = BrickFactory::FindBrick(placeholder->gameObject()->name);
+        const BrickKind kind = placeholder->Kind();
+        const Bricks_TableItem* row = BrickFactory::FindBrick(kind.designId);
         if (!row) continue;
         engine::GameObject* brick = BrickFactory::InstantiateInPlaceOf(*row, *placeholder->transform());
         if (!brick) {
             engine::Debug::LogError("brick asset " + row->prefab + " not found");
             continue;
         }
-        engine::Material* material = BrickFactory::FindMaterial(placeholder->matID);
+        engine::Material* material = BrickFactory::FindMaterial(kind.matId);
         engine::MeshRenderer* renderer = material ? BrickFactory::FirstRenderer(*brick) : nullptr;
         if (!renderer) continue;
         renderer->SetSharedMaterial(material);

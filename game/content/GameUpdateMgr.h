@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/content/GameResourceConfig.h"
+#include "game/core/ContentLimits.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,10 +21,10 @@ class HotUpdateMgr;
 // read shows the network error box, whose confirm asks again.
 class GameUpdateMgr : public engine::MonoBehaviour {
 public:
-    // The highest chapter that may start; the built-in value until a document is read.
-    static inline std::int32_t MaxChapterId = 10;
-    // Finished parts that open the energy module; 0 when not configured.
-    static inline std::int32_t StartPowerPart = 0;
+    // The highest chapter that may start (ContentLimits::maxChapterId).
+    static inline std::int32_t& MaxChapterId = ContentLimits::maxChapterId;
+    // Finished parts that open the energy module (ContentLimits::startPowerPart).
+    static inline std::int32_t& StartPowerPart = ContentLimits::startPowerPart;
     // The last document read.
     static inline std::optional<GameResourceConfig> configuration;
 

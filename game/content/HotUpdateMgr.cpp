@@ -290,6 +290,10 @@ engine::Routine HotUpdateMgr::LoadPackageAsset(std::string packageName, std::str
     IAssetPackage* package = library ? library->GetPackage(packageName) : nullptr;
     if (!package) co_return;
     std::shared_ptr<AssetPackageHandle> handle = package->LoadAssetAsync(assetName, type, 0);
+    if (!handle) {
+        callback(nullptr);
+        co_return;
+    }
     engine::RoutineWait loaded = engine::WaitUntil([handle] { return handle->IsDone(); });
     co_await loaded;
     callback(handle->AssetObject());

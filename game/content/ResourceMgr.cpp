@@ -187,10 +187,15 @@ bool ResourceMgr::DestroyInstance(engine::GameObject* object, bool immediate) {
     return tracked;
 }
 
+// The objects of the destroyed tree are gathered once (sorted), so each record costs one lookup.
 void ResourceMgr::DropRecordsUnder(const engine::GameObject* destroyed) {
-    const engine::Transform* root = destroyed->transform();
-    std::erase_if(records_, [root](const InstanceRecord& record) {
-        return !record.instance || record.instance->transform()->IsChildOf(root);
+    std::vector<const engine::GameObject*> tree{destroyed};
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (const engine::Transform* child : tree[i]->transform()->children()) tree.push_back(child->gameObject());
+    std::sort(tree.begin(), tree.end());
+    std::erase_if(records_, [&tree](const InstanceRecord& record) {
+        const engine::GameObject* instance = record.instance.get();
+        return !instance || std::binary_search(tree.begin(), tree.end(), instance);
     });
 }
 

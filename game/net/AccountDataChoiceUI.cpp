@@ -1,11 +1,8 @@
 #include "game/net/AccountDataChoiceUI.h"
 
-#include "engine/core/Debug.h"
 #include "engine/text/DateTime.h"
 #include "game/core/window/WindowBuilder.h"
-#include "game/profile/PlayerImageUI.h"
-#include "game/save/PlayerMgr.h"
-#include "game/tables/TableMgr.h"
+#include "game/net/PlayerDataAccess.h"
 
 namespace Game::UI {
 
@@ -15,34 +12,17 @@ void Write(const engine::Ref<engine::ui::Text>& text, const std::string& value) 
     if (text) text->SetText(value);
 }
 
-void WriteFigures(SocialDataUI& panel, const std::string& name, int level, int coins, int diamonds, int likes,
-                  int openSets, int finishedSets, int finishedThemes) {
-    Write(panel.playerNameTxt, name);
-    Write(panel.playerLevelTxt, std::to_string(level));
-    Write(panel.goldTxt, std::to_string(coins));
-    Write(panel.diamondTxt, std::to_string(diamonds));
-    Write(panel.allLikeTxt, std::to_string(likes));
-    Write(panel.openSetTxt, std::to_string(openSets));
-    Write(panel.finishSetTxt, std::to_string(finishedSets));
-    Write(panel.finishThemeTxt, std::to_string(finishedThemes));
-}
-
-void ShowItem(Table<PlayerImage_TableItem>& table, int id, AvatarPartType kind, engine::Transform* root) {
-    if (const PlayerImage_TableItem* row = root ? table.GetItemByID(id) : nullptr)
-        PlayerImageUI::InstantiateRow(*row, kind, root);
-}
-
-// The panel's icon and banner items and its background picture.
-void ShowImages(SocialDataUI& panel, int icon, int banner, int background, bool logBackground) {
-    TableMgr* tables = TableMgr::Instance();
-    if (!tables) return;
-    ShowItem(tables->playerIconTable, icon, AvatarPartType::Icon, panel.playerIconRoot.get());
-    ShowItem(tables->playerBannerTable, banner, AvatarPartType::Banner, panel.playerBannerRoot.get());
-    const PlayerImage_TableItem* row = tables->playerBackgroundTable.GetItemByID(background);
-    if (!row) return;
-    const std::string file = row->image.substr(row->image.rfind('/') + 1);
-    if (logBackground) engine::Debug::Log("res.image = " + file);
-    if (panel.playerBackground) PlayerImageUI::LoadPlayerTexture(panel.playerBackground->image.get(), file, row->image);
+// The figures and pictures of one save.
+void ShowFigures(SocialDataUI& panel, const GetSocialUserData& figures, bool logBackground) {
+    Write(panel.playerNameTxt, figures.nickName);
+    Write(panel.playerLevelTxt, std::to_string(figures.lv));
+    Write(panel.goldTxt, std::to_string(figures.coinCount));
+    Write(panel.diamondTxt, std::to_string(figures.diamondCount));
+    Write(panel.allLikeTxt, std::to_string(figures.totalLikeCount));
+    Write(panel.openSetTxt, std::to_string(figures.getSetCount));
+    Write(panel.finishSetTxt, std::to_string(figures.completeSetCount));
+    Write(panel.finishThemeTxt, std::to_string(figures.completeThemeCount));
+    if (AccountDataChoiceUI::showPictures) AccountDataChoiceUI::showPictures(panel, figures, logBackground);
 }
 
 } // namespace
@@ -61,22 +41,14 @@ void AccountDataChoiceUI::OnCreate(const std::any& param) {
 
 void AccountDataChoiceUI::ShowSocialData(const GetSocialUserData& data) {
     if (!socialDataUI) return;
-    WriteFigures(*socialDataUI, data.nickName, data.lv, data.coinCount, data.diamondCount, data.totalLikeCount,
-                 data.getSetCount, data.completeSetCount, data.completeThemeCount);
+    ShowFigures(*socialDataUI, data, true);
     Write(socialDataUI->lastSaveTimeTxt, LocalSaveTime(data.updateTimeStamp));
-    ShowImages(*socialDataUI, data.playerIcon, data.playerBanner, data.playerBackground, true);
 }
 
 void AccountDataChoiceUI::ShowMyData() {
-    PlayerMgr* player = PlayerMgr::Instance();
-    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
-    if (!myDataUI || !data) return;
-    WriteFigures(*myDataUI, data->playerInfo.playerName, data->playerInfo.playerLevel,
-                 player->GetCurrency(CurrencyType::COIN), player->GetCurrency(CurrencyType::DIAMOND),
-                 player->GetCurrency(CurrencyType::LIKE), static_cast<int>(data->openSets.size()),
-                 player->CountFinishedSets(), player->CountFinishedThemes());
-    const PlayerInfoData& info = data->playerInfo;
-    ShowImages(*myDataUI, info.playerIcon, info.playerBanner, info.playerBackground, false);
+    const PlayerDataAccess* player = PlayerDataAccess::Get();
+    const std::optional<GetSocialUserData> own = player ? player->OwnFigures() : std::nullopt;
+    if (myDataUI && own) ShowFigures(*myDataUI, *own, false);
 }
 
 void AccountDataChoiceUI::BuildTemplate(engine::GameObject& root) {
@@ -87,9 +59,7 @@ void AccountDataChoiceUI::BuildTemplate(engine::GameObject& root) {
         auto* side = back->gameObject()->AddComponent<SocialDataUI>();
         auto* picture =
             WindowBuilder::Panel("PlayerBackground", back->transform(), {0, 420}, {480, 200}, engine::Color::white());
-        side->playerBackground = picture->gameObject()->AddComponent<PlayerImageUI>();
-        side->playerBackground->type = AvatarPartType::Background;
-        side->playerBackground->image = picture;
+        side->playerBackground = picture;
         side->playerIconRoot = WindowBuilder::Rect("PlayerIconRoot", back->transform(), {-120, 420}, {160, 160});
         side->playerBannerRoot = WindowBuilder::Rect("PlayerBannerRoot", back->transform(), {80, 420}, {220, 160});
         const std::pair<const char*, engine::Ref<engine::ui::Text>*> fields[] = {

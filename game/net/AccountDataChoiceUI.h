@@ -4,7 +4,7 @@
 
 #include "game/core/window/UIObject.h"
 #include "game/net/GetSocialUserData.h"
-#include "game/profile/SocialDataUI.h"
+#include "game/net/SocialDataUI.h"
 
 namespace Game::UI {
 
@@ -14,6 +14,12 @@ public:
     engine::Ref<SocialDataUI> myDataUI;
     engine::Ref<SocialDataUI> socialDataUI;
     std::optional<GetSocialUserData> socialData;
+
+    // Shows a save's icon, banner and background in its panel (logging the background's file when
+    // asked); the avatar module sets it when it registers its windows, and without one the panels
+    // show no pictures.
+    static inline void (*showPictures)(SocialDataUI& panel, const GetSocialUserData& figures,
+                                       bool logBackground) = nullptr;
 
     void OnCreate(const std::any& param) override;
     void OnSocialDataBtnClick() {}

@@ -10,17 +10,16 @@
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "game/net/PlayerDataAccess.h"
 #include "game/net/UserDataManager.h"
-#include "game/save/PlayerMgr.h"
 
 namespace Game::UI {
 
 namespace {
 
 int PlayerUserId() {
-    PlayerMgr* player = PlayerMgr::Instance();
-    const PlayerData* data = player ? player->GetPlayerData() : nullptr;
-    return data ? data->playerInfo.playerUserID : 0;
+    const PlayerDataAccess* player = PlayerDataAccess::Get();
+    return player ? player->UserId() : 0;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
-#include "game/save/PlayerMgr.h"
+#include "game/net/PlayerDataAccess.h"
 
 namespace Game::UI {
 
@@ -12,10 +12,7 @@ void LoginUI::Awake() {
 }
 
 void LoginUI::OnClearBtnClick() {
-    PlayerMgr* player = PlayerMgr::Instance();
-    if (!player) return;
-    player->DeleteSave();
-    player->Init();
+    if (PlayerDataAccess* player = PlayerDataAccess::Get()) player->StartAgain();
 }
 
 void LoginUI::BuildTemplate(engine::GameObject& root) {

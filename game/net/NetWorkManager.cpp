@@ -18,7 +18,6 @@
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
 #include "game/net/UserDataManager.h"
-#include "game/save/PlayerData.h"
 
 #include <algorithm>
 
@@ -144,15 +143,15 @@ engine::Routine NetWorkManager::SendRoutine(std::shared_ptr<NetMessageData> reco
 
     auto request = engine::WebRequest::Post(url, record->jsonBody);
     request->SetRequestHeader("gameid", std::to_string(ServerUrls::GameId));
-    const PlayerData* player = PlayerDataAccess::Data();
-    request->SetRequestHeader("userid", std::to_string(player ? player->playerInfo.playerUserID : 0));
+    const PlayerDataAccess* player = PlayerDataAccess::Get();
+    request->SetRequestHeader("userid", std::to_string(player ? player->UserId() : 0));
     request->SetRequestHeader("channel", "2");
     request->SetRequestHeader("svrversion", "1");
     request->SetRequestHeader("Content-type", "application/json; charset=utf-8");
     request->SetRequestHeader("timestamp", std::to_string(engine::DateTime::UtcNow().ToUnixTimeMilliseconds()));
     request->SetRequestHeader("uuid", record->uuid);
     // The login token proves the user id to the game server.
-    request->SetRequestHeader("token", player ? player->playerInfo.playerToken : std::string());
+    request->SetRequestHeader("token", player ? player->Token() : std::string());
     request->SetTimeout(record->timeout > 0 ? record->timeout : kDefaultTimeout);
     request->SetMaxReplyBytes(kMaxReplyBytes);
     co_await request->SendWebRequest();

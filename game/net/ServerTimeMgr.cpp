@@ -3,14 +3,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
-#include "game/activities/ActivityMgr.h"
 #include "game/core/IEnumeratorHelper.h"
 #include "game/core/utils/DateRange.h"
 #include "game/core/utils/LogMask.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
-#include "game/save/PlayerData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,15 +167,16 @@ engine::Routine ServerTimeMgr::TimeRequestRoutine(bool force) {
 }
 
 ServerTimeData* ServerTimeMgr::Record() {
-    PlayerData* player = PlayerDataAccess::Data();
-    return player ? player->serverTimeData.get() : nullptr;
+    const PlayerDataAccess* player = PlayerDataAccess::Get();
+    return player ? player->ServerTime() : nullptr;
 }
 
 ServerTimeData* ServerTimeMgr::EnsureRecord() {
-    PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr || player->serverTimeData) return player ? player->serverTimeData.get() : nullptr;
-    player->serverTimeData = std::make_unique<ServerTimeData>();
-    ServerTimeData& record = *player->serverTimeData;
+    if (ServerTimeData* record = Record()) return record;
+    PlayerDataAccess* player = PlayerDataAccess::Get();
+    ServerTimeData* created = player ? player->CreateServerTime() : nullptr;
+    if (created == nullptr) return nullptr;
+    ServerTimeData& record = *created;
     record.refreshTime_OneDay = GetDayBoundary(1, Now());
     record.refreshTime_OneWeek = GetWeekBoundary(kWeekStart, Now());
     record.refreshUTCTime_OneDay = GetDayBoundary(1, UtcNow());
@@ -235,7 +234,7 @@ void ServerTimeMgr::CheckRefresh() {
         CheckKind(RefreshPeriod::OneUTCWeek, record->refreshUTCTime_OneWeek, utcNow,
                   GetWeekBoundary(kWeekStart, utcNow), "Refresh UTC One Week:");
     }
-    if (ActivityMgr* activities = ActivityMgr::Instance()) activities->RefreshActivityStates();
+    RefreshChecked.Raise();
 }
 
 void ServerTimeMgr::RaiseDailyRefresh() {

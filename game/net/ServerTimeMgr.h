@@ -25,6 +25,9 @@ public:
     // Retries of a failed sync wait 1, 2, 4 ... seconds, at most this long.
     static constexpr double kMaxRetryDelay = 60.0;
 
+    // Raised at the end of each refresh check, after the refresh events it raised.
+    static inline engine::Event<> RefreshChecked;
+
     ServerTimeMgr();
 
     engine::DateTime Now() const;

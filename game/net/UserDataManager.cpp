@@ -23,9 +23,6 @@
 #include "game/net/NetWorkManager.h"
 #include "game/net/PlayerDataAccess.h"
 #include "game/net/ServerUrls.h"
-#include "game/save/LocalSave.h"
-#include "game/save/PlayerData.h"
-#include "game/save/PlayerMgr.h"
 
 #include <filesystem>
 #include <utility>
@@ -44,10 +41,13 @@ constexpr int kInitUserDataMessage = 1005;
 constexpr int kSocialUserDataMessage = 1007;
 constexpr int kUploadAccepted = 0;
 constexpr int kUploadAlreadyDone = 63;
-// A player model stored on the device holds its current set.
-constexpr const char* kCurrentSetKey = "curSetID";
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+bool HasLoadedSave() {
+    const PlayerDataAccess* player = PlayerDataAccess::Get();
+    return player && player->HasLoadedSave();
+}
 
 } // namespace
 
@@ -144,7 +144,7 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
     if (KeepAccountUtils::lastLoginRestored) TellRestoredFromBackup();
     const bool emptyAccount = IsBlank(result.gameData) || result.gameData == "{}";
     if (emptyAccount && !fillAccount && DeviceLink::LinkedUserId() != 0) RecoverLostAccount();
-    if (emptyAccount && !fillAccount && !LocalSave::Instance().loaded) isFirstRun = true;
+    if (emptyAccount && !fillAccount && !HasLoadedSave()) isFirstRun = true;
     if (!emptyAccount && fillAccount) DropImport();
     // A new player's first values (its defaults and whatever the start writes) land in one
     // transaction: a start cut off before it leaves the account empty, and the next start
@@ -168,7 +168,7 @@ void UserDataManager::OnLoginData(const GameDataResponse& result) {
 }
 
 void UserDataManager::CommitNewPlayer() {
-    if (PlayerMgr* player = PlayerMgr::Instance()) player->Tick(); // its records are written now, held
+    if (PlayerDataAccess* player = PlayerDataAccess::Get()) player->StoreMarked(); // its records are written now, held
     CommitHeld();
 }
 
@@ -225,12 +225,10 @@ void UserDataManager::SetUserIdentity(const std::string& identity) {
         return;
     }
     DeviceLink::LinkUser(id);
-    PlayerData* player = PlayerDataAccess::Data();
+    PlayerDataAccess* player = PlayerDataAccess::Get();
     if (player == nullptr) return;
     const engine::Json* token = engine::FindMember(object, "token");
-    player->playerInfo.playerUserID = id;
-    player->playerInfo.playerToken = token ? ValueText(*token) : std::string();
-    player->SavePart(SyncDataKind::PlayerInfo);
+    player->SetIdentity(id, token ? ValueText(*token) : std::string());
 }
 
 void UserDataManager::RetryLogin() { DeviceLogin(); }
@@ -241,9 +239,9 @@ void UserDataManager::InitUserData() {
     const bool initialised = IsUserDataInitialized();
     engine::Debug::Log("InitUserData initFlag = " + BoolText(initialised));
     if (initialised) return;
-    PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr) return;
-    engine::Debug::Log("InitUserData userId = " + std::to_string(player->playerInfo.playerUserID));
+    const PlayerDataAccess* player = PlayerDataAccess::Get();
+    if (player == nullptr || player->PlayerModel() == nullptr) return;
+    engine::Debug::Log("InitUserData userId = " + std::to_string(player->UserId()));
     isInitialFill = true;
     CopyPlayerIntoStore();
     isInitialFill = false;
@@ -255,17 +253,15 @@ void UserDataManager::InitUserData() {
 }
 
 void UserDataManager::CopyPlayerIntoStore() {
-    PlayerData* player = PlayerDataAccess::Data();
-    if (player == nullptr) return;
-    player->SaveAll();
-    player->ResaveStatCounters();
+    PlayerDataAccess* player = PlayerDataAccess::Get();
+    if (player == nullptr || !player->CopyIntoStore()) return;
     PlayerCopiedIntoStore.Raise();
 }
 
 void UserDataManager::DropImport() {
     fillAccount = false;
     uploadAfterLogin = false;
-    LocalSave::Instance().Init();
+    if (PlayerDataAccess* player = PlayerDataAccess::Get()) player->ResetModel();
 }
 
 void UserDataManager::RecoverLostAccount() {
@@ -283,13 +279,8 @@ void UserDataManager::TellRestoredFromBackup() {
 }
 
 bool UserDataManager::RecoverPlayer() {
-    LocalSave& save = LocalSave::Instance();
-    save.LoadAndRemember();
-    if (save.loaded) return true;
-    save.Init();
-    if (!engine::PlayerPrefs::HasKey(kCurrentSetKey)) return false;
-    if (PlayerData* player = PlayerDataAccess::Data()) player->LoadAll();
-    return true;
+    PlayerDataAccess* player = PlayerDataAccess::Get();
+    return player && player->RecoverPlayer();
 }
 
 void UserDataManager::UploadUserData(const std::string& userId, const std::string& token) {
@@ -367,8 +358,8 @@ void UserDataManager::ShowUploadRetry() {
 void UserDataManager::RetryUpload() { ResendUserData(); }
 
 void UserDataManager::ResendUserData() {
-    if (const PlayerData* player = PlayerDataAccess::Data())
-        UploadUserData(std::to_string(player->playerInfo.playerUserID), player->playerInfo.playerToken);
+    const PlayerDataAccess* player = PlayerDataAccess::Get();
+    if (player && player->PlayerModel()) UploadUserData(std::to_string(player->UserId()), player->Token());
 }
 
 // ---- social login and query

@@ -14,7 +14,9 @@
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/reports/AttributionReports.h"
+#include "game/net/GetSocialUserData.h"
 #include "game/net/ServerUrls.h"
+#include "game/net/SocialDataUI.h"
 #include "game/net/UserDataManager.h"
 #include "game/profile/AvatarReports.h"
 #include "game/profile/IconVideoPlayer.h"
@@ -66,6 +68,19 @@ Table<PlayerImage_TableItem>* PlayerImageUI::TableOf(AvatarPartType kind) {
 const PlayerImage_TableItem* PlayerImageUI::RowOf(AvatarPartType kind, std::int32_t id) {
     Table<PlayerImage_TableItem>* table = TableOf(kind);
     return table ? table->GetItemByID(id) : nullptr;
+}
+
+void PlayerImageUI::ShowAccountPictures(UI::SocialDataUI& panel, const GetSocialUserData& figures, bool logBackground) {
+    const auto showItem = [](AvatarPartType kind, std::int32_t id, engine::Transform* root) {
+        if (const PlayerImage_TableItem* row = root ? RowOf(kind, id) : nullptr) InstantiateRow(*row, kind, root);
+    };
+    showItem(AvatarPartType::Icon, figures.playerIcon, panel.playerIconRoot.get());
+    showItem(AvatarPartType::Banner, figures.playerBanner, panel.playerBannerRoot.get());
+    const PlayerImage_TableItem* row = RowOf(AvatarPartType::Background, figures.playerBackground);
+    if (!row) return;
+    const std::string file = FileName(row->image);
+    if (logBackground) engine::Debug::Log("res.image = " + file);
+    if (panel.playerBackground) LoadPlayerTexture(panel.playerBackground.get(), file, row->image);
 }
 
 std::int32_t PlayerImageUI::CurrentItem(AvatarPartType kind) {

@@ -19,7 +19,12 @@ class Transform;
 
 namespace Game {
 
+namespace UI {
+class SocialDataUI;
+}
+
 class IconVideoPlayer;
+struct GetSocialUserData;
 
 // Shows one avatar item from its table row: the row's sprite in `image`, and in choice mode
 // the chosen and new-item marks.
@@ -69,6 +74,9 @@ public:
     static void ShowCurrentSprite(engine::ui::Image* target, AvatarPartType kind);
     // Replaces the copy under `slot` by the current item's template of the kind; none without a row.
     static PlayerImageUI* ShowCurrentItem(engine::Transform* slot, AvatarPartType kind);
+    // Shows a save's icon and banner items and its background picture in a data-choice panel;
+    // logs the background's file name when asked.
+    static void ShowAccountPictures(UI::SocialDataUI& panel, const GetSocialUserData& figures, bool logBackground);
     // The part of a path after its last "/".
     static std::string FileName(const std::string& path);
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/Resources.h"
 #include "game/core/WindowTemplates.h"
+#include "game/net/AccountDataChoiceUI.h"
 #include "game/profile/AvatarMenuUI.h"
 #include "game/profile/AvatarShopUI.h"
 #include "game/profile/InGameAvatarUI.h"
+#include "game/profile/PlayerImageUI.h"
 #include "game/profile/PlayerInfoUI.h"
 #include "game/profile/PlayerNameUI.h"
 #include "game/profile/PlayerRankingInfoUI.h"
@@ -27,6 +29,7 @@ void ProfileWindows::RegisterTemplates() {
         {"PlayerRankingInfoUI", &PlayerRankingInfoUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
+    AccountDataChoiceUI::showPictures = &PlayerImageUI::ShowAccountPictures;
 }
 
 } // namespace Game::UI

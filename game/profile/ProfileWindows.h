@@ -3,7 +3,7 @@
 namespace Game::UI {
 
 // Registers the templates of the avatar menu, the profile and name windows, the ranking windows and
-// the avatar shops under "UI/" + name.
+// the avatar shops under "UI/" + name, and the avatar pictures of the account data choice.
 class ProfileWindows {
 public:
     static void RegisterTemplates();

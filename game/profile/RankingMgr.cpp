@@ -14,6 +14,7 @@
 #include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
+#include "game/save/PlayerProfileUpload.h"
 #include "game/shop/GiftPackMgr.h"
 
 #include <algorithm>
@@ -56,7 +57,10 @@ std::function<void(const std::string&)> OnModule(Handler handler) {
 
 } // namespace
 
-RankingMgr::RankingMgr() { PlayerEvents::LikesEarned.Add(this, &RankingMgr::OnLikesEarned); }
+RankingMgr::RankingMgr() {
+    PlayerEvents::LikesEarned.Add(this, &RankingMgr::OnLikesEarned);
+    PlayerProfileUpload::rankFigures = &RankingMgr::PublicFigures;
+}
 
 void RankingMgr::OnLikesEarned(std::int32_t likes, std::int32_t modelId) {
     ReportRanking(likes, modelId, false, false, false, nullptr);
@@ -64,6 +68,7 @@ void RankingMgr::OnLikesEarned(std::int32_t likes, std::int32_t modelId) {
 
 RankingMgr::~RankingMgr() {
     PlayerEvents::LikesEarned.Remove(this, &RankingMgr::OnLikesEarned);
+    if (Instance() == this) PlayerProfileUpload::rankFigures = nullptr;
     if (NetReachabilityMgr* reachability = NetReachabilityMgr::Instance())
         reachability->RemoveChangedListener(this, &RankingMgr::OnReachabilityChanged);
     if (ServerTimeMgr* time = ServerTimeMgr::Instance()) time->RemoveRefreshListener(this, &RankingMgr::OnRefresh);

@@ -19,7 +19,8 @@ class RankingMgr : public Singleton<RankingMgr> {
 public:
     using PageCallback = std::function<void(const RankingData*)>;
 
-    // Follows the likes the player module reports while the ranking server is reachable.
+    // Follows the likes the player module reports while the ranking server is reachable; gives the
+    // profile upload its public figures.
     RankingMgr();
     ~RankingMgr() override;
 

@@ -3,7 +3,6 @@
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/reports/AttributionReports.h"
 #include "game/core/window/UIMgr.h"
-#include "game/tasks/TaskMgr.h"
 
 namespace Game {
 

@@ -32,6 +32,8 @@ public:
     static inline engine::Event<std::int32_t> ProgressChecked;
     // Raised with the likes a part earned and its model, while the ranking server is reachable.
     static inline engine::Event<std::int32_t, std::int32_t> LikesEarned;
+    // Raised after a tick stored the changed parts.
+    static inline engine::Event<> PartsStored;
 
     // Raises TaskProgress.
     static void TaskEvent(TaskEventType type, std::int32_t amount);

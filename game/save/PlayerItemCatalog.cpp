@@ -1,6 +1,6 @@
 #include "game/save/PlayerItemCatalog.h"
 
-#include "game/activities/ActivityMgr.h"
+#include "game/save/RunningActivities.h"
 
 #include <array>
 
@@ -97,7 +97,7 @@ std::string PlayerItemCatalog::GetItemIconName(ItemType type) {
         return "ui_Themeicon";
     case ItemType::PUZZLE_COIN:
     case ItemType::BP_COIN: {
-        ActivityMgr* activities = ActivityMgr::Instance();
+        const RunningActivities* activities = RunningActivities::Get();
         if (!activities) return "";
         return activities->GetTokenIcon(type == ItemType::PUZZLE_COIN ? ActivityType::ModelTrip
                                                                       : ActivityType::BattlePass);

@@ -3,10 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/content/GameUpdateMgr.h"
+#include "game/core/ContentLimits.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/reports/AttributionReports.h"
-#include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/LocalSave.h"
@@ -16,8 +15,6 @@
 #include "game/save/PlayerItemCatalog.h"
 #include "game/save/PowerMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/RedTipsMgr.h"
-#include "game/ui/RewardCollectUI.h"
 
 #include <algorithm>
 #include <array>
@@ -96,7 +93,7 @@ void PlayerMgr::InitDefaultPlayerData() {
     if (store && store->GetStatString(StatKey::CreateVersion, false, StoreCategory::Statistics).empty())
         store->SetStatString(StatKey::CreateVersion, engine::Application::version(), StoreCategory::Statistics);
     SetCurrency(CurrencyType::POWER, Tables() ? Tables()->valueTable.init_player_power : 0, true);
-    if (GameUpdateMgr::StartPowerPart > 0) SetStat(StatKey::StartPowerPart, GameUpdateMgr::StartPowerPart);
+    if (ContentLimits::startPowerPart > 0) SetStat(StatKey::StartPowerPart, ContentLimits::startPowerPart);
     MarkDirty(SyncDataKind::All);
 }
 
@@ -126,7 +123,7 @@ void PlayerMgr::Tick() {
         if (PlayerData* data = GetPlayerData())
             for (SyncDataKind kind : parts) data->SavePart(kind);
         isDirty = !dirtyParts.empty();
-        if (RedTipsMgr* redTips = RedTipsMgr::Instance()) redTips->Refresh();
+        PlayerEvents::PartsStored.Raise();
     }
     if (!store) return;
     store->CommitHeld();
@@ -392,9 +389,8 @@ void PlayerMgr::AddReward(ItemType type, std::int32_t count, RewardSource source
 void PlayerMgr::ShowReward(ItemType type, std::int32_t count) {
     if (static_cast<std::int32_t>(type) > 29) return;
     if (PlayerItemCatalog::IsCurrencyReward(type)) {
-        UIMgr* ui = UIMgr::Instance();
-        if (auto* collect = ui ? dynamic_cast<UI::RewardCollectUI*>(ui->Open("RewardCollectUI")) : nullptr)
-            collect->AddReward(type, count, nullptr, nullptr);
+        PlayerEvents::OpenWindow("RewardCollectUI");
+        PlayerEvents::SendWindowEvent(GameEventId::COLLECT_REWARD, RewardItem(type, count));
     } else if (PlayerItemCatalog::IsItemReward(type))
         PlayerEvents::OpenWindow("PlayerGetRewardUI", std::vector<RewardItem>{RewardItem(type, count)});
 }

@@ -17,6 +17,7 @@
 #include "game/save/FinishSessionState.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerItemCatalog.h"
+#include "game/save/PlayerNetAccess.h"
 #include "game/save/PlayerProfileUpload.h"
 #include "game/save/PlayerProgress.h"
 
@@ -38,7 +39,8 @@ public:
     // The current time of game logic: the server clock, or the device clock without one.
     static engine::DateTime Now();
 
-    // Listens to the user data store: each stored value marks the player dirty.
+    // Listens to the user data store: each stored value marks the player dirty. Is the net
+    // subsystem's player data access while it lives.
     PlayerMgr();
     ~PlayerMgr() override;
 
@@ -238,6 +240,7 @@ private:
     bool energyShortPending = false;
     PlayerProgress progress{*this};
     PlayerProfileUpload profileUpload{*this};
+    PlayerNetAccess netAccess{*this};
 };
 
 } // namespace Game

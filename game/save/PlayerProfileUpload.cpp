@@ -7,7 +7,6 @@
 #include "game/net/NetWorkManager.h"
 #include "game/net/PlayerResetDataRes.h"
 #include "game/net/UserDataManager.h"
-#include "game/profile/RankingMgr.h"
 #include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
@@ -26,7 +25,7 @@ std::string PlayerProfileUpload::BuildPlayerInfoBody() const {
     body.icon = info.playerIcon;
     body.frame = info.playerBanner;
     body.background = info.playerBackground;
-    body.rankData = RankingMgr::PublicFigures(0);
+    if (rankFigures) body.rankData = rankFigures(0);
     return JsonRecord::Write(body);
 }
 

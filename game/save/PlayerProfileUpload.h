@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/net/UserRankingData.h"
+
 #include <functional>
 #include <string>
 
@@ -11,6 +13,10 @@ class PlayerMgr;
 // the game server, the name change that triggers it and the handlers of the server's replies.
 class PlayerProfileUpload {
 public:
+    // The public rank figures (likes 0) the body carries; the ranking module sets it while it
+    // lives, and without one the figures stay empty.
+    static inline UserRankingData (*rankFigures)(int like) = nullptr;
+
     explicit PlayerProfileUpload(PlayerMgr& player) : player(player) {}
 
     // The JSON text of the profile upload body.

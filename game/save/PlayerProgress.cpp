@@ -1,14 +1,14 @@
 #include "game/save/PlayerProgress.h"
 
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/CardBoxMgr.h"
-#include "game/content/GameUpdateMgr.h"
+#include "game/core/ContentLimits.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
+#include "game/save/RunningActivities.h"
+#include "game/save/ThemeSetIndex.h"
 #include "game/tables/TableMgr.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ const Model_TableItem* ModelRow(std::int32_t id) { return Tables() ? Tables()->m
 const Theme_TableItem* ThemeRow(std::int32_t id) { return Tables() ? Tables()->themeTable.GetItemByID(id) : nullptr; }
 
 bool AddPoints(ActivityType type, std::int32_t points) {
-    ActivityMgr* activities = ActivityMgr::Instance();
+    RunningActivities* activities = RunningActivities::Get();
     return activities && activities->AddPoints(type, points);
 }
 
@@ -77,7 +77,7 @@ bool PlayerProgress::OpenSet(std::int32_t setId) {
     player.AddStat(StatKey::SetGet);
     player.MarkDirty(SyncDataKind::OpenSet);
     data->SaveSetData(setId);
-    if (CardBoxMgr* cardBoxes = CardBoxMgr::Instance()) cardBoxes->RemoveObtainableSet(setId);
+    if (ThemeSetIndex* themeSets = ThemeSetIndex::Get()) themeSets->RemoveObtainableSet(setId);
     PlayerEvents::SendWindowEvent(GameEventId::SET);
     if (AnalyticsReports* analytics = Analytics()) {
         if (const Theme_TableItem* theme = ThemeRow(model->theme)) {
@@ -162,7 +162,7 @@ void PlayerProgress::FinishPart(std::int32_t nextPart, std::int32_t exp) {
     if (stage->stageID >= model->stage()) CompleteModel(*stage, *set, modelId, model->theme);
 
     player.AddStat(StatKey::PartFinish);
-    ActivityMgr* activities = ActivityMgr::Instance();
+    RunningActivities* activities = RunningActivities::Get();
     if (activities && activities->IsActivityRunning(ActivityType::ModelTrip))
         player.AddStat(StatKey::ModelTripPartFinish);
     PlayerEvents::PartFinished.Raise();
@@ -187,12 +187,12 @@ void PlayerProgress::CompleteModel(StageData& stage, SetData& set, std::int32_t 
     set.modelIndex += 1;
     if (!set.isFinish) {
         set.isFinish = true;
-        CardBoxMgr* cardBoxes = CardBoxMgr::Instance();
-        finishState.themeCompleted = cardBoxes && cardBoxes->IsThemeAllSetsOwned(themeId);
+        ThemeSetIndex* themeSets = ThemeSetIndex::Get();
+        finishState.themeCompleted = themeSets && themeSets->IsThemeAllSetsOwned(themeId);
         if (finishState.themeCompleted) FinishTheme(themeId);
         player.AddReward(ItemType::KEY, 1, RewardSource::FinishModel, false);
         finishState.keyGained = 1;
-        if (cardBoxes && cardBoxes->IsSetInChapterTheme(data->curSetID)) {
+        if (themeSets && themeSets->IsSetInChapterTheme(data->curSetID)) {
             data->SetThemeFinishSetCount(data->themeFinishSetCount + 1);
             CheckChapterAdvance();
         }
@@ -293,8 +293,8 @@ bool PlayerProgress::AreAllStagesFinished() const {
 }
 
 bool PlayerProgress::HasFinishedUnclaimedSet(std::int32_t themeId) const {
-    const CardBoxMgr* cardBoxes = CardBoxMgr::Instance();
-    const std::vector<std::int32_t>* sets = cardBoxes ? cardBoxes->GetThemeSetIds(themeId) : nullptr;
+    const ThemeSetIndex* themeSets = ThemeSetIndex::Get();
+    const std::vector<std::int32_t>* sets = themeSets ? themeSets->GetThemeSetIds(themeId) : nullptr;
     if (!sets) return false;
     return std::any_of(sets->begin(), sets->end(), [this](std::int32_t id) {
         const SetData* set = GetSetData(id);
@@ -303,8 +303,8 @@ bool PlayerProgress::HasFinishedUnclaimedSet(std::int32_t themeId) const {
 }
 
 bool PlayerProgress::AreAllThemeSetsOpen(std::int32_t themeId) const {
-    const CardBoxMgr* cardBoxes = CardBoxMgr::Instance();
-    const std::vector<std::int32_t>* sets = cardBoxes ? cardBoxes->GetThemeSetIds(themeId) : nullptr;
+    const ThemeSetIndex* themeSets = ThemeSetIndex::Get();
+    const std::vector<std::int32_t>* sets = themeSets ? themeSets->GetThemeSetIds(themeId) : nullptr;
     const PlayerData* data = player.GetPlayerData();
     if (!sets || !data) return false;
     return std::all_of(sets->begin(), sets->end(), [data](std::int32_t id) { return Contains(data->openSets, id); });
@@ -337,7 +337,7 @@ bool PlayerProgress::UnlockTheme(std::int32_t themeId) {
         data->SetThemeUnlockSetCount(data->themeUnlockSetCount + CountModelSets(themeId));
         player.SetStat(StatKey::SetUnlock, data->themeUnlockSetCount);
         player.AddStat(StatKey::ThemeUnlock);
-        if (CardBoxMgr* cardBoxes = CardBoxMgr::Instance()) cardBoxes->AddThemeSets(themeId);
+        if (ThemeSetIndex* themeSets = ThemeSetIndex::Get()) themeSets->AddThemeSets(themeId);
         player.GetFinishSessionState().unlockedThemeIDs.push_back(themeId);
     }
     data->SaveThemeData(themeId);
@@ -438,7 +438,7 @@ std::int32_t PlayerProgress::CountModelSets(std::int32_t themeId) const {
 
 bool PlayerProgress::StartNextChapter() {
     PlayerData* data = player.GetPlayerData();
-    if (!data || !Tables() || data->themeChapter >= GameUpdateMgr::MaxChapterId) return false;
+    if (!data || !Tables() || data->themeChapter >= ContentLimits::maxChapterId) return false;
     const std::int32_t chapter = data->themeChapter + 1;
     const std::vector<Theme_TableItem*>* themes = Tables()->themeTable.GetThemesOfChapter(chapter);
     if (!themes) return false;
@@ -482,7 +482,7 @@ void PlayerProgress::CompleteUpToChapter(std::int32_t chapter) {
     for (std::int32_t id = 1; id <= 22; ++id) player.OpenModule(static_cast<ModuleId>(id));
     for (std::int32_t guide = 1; guide <= 27; ++guide) player.FinishGuide(guide);
     PlayerData* data = player.GetPlayerData();
-    if (!data || !Tables() || chapter > GameUpdateMgr::MaxChapterId) return;
+    if (!data || !Tables() || chapter > ContentLimits::maxChapterId) return;
     std::vector<std::int32_t> themeIds;
     for (std::int32_t current = data->themeChapter; current <= chapter; ++current) {
         const std::vector<Theme_TableItem*>* themes = Tables()->themeTable.GetThemesOfChapter(current);

@@ -19,9 +19,7 @@ GuideUI& GuideUI::BuildParts(engine::GameObject& root, GuideUI& view, bool withM
             UI::WindowBuilder::Panel("GuideMask", root.transform(), {0, 0}, kMaskSize, engine::Color(0, 0, 0, 0.55f));
         view.guideMask->raycastTarget = true;
     }
-    auto* hand =
-        UI::WindowBuilder::Panel("Hand", root.transform(), {60, -80}, {110, 130}, engine::Color(1, 0.85f, 0.7f, 1));
-    hand->raycastTarget = false;
+    auto* hand = UI::WindowBuilder::Hand(root.transform(), {60, -80}, {110, 130});
     view.handObj = hand->GetComponent<engine::RectTransform>();
     view.handAnim = hand->gameObject()->AddComponent<engine::Animator>();
     return view;

@@ -94,8 +94,7 @@ void GenerateDrawings::DressBrick(BE::Building& brick, Bricks& placeholder) {
     auto* body = brick.GetComponent<engine::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
-    brick.matID = placeholder.matID;
-    brick.BricksID = placeholder.gameObject()->name;
+    brick.SetKind(placeholder.Kind());
     if (!BrickPlaceholders::DressWithTableMaterial(brick, placeholder)) return;
     for (BuildingBox* box : brick.gameObject()->GetComponentsInChildren<BuildingBox>(true)) {
         box->SetEnabled(false);
@@ -250,8 +249,7 @@ engine::Routine GenerateDrawings::Grouping() {
 // True when the brick joins the current step; false when the step must close first.
 bool GenerateDrawings::Examine(BE::Building& brick) {
     if (!lastGrouped_) lastGrouped_ = &brick;
-    const std::pair<std::string, int> kind{brick.bricks ? brick.bricks->gameObject()->name : brick.BricksID,
-                                           brick.matID};
+    const BrickKind kind = brick.Kind();
     if (std::find(stepKinds_.begin(), stepKinds_.end(), kind) == stepKinds_.end()) stepKinds_.push_back(kind);
     bool jump = false;
     if (stepLevel_ == 0)

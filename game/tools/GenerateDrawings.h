@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "game/build/BrickKind.h"
 #include "game/build/BuildStage.h"
 #include "game/build/Building.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Game {
@@ -123,7 +123,7 @@ private:
     engine::Ref<BE::Building> lastGrouped_;
     int stepNumber_ = 1;
     engine::Ref<engine::Transform> targetStage_;
-    std::vector<std::pair<std::string, int>> stepKinds_;
+    std::vector<BrickKind> stepKinds_;
     engine::Ref<engine::Collider> stepCover_;
     bool coverSet_ = false;
     int stepLevel_ = 0;

@@ -17,8 +17,7 @@ void ModelColorEdit::Load() {
     for (Bricks* placeholder : GetComponentsInChildren<Bricks>(true)) {
         BE::Building* brick = BrickPlaceholders::BrickFor(*placeholder);
         if (!brick) continue;
-        brick->BricksID = placeholder->gameObject()->name;
-        brick->matID = placeholder->matID;
+        brick->SetKind(placeholder->Kind());
         brick->stickerMat = placeholder->stickerMat;
         // The brick carries everything the placeholder held, so none is left to be doubled on Drawing.
         engine::Object::Destroy(placeholder->gameObject());

@@ -102,11 +102,14 @@ bool ModelImporter::Import(const std::string& file, const std::string& outFolder
     auto* loader = scene.holder->AddComponent<LoadXML>();
     loader->filePath = file;
     loader->tileRoot = scene.tile->transform();
+    // The bricks are made and replaced under an inactive tile root: they never enter the physics world.
+    scene.tile->SetActive(false);
     engine::Engine::Step(1); // the import runs before the component's first frame
     if (!loader->loaded()) return false;
     MarkSkippedGroups(*scene.tile->transform(), options);
     loader->Drawing();
     engine::Engine::Step(1); // the replaced bricks go at the end of the frame
+    scene.tile->SetActive(true);
     const auto saved = engine::TemplateFile::Save(*scene.model, (fs::path(outFolder) / (name + ".json")).string());
     if (!saved) engine::Debug::LogError(saved.Error());
     return saved.IsOk();

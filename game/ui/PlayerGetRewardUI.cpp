@@ -61,9 +61,7 @@ void PlayerGetRewardUI::BuildTemplate(engine::GameObject& root) {
     layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     window->rewardRoot = cells;
     window->closeBtn = WindowBuilder::TextButton("CloseButton", panel->transform(), {0, -330}, {360, 120}, "OK");
-    auto* hand =
-        WindowBuilder::Panel("Hand", panel->transform(), {150, -380}, {100, 100}, engine::Color(1, 0.85f, 0.7f, 1));
-    hand->raycastTarget = false;
+    auto* hand = WindowBuilder::Hand(panel->transform(), {150, -380}, {85, 100});
     window->HandObj = hand->gameObject();
 }
 

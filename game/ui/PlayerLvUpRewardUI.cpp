@@ -141,9 +141,7 @@ void PlayerLvUpRewardUI::BuildTemplate(engine::GameObject& root) {
         WindowBuilder::TextButton("AdButton", panel->transform(), {0, -300}, {360, 120}, "Watch")->gameObject();
     window->skipBtnObj =
         WindowBuilder::TextButton("SkipButton", panel->transform(), {0, -400}, {260, 80}, "No, thanks")->gameObject();
-    auto* hand =
-        WindowBuilder::Panel("Hand", panel->transform(), {150, -380}, {100, 100}, engine::Color(1, 0.85f, 0.7f, 1));
-    hand->raycastTarget = false;
+    auto* hand = WindowBuilder::Hand(panel->transform(), {150, -380}, {85, 100});
     hand->gameObject()->SetActive(false);
     window->HandObj = hand->gameObject();
 }

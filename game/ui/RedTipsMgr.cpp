@@ -3,6 +3,7 @@
 #include "game/core/CallLog.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/save/PlayerAccess.h"
+#include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/ui/RedTipsUI.h"
 
@@ -67,6 +68,10 @@ int RedTipsMgr::CountOf(RedTipType kind) {
     if (const std::optional<int> counted = MainScreenEntries::RedDotCount(kind)) return *counted;
     return IsDue(kind, PlayerAccess::Data()) ? 1 : 0;
 }
+
+RedTipsMgr::RedTipsMgr() { PlayerEvents::PartsStored.Add(this, &RedTipsMgr::Refresh); }
+
+RedTipsMgr::~RedTipsMgr() { PlayerEvents::PartsStored.Remove(this, &RedTipsMgr::Refresh); }
 
 void RedTipsMgr::Init() {
     CallLog::Record("RedTipsMgr.Init");

@@ -21,6 +21,10 @@ public:
     // The player's default name; a player still called so gets the rename tip.
     static constexpr const char* kDefaultName = "Trunveler";
 
+    // Refreshes after each tick of the player module that stored something.
+    RedTipsMgr();
+    ~RedTipsMgr() override;
+
     // Recounts every kind and marks the module initialised.
     void Init();
     // Once initialised: recounts and updates the badges of the kinds not dismissed.

@@ -32,6 +32,12 @@ void RewardCollectUI::OnUIDestroy() {
     if (CloseAction) CloseAction();
 }
 
+void RewardCollectUI::OnEvent(GameEventId id, const std::any& arg) {
+    UIObject::OnEvent(id, arg);
+    if (const auto* reward = id == GameEventId::COLLECT_REWARD ? std::any_cast<RewardItem>(&arg) : nullptr)
+        AddReward(reward->itemType, reward->count, nullptr, nullptr);
+}
+
 void RewardCollectUI::AddReward(ItemType kind, int count, engine::Transform* from, std::function<void()> closeAction) {
     CloseAction = std::move(closeAction);
     StartCoroutine(FlyReward(kind, count, from));

@@ -35,6 +35,8 @@ public:
 
     void OnUIDestroy() override;
     void OnCreate(const std::any&) override {}
+    // Adds the reward of a COLLECT_REWARD event, without a start icon.
+    void OnEvent(GameEventId id, const std::any& arg) override;
 
     static void BuildTemplate(engine::GameObject& root);
 

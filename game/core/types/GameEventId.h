@@ -42,6 +42,7 @@ enum class GameEventId : int {
     SHOW_GIFT_PACK = 1013,
     DAILY_AD_SET_REFESH = 1014,
     MAIN_SCREEN_REFRESH = 1015, // argument: the EntranceType whose period and icon are read again, or none
+    COLLECT_REWARD = 1016,      // argument: the RewardItem that flies into the collect window
 };
 
 } // namespace Game

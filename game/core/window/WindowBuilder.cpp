@@ -55,6 +55,13 @@ ui::Image* WindowBuilder::Panel(const std::string& name, Transform* parent, Vect
     return image;
 }
 
+ui::Image* WindowBuilder::Hand(Transform* parent, Vector2 position, Vector2 size) {
+    ui::Image* hand = Panel("Hand", parent, position, size, Color::white());
+    hand->sprite = Resources::Load<Sprite>("Textures/UI/Hand");
+    hand->raycastTarget = false;
+    return hand;
+}
+
 ui::Text* WindowBuilder::Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, int fontSize,
                                const std::string& text) {
     auto* label = Rect(name, parent, position, size)->gameObject()->AddComponent<ui::Text>();

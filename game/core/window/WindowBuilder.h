@@ -35,6 +35,8 @@ public:
     // A plain coloured rect; the frame (named kFrameName) gets the rounded panel skin.
     static engine::ui::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                     engine::Vector2 size, engine::Color color);
+    // The pointing hand of guides and reward windows: a picture that catches no taps.
+    static engine::ui::Image* Hand(engine::Transform* parent, engine::Vector2 position, engine::Vector2 size);
     static engine::ui::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                    engine::Vector2 size, int fontSize, const std::string& text = "");
     // A button with the rounded button skin in the buttons' yellow and a white label.

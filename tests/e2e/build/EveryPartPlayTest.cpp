@@ -12,6 +12,7 @@
 #include "game/build/BuildingUI.h"
 #include "game/build/ModelPartFinishUI.h"
 #include "game/collection/CheckModelUI.h"
+#include "game/collection/FinishTalkUI.h"
 #include "game/collection/ModelRewardUI.h"
 #include "game/collection/ShowTipsUI.h"
 #include "game/collection/ThemeInfoUI.h"
@@ -229,6 +230,8 @@ protected:
     void ThroughFinishShow() {
         const auto tips = [] { return UIMgr::Instance()->FindWindow<UI::ShowTipsUI>("ShowTipsUI"); };
         ASSERT_TRUE(Wait([&] { return tips() && tips()->canClose; }, 30.0)) << "no finish show; " << Screens();
+        for (const UI::FinishTalkUI* bubble : engine::Object::FindObjectsOfType<UI::FinishTalkUI>())
+            EXPECT_TRUE(bubble->HeadImage->sprite) << "a comment of the finish show has no head picture";
         ASSERT_TRUE(play().Tap(*tips()->closeBtn->gameObject()));
         const auto check = [] { return UIMgr::Instance()->FindWindow<UI::CheckModelUI>("CheckModelUI"); };
         const auto reward = [] { return UIMgr::Instance()->FindWindow<UI::ModelRewardUI>("ModelRewardUI"); };

@@ -239,6 +239,32 @@ TEST_F(AssetPackageTest, AnAsyncLoadEndsInALaterFrameAndUnusedAssetsUnload) {
     EXPECT_FALSE(asset);
 }
 
+// Loads of files not cached yet wait for one download of each file; a file that cannot be had ends them empty.
+TEST_F(AssetPackageTest, AnAsyncLoadOfAnUncachedFileDownloadsItOnceForEveryWaitingLoad) {
+    Put("bad.txt", "good");
+    Serve();
+    server_.SetReply("/pkg/bad.txt", Reply("evil"));
+    AssetPackage& package = Package();
+    ASSERT_TRUE(UpdateToServerVersion(package));
+    auto first = package.LoadAssetAsync("a", typeid(TextAsset));
+    auto second = package.LoadAssetAsync("a", typeid(TextAsset));
+    auto broken = package.LoadAssetAsync("bad", typeid(TextAsset));
+    for (int i = 0; i < 2000000 && !(first->IsDone() && second->IsDone() && broken->IsDone()); ++i)
+        harness_.Step(1, 1e-3f);
+    for (const auto& handle : {first, second}) {
+        ASSERT_TRUE(handle->IsDone());
+        auto* text = dynamic_cast<TextAsset*>(handle->AssetObject());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "alpha");
+    }
+    ASSERT_TRUE(broken->IsDone());
+    EXPECT_EQ(broken->AssetObject(), nullptr);
+    int fetched = 0;
+    for (const auto& request : server_.Requests()) fetched += request.path == "/pkg/a.txt";
+    EXPECT_EQ(fetched, 1);
+    EXPECT_FALSE(package.IsNeedDownloadFromRemote("a"));
+}
+
 TEST_F(AssetPackageTest, OneLocationUnloadsOnlyWhenNothingHoldsIt) {
     AssetPackage& package = Package();
     ASSERT_TRUE(UpdateToServerVersion(package));

@@ -7,6 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace Game::Testing {
@@ -323,6 +325,83 @@ TEST_F(BuildStageRootTest, ExitClearsTheSavedProgress) {
     EXPECT_EQ(Data().LoadStageRecord(kModel), nullptr);
     EXPECT_EQ(player->GetStageData(kModel)->maxWaves, 0);
 }
+
+// The tray of a step whose bricks are `kinds`, in this order: one icon per kind, and the landing
+// of the step's last brick ticks off its own kind only.
+struct TrayCase {
+    const char* what;
+    std::vector<BrickKind> kinds;
+    std::vector<std::pair<BrickKind, std::string>> shown;        // icon kinds and counters, left to right
+    std::vector<std::pair<BrickKind, std::string>> afterLanding; // the same once the last brick landed
+
+    friend void PrintTo(const TrayCase& test, std::ostream* out) { *out << test.what; }
+};
+
+class TrayKindTest : public BuildStageRootTest, public ::testing::WithParamInterface<TrayCase> {
+protected:
+    static constexpr int kStep = 2;
+    // The counter an icon shows, or "OK" for its tick.
+    static std::string Shown(const BE::TilesIcon& icon) {
+        return icon.okIcon->activeSelf() ? "OK" : icon.countTxt->text;
+    }
+    std::vector<std::pair<BrickKind, std::string>> Tray() const {
+        std::vector<std::pair<BrickKind, std::string>> tray;
+        for (const auto& icon : stage->trayIcons) tray.emplace_back(icon->BuildData->Kind(), Shown(*icon));
+        return tray;
+    }
+    // Gives the first records of the step the case's kinds, drops the rest and starts the step.
+    void StartStepOfKinds(const std::vector<BrickKind>& kinds) {
+        auto& records = stage->buildStageList[kStep]->buildDataList;
+        ASSERT_GE(records.size(), kinds.size());
+        records.resize(kinds.size());
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            records[i].designID = kinds[i].designId;
+            records[i].matID = kinds[i].matId;
+        }
+        stage->curStep = kStep;
+        stage->NextStage();
+    }
+    // Lands a new brick of its ghost's kind on the last ghost of the step.
+    void LandLastBrick() {
+        BE::Building* ghost = nullptr;
+        for (const auto& target : stage->pendingTargets)
+            if (target->stageIndex == kStep) ghost = target.get();
+        ASSERT_NE(ghost, nullptr);
+        engine::GameObject* object = ResourceMgr::Instance()->InstantiateUnder("Bricks/" + ghost->BricksID, nullptr);
+        auto* brick = object->GetComponent<BE::Building>();
+        brick->Init(*ghost->buildData, true);
+        brick->buildingTarget = ghost;
+        stage->LandBuilding(*brick);
+    }
+};
+
+TEST_P(TrayKindTest, EachKindHasItsOwnIconAndCounter) {
+    const TrayCase& test = GetParam();
+    Start();
+    StartStepOfKinds(test.kinds);
+    EXPECT_EQ(Tray(), test.shown);
+    LandLastBrick();
+    EXPECT_EQ(Tray(), test.afterLanding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TrayKindTest,
+                         ::testing::Values(TrayCase{"one kind twice",
+                                                    {{"3068", 21}, {"3068", 21}},
+                                                    {{{"3068", 21}, "0/2"}},
+                                                    {{{"3068", 21}, "1/2"}}},
+                                           TrayCase{"one design in two colours",
+                                                    {{"3068", 21}, {"3068", 23}},
+                                                    {{{"3068", 21}, "0/1"}, {{"3068", 23}, "0/1"}},
+                                                    {{{"3068", 21}, "0/1"}, {{"3068", 23}, "OK"}}},
+                                           TrayCase{"a design id that starts with another",
+                                                    {{"3068", 21}, {"3068bp01", 21}},
+                                                    {{{"3068", 21}, "0/1"}, {{"3068bp01", 21}, "0/1"}},
+                                                    {{{"3068", 21}, "0/1"}, {{"3068bp01", 21}, "OK"}}}),
+                         [](const ::testing::TestParamInfo<TrayCase>& info) {
+                             std::string name = info.param.what;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace Game::Testing

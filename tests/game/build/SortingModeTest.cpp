@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
+#include <unordered_set>
 
 namespace Game::Testing {
 namespace {
@@ -68,24 +69,17 @@ TEST(BoxRootTest, GetVacantFindsTheFirstRunOfFreeSlots) {
     }
 }
 
-TEST(BoxRootTest, TheKeyIsTheDesignAndTheMaterial) {
-    EXPECT_EQ(BoxRoot::KeyOf("3001", 21), "3001_21");
-    EXPECT_NE(BoxRoot::KeyOf("3001", 21), BoxRoot::KeyOf("3001", 23));
-    EXPECT_NE(BoxRoot::KeyOf("3001", 21), BoxRoot::KeyOf("3003", 21));
-}
-
 TEST_F(SortingModeTest, APackIsPouredIntoOneBoxPerKindOfBrick) {
     sorting->stepCount = static_cast<int>(stage->buildStageList.size());
-    std::multiset<std::string> expected;
+    std::unordered_multiset<BrickKind> expected;
     for (const auto& step : stage->buildStageList)
-        for (const StageBrickInfo& record : step->buildDataList)
-            expected.insert(BoxRoot::KeyOf(record.designID, record.matID));
+        for (const StageBrickInfo& record : step->buildDataList) expected.insert(record.Kind());
     ASSERT_FALSE(expected.empty());
     views->StartBox();
     EXPECT_TRUE(views->boxCamRoot->activeSelf());
     engine.StepSeconds(0.25 * static_cast<double>(expected.size()) + 1.0);
     EXPECT_EQ(sorting->dragObjects.size(), expected.size());
-    std::set<std::string> kinds(expected.begin(), expected.end());
+    std::unordered_set<BrickKind> kinds(expected.begin(), expected.end());
     EXPECT_EQ(sorting->boxesByKey.size(), kinds.size());
     for (const auto& [key, box] : sorting->boxesByKey) {
         ASSERT_TRUE(box);
@@ -98,6 +92,28 @@ TEST_F(SortingModeTest, APackIsPouredIntoOneBoxPerKindOfBrick) {
         std::count_if(sorting->slots.begin(), sorting->slots.end(), [](const auto& slot) { return bool(slot); }));
     EXPECT_EQ(placed, std::min<int>(4, static_cast<int>(kinds.size())));
     EXPECT_EQ(sorting->pendingBoxes.size(), kinds.size() - static_cast<std::size_t>(placed));
+}
+
+// A design in another colour, or a design whose id starts with another's, gets a box of its own.
+TEST_F(SortingModeTest, BricksShareABoxOnlyWhenDesignAndColourAreTheSame) {
+    const std::vector<BrickKind> poured = {{"3068", 21}, {"3068", 23}, {"3068bp01", 21}, {"3068", 21}};
+    auto& records = stage->buildStageList.front()->buildDataList;
+    records.assign(poured.size(), StageBrickInfo{});
+    for (std::size_t i = 0; i < poured.size(); ++i) {
+        records[i].designID = poured[i].designId;
+        records[i].matID = poured[i].matId;
+    }
+    sorting->stepCount = 1;
+    views->StartBox();
+    engine.StepSeconds(0.25 * static_cast<double>(poured.size()) + 1.0);
+    ASSERT_EQ(sorting->dragObjects.size(), poured.size());
+    for (std::size_t i = 0; i < poured.size(); ++i) EXPECT_EQ(sorting->dragObjects[i]->keyName, poured[i]);
+    std::map<std::string, int> boxes; // "design/colour" -> bricks the box takes
+    for (const auto& [kind, box] : sorting->boxesByKey) {
+        EXPECT_EQ(box->keyName, kind);
+        boxes[kind.designId + "/" + std::to_string(kind.matId)] = box->maxCount;
+    }
+    EXPECT_EQ(boxes, (std::map<std::string, int>{{"3068/21", 2}, {"3068/23", 1}, {"3068bp01/21", 1}}));
 }
 
 TEST_F(SortingModeTest, AFullBoxLeavesAndTheLastStartsTheGameView) {

@@ -31,12 +31,12 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return sorting->nextStep > 0; }, 20.0));
         engine.StepSeconds(1.0);
     }
-    TileBox* SlotBoxFor(const std::string& key) const {
+    TileBox* SlotBoxFor(const BrickKind& key) const {
         for (const auto& box : sorting->slots)
             if (box && box->keyName == key && !box->isLeaving()) return box.get();
         return nullptr;
     }
-    TileBox* SlotBoxNotFor(const std::string& key) const {
+    TileBox* SlotBoxNotFor(const BrickKind& key) const {
         for (const auto& box : sorting->slots)
             if (box && box->keyName != key) return box.get();
         return nullptr;
@@ -83,8 +83,8 @@ TEST_F(SortingSceneTest, StartsOnThePackViewAndItsButtonPoursTheFirstStepIntoBox
         ASSERT_TRUE(holder);
         EXPECT_GT(holder->transform()->position().y, -0.5f) << "a poured brick rests on the floor";
         // It shows the colour its box sorts by, as does the box's picture brick.
-        const std::string& key = holder->keyName;
-        engine::Material* colour = BrickFactory::FindMaterial(std::stoi(key.substr(key.find('_') + 1)));
+        const BrickKind& key = holder->keyName;
+        engine::Material* colour = BrickFactory::FindMaterial(key.matId);
         EXPECT_EQ(colourOf(*holder->gameObject()), colour) << key;
         const TileBox* box = sorting->boxesByKey.at(key).get();
         EXPECT_EQ(colourOf(*box->tileRoot->gameObject()), colour) << key;

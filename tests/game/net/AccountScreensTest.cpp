@@ -14,6 +14,7 @@
 #include "game/net/LoginUI.h"
 #include "game/net/ServerUrls.h"
 #include "game/profile/PlayerImageUI.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/save/LocalSave.h"
 #include "game/ui/GameTipsUI.h"
 #include "platform/account/LocalAccountLibrary.h"
@@ -28,6 +29,7 @@ protected:
         library = std::make_shared<platform::LocalAccountLibrary>();
         library->SetRecordCalls(true);
         KeepAccountUtils::SetLibrary(library);
+        ProfileWindows::RegisterTemplates();
         Data().playerInfo.playerUserID = 12345;
     }
     // Clicks the id field and types into it, as the player does.
@@ -189,11 +191,11 @@ TEST_F(AccountScreensTest, TheDataChoiceShowsIconBannerAndBackgroundOfBothSides)
     const SocialDataUI& theirs = *window->socialDataUI;
     EXPECT_EQ(picture(theirs.playerIconRoot), "Icon_1001");
     EXPECT_EQ(picture(theirs.playerBannerRoot), "Banner_1002");
-    EXPECT_EQ(theirs.playerBackground->image->sprite->name, "Background_1001");
+    EXPECT_EQ(theirs.playerBackground->sprite->name, "Background_1001");
     const SocialDataUI& mine = *window->myDataUI;
     EXPECT_EQ(picture(mine.playerIconRoot), "Icon_1002");
     EXPECT_EQ(picture(mine.playerBannerRoot), "Banner_9999");
-    EXPECT_EQ(mine.playerBackground->image->sprite->name, "Background_1003");
+    EXPECT_EQ(mine.playerBackground->sprite->name, "Background_1003");
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "res.image = Background_1001"));
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "res.image = Background_1003"));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
+#include "game/activities/ActivityMgr.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/net/NetReachabilityMgr.h"
 #include "game/net/ServerTimeMgr.h"
@@ -181,6 +182,20 @@ TEST_F(ServerTimeMgrTest, ThreeDaysAwayRaiseEachKindOnce) {
     EXPECT_EQ(std::count(raised.begin(), raised.end(), RefreshPeriod::OneWeek), 0);
     EXPECT_EQ(time.GetNextDayRefresh(), DateTime(2024, 3, 17, 0, 0, 0));
     EXPECT_EQ(CountCalls("ActivityMgr.RefreshActivityStates"), 0); // no activity module here
+}
+
+TEST_F(ServerTimeMgrTest, EachRefreshCheckReevaluatesTheActivitiesAfterItsEvents) {
+    ActivityMgr activities;
+    time.AddRefreshListener([](RefreshPeriod) { CallLog::Record("refresh"); });
+    SetUtc(2024, 3, 13, 12, 0);
+    time.OnServerTimeText(ServerText());
+    EXPECT_EQ(CountCalls("ActivityMgr.RefreshActivityStates"), 1);
+    engine.AdvanceClockSeconds(86400);
+    time.OnServerTimeText(ServerText());
+    const std::vector<std::string>& calls = CallLog::calls();
+    EXPECT_EQ(CountCalls("ActivityMgr.RefreshActivityStates"), 2);
+    EXPECT_EQ(calls.back(), "ActivityMgr.RefreshActivityStates");
+    EXPECT_EQ(CountCalls("refresh"), 2); // the local and the UTC day, before the activities
 }
 
 TEST_F(ServerTimeMgrTest, AClockSetBackPullsTheStampsBackWithoutEvents) {

@@ -574,6 +574,7 @@ TEST_F(PlayerMgrTest, StageRecordOfALeftPartBelongsToItsModel) {
 
 TEST_F(PlayerMgrTest, ProfileUploadBodyCarriesNameLikesAndSets) {
     NewPlayer();
+    RankingMgr ranking;
     player->AddReward(ItemType::LIKE, 12, RewardSource::Undefine, false);
     Data().playerInfo.playerName = "Ann";
     const std::string body = player->BuildPlayerInfoBody();

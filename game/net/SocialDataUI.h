@@ -2,8 +2,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/profile/PlayerImageUI.h"
 
 namespace Game::UI {
 
@@ -12,7 +12,7 @@ class SocialDataUI : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Transform> playerIconRoot;
     engine::Ref<engine::Transform> playerBannerRoot;
-    engine::Ref<PlayerImageUI> playerBackground;
+    engine::Ref<engine::ui::Image> playerBackground;
     engine::Ref<engine::ui::Text> playerNameTxt;
     engine::Ref<engine::ui::Text> playerLevelTxt;
     engine::Ref<engine::ui::Text> goldTxt;
