@@ -18,6 +18,8 @@ public:
 
     bool valid() const { return handle_ && handle_->object != nullptr; }
     Object* object() const { return valid() ? handle_->object : nullptr; }
+    // The handle valid() reads, for a loop that fetches it ahead of use.
+    const ObjectHandle* handle() const { return handle_.get(); }
 
 protected:
     RefBase() = default;

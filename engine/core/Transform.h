@@ -96,13 +96,14 @@ private:
     friend class GameObject;
 
     // The world matrix, kept until this transform or one above it moves or the hierarchy changes.
+    // The flags first: a move reads `valid`, and it then sits in the transform's first lines.
     struct PoseCache {
-        Matrix4x4 world{1.0f};
-        Matrix4x4 inverse{1.0f};
+        bool valid = false;
         bool inverseValid = false;
         std::uint64_t hierarchy = 0;
         std::uint64_t stamp = 0;
-        bool valid = false;
+        Matrix4x4 world{1.0f};
+        Matrix4x4 inverse{1.0f};
         PoseCache() = default;
         PoseCache(const PoseCache&) {}
         PoseCache& operator=(const PoseCache&) { return *this; }

@@ -20,6 +20,17 @@ const char* const kPersistentSceneName = "DontDestroyOnLoad";
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 constexpr int kMaxFixedStepsPerFrame = 16;
 
+MessageCall::Function ResolveMessage(const MonoBehaviour& behaviour, int message) {
+    switch (message) {
+    case World::kFixedUpdate:
+        return MessageCall::Resolve<&MonoBehaviour::FixedUpdate>(behaviour);
+    case World::kUpdate:
+        return MessageCall::Resolve<&MonoBehaviour::Update>(behaviour);
+    default:
+        return MessageCall::Resolve<&MonoBehaviour::LateUpdate>(behaviour);
+    }
+}
+
 template <class F>
 void ForEachInSubtree(GameObject& root, F&& visit) {
     visit(root);
@@ -413,9 +424,9 @@ void World::RegisterUpdate(MonoBehaviour& behaviour) {
     updates_.push_back(&behaviour);
     for (int message = 0; message < static_cast<int>(calls_.size()); ++message) {
         if (behaviour.notOverridden_ & (1u << message)) continue;
-        auto& calls = calls_[static_cast<std::size_t>(message)].behaviours;
-        behaviour.callSlots_[static_cast<std::size_t>(message)] = calls.size();
-        calls.push_back(&behaviour);
+        auto& entries = calls_[static_cast<std::size_t>(message)].entries;
+        behaviour.callSlots_[static_cast<std::size_t>(message)] = entries.size();
+        entries.push_back({&behaviour, ResolveMessage(behaviour, message), behaviour.started_});
     }
 }
 
@@ -436,7 +447,7 @@ void World::RemoveFromCalls(MonoBehaviour& behaviour, int message) {
     std::size_t& slot = behaviour.callSlots_[static_cast<std::size_t>(message)];
     if (slot == kNoSlot) return;
     CallList& calls = calls_[static_cast<std::size_t>(message)];
-    calls.behaviours[slot] = nullptr;
+    calls.entries[slot].behaviour = nullptr;
     calls.gaps = true;
     slot = kNoSlot;
 }
@@ -444,12 +455,12 @@ void World::RemoveFromCalls(MonoBehaviour& behaviour, int message) {
 void World::CompactCalls(CallList& calls, int message) {
     if (!calls.gaps) return;
     std::size_t kept = 0;
-    for (MonoBehaviour* behaviour : calls.behaviours) {
-        if (!behaviour) continue;
-        behaviour->callSlots_[static_cast<std::size_t>(message)] = kept;
-        calls.behaviours[kept++] = behaviour;
+    for (const CallEntry& entry : calls.entries) {
+        if (!entry.behaviour) continue;
+        entry.behaviour->callSlots_[static_cast<std::size_t>(message)] = kept;
+        calls.entries[kept++] = entry;
     }
-    calls.behaviours.resize(kept);
+    calls.entries.resize(kept);
     calls.gaps = false;
 }
 
@@ -476,21 +487,32 @@ void World::RunStarts() {
             if (!component) continue;
             component->startQueued_ = false;
             if (component->started_ || !component->enabledDispatched_) continue;
-            component->started_ = true;
+            MarkStarted(*component);
             component->Start();
         }
     }
 }
 
+void World::MarkStarted(Component& component) {
+    component.started_ = true;
+    auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
+    if (!behaviour) return;
+    for (std::size_t message = 0; message < calls_.size(); ++message) {
+        const std::size_t slot = behaviour->callSlots_[message];
+        if (slot != kNoSlot) calls_[message].entries[slot].started = true;
+    }
+}
+
 // ---- frame -----------------------------------------------------------------------------
 
-void World::CallStarted(int message, void (MonoBehaviour::*call)()) {
+void World::CallStarted(int message) {
     // Behaviours added meanwhile wait for the next frame.
-    const auto& behaviours = calls_[static_cast<std::size_t>(message)].behaviours;
-    const std::size_t count = behaviours.size();
+    // The entries are read again after each call, which may add or remove behaviours.
+    const auto& entries = calls_[static_cast<std::size_t>(message)].entries;
+    const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* behaviour = behaviours[i];
-        if (behaviour && behaviour->started_) (behaviour->*call)();
+        const CallEntry& entry = entries[i];
+        if (entry.behaviour && entry.started) entry.call(entry.behaviour);
     }
 }
 
@@ -522,7 +544,7 @@ void World::RunFixedSteps() {
         Time::inFixedStep_ = true;
         Time::deltaTime_ = static_cast<float>(step);
         RunStarts();
-        CallStarted(kFixedUpdate, &MonoBehaviour::FixedUpdate);
+        CallStarted(kFixedUpdate);
         RunSystems(FramePhase::FixedStep);
         Time::inFixedStep_ = false;
         Time::deltaTime_ = frameDelta;
@@ -543,11 +565,11 @@ void World::Frame(float unscaledDelta) {
     RunSystems(FramePhase::Input);
     RunFixedSteps();
     RunStarts();
-    CallStarted(kUpdate, &MonoBehaviour::Update);
+    CallStarted(kUpdate);
     routines_.ResumeWaiting();
     invokes_.Run();
     RunSystems(FramePhase::AfterUpdate);
-    CallStarted(kLateUpdate, &MonoBehaviour::LateUpdate);
+    CallStarted(kLateUpdate);
     RunSystems(FramePhase::Render);
     routines_.ResumeEndOfFrame();
     RunDestroys();

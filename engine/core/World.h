@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InvokeScheduler.h"
+#include "engine/core/MessageCall.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -117,16 +118,23 @@ private:
     void RegisterUpdate(MonoBehaviour& behaviour);
     void UnregisterUpdate(MonoBehaviour& behaviour);
     void CompactUpdates();
-    // The behaviours each per-frame message goes to: enabled ones that override it.
+    // The behaviours each per-frame message goes to: enabled ones that override it. The loop
+    // reads the function to run and the started flag here rather than in each behaviour.
+    struct CallEntry {
+        MonoBehaviour* behaviour; // none once removed
+        MessageCall::Function call;
+        bool started;
+    };
     struct CallList {
-        std::vector<MonoBehaviour*> behaviours;
+        std::vector<CallEntry> entries;
         bool gaps = false;
     };
     void RemoveFromCalls(MonoBehaviour& behaviour, int message);
     void CompactCalls(CallList& calls, int message);
     void RunStarts();
+    void MarkStarted(Component& component);
     // Sends one message to every started behaviour registered when the call began.
-    void CallStarted(int message, void (MonoBehaviour::*call)());
+    void CallStarted(int message);
     void RunSystems(FramePhase phase);
     void InsertSystem(std::vector<System>& list, System system);
     void ApplySystemChangesMadeWhileRunning(std::vector<System>& list);

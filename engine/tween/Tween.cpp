@@ -12,12 +12,14 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
-    curve_ = nullptr;
+    hasCurve_ = false;
+    if (hooks_) hooks_->curve = nullptr;
     return *this;
 }
 
 Tween& Tween::SetEase(std::function<float(float)> curve) {
-    curve_ = std::move(curve);
+    hasCurve_ = static_cast<bool>(curve);
+    hooks().curve = std::move(curve);
     return *this;
 }
 
@@ -40,24 +42,35 @@ Tween& Tween::SetTarget(const Object* target) {
 }
 
 Tween& Tween::OnStart(Callback callback) {
-    onStart_ = std::move(callback);
+    hooks().onStart = std::move(callback);
     return *this;
 }
 Tween& Tween::OnUpdate(Callback callback) {
-    onUpdate_ = std::move(callback);
+    hooks().onUpdate = std::move(callback);
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback callback) {
-    onStepComplete_ = std::move(callback);
+    hooks().onStepComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnComplete(Callback callback) {
-    onComplete_ = std::move(callback);
+    hooks().onComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnKill(Callback callback) {
-    onKill_ = std::move(callback);
+    hooks().onKill = std::move(callback);
     return *this;
+}
+
+Tween::Hooks& Tween::hooks() {
+    if (!hooks_) hooks_ = std::make_unique<Hooks>();
+    return *hooks_;
+}
+
+void Tween::Raise(Callback Hooks::*callback) const {
+    if (!hooks_) return;
+    const Callback& call = (*hooks_).*callback;
+    if (call) call();
 }
 
 float Tween::FullDuration() const {
@@ -70,7 +83,7 @@ void Tween::Kill(bool complete) {
     if (complete) Complete();
     if (killed_) return;
     killed_ = true;
-    if (onKill_ && !TargetGone()) onKill_();
+    if (!TargetGone()) Raise(&Hooks::onKill);
 }
 
 void Tween::Complete() {
@@ -120,7 +133,7 @@ void Tween::GotoTime(float time) {
     if (!started_) {
         started_ = true;
         Startup();
-        if (onStart_) onStart_();
+        Raise(&Hooks::onStart);
         if (killed_ || TargetGone()) return;
     }
     const bool endless = loops_ < 0;
@@ -143,16 +156,16 @@ void Tween::GotoTime(float time) {
     ApplyAt(local, loopIndex);
     shownLoop_ = loopIndex;
     if (killed_ || TargetGone()) return;
-    if (onUpdate_) onUpdate_();
+    Raise(&Hooks::onUpdate);
 
     const int done = finished ? loops_ : loopIndex;
     while (completedLoops_ < done && !killed_) {
         ++completedLoops_;
-        if (onStepComplete_) onStepComplete_();
+        Raise(&Hooks::onStepComplete);
     }
     if (finished && !complete_ && !killed_) {
         complete_ = true;
-        if (onComplete_) onComplete_();
+        Raise(&Hooks::onComplete);
     } else if (!finished) {
         complete_ = false;
     }
@@ -166,7 +179,7 @@ void Tween::ApplyAt(float local, int loopIndex) {
 }
 
 float Tween::EaseOf(float t) const {
-    if (curve_) return curve_(t);
+    if (hasCurve_) return hooks_->curve(t);
     return Evaluate(ease_, t);
 }
 

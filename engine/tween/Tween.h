@@ -62,6 +62,8 @@ public:
     int Loops() const { return loops_; }
     LoopType loopType() const { return loopType_; }
     const Object* target() const { return targetKey_; }
+    // Where the target's liveness is read (none without a target).
+    const ObjectHandle* targetHandle() const { return target_.handle(); }
     // Bound to a target that no longer exists.
     bool TargetGone() const { return hasTarget_ && !target_; }
 
@@ -89,6 +91,14 @@ private:
     void ApplyAt(float local, int loopIndex);
     float EaseOf(float t) const;
 
+    // What most tweens leave unset, kept apart so a frame reads only a tween's first lines.
+    struct Hooks {
+        std::function<float(float)> curve;
+        Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+    Hooks& hooks();
+    void Raise(Callback Hooks::*callback) const;
+
     float duration_;
     float delay_ = 0.0f;
     float delayElapsed_ = 0.0f;
@@ -96,20 +106,20 @@ private:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::OutQuad;
-    std::function<float(float)> curve_;
     bool unscaled_ = false;
     bool hasTarget_ = false;
-    Ref<Object> target_;
-    const Object* targetKey_ = nullptr;
     bool started_ = false;
     bool delayDone_ = false;
     bool paused_ = false;
     bool complete_ = false;
     bool killed_ = false;
     bool inSequence_ = false;
+    bool hasCurve_ = false;
     int completedLoops_ = 0;
     int shownLoop_ = 0;
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+    Ref<Object> target_;
+    const Object* targetKey_ = nullptr;
+    std::unique_ptr<Hooks> hooks_;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

@@ -15,14 +15,16 @@ void FetchLines(const void* object) {
     for (int line = 0; line < 3; ++line) __builtin_prefetch(at + 64 * line);
 }
 
-// Tweens and their targets live apart on the heap: a tween twice the distance ahead and the
-// target of the one the distance ahead are fetched early.
+// Tweens and their targets live apart: a tween twice the distance ahead, and the target and
+// liveness handle of the one the distance ahead, are fetched early.
 template <class List>
 void FetchAhead(const List& tweens, std::size_t at) {
     constexpr std::size_t kAhead = 8;
     if (at + 2 * kAhead < tweens.size()) FetchLines(tweens[at + 2 * kAhead].get());
-    if (at + kAhead < tweens.size())
-        if (const Object* target = tweens[at + kAhead]->target()) FetchLines(target);
+    if (at + kAhead >= tweens.size()) return;
+    const Tween& ahead = *tweens[at + kAhead];
+    if (const Object* target = ahead.target()) FetchLines(target);
+    __builtin_prefetch(ahead.targetHandle());
 }
 
 } // namespace

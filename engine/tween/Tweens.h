@@ -2,6 +2,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueTween.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace engine::tween {
 // Registers a new tween with the manager and returns it.
 template <class T, class... Args>
 std::shared_ptr<T> Start(Args&&... args) {
-    auto tween = std::make_shared<T>(std::forward<Args>(args)...);
+    auto tween = std::allocate_shared<T>(TweenAllocator<T>(), std::forward<Args>(args)...);
     TweenManager::Add(tween);
     return tween;
 }

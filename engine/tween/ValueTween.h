@@ -16,7 +16,7 @@ public:
     using Setter = std::function<void(const T&)>;
 
     ValueTween(Getter getter, Setter setter, T end, float duration)
-        : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), endInput_(end), end_(end) {}
+        : Tween(duration), setter_(std::move(setter)), end_(end), getter_(std::move(getter)), endInput_(end) {}
 
     ValueTween& SetRelative(bool relative = true) {
         relative_ = relative;
@@ -44,13 +44,14 @@ protected:
 
 private:
     using V = TweenValue<T>;
-    Getter getter_;
+    // What each frame reads first, beside the tween's own state; what the start reads after.
     Setter setter_;
-    T endInput_;
     T start_{};
     T end_;
-    bool relative_ = false;
     bool snapping_ = false;
+    bool relative_ = false;
+    Getter getter_;
+    T endInput_;
 };
 
 } // namespace engine::tween

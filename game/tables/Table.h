@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Debug.h"
+#include "game/tables/TableIdIndex.h"
 #include "game/tables/TableLoader.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Game {
@@ -21,7 +21,8 @@ public:
     Table() = default;
     // A table over the rows handed in, in their order.
     explicit Table(RowMap rows) : item_dic(std::move(rows)) {
-        for (std::size_t i = 0; i < item_dic.size(); ++i) index_.try_emplace(item_dic[i].first, i);
+        index_.Reserve(item_dic.size());
+        for (std::size_t i = 0; i < item_dic.size(); ++i) index_.Insert(item_dic[i].first, i, IdAt());
     }
 
     bool FillData() override {
@@ -35,17 +36,12 @@ public:
         if (binding.Count() > 0 && columnCount != binding.Count())
             engine::Debug::Log("table[" + fileName + "]load warning:table filed[" + std::to_string(columnCount) +
                                "]exe filed[" + std::to_string(binding.Count()) + "]");
-        item_dic.reserve(_file_datas.Count());
-        // Rows are stored in file order, so the store's id index serves the rows as it is.
-        if (item_dic.empty() && _file_datas.NoneRemoved()) {
-            for (TableRowStore::Row& pending : _file_datas.Rows()) {
-                std::unique_ptr<TableItem> row = _createItemByRowDatas(pending.id, pending.cells);
-                item_dic.emplace_back(std::move(pending.id), std::move(row));
-            }
-            index_ = _file_datas.TakeIndex();
-        } else {
-            for (TableRowStore::Row& pending : _file_datas.Rows())
-                if (!pending.removed) store(pending.id, _createItemByRowDatas(pending.id, pending.cells));
+        item_dic.reserve(item_dic.size() + _file_datas.Count());
+        index_.Reserve(item_dic.size() + _file_datas.Count());
+        for (std::size_t at = 0; at < _file_datas.RowCount(); ++at) {
+            if (_file_datas.Removed(at)) continue;
+            _file_datas.CellsOf(at, rowCells_);
+            store(std::string(rowCells_.front()), _createItemByRowDatas(rowCells_.front(), rowCells_));
         }
         _file_datas = TableRowStore();
         for (auto& entry : item_dic)
@@ -65,18 +61,18 @@ public:
     void Clear() override {
         TableLoader::Clear();
         item_dic.clear();
-        index_.clear();
+        index_.Clear();
     }
 
     // The row stored under the id; none (and an info message) for an absent id.
     Row* GetItemByID(const std::string& id) {
-        auto found = index_.find(id);
-        if (found == index_.end()) {
+        const std::size_t found = index_.Find(id, IdAt());
+        if (found == TableIdIndex::npos) {
             engine::Debug::Log("Not Find id:" + id + " in " + fileName);
             return nullptr;
         }
-        auto& row = item_dic[found->second].second;
-        if (!row && _file_datas.Find(id) != nullptr) row = createItemByRowDatas(id);
+        auto& row = item_dic[found].second;
+        if (!row && _file_datas.Find(id) != TableIdIndex::npos) row = createItemByRowDatas(id);
         return static_cast<Row*>(row.get());
     }
     Row* GetItemByID(int id) { return GetItemByID(std::to_string(id)); }
@@ -138,15 +134,17 @@ protected:
     RowMap item_dic;
 
 private:
-    void store(const std::string& id, std::unique_ptr<TableItem> row) {
-        auto [at, added] = index_.try_emplace(id, item_dic.size());
-        if (added)
-            item_dic.emplace_back(id, std::move(row));
+    auto IdAt() const {
+        return [this](std::size_t at) { return std::string_view(item_dic[at].first); };
+    }
+    void store(std::string id, std::unique_ptr<TableItem> row) {
+        if (index_.Insert(id, item_dic.size(), IdAt()))
+            item_dic.emplace_back(std::move(id), std::move(row));
         else
-            item_dic[at->second].second = std::move(row);
+            item_dic[index_.Find(id, IdAt())].second = std::move(row);
     }
 
-    std::unordered_map<std::string, std::size_t> index_;
+    TableIdIndex index_;
 };
 
 } // namespace Game

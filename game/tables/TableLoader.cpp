@@ -60,10 +60,10 @@ void replaceEnter(std::string& text) {
 
 // A '%' at index 1 or later: the number before it, divided by 100.
 template <class Number, class Parse>
-std::optional<Number> realCell(const std::string& cell, std::string& error, Parse parse) {
+std::optional<Number> realCell(std::string_view cell, std::string& error, Parse parse) {
     std::size_t percent = cell.find('%');
-    if (percent != std::string::npos && percent >= 1) {
-        auto value = parse(std::string_view(cell).substr(0, percent), error);
+    if (percent != std::string_view::npos && percent >= 1) {
+        auto value = parse(cell.substr(0, percent), error);
         if (value) return *value / static_cast<Number>(100);
         return std::nullopt;
     }
@@ -141,17 +141,19 @@ bool TableLoader::ReadData(std::string_view content) {
         return false;
     }
     const auto columns = static_cast<std::size_t>(columnCount);
-    _file_datas.Reserve(static_cast<std::size_t>(
-        std::count(content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')));
-    std::vector<std::string> cells(columns);
+    _file_datas.Reset(content,
+                      static_cast<std::size_t>(
+                          std::count(content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')),
+                      columns);
+    std::vector<TableRowStore::Cell> cells(columns);
     std::size_t counter = 0;
     std::size_t cellStart = position;
     auto storeCell = [&](std::size_t end) {
         if (counter >= columns)
             throw TableError("a data row holds more cells than the " + std::to_string(columns) + " columns");
-        cells[counter++].assign(content.substr(cellStart, end - cellStart));
+        cells[counter++] = {cellStart, end - cellStart};
     };
-    auto logDuplicate = [this](const std::string& cell) {
+    auto logDuplicate = [this](std::string_view cell) {
         const std::string id = LogMask::Excerpt(cell);
         engine::Debug::LogError("table[" + fileName + "]load id " + id +
                                 " error !An item with the same key has already been added. Key: " + id);
@@ -168,13 +170,10 @@ bool TableLoader::ReadData(std::string_view content) {
             if (counter != columns) {
                 engine::Debug::LogError("table[" + fileName + "]load id data colume error !data column:" +
                                         std::to_string(counter) + " , title colume" + std::to_string(columnCount) +
-                                        ",lase element:" + LogMask::Excerpt(cells[counter - 1]));
+                                        ",lase element:" + LogMask::Excerpt(_file_datas.Text(cells[counter - 1])));
                 return false;
             }
-            if (_file_datas.Add(std::move(cells)))
-                cells.assign(columns, std::string());
-            else // a refused row keeps its cells
-                logDuplicate(cells.front());
+            if (!_file_datas.Add(cells)) logDuplicate(_file_datas.Text(cells.front()));
             counter = 0;
             i = afterLineEnd(content, i) - 1;
             cellStart = i + 1;
@@ -244,7 +243,7 @@ void TableLoader::SetTableTypes(const std::vector<type>* types) {
     if (types != nullptr) _data_type = *types;
 }
 
-bool TableLoader::convertCell(const type& column, std::string& cell, TableValue& value, std::string& error) const {
+bool TableLoader::convertCell(const type& column, std::string_view cell, TableValue& value, std::string& error) const {
     switch (column.mType) {
     case eColumType::eUInt:
         if (cell.empty()) {
@@ -271,7 +270,7 @@ bool TableLoader::convertCell(const type& column, std::string& cell, TableValue&
         }
         return store(realCell<double>(cell, error, CellParser::Double), value);
     case eColumType::eString: {
-        std::string& text = value.emplace<std::string>(std::move(cell));
+        std::string& text = value.emplace<std::string>(cell);
         if (needReplaceEnter) replaceEnter(text);
         return true;
     }
@@ -285,8 +284,13 @@ bool TableLoader::knownColumnType(eColumType kind) {
 }
 
 bool TableLoader::GenerateDataByLine(std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas) {
+    const std::vector<std::string_view> views(cells.begin(), cells.end());
+    return generateData(views, datas);
+}
+
+bool TableLoader::generateData(const std::vector<std::string_view>& cells, std::vector<TableItem::_DataItem>& datas) {
     if (datas.size() < _data_type.size()) datas.resize(_data_type.size());
-    const std::string id = cells.front();
+    const std::string_view id = cells.front();
     for (std::size_t i = 0; i < _data_type.size(); ++i) {
         if (!knownColumnType(_data_type[i].mType)) return false;
         std::string error;
@@ -331,11 +335,12 @@ void TableLoader::resolveColumns() {
     hasCatchColume = true;
 }
 
-std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string& id, std::vector<std::string>& cells) {
+std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(std::string_view id,
+                                                              const std::vector<std::string_view>& cells) {
     std::unique_ptr<TableItem> row = GenerateItem();
     if (!row) return nullptr;
     FieldPairTable& binding = makeFieldPairTable(*row);
-    if (!GenerateDataByLine(cells, catchDatas)) {
+    if (!generateData(cells, catchDatas)) {
         engine::Debug::LogError("table[" + fileName + "] GenerateDataByLine error:id[" + LogMask::Excerpt(id) + "]");
         return nullptr;
     }
@@ -366,9 +371,10 @@ std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(const std::string&
 }
 
 std::unique_ptr<TableItem> TableLoader::createItemByRowDatas(const std::string& id) {
-    std::vector<std::string>* cells = _file_datas.Find(id);
-    if (cells == nullptr) return nullptr;
-    std::unique_ptr<TableItem> row = _createItemByRowDatas(id, *cells);
+    const std::size_t at = _file_datas.Find(id);
+    if (at == TableIdIndex::npos) return nullptr;
+    _file_datas.CellsOf(at, rowCells_);
+    std::unique_ptr<TableItem> row = _createItemByRowDatas(id, rowCells_);
     _file_datas.Remove(id);
     if (_file_datas.Empty()) _file_datas = TableRowStore();
     return row;

@@ -63,7 +63,7 @@ public:
     const std::vector<type>& GetTableTypes() const { return _data_type; }
     void SetTableTypes(const std::vector<type>* types);
     void ClearRowFileDataByLine(const std::string& id) { _file_datas.Remove(id); }
-    // Text cells are moved into the values.
+    // Typed values of a row's text cells.
     bool GenerateDataByLine(std::vector<std::string>& cells, std::vector<TableItem::_DataItem>& datas);
     FieldPairTable& makeFieldPairTable(TableItem& row);
     // Writes a source skeleton of a row class for the columns read; false when nothing was read.
@@ -87,8 +87,8 @@ protected:
     // Writes the text to the path; false for an empty path or a failed write.
     static bool WriteText(const std::string& path, const std::string& text);
 
-    // Moves the text cells out into the row.
-    std::unique_ptr<TableItem> _createItemByRowDatas(const std::string& id, std::vector<std::string>& cells);
+    // A row of the table's class from its text cells.
+    std::unique_ptr<TableItem> _createItemByRowDatas(std::string_view id, const std::vector<std::string_view>& cells);
     std::unique_ptr<TableItem> createItemByRowDatas(const std::string& id);
 
     std::string fileName;
@@ -101,6 +101,8 @@ protected:
     int maxId = 0;
     std::vector<type> _data_type;
     TableRowStore _file_datas;
+    // The cells of the row being turned into a row object, reused from row to row.
+    std::vector<std::string_view> rowCells_;
     bool assetFound = false;
 
 private:
@@ -109,7 +111,8 @@ private:
     bool GenerateType(const std::vector<std::string>& cells);
     void resolveColumns();
     std::vector<int> columnUses_;
-    bool convertCell(const type& column, std::string& cell, TableValue& value, std::string& error) const;
+    bool convertCell(const type& column, std::string_view cell, TableValue& value, std::string& error) const;
+    bool generateData(const std::vector<std::string_view>& cells, std::vector<TableItem::_DataItem>& datas);
     static bool knownColumnType(eColumType kind);
     static void initCatch();
 

@@ -2,29 +2,36 @@
 
 namespace Game {
 
-bool TableRowStore::Add(std::vector<std::string>&& cells) {
-    auto [at, added] = index_.try_emplace(cells.front(), rows_.size());
-    if (!added) return false;
-    rows_.push_back({at->first, std::move(cells)});
+void TableRowStore::Reset(std::string_view text, std::size_t rows, std::size_t columns) {
+    text_.assign(text);
+    columns_ = columns;
+    cells_.clear();
+    cells_.reserve(rows * columns);
+    removed_.clear();
+    removed_.reserve(rows);
+    index_.Clear();
+    index_.Reserve(rows);
+}
+
+bool TableRowStore::Add(const std::vector<Cell>& cells) {
+    if (!index_.Insert(Text(cells.front()), RowCount(), IdAt())) return false;
+    cells_.insert(cells_.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(columns_));
+    removed_.push_back(0);
     return true;
 }
 
-void TableRowStore::Reserve(std::size_t rows) {
-    rows_.reserve(rows);
-    index_.reserve(rows);
+void TableRowStore::CellsOf(std::size_t row, std::vector<std::string_view>& cells) const {
+    cells.clear();
+    for (std::size_t i = 0; i < columns_; ++i) cells.push_back(Text(cells_[row * columns_ + i]));
 }
 
-std::vector<std::string>* TableRowStore::Find(const std::string& id) {
-    auto found = index_.find(id);
-    return found == index_.end() ? nullptr : &rows_[found->second].cells;
-}
+std::size_t TableRowStore::Find(std::string_view id) const { return index_.Find(id, IdAt()); }
 
-void TableRowStore::Remove(const std::string& id) {
-    auto found = index_.find(id);
-    if (found == index_.end()) return;
-    rows_[found->second].removed = true;
-    rows_[found->second].cells.clear();
-    index_.erase(found);
+void TableRowStore::Remove(std::string_view id) {
+    const std::size_t row = Find(id);
+    if (row == TableIdIndex::npos) return;
+    removed_[row] = 1;
+    index_.Erase(id, IdAt());
 }
 
 } // namespace Game
