@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "game/build/ModelTemplateTypes.h"
 #include "game/content/PackageBuilder.h"
+#include "game/core/boot/GameSceneServices.h"
 #include "game/core/boot/SceneFiles.h"
 #include "game/tables/TableMgr.h"
 #include "game/tools/LoadStick.h"
@@ -130,6 +131,8 @@ int RunHelp(const Args&) {
 int main(int argc, char** argv) {
     const std::string_view name = argc > 1 ? argv[1] : "help";
     const Args args(argv + (argc > 1 ? 2 : 1), argv + argc);
+    // Scenes the tools enter get the game's scene logics.
+    Game::GameSceneServices::Install();
     for (const Command& command : kCommands) {
         if (command.name == name) return command.run(args);
     }

@@ -37,6 +37,11 @@ std::string HeaderLine(const WebRequest::Header& header) {
     return header.first + ": " + header.second;
 }
 
+std::function<void(const WebRequest&)>& SendObserver() {
+    static std::function<void(const WebRequest&)> observer;
+    return observer;
+}
+
 float Fraction(std::int64_t now, std::int64_t total) {
     if (total <= 0) return 0.0f;
     return std::min(1.0f, static_cast<float>(now) / static_cast<float>(total));
@@ -73,9 +78,14 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 
 std::size_t WebRequest::InFlight() { return WebRequestScheduler::Get().activeCount(); }
 
+void WebRequest::SetSendObserver(std::function<void(const WebRequest&)> observer) {
+    SendObserver() = std::move(observer);
+}
+
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (sent_) throw std::logic_error("a web request is sent only once: " + url_);
     sent_ = true;
+    if (SendObserver()) SendObserver()(*this);
     auto operation = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
     operation_ = operation;
     auto& scheduler = WebRequestScheduler::Get();

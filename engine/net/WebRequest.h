@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +63,8 @@ public:
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
     // How many transfers are running.
     static std::size_t InFlight();
+    // Tells `observer` of every request as it is sent (tests watch where requests go); empty: no one.
+    static void SetSendObserver(std::function<void(const WebRequest&)> observer);
     // Stops a running transfer: ConnectionError "Request aborted", completed at once.
     void Abort();
 

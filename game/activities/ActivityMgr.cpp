@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "game/activities/DailyActiveProgressUI.h"
 #include "game/activities/DailyActivity.h"
 #include "game/activities/ModelTripActivity.h"
 #include "game/activities/SeasonBattlePassActivity.h"
@@ -190,6 +191,7 @@ void RegisterTripAndDaily() {
         return std::optional<bool>(Running(ActivityType::DailyActivity).value_or(false) &&
                                    !(activities && activities->IsCompleted(ActivityType::DailyActivity)));
     };
+    daily.decorate = [](engine::GameObject& bar, engine::ui::Text*) { bar.AddComponent<DailyActiveProgressUI>(); };
     MainScreenEntries::Add(std::move(daily));
 }
 

@@ -7,8 +7,11 @@ class ActivityWindows {
 public:
     static constexpr const char* kPuzzleRoot = "ModelTripUI";
 
-    // Registers every "UI/<name>" template of this folder once.
+    // Registers every "UI/<name>" template of this folder once, and the guides' targets and steps
+    // on these windows.
     static void RegisterTemplates();
+    // Registers the spin and season pass targets and the steps that open activities (GuideTargets).
+    static void RegisterGuideTargets();
 };
 
 } // namespace Game

@@ -3,11 +3,11 @@
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/RewardReveal.h"
 #include "game/core/CallLog.h"
+#include "game/core/StorePurchases.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/window/UIMgr.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/PayMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
@@ -134,8 +134,7 @@ void BattlePassRules::RequestPurchase(const std::string& product, int productId,
                                       std::function<void(bool success, const std::string& order)> onResult) {
     CallLog::Record("PayMgr.Purchase(" + product + "," + std::to_string(productId) + ")");
     // The shop's purchase module answers on the main thread.
-    if (PayMgr* pay = PayMgr::Instance())
-        pay->Purchase(product, static_cast<ProductId>(productId), std::move(onResult));
+    if (StorePurchases* pay = StorePurchases::Get()) pay->Purchase(product, productId, std::move(onResult));
 }
 
 std::string BattlePassRules::ProductText(std::int32_t purchaseItemId) {

@@ -2,13 +2,13 @@
 
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/BattlePassMgr.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/SpinData.h"
-#include "game/shop/GiftPackMgr.h"
 
 namespace Game {
 
@@ -68,7 +68,7 @@ bool BrickCarnivalUI::IsLastSpin() const {
 void BrickCarnivalUI::OnClosing() {
     const PlayerMgr* player = PlayerMgr::Instance();
     if (!fromAutoPopup || !player || !player->IsModuleOpen(ModuleId::Vip)) return;
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->TryOpenVipUI();
+    if (GiftOffers* gifts = GiftOffers::Get()) gifts->TryOpenVipUI();
 }
 
 void BrickCarnivalUI::BuildTemplate(engine::GameObject& root) {

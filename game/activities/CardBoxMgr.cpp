@@ -11,6 +11,7 @@
 #include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/RewardHooks.h"
 
 #include <algorithm>
 
@@ -129,6 +130,7 @@ int KeyCount() {
 } // namespace
 
 void CardBoxMgr::RegisterScreenEntries() {
+    RewardHooks::SetBoxOpener([](const std::vector<RewardItem>& rewards) { GrantAndShowOpenBox(rewards, nullptr); });
     MainScreenEntries::SetRedDotCount(RedTipType::HaveKey, &KeyCount);
     MainScreenEntries::SetRedDotCount(RedTipType::ChapterThemeReward,
                                       [] { return ThemeRewardCount(&PlayerData::themeDatas); });

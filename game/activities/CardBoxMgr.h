@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/BoxOpening.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/RewardGroup.h"
 #include "game/core/types/RewardItem.h"
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -21,7 +23,7 @@ class Model_TableItem;
 
 // The boxes that hand out sets: owns each theme's set list, the sets a box may still grant with
 // their card box types (model tags), the set box roll, the card picks and the chosen cards.
-class CardBoxMgr : public Singleton<CardBoxMgr>, public ThemeSetIndex {
+class CardBoxMgr : public Singleton<CardBoxMgr>, public ThemeSetIndex, public BoxOpening {
 public:
     static constexpr std::int32_t kThirdSetId = 1016;
     static constexpr std::int32_t kFourthSetId = 1004;
@@ -58,6 +60,9 @@ public:
     // Grants every reward (source OpenBox), then opens "OpenBoxUI" with the list; it runs
     // `onClose` when its reward pop-up closes.
     static void GrantAndShowOpenBox(const std::vector<RewardItem>& rewards, std::function<void()> onClose);
+    void GrantAndShow(const std::vector<RewardItem>& rewards, std::function<void()> onClose) override {
+        GrantAndShowOpenBox(rewards, std::move(onClose));
+    }
 
     // Guaranteed or random picks, by `isGuarantee`; none when no type is open and picks are random.
     std::optional<std::vector<CardPickEntry>> BuildCardPicks(const std::vector<std::int32_t>& unused);

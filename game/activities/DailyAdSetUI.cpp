@@ -3,10 +3,10 @@
 #include "engine/text/Format.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tables/DailyAdSet_TableItem.h"
 
 #include <string>
@@ -27,7 +27,7 @@ void DailyAdSetUI::Awake() {
 
 void DailyAdSetUI::OnCreate(const std::any& param) {
     if (const int* mode = std::any_cast<int>(&param)) openMode = *mode;
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance())
+    if (GiftOffers* gifts = GiftOffers::Get())
         countdownListener_ = gifts->AddSecondListener([this](const engine::DateTime&) { UpdateCountdown(); });
     UpdateCountdown();
     RefreshItems();
@@ -106,7 +106,7 @@ void DailyAdSetUI::OnCloseBtnClick() {
 }
 
 void DailyAdSetUI::OnUIDestroy() {
-    GiftPackMgr* gifts = GiftPackMgr::Instance();
+    GiftOffers* gifts = GiftOffers::Get();
     if (gifts && countdownListener_) gifts->RemoveSecondListener(*countdownListener_);
     countdownListener_.reset();
     // A day that began while the window was open is applied however the window goes.

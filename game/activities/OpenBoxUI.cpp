@@ -8,10 +8,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/activities/CardBoxMgr.h"
-#include "game/collection/HomeSceneRoot.h"
-#include "game/collection/ThemeSceneRoot.h"
 #include "game/content/BrickShapes.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/SceneCameraStack.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/tables/TableMgr.h"
@@ -68,20 +67,19 @@ void OpenBoxUI::OnCreate(const std::any& param) {
     if (const auto* list = std::any_cast<std::vector<RewardItem>>(&param)) rewards_ = *list;
     rewardCount_ = static_cast<int>(rewards_.size());
     director_ = gameObject()->GetComponent<engine::PlayableDirector>();
-    homeRoot_ = engine::FindObjectOfType<UI::HomeSceneRoot>();
-    themeRoot_ = engine::FindObjectOfType<UI::ThemeSceneRoot>();
+    for (SceneCameraStack* stack : engine::FindObjectsOfType<SceneCameraStack>()) sceneStacks_.emplace_back(stack);
     AddCameraToScenes();
     Invoke("StartTimeline", kTimelineDelay, [this] { StartTimeline(); });
 }
 
 void OpenBoxUI::AddCameraToScenes() {
-    if (homeRoot_) homeRoot_->AddToCameraStackList(NewSetCamera.get());
-    if (themeRoot_) themeRoot_->AddToCameraStackList(NewSetCamera.get());
+    for (const engine::Ref<SceneCameraStack>& stack : sceneStacks_)
+        if (stack) stack->AddToCameraStackList(NewSetCamera.get());
 }
 
 void OpenBoxUI::RemoveCameraFromScenes() {
-    if (homeRoot_) homeRoot_->RemoveCamearStackList(NewSetCamera.get());
-    if (themeRoot_) themeRoot_->RemoveCameraStackList(NewSetCamera.get());
+    for (const engine::Ref<SceneCameraStack>& stack : sceneStacks_)
+        if (stack) stack->RemoveCameraStackList(NewSetCamera.get());
 }
 
 void OpenBoxUI::StartTimeline() {

@@ -13,10 +13,7 @@
 
 namespace Game {
 
-namespace UI {
-class HomeSceneRoot;
-class ThemeSceneRoot;
-} // namespace UI
+class SceneCameraStack;
 
 // The opening of a box whose rewards were already granted: plays its timeline while the 3D box
 // opens in front of the home or theme scene through the window's camera, then shows the rewards
@@ -37,7 +34,7 @@ public:
     engine::Ref<engine::ui::Button> closeBtn;
     engine::Ref<engine::ui::Button> skipBtn;
 
-    // Keeps the granted list, stacks the window's camera on the home and theme scenes' cameras
+    // Keeps the granted list, stacks the window's camera on the scenes' cameras (home, theme)
     // and starts the timeline 0.1 s later.
     void OnCreate(const std::any& param) override;
     void OnUIDestroy() override;
@@ -70,8 +67,8 @@ private:
     engine::Routine FlyAndClose();
 
     engine::Ref<engine::PlayableDirector> director_;
-    engine::Ref<UI::HomeSceneRoot> homeRoot_;
-    engine::Ref<UI::ThemeSceneRoot> themeRoot_;
+    // The scene roots the window's camera is stacked on.
+    std::vector<engine::Ref<SceneCameraStack>> sceneStacks_;
     std::vector<RewardItem> rewards_;
     int rewardCount_ = 0;
 };

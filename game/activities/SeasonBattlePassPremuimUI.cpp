@@ -4,11 +4,11 @@
 #include "game/activities/ActivityMgr.h"
 #include "game/activities/BattlePassRules.h"
 #include "game/activities/SeasonBattlePassActivity.h"
+#include "game/core/StorePurchases.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
-#include "game/shop/PayMgr.h"
 #include "game/tables/BattlePassInfo_TableItem.h"
 
 namespace Game {
@@ -37,7 +37,7 @@ void SeasonBattlePassPremuimUI::OnCreate(const std::any&) {
 
 void SeasonBattlePassPremuimUI::ShowPrice() {
     const std::string product = BattlePassRules::ProductText(PurchaseItemId());
-    const PayMgr* pay = PayMgr::Instance();
+    const StorePurchases* pay = StorePurchases::Get();
     const std::string price = pay && !product.empty() ? pay->GetPriceText(product) : std::string();
     if (priceTxt && !price.empty()) priceTxt->SetText(price);
 }

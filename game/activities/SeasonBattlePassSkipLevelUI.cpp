@@ -1,13 +1,13 @@
 #include "game/activities/SeasonBattlePassSkipLevelUI.h"
 
 #include "game/activities/SeasonBattlePassActivity.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/save/BattlePassData.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tables/BattlePassInfo_TableItem.h"
 
 namespace Game {
@@ -76,7 +76,7 @@ void SeasonBattlePassSkipLevelUI::OnOkBtnClick() {
 
 engine::Routine SeasonBattlePassSkipLevelUI::OfferAndClose() {
     co_await engine::WaitForSeconds(kOfferDelay);
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->ShowBestOffer(kShopTabDiamond, 0);
+    if (GiftOffers* gifts = GiftOffers::Get()) gifts->ShowBestOffer(kShopTabDiamond, 0);
     Close();
 }
 

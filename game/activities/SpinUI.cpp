@@ -5,6 +5,7 @@
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/SpinActivity.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/utils/GameUtils.h"
@@ -12,7 +13,6 @@
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/SpinData.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tables/SpinReward_TableItem.h"
 #include "game/tasks/StoryDialogueMgr.h"
 
@@ -102,7 +102,7 @@ bool SpinUI::IsLastSpin() const { return activity && activity->IsMaxSpins(); }
 
 void SpinUI::OnUIDestroy() {
     if (!fromAutoPopup) return;
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->PopNextAutoUI();
+    if (GiftOffers* gifts = GiftOffers::Get()) gifts->PopNextAutoUI();
 }
 
 void SpinUI::BuildTemplate(engine::GameObject& root) {

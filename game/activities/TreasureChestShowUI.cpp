@@ -3,8 +3,8 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/ListViewBuilder.h"
 #include "game/activities/QualityRateUI.h"
-#include "game/collection/SetItemList.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/widgets/SetCellRow.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
@@ -83,9 +83,8 @@ engine::ui::LoopListViewItem* TreasureChestShowUI::ItemAt(engine::ui::LoopListVi
 
 engine::ui::LoopListViewItem* TreasureChestShowUI::RowItem(engine::ui::LoopListView& view, const SetGroupRow& row,
                                                            int section, int index) {
-    engine::ui::LoopListViewItem* item = view.NewListViewItem(UI::SetItemList::kItemName);
-    if (auto* cells = item ? item->GetComponent<UI::SetItemList>() : nullptr)
-        cells->Show(row.sets, true, section, index);
+    engine::ui::LoopListViewItem* item = view.NewListViewItem(SetCellRow::kItemName);
+    if (auto* cells = item ? item->GetComponent<SetCellRow>() : nullptr) cells->Show(row.sets, true, section, index);
     return item;
 }
 
@@ -105,7 +104,7 @@ void TreasureChestShowUI::BuildTemplate(engine::GameObject& root) {
     engine::GameObject* header = ListViewBuilder::ItemTemplate(*list, kHeaderItem, 90);
     auto* rate = header->AddComponent<QualityRateUI>();
     rate->nameText = WindowBuilder::Label("NameText", header->transform(), {0, 0}, {880, 90}, 44);
-    UI::SetItemList::BuildRow(*ListViewBuilder::ItemTemplate(*list, UI::SetItemList::kItemName, 200), 225.0f, 0.22f);
+    SetCellRow::Build(*ListViewBuilder::ItemTemplate(*list, SetCellRow::kItemName, 200), 225.0f, 0.22f);
     window->mSetListView = list;
 }
 

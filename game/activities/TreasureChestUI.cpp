@@ -6,6 +6,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/ListViewBuilder.h"
 #include "game/ads/RewardVideoRequest.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/types/NewSetPopupArgs.h"
@@ -19,7 +20,6 @@
 #include "game/save/PlayerAccess.h"
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/GuideMgr.h"
 #include "game/tasks/StoryDialogueMgr.h"
@@ -139,7 +139,7 @@ void TreasureChestUI::OnDiamondBtnClick() {
 
 engine::Routine TreasureChestUI::BestOfferLater() {
     co_await engine::WaitForSeconds(kBestOfferDelay);
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->ShowBestOffer(kShopDiamondTab, 0);
+    if (GiftOffers* gifts = GiftOffers::Get()) gifts->ShowBestOffer(kShopDiamondTab, 0);
 }
 
 void TreasureChestUI::OnAdBtnClick() {

@@ -4,13 +4,13 @@
 #include "engine/core/Time.h"
 #include "game/activities/ActivityScreens.h"
 #include "game/activities/RewardReveal.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/GiftPackMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +112,7 @@ void WheelScreen::SpendSpinPrice() {
 
 engine::Routine WheelScreen::ShowOfferLater() {
     co_await engine::WaitForSeconds(kOfferDelay);
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->ShowBestOffer(kShopTabDiamond, 0);
+    if (GiftOffers* gifts = GiftOffers::Get()) gifts->ShowBestOffer(kShopTabDiamond, 0);
 }
 
 void WheelScreen::StartSpin() {

@@ -21,6 +21,13 @@ const engine::Vector3 kModelCell(2.2f, 1.4f, 1.6f);
 constexpr float kCounterDrop = 1.2f;
 constexpr float kCounterFront = 0.1f;
 
+// Whether `object` is active as far up as `root` (the tray above may be hidden while the icon is made).
+bool ActiveUpTo(const engine::GameObject& object, const engine::Transform& root) {
+    for (const engine::Transform* at = object.transform(); at && at != &root; at = at->parent())
+        if (!at->gameObject()->activeSelf()) return false;
+    return root.gameObject()->activeSelf();
+}
+
 void SetLayerRecursively(engine::GameObject& object, int layer) {
     object.layer = layer;
     for (engine::Transform* child : object.transform()->children()) SetLayerRecursively(*child->gameObject(), layer);
@@ -76,7 +83,8 @@ void TilesIcon::Init(const Building& target) {
 void TilesIcon::FitModel() {
     engine::Bounds box;
     bool any = false;
-    for (const engine::Renderer* renderer : modelRoot->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+    for (const engine::Renderer* renderer : modelRoot->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!renderer->enabled() || !ActiveUpTo(*renderer->gameObject(), *modelRoot)) continue;
         const engine::Bounds world = renderer->bounds();
         for (int corner = 0; corner < 8; ++corner) {
             const engine::Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,

@@ -14,6 +14,7 @@
 #include "game/collection/ModelRewardUI.h"
 #include "game/collection/PlayerUnlockedUI.h"
 #include "game/collection/SetBoxUI.h"
+#include "game/collection/SetItemList.h"
 #include "game/collection/SetItemUI.h"
 #include "game/collection/SetLibraryUI.h"
 #include "game/collection/ShowTipsUI.h"
@@ -23,14 +24,41 @@
 #include "game/collection/ThemeProgressUI.h"
 #include "game/collection/ThemeSwitchUI.h"
 #include "game/core/WindowTemplates.h"
+#include "game/core/widgets/SetCell.h"
+#include "game/core/widgets/SetCellRow.h"
+#include "game/core/window/UIMgr.h"
 #include "game/shop/FillingCoinUI.h"
 #include "game/shop/SetBoxItemUI.h"
+#include "game/tasks/GuideTargets.h"
 #include "game/ui/RewardItemUI.h"
 
 #include <string>
 #include <utility>
 
 namespace Game::UI {
+
+namespace {
+
+template <class Window>
+Window* OpenWindow() {
+    UIMgr* windows = UIMgr::Instance();
+    return windows ? windows->FindWindow<Window>() : nullptr;
+}
+
+engine::Transform* LibraryFirstSet() {
+    auto* library = OpenWindow<SetLibraryUI>();
+    engine::ui::LoopListViewItem* item =
+        library && library->mSetListView ? library->mSetListView->GetShownItemByIndex(0) : nullptr;
+    auto* button = item ? item->GetComponentInChildren<engine::ui::Button>() : nullptr;
+    return button ? button->transform() : nullptr;
+}
+
+engine::Transform* ThemeRewardButton() {
+    auto* theme = OpenWindow<ThemeInfoUI>();
+    return theme && theme->rewardBtn ? theme->rewardBtn->transform() : nullptr;
+}
+
+} // namespace
 
 void CollectionWindows::RegisterTemplates() {
     const std::pair<const char*, engine::Resources::TemplateFactory> templates[] = {
@@ -60,6 +88,18 @@ void CollectionWindows::RegisterTemplates() {
         {"FillingCoinUI", &FillingCoinUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
+    InstallSetCells();
+    RegisterGuideTargets();
+}
+
+void CollectionWindows::InstallSetCells() {
+    SetCellRow::InstallBuilder(&SetItemList::BuildRow);
+    SetCell::InstallBuilder(&SetItemUI::BuildTemplate);
+}
+
+void CollectionWindows::RegisterGuideTargets() {
+    GuideTargets::Add(GuideTargets::kLibraryFirstSet, &LibraryFirstSet);
+    GuideTargets::Add(GuideTargets::kThemeReward, &ThemeRewardButton);
 }
 
 } // namespace Game::UI

@@ -409,7 +409,7 @@ void HomeSceneRoot::AddToCameraStackList(engine::Camera* camera) {
     if (MainCamera && camera) MainCamera->cameraStack.emplace_back(camera);
 }
 
-void HomeSceneRoot::RemoveCamearStackList(engine::Camera* camera) {
+void HomeSceneRoot::RemoveCameraStackList(engine::Camera* camera) {
     if (!MainCamera || !camera) return;
     auto& stack = MainCamera->cameraStack;
     const auto found = std::find_if(stack.begin(), stack.end(), [camera](const engine::Ref<engine::Camera>& each) {

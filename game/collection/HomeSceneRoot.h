@@ -9,6 +9,8 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBaker.h"
+#include "game/core/SceneCameraStack.h"
+#include "game/ui/HomeSceneModel.h"
 
 #include <cstdint>
 #include <map>
@@ -29,7 +31,7 @@ class MainUI;
 // The home scene's root: shows the current set's model rebuilt from its bricks (built parts solid,
 // the rest outlined), the set's box, the bags of the parts left, the finish show after a part and
 // the routing from it to the reward screen, the model check screen or the theme scene.
-class HomeSceneRoot : public engine::MonoBehaviour {
+class HomeSceneRoot : public engine::MonoBehaviour, public SceneCameraStack, public HomeSceneModel {
 public:
     static constexpr const char* kBagPath = "Prefabs/Buildings/pexobagG";
     static constexpr const char* kBoxAnimatorName = "ModelBoxRoot";
@@ -55,30 +57,30 @@ public:
 
     // Entry from the main screen (only under the home logic): camera stack, then the current set
     // with the part the build just finished.
-    void Init(MainUI* mainUI);
+    void Init(MainUI* mainUI) override;
     // The main screen's set texts, then the set's model (stage 0: no finish show).
     void ShowSet(std::int32_t setId, int stage);
     // Makes the set current and shows it from scratch.
-    void ChangeSet(std::int32_t setId);
+    void ChangeSet(std::int32_t setId) override;
     // Test pass of one part without building: finishes the next part, spends the part cost when
     // held and shows the set again.
-    void PassStage();
+    void PassStage() override;
     // Ends the finish show at once: all new bricks shown, bubbles hidden, the tips' end shown.
     void SkipFinishShow(bool allDone);
     // Puts the model under the reward view and opens the reward screen.
     void ShowModelRewardUI();
     // Shows the outline and the model again; the finish effect follows the model's finish flag.
-    void FinishUIEnd();
+    void FinishUIEnd() override;
     // Hides the outline.
     void FinishUIStart();
     // true: shows the model's parent 0.05 s later; false: hides it now and cancels a pending show.
-    void SetModelRootParentActive(bool visible);
+    void SetModelRootParentActive(bool visible) override;
     // Shows or hides the model check camera; hiding also clears its target texture.
     void SetShowModelCameraActive(bool visible);
     // Stacks the overlay camera on the main camera.
-    void AddToCameraStackList(engine::Camera* camera);
+    void AddToCameraStackList(engine::Camera* camera) override;
     // Removes the first stacked camera whose object has the camera's object name.
-    void RemoveCamearStackList(engine::Camera* camera);
+    void RemoveCameraStackList(engine::Camera* camera) override;
 
     // Hides the parts above `part`, collects the built and unbuilt bricks for the bakes; the bricks of
     // `part` itself wait in pendingBricks for the show unless `revealNow`.

@@ -174,7 +174,7 @@ bool NewSetReveal::FlyBox() {
 
 void NewSetReveal::OnUIDestroy() {
     if (CardBoxMgr* boxes = CardBoxMgr::Instance()) boxes->ClearChosenCards();
-    if (homeRoot_) homeRoot_->RemoveCamearStackList(NewSetCamera.get());
+    if (homeRoot_) homeRoot_->RemoveCameraStackList(NewSetCamera.get());
     if (themeRoot_) themeRoot_->RemoveCameraStackList(NewSetCamera.get());
     if (setBoxRoot) engine::tween::TweenManager::Kill(setBoxRoot.get());
     timeline = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/collection/SetItemBase.h"
+#include "game/core/widgets/SetCell.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ namespace Game::UI {
 
 // A set cell: box art, name and progress of an owned set (a tap switches the home scene to
 // it), or the coin price of a set not owned (a tap buys it); display-only cells do nothing.
-class SetItemUI : public SetItemBase {
+class SetItemUI : public SetItemBase, public SetCell {
 public:
     static constexpr const char* kTemplate = "UI/SetItemUI";
 
@@ -28,7 +29,7 @@ public:
     static void BuildTemplate(engine::GameObject& root);
 
     // Shows the model's set; true when it is owned and being built. The row shown already changes nothing.
-    bool Init(const Model_TableItem& model);
+    bool Init(const Model_TableItem& model) override;
     // Shows the set of a Set row; display-only hides the progress, price and marks.
     void Init(const Set_TableItem& set, bool displayOnly);
     // Opens an owned set, buys one not owned; nothing for a display-only cell.

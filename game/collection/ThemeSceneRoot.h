@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "game/core/SceneCameraStack.h"
 #include "game/core/SceneSwitchArgs.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ class ThemeModelRoot;
 // A theme scene's diorama: builds every placed set from its bricks (finished sets built and
 // clickable, the others as outlined silhouettes), gives each set its floating button, claims
 // set rewards, swaps the background and lends finished models to the detail view.
-class ThemeSceneRoot : public engine::MonoBehaviour {
+class ThemeSceneRoot : public engine::MonoBehaviour, public SceneCameraStack {
 public:
     static constexpr const char* kRewardButton = "Prefabs/ThemeScene/ThemeModelRewardBtn";
     static constexpr const char* kBuildButton = "Prefabs/ThemeScene/ThemeModelBtn";
@@ -40,9 +41,9 @@ public:
     // Builds the scene for the theme; nothing unless a theme scene logic runs.
     void Init(int themeId);
     // Appends the camera to the scene camera's stack.
-    void AddToCameraStackList(engine::Camera* camera);
+    void AddToCameraStackList(engine::Camera* camera) override;
     // Removes the first stacked camera whose object has the same name.
-    void RemoveCameraStackList(engine::Camera* camera);
+    void RemoveCameraStackList(engine::Camera* camera) override;
     // Enables or disables the drag control, when the scene has one.
     void SetThemeCameraOpt(bool enabled);
     // Background material "Mat_Theme{id}" / "Mat_Theme{id}_1" on "BGPlane01".

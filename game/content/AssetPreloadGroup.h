@@ -2,23 +2,25 @@
 
 #include "engine/core/Routine.h"
 #include "game/content/ResourceMgr.h"
+#include "game/core/ScenePreload.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace Game {
 
 // A scene logic's asset paths, loaded before its scene and released with the logic.
-class AssetPreloadGroup {
+class AssetPreloadGroup : public ScenePreload {
 public:
-    // Adds a path; an empty or known path is ignored.
-    void Add(const std::string& path);
-    // Starts the load of each path not yet loaded, one per frame end; the progress callback is not called.
-    engine::Routine LoadAll(std::function<void(float)> progress);
-    // Gives every loaded handle back; the paths stay for a later LoadAll.
-    void ReleaseAll();
+    // A new empty group, as scene logics are given one.
+    static std::unique_ptr<ScenePreload> Create() { return std::make_unique<AssetPreloadGroup>(); }
+
+    void Add(const std::string& path) override;
+    engine::Routine LoadAll(std::function<void(float)> progress) override;
+    void ReleaseAll() override;
 
     const std::set<std::string>& Paths() const { return paths_; }
 

@@ -50,11 +50,11 @@ PackageBuilder::PackageBuilder(TableMgr& tables) : tables_(tables) {
         packages_[name];
     for (const Theme_TableItem* theme : tables_.themeTable.Items()) {
         maxChapter_ = std::max(maxChapter_, theme->chapter);
-        const std::string package = ResPackageMgr::GetThemePackageName(theme->id);
+        const std::string package = ResPackageMgr::GetThemePackageName(tables_, theme->id);
         if (!package.empty()) packages_[package];
     }
     for (const Model_TableItem* model : tables_.modelTable.Items()) {
-        const std::string package = ResPackageMgr::GetThemePackageName(model->theme);
+        const std::string package = ResPackageMgr::GetThemePackageName(tables_, model->theme);
         if (package.empty() || model->model.empty()) continue;
         const std::string file = model->model + ".json";
         packages_[package].files.push_back(file);

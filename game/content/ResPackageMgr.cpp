@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
-#include "game/activities/CardBoxMgr.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/IAssetPackageLibrary.h"
@@ -13,6 +12,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/UIMgr.h"
+#include "game/save/ThemeSetIndex.h"
 #include "game/tables/TableMgr.h"
 
 #include <algorithm>
@@ -83,7 +83,11 @@ void ResPackageMgr::LoadTextureSprite(engine::ui::Image* target, const std::stri
 
 std::string ResPackageMgr::GetThemePackageName(int themeId) {
     TableMgr* tables = TableMgr::Instance();
-    const Theme_TableItem* theme = tables ? tables->themeTable.GetItemByID(themeId) : nullptr;
+    return tables ? GetThemePackageName(*tables, themeId) : "";
+}
+
+std::string ResPackageMgr::GetThemePackageName(TableMgr& tables, int themeId) {
+    const Theme_TableItem* theme = tables.themeTable.GetItemByID(themeId);
     if (!theme) return "";
     if (theme->chapter > 0) return GetChapterPackageName(theme->chapter);
     return theme->themeType > 0 ? "ActivityRes" : "";
@@ -103,8 +107,8 @@ IAssetPackage* ResPackageMgr::GetCurrentPackage() const {
 std::vector<std::string> ResPackageMgr::ThemeLocationsToDownload(int themeId, const std::string& packageName) {
     LocationList list(packageName);
     list.Add(engine::Format("ThemeScene{0}", themeId));
-    const CardBoxMgr* cardBoxes = CardBoxMgr::Instance();
-    if (const std::vector<std::int32_t>* sets = cardBoxes ? cardBoxes->GetThemeSetIds(themeId) : nullptr)
+    const ThemeSetIndex* index = ThemeSetIndex::Get();
+    if (const std::vector<std::int32_t>* sets = index ? index->GetThemeSetIds(themeId) : nullptr)
         for (std::int32_t setId : *sets) list.AddModel(setId);
     return list.Take();
 }

@@ -13,6 +13,7 @@ class Image;
 namespace Game {
 
 class IAssetPackage;
+class TableMgr;
 
 // Names of the asset packages, which one is current, and on-demand downloads of a theme's or model's files.
 class ResPackageMgr : public Singleton<ResPackageMgr> {
@@ -29,6 +30,8 @@ public:
     static void LoadTextureSprite(engine::ui::Image* target, const std::string& assetName, const std::string& fullPath);
     // "Chapter{n}" for a chapter theme, "ActivityRes" for an activity theme, else "".
     static std::string GetThemePackageName(int themeId);
+    // The same for a theme of the given tables; "" without a Theme row.
+    static std::string GetThemePackageName(TableMgr& tables, int themeId);
     // The package of the model's theme, "" without a Model row.
     static std::string GetModelPackageName(int modelId);
 

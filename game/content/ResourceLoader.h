@@ -10,7 +10,8 @@ class ResourceLoader : public ResourceMgr, public IModule {
 public:
     ResourceLoader() {
         instance_ = this;
-        Use(this);
+        TrackedInstances::Use(this);
+        SharedAssets::Use(this);
     }
     ~ResourceLoader() override {
         if (instance_ == this) instance_ = nullptr;
@@ -18,7 +19,8 @@ public:
     // Forgets the instance, then releases everything it holds.
     void ClearSingleton() override {
         instance_ = nullptr;
-        Use(nullptr);
+        TrackedInstances::Use(nullptr);
+        SharedAssets::Use(nullptr);
         ReleaseAll();
     }
 };

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "game/content/ResLoadOp.h"
+#include "game/core/SharedAssets.h"
 #include "game/core/TrackedInstances.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ namespace Game {
 
 // Loads assets by path with reference-counted handles, and makes and destroys tracked
 // instances of asset templates.
-class ResourceMgr : public TrackedInstances {
+class ResourceMgr : public TrackedInstances, public SharedAssets {
 public:
     // A held asset: its load operation and how many holders it has.
     class AssetRef {
@@ -70,14 +71,14 @@ public:
     T* LoadAsset(const std::string& path) {
         return dynamic_cast<T*>(LoadAsset(path, AssetType::Of<T>()));
     }
-    engine::Object* LoadAsset(const std::string& path, const AssetType& type);
+    engine::Object* LoadAsset(const std::string& path, const AssetType& type) override;
     // Gives one reference back; the last one drops the handle and releases its load.
     void ReleaseAsset(const AssetRefPtr& handle);
     template <class T>
     void ReleaseAsset(const std::string& path) {
         ReleaseAsset(path, AssetType::Of<T>());
     }
-    void ReleaseAsset(const std::string& path, const AssetType& type);
+    void ReleaseAsset(const std::string& path, const AssetType& type) override;
     // The handle with one more reference; the handler gets it when the load ends (at once if it has).
     template <class T>
     AssetRefPtr LoadAssetAsync(const std::string& path, AssetLoadedHandler handler = {}) {

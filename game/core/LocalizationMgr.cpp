@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AssetLoads.h"
+#include "game/core/TableRows.h"
 #include "game/core/TextAppend.h"
-#include "game/tables/TableMgr.h"
 
 namespace Game {
 namespace {
@@ -24,12 +24,6 @@ void replaceEnter(std::string& text) {
 std::string appendKeyOf(const engine::Component& element) {
     const TextAppend* append = element.GetComponent<TextAppend>();
     return append == nullptr ? std::string() : append->m_KeyString;
-}
-
-template <Table<LanguageUnit_TableItem> TableMgr::*Field>
-Table<LanguageUnit_TableItem>* tableOf() {
-    TableMgr* tables = TableMgr::Instance();
-    return tables == nullptr ? nullptr : &(tables->*Field);
 }
 
 } // namespace
@@ -55,30 +49,22 @@ std::string LocalizationMgr::LanguageCodeFor(engine::SystemLanguage language) {
     }
 }
 
-std::string LocalizationMgr::lookup(LanguageTable* (*select)(), const std::string& key) {
-    LanguageTable* table = select();
-    if (table != nullptr) {
-        TableValue value = table->GetItemValueByName(key, currentLanguage);
-        if (std::string* text = std::get_if<std::string>(&value)) {
-            replaceEnter(*text);
-            return std::move(*text);
-        }
-        if (!std::holds_alternative<std::monostate>(value))
-            engine::Debug::LogError("LocalizationMgr: the text of " + key + " is not a string");
+std::string LocalizationMgr::lookup(TextTable table, const std::string& key) {
+    TableRows* rows = TableRows::Get();
+    TextCell cell = rows ? rows->Text(table, key, currentLanguage) : TextCell();
+    if (cell.kind == TextCell::Kind::Text) {
+        replaceEnter(cell.text);
+        return std::move(cell.text);
     }
+    if (cell.kind == TextCell::Kind::NotText)
+        engine::Debug::LogError("LocalizationMgr: the text of " + key + " is not a string");
     return kNoDefine + key;
 }
 
-std::string LocalizationMgr::GetText(const std::string& key) { return lookup(tableOf<&TableMgr::languageTable>, key); }
-std::string LocalizationMgr::GetNameText(const std::string& key) {
-    return lookup(tableOf<&TableMgr::languageNameTable>, key);
-}
-std::string LocalizationMgr::GetDescText(const std::string& key) {
-    return lookup(tableOf<&TableMgr::languageDescTable>, key);
-}
-std::string LocalizationMgr::GetThemeText(const std::string& key) {
-    return lookup(tableOf<&TableMgr::languageThemeTable>, key);
-}
+std::string LocalizationMgr::GetText(const std::string& key) { return lookup(TextTable::Text, key); }
+std::string LocalizationMgr::GetNameText(const std::string& key) { return lookup(TextTable::Name, key); }
+std::string LocalizationMgr::GetDescText(const std::string& key) { return lookup(TextTable::Desc, key); }
+std::string LocalizationMgr::GetThemeText(const std::string& key) { return lookup(TextTable::Theme, key); }
 
 std::string LocalizationMgr::GetTextFormat(const std::string& key, std::span<const engine::FormatArg> args) {
     try {

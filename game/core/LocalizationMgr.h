@@ -14,9 +14,7 @@ class GameObject;
 
 namespace Game {
 
-class LanguageUnit_TableItem;
-template <class Row>
-class Table;
+enum class TextTable;
 
 // Player-facing texts by key from the four language tables, in the column of the current language.
 class LocalizationMgr : public Singleton<LocalizationMgr> {
@@ -47,8 +45,7 @@ public:
     static inline std::string currentLanguage = "EN";
 
 private:
-    using LanguageTable = Table<LanguageUnit_TableItem>;
-    static std::string lookup(LanguageTable* (*select)(), const std::string& key);
+    static std::string lookup(TextTable table, const std::string& key);
     static void localizeTexts(engine::GameObject& root);
     static void localizeImages(engine::GameObject& root);
 };

@@ -4,7 +4,7 @@ namespace Game {
 
 void LogicSceneBase::Release() {
     isStopped = true;
-    preloadGroup.ReleaseAll();
+    if (preloadGroup) preloadGroup->ReleaseAll();
 }
 
 void LogicSceneBase::OnSceneLoaded() { isStopped = false; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/AssetPreloadGroup.h"
+#include "game/core/ScenePreload.h"
 #include "game/core/SceneSwitchArgs.h"
 
 #include <memory>
@@ -27,7 +27,8 @@ public:
     bool IsStopped() const { return isStopped; }
     const std::shared_ptr<SceneSwitchArgs>& SwitchArgs() const { return switchArgs; }
 
-    AssetPreloadGroup preloadGroup;
+    // The group of the installed kind; none while no kind is installed.
+    std::unique_ptr<ScenePreload> preloadGroup = ScenePreload::Make();
 
 protected:
     bool isStopped = true;

@@ -19,6 +19,31 @@ std::map<int, std::function<bool()>>& MainScreenEntries::ArrivalPopups() {
     return popups;
 }
 
+std::function<bool()>& MainScreenEntries::FirstArrival() {
+    static std::function<bool()> start;
+    return start;
+}
+
+std::map<std::string, std::function<void()>>& MainScreenEntries::ArrivalActions() {
+    static std::map<std::string, std::function<void()>> actions;
+    return actions;
+}
+
+std::map<GameEventId, std::function<void(const std::any&)>>& MainScreenEntries::EventHandlers() {
+    static std::map<GameEventId, std::function<void(const std::any&)>> handlers;
+    return handlers;
+}
+
+MainScreenGuide& MainScreenEntries::GuidePart() {
+    static MainScreenGuide guide;
+    return guide;
+}
+
+CountdownClock& MainScreenEntries::Clock() {
+    static CountdownClock clock;
+    return clock;
+}
+
 void MainScreenEntries::Add(MainScreenEntry entry) {
     std::vector<MainScreenEntry>& table = Table();
     const auto same = std::find_if(table.begin(), table.end(),
@@ -70,6 +95,41 @@ bool MainScreenEntries::TryArrivalPopup() {
     for (const auto& [order, tryOpen] : popups)
         if (tryOpen && tryOpen()) return true;
     return false;
+}
+
+void MainScreenEntries::SetFirstArrival(std::function<bool()> start) { FirstArrival() = std::move(start); }
+
+bool MainScreenEntries::TryFirstArrival() { return FirstArrival() && FirstArrival()(); }
+
+void MainScreenEntries::SetArrivalAction(const std::string& name, std::function<void()> action) {
+    ArrivalActions()[name] = std::move(action);
+}
+
+void MainScreenEntries::RunArrivalActions() {
+    const auto actions = ArrivalActions(); // an action may register more
+    for (const auto& [name, action] : actions)
+        if (action) action();
+}
+
+void MainScreenEntries::SetEventHandler(GameEventId id, std::function<void(const std::any& arg)> handler) {
+    EventHandlers()[id] = std::move(handler);
+}
+
+void MainScreenEntries::HandleEvent(GameEventId id, const std::any& arg) {
+    const auto found = EventHandlers().find(id);
+    if (found != EventHandlers().end() && found->second) found->second(arg);
+}
+
+void MainScreenEntries::SetGuide(MainScreenGuide guide) { GuidePart() = std::move(guide); }
+
+void MainScreenEntries::SetCountdownClock(CountdownClock clock) { Clock() = std::move(clock); }
+
+std::uint32_t MainScreenEntries::AddCountdownListener(std::function<void()> tick) {
+    return Clock().add ? Clock().add(std::move(tick)) : 0;
+}
+
+void MainScreenEntries::RemoveCountdownListener(std::uint32_t id) {
+    if (id != 0 && Clock().remove) Clock().remove(id);
 }
 
 } // namespace Game

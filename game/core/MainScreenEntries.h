@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
 #include "game/core/types/EntranceType.h"
+#include "game/core/types/GameEventId.h"
 #include "game/core/types/RedTipType.h"
 
 namespace Game {
@@ -50,6 +52,20 @@ struct MainScreenEntry {
     std::function<void(engine::GameObject& button, engine::ui::Text* leftTime)> decorate;
 };
 
+// What the guide does for the main screen; each part is empty without a guide module.
+struct MainScreenGuide {
+    std::function<bool()> earlyPlayer; // whether the start hint repeats
+    std::function<bool()> showing;     // a guide on screen: the box button waits
+    std::function<void(int hint)> handHint;
+    std::function<bool()> holdsStartUp; // a story or guide on screen holds the start-up offers back
+};
+
+// The clock the entrances' countdowns tick with once a second.
+struct CountdownClock {
+    std::function<std::uint32_t(std::function<void()> tick)> add; // the listener's id
+    std::function<void(std::uint32_t id)> remove;
+};
+
 // The registry of the main screen: the entries the features register when their module starts,
 // the red-dot counts they answer and the screens they open when the player arrives home. The main
 // screen reads it; features refresh it with the window event MAIN_SCREEN_REFRESH.
@@ -68,16 +84,43 @@ public:
     // The kind's registered count; none when no feature counts it.
     static std::optional<int> RedDotCount(RedTipType kind);
 
-    // Adds or replaces a screen to open on arrival home, tried by `order`, lowest first; `tryOpen`
-    // returns whether it opened one.
+    // Adds or replaces a step of the arrival home, tried by `order`, lowest first (stories and guides 5,
+    // ad choice 10, inbox 20, activities 30); `tryOpen` returns whether it stops the chain.
     static void AddArrivalPopup(int order, std::function<bool()> tryOpen);
-    // Tries the arrival screens in order; whether one opened.
+    // Tries the arrival steps in order; whether one stopped the chain.
     static bool TryArrivalPopup();
+    // Sets what the first arrival after start-up starts when no arrival step did; it returns whether it started.
+    static void SetFirstArrival(std::function<bool()> start);
+    // Runs the first-arrival start; false without one.
+    static bool TryFirstArrival();
+    // Adds or replaces what runs, by name, each time the home scene has loaded, after its pop-ups.
+    static void SetArrivalAction(const std::string& name, std::function<void()> action);
+    static void RunArrivalActions();
+
+    // Sets (replacing) what the open main screen does on a window event for a feature.
+    static void SetEventHandler(GameEventId id, std::function<void(const std::any& arg)> handler);
+    // Runs the event's handler, if any.
+    static void HandleEvent(GameEventId id, const std::any& arg);
+
+    // Replaces the guide's part.
+    static void SetGuide(MainScreenGuide guide);
+    static const MainScreenGuide& Guide() { return GuidePart(); }
+    // Replaces the countdown clock.
+    static void SetCountdownClock(CountdownClock clock);
+    // Adds a countdown listener to the clock; its id, 0 without a clock.
+    static std::uint32_t AddCountdownListener(std::function<void()> tick);
+    // Removes the listener of that id (nothing for 0 or without a clock).
+    static void RemoveCountdownListener(std::uint32_t id);
 
 private:
     static std::vector<MainScreenEntry>& Table();
     static std::map<RedTipType, std::function<int()>>& RedDots();
     static std::map<int, std::function<bool()>>& ArrivalPopups();
+    static std::function<bool()>& FirstArrival();
+    static std::map<std::string, std::function<void()>>& ArrivalActions();
+    static std::map<GameEventId, std::function<void(const std::any&)>>& EventHandlers();
+    static MainScreenGuide& GuidePart();
+    static CountdownClock& Clock();
 };
 
 } // namespace Game

@@ -1,25 +1,16 @@
 #include "game/core/SceneLoadMgr.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
-#include "game/build/BuildSceneState.h"
-#include "game/build/StageFinishLogicScene.h"
-#include "game/build/StageLogicScene.h"
-#include "game/collection/ThemeLogicScene.h"
-#include "game/content/HotUpdateConfig.h"
-#include "game/content/ResLoadMgr.h"
-#include "game/content/ResPackageMgr.h"
-#include "game/content/ResourceMgr.h"
 #include "game/core/GameHost.h"
-#include "game/tables/TableMgr.h"
-#include "game/ui/LoadingUI.h"
-#include "game/ui/MainLogicScene.h"
+#include "game/core/SceneLogics.h"
+#include "game/core/SceneSwitchServices.h"
 
+#include <functional>
 #include <utility>
 
 namespace Game {
@@ -30,51 +21,52 @@ void LogAtTime(std::string_view format, float seconds) { engine::Debug::Log(engi
 
 void LogNow(std::string_view format) { LogAtTime(format, engine::Time::unscaledTime()); }
 
-ResPackageMgr* Packages() { return ResPackageMgr::Instance(); }
+SceneSwitchServices* Services() { return SceneSwitchServices::Get(); }
 
 } // namespace
 
 SceneLoadMgr::~SceneLoadMgr() { StopSwitch(); }
 
-template <class Logic, class... Args>
-void SceneLoadMgr::EnterLogic(Args&&... args) {
-    auto logic = std::make_unique<Logic>(std::forward<Args>(args)...);
+template <class Make>
+bool SceneLoadMgr::EnterLogic(Make make) {
+    SceneLogics* logics = SceneLogics::Get();
+    std::unique_ptr<LogicSceneBase> logic = logics ? make(*logics) : nullptr;
+    if (!logic) {
+        engine::Debug::LogError("SceneLoadMgr: no scene logics are installed");
+        return false;
+    }
     logic->Init();
     SetLogic(std::move(logic));
+    return true;
 }
 
 void SceneLoadMgr::EnterHomeScene(int id, std::shared_ptr<SceneSwitchArgs> args, bool fromUpdate) {
-    EnterLogic<MainLogicScene>(id, std::move(args), fromUpdate);
-    if (Packages()) Packages()->UseScenePackage();
+    if (!EnterLogic([&](SceneLogics& logics) { return logics.Home(id, std::move(args), fromUpdate); })) return;
+    if (Services()) Services()->UseScenePackage();
     SwitchScene(kLoadingScene, "HomeScene", !fromUpdate);
 }
 
 void SceneLoadMgr::EnterThemeScene(int themeId, std::shared_ptr<SceneSwitchArgs> args) {
-    EnterLogic<ThemeLogicScene>(themeId, std::move(args));
-    if (!ThemeRowExists(themeId)) return;
-    if (Packages()) Packages()->UseThemePackage(themeId);
+    if (!EnterLogic([&](SceneLogics& logics) { return logics.Theme(themeId, std::move(args)); })) return;
+    if (!Services() || !Services()->ThemeExists(themeId)) return;
+    Services()->UseThemePackage(themeId);
     SwitchScene(kLoadingScene, engine::Format("ThemeScene{0}", themeId), true);
 }
 
 void SceneLoadMgr::EnterBuildStage(int modelId) {
-    EnterLogic<BuildSceneState>(modelId);
-    if (Packages()) Packages()->UseScenePackage();
+    if (!EnterLogic([&](SceneLogics& logics) { return logics.Build(modelId); })) return;
+    if (Services()) Services()->UseScenePackage();
     SwitchScene(kLoadingScene, "ScenePexo", true);
 }
 
 void SceneLoadMgr::EnterFinishScene(int id) {
-    EnterLogic<StageFinishLogicScene>(id);
+    if (!EnterLogic([&](SceneLogics& logics) { return logics.Finish(id); })) return;
     SwitchScene(kLoadingScene, "ScenePexoFinish", true);
 }
 
 void SceneLoadMgr::EnterLevelScene(int level) {
-    EnterLogic<StageLogicScene>(level);
+    if (!EnterLogic([&](SceneLogics& logics) { return logics.Level(level); })) return;
     SwitchScene(kLoadingScene, engine::Format("SceneLevel{0}", level), true);
-}
-
-bool SceneLoadMgr::ThemeRowExists(int themeId) {
-    TableMgr* tables = TableMgr::Instance();
-    return tables && tables->themeTable.GetItemByID(themeId) != nullptr;
 }
 
 void SceneLoadMgr::SendEvent(int eventId) {
@@ -114,9 +106,9 @@ engine::Routine SceneLoadMgr::WaitForLoadingScreen(const std::string& loadingSce
     if (std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(loadingScene))
         co_await load;
     // A loading scene without its loading screen does not hold the switch.
-    engine::Ref<LoadingUI> screen = engine::FindObjectOfType<LoadingUI>();
-    if (!screen) engine::Debug::LogWarning("LoadingUI not found in " + loadingScene);
-    while (screen && !screen->isEnd) co_await engine::NextFrame();
+    const std::function<bool()> ended = Services() ? Services()->LoadingScreenEnd() : nullptr;
+    if (!ended) engine::Debug::LogWarning("LoadingUI not found in " + loadingScene);
+    while (ended && !ended()) co_await engine::NextFrame();
 }
 
 engine::Routine SceneLoadMgr::UnloadUnusedPackageAssets() {
@@ -141,8 +133,7 @@ engine::Routine SceneLoadMgr::SwitchRoutine(std::string loadingScene, std::strin
 
     if (clear) {
         LogAtTime("ClearResources!use {0}s", engine::Time::unscaledTime() - startTime);
-        if (ResourceMgr* resources = ResourceMgr::Instance()) resources->ReleaseAll();
-        if (ResLoadMgr* loads = ResLoadMgr::Instance()) loads->ReleaseAll();
+        if (Services()) Services()->ReleaseLoadedAssets();
     }
     engine::Resources::UnloadUnusedAssets();
     co_await engine::WaitForEndOfFrame();
@@ -155,7 +146,7 @@ engine::Routine SceneLoadMgr::SwitchRoutine(std::string loadingScene, std::strin
     co_await engine::WaitForEndOfFrame();
 
     LogNow("LoadSceneAsync!start {0}s");
-    if (currentLogic_) co_await currentLogic_->preloadGroup.LoadAll([](float) {});
+    if (currentLogic_ && currentLogic_->preloadGroup) co_await currentLogic_->preloadGroup->LoadAll([](float) {});
 
     co_await LoadTargetScene(targetScene);
 

@@ -35,13 +35,13 @@ public:
     bool IsSwitching() const;
 
 private:
-    template <class Logic, class... Args>
-    void EnterLogic(Args&&... args);
+    // Inits the logic `make` gives and makes it current; false (logged) without installed logics.
+    template <class Make>
+    bool EnterLogic(Make make);
     engine::Routine SwitchRoutine(std::string loadingScene, std::string targetScene, bool clear);
     engine::Routine WaitForLoadingScreen(const std::string& loadingScene);
     engine::Routine UnloadUnusedPackageAssets();
     engine::Routine LoadTargetScene(const std::string& targetScene);
-    static bool ThemeRowExists(int themeId);
 
     std::unique_ptr<LogicSceneBase> currentLogic_;
     engine::Coroutine switchRoutine_;

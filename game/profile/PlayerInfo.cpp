@@ -31,7 +31,23 @@ std::string PercentText(float fraction) {
     return engine::Format("{0}%", static_cast<int>(std::floor(std::clamp(fraction, 0.0f, 1.0f) * 100.0f)));
 }
 
+template <class Part>
+Part* Child(engine::GameObject& panel, const char* name) {
+    engine::Transform* child = panel.transform()->Find(name);
+    return child ? child->gameObject()->GetComponent<Part>() : nullptr;
+}
+
 } // namespace
+
+void PlayerInfo::AddTo(engine::GameObject& panel) {
+    auto* info = panel.AddComponent<PlayerInfo>();
+    info->iconImg = Child<engine::ui::Image>(panel, "Avatar");
+    info->nameTxt = Child<engine::ui::Text>(panel, "Name");
+    info->levelTxt = Child<engine::ui::Text>(panel, "Level");
+    info->expBgImg = Child<engine::ui::Image>(panel, "ExpBack");
+    info->expImg = Child<engine::ui::Image>(panel, "ExpFill");
+    info->expTxt = Child<engine::ui::Text>(panel, "Exp");
+}
 
 void PlayerInfo::InitPlayerInfo() {
     InitPlayerExp();

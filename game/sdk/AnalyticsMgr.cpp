@@ -4,20 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
-#include "game/ads/AdsMgr.h"
 #include "game/core/CallLog.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/SceneLogics.h"
 #include "game/core/settings/BuildSettings.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerAccess.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/StageData.h"
+#include "game/sdk/AdsAndStore.h"
 #include "game/sdk/AttributionMgr.h"
 #include "game/sdk/SdkIntegrateManager.h"
-#include "game/shop/PayMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/ui/MainLogicScene.h"
 #include "platform/analytics/LocalAttribution.h"
 #include "platform/analytics/LocalCrashReports.h"
 #include "platform/analytics/LocalProductAnalytics.h"
@@ -58,14 +57,21 @@ constexpr std::array<std::pair<StatKey, const char*>, 21> kStatisticProperties =
 }};
 
 bool IsTablet() {
-    const AdsMgr* ads = AdsMgr::Instance();
-    return ads && ads->IsTablet();
+    const AdsAndStore* links = AdsAndStore::Get();
+    return links && links->IsTablet();
 }
 
 // The product's price in US dollars from the payment module; 0 when it is not known.
 float PriceAmount(const std::string& productId) {
-    const PayMgr* pay = PayMgr::Instance();
-    return pay ? pay->GetPriceAmount(productId) : 0.0f;
+    const AdsAndStore* links = AdsAndStore::Get();
+    return links ? links->PriceAmount(productId) : 0.0f;
+}
+
+bool OnMainScreen() {
+    const SceneLoadMgr* scenes = SceneLoadMgr::Instance();
+    const LogicSceneBase* logic = scenes ? scenes->CurrentLogic() : nullptr;
+    const SceneLogics* logics = SceneLogics::Get();
+    return logic && logics && logics->IsHome(*logic);
 }
 
 platform::LocalProductAnalytics& Sdk() { return platform::LocalProductAnalytics::Instance(); }
@@ -294,9 +300,7 @@ void AnalyticsMgr::ReportStorePurchase(std::int32_t state, std::int32_t purchase
 
 void AnalyticsMgr::ReportAvatarAction(std::int32_t type, std::int32_t avatar) {
     Trace("ReportAvatarAction", type, avatar);
-    const SceneLoadMgr* scenes = SceneLoadMgr::Instance();
-    const bool onMainScreen = scenes && dynamic_cast<const MainLogicScene*>(scenes->CurrentLogic()) != nullptr;
-    ReportEvent("brick_avatar", {{"tab", onMainScreen ? 1 : 2}, {"type", type}, {"avatar", avatar}});
+    ReportEvent("brick_avatar", {{"tab", OnMainScreen() ? 1 : 2}, {"type", type}, {"avatar", avatar}});
 }
 
 void AnalyticsMgr::ReportDiamondExchange(std::int32_t type, std::int32_t state, std::int32_t number,

@@ -7,15 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberParse.h"
-#include "game/ads/AdsMgr.h"
-#include "game/ads/QUZELAdManager.h"
-#include "game/ads/QUZELAdSetting.h"
 #include "game/core/CallLog.h"
+#include "game/sdk/AdsAndStore.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/QUZELUniversalLinks.h"
 #include "game/sdk/QuzelGDPRUtils.h"
 #include "game/sdk/QuzelNativeUtil.h"
-#include "game/shop/PayMgr.h"
 #include "platform/analytics/LocalCrashReports.h"
 #include "platform/analytics/LocalSocialSdk.h"
 
@@ -29,6 +26,10 @@ platform::LocalSocialSdk& Social() { return platform::LocalSocialSdk::Instance()
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
+AdsAndStore* Links() { return AdsAndStore::Get(); }
+
+bool AdTestViewOpen() { return Links() && Links()->AdTestViewOpen(); }
+
 } // namespace
 
 void SdkIntegrateManager::ResetForNewRun() {
@@ -38,7 +39,7 @@ void SdkIntegrateManager::ResetForNewRun() {
 }
 
 void SdkIntegrateManager::DebugLog(const std::string& message) {
-    if (QUZELAdSetting::OPEN_DEBUG_LOG) engine::Debug::Log(std::string(logTag) + "  " + message);
+    if (Links() && Links()->DebugLogOpen()) engine::Debug::Log(std::string(logTag) + "  " + message);
 }
 
 void SdkIntegrateManager::Initialize() {
@@ -91,15 +92,9 @@ void SdkIntegrateManager::StartEachService(bool consent) {
     StartSocial(consent);
     StartCrashReports();
     // The ad module first, so its handlers are attached when the facade connects its implementation.
-    if (AdsMgr* ads = AdsMgr::Instance()) {
-        CallLog::Record("AdsMgr.Init");
-        ads->Init();
-    }
-    if (!QUZELAdSetting::OPEN_AD_TEST_VIEW) InitAdsManager(consent);
-    if (PayMgr* pay = PayMgr::Instance()) {
-        pay->SetupPrices();
-        pay->ConnectLocalStore();
-    }
+    if (Links()) Links()->InitAds();
+    if (!AdTestViewOpen()) InitAdsManager(consent);
+    if (Links()) Links()->StartStore();
     if (QUZELUniversalLinks* links = QUZELUniversalLinks::Instance()) links->InitUniversalLinksController();
 }
 
@@ -156,9 +151,7 @@ void SdkIntegrateManager::InitAdsManager(bool consent) {
     adsInitialized = true;
     engine::Debug::Log(std::string("SdkIntegrateManager InitAdsManager type = ") + kAdChannel);
     CallLog::Record(std::string("QUZELAdManager.Initialize(") + kAdChannel + "," + BoolText(consent) + ")");
-    QUZELAdManager::Instance().Initialize(AdReleaseChannel::Oversea_GP, consent, QUZELAdSetting::ISExternalAppId,
-                                          QUZELAdSetting::ISExternalISPlacementId,
-                                          QUZELAdSetting::ISExternalRVPlacementId);
+    if (Links()) Links()->InitMediation(consent);
     engine::Debug::Log(std::string("SdkIntegrateManager InitAdsManager end type = ") + kAdChannel);
 }
 
@@ -172,7 +165,7 @@ void SdkIntegrateManager::HandleOnTrackingAuthorizationCompleted(TrackingAuthSta
 }
 
 bool SdkIntegrateManager::AreServicesReady() {
-    return Social().IsInitialized() && crashReportingChecked && (adsInitialized || QUZELAdSetting::OPEN_AD_TEST_VIEW);
+    return Social().IsInitialized() && crashReportingChecked && (adsInitialized || AdTestViewOpen());
 }
 
 void SdkIntegrateManager::OnSocialLoginResult(const SocialLoginResult& result) {

@@ -1,6 +1,5 @@
 #include "game/shop/FillingCoinUI.h"
 
-#include "game/collection/CheckThemeModelUI.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
@@ -98,7 +97,7 @@ void FillingCoinUI::OnOkBtnClick() {
     if (UserDataManager* store = UserDataManager::Instance())
         store->AddStatInt(StatKey::DiamondExchangeCoin, 1, false, StoreCategory::Statistics);
     UIMgr* windows = UIMgr::Instance();
-    const bool themeModel = windows && windows->FindWindow<CheckThemeModelUI>();
+    const bool themeModel = windows && windows->FindWindow<UIObject>("CheckThemeModelUI");
     ShopReports::DiamondExchange(1, themeModel ? 1 : 2, price_->amount, diamonds);
     if (OnClick) OnClick();
     Close();

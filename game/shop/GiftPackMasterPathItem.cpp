@@ -2,11 +2,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/content/ResPackageMgr.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
-#include "game/profile/PlayerImageUI.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PackPurchase.h"
 #include "game/tables/GiftPack_TableItem.h"
@@ -93,7 +93,7 @@ void GiftPackMasterPathItem::ShowSetPicture() {
     const int setId = gifts->GetCurrentUnboughtSetId();
     engine::Debug::Log("GiftPackMgr setId = " + std::to_string(setId));
     if (setId > 0)
-        PlayerImageUI::LoadPlayerTexture(SetImage.get(), "UI_Box" + std::to_string(setId),
+        ResPackageMgr::LoadTextureSprite(SetImage.get(), "UI_Box" + std::to_string(setId),
                                          SetBoxArt::UiBoxTexturePath(setId));
 }
 

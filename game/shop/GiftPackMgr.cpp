@@ -7,6 +7,7 @@
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/activities/SpinActivity.h"
 #include "game/core/CallLog.h"
+#include "game/core/GameHost.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/types/GameEventId.h"
 #include "game/core/types/ModuleId.h"
@@ -18,9 +19,11 @@
 #include "game/save/PlayerMgr.h"
 #include "game/shop/DailyGiftEntrance.h"
 #include "game/shop/GiftPackEntrance.h"
+#include "game/shop/NewYorkVibesPackUI.h"
 #include "game/shop/ShopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
+#include "game/ui/RewardHooks.h"
 
 #include <algorithm>
 #include <sstream>
@@ -166,9 +169,51 @@ MainScreenEntry NewPackEntry() {
     return entry;
 }
 
+engine::Routine PopAutoPacksLater() {
+    co_await engine::WaitForSeconds(0.5f);
+    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->PopNextAutoUI();
+}
+
+// The first arrival home pops the daily packs half a second later; the main screen's countdowns tick
+// with the packs' second; its gift-pack events open the packs' screens; a set landing from the New York
+// pack shows the pack's next reward.
+void RegisterHomeHandlers() {
+    MainScreenEntries::SetFirstArrival([] {
+        GameHost::StartRoutine(PopAutoPacksLater());
+        return true;
+    });
+    MainScreenEntries::SetCountdownClock({
+        [](std::function<void()> tick) -> std::uint32_t {
+            GiftPackMgr* gifts = GiftPackMgr::Instance();
+            return gifts ? gifts->AddSecondListener([tick = std::move(tick)](const engine::DateTime&) { tick(); }) : 0;
+        },
+        [](std::uint32_t id) {
+            if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->RemoveSecondListener(id);
+        },
+    });
+    MainScreenEntries::SetEventHandler(GameEventId::GIFTPACK_UI_CLOSE, [](const std::any&) {
+        if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->OpenDailyGiftPackUI();
+    });
+    MainScreenEntries::SetEventHandler(GameEventId::SHOW_GIFT_PACK, [](const std::any& arg) {
+        GiftPackMgr* gifts = GiftPackMgr::Instance();
+        const auto* show = std::any_cast<bool>(&arg);
+        if (!show || !gifts) return;
+        if (*show)
+            gifts->ShowBestOffer(FlyIconType::Power);
+        else
+            gifts->StartNewYorkPackTimer();
+    });
+    RewardHooks::SetSetArrived(NewSetSource::NewYorkGift, [] {
+        UIMgr* windows = UIMgr::Instance();
+        if (auto* pack = windows ? windows->FindWindow<UI::NewYorkVibesPackUI>() : nullptr; pack && !pack->HasClose())
+            pack->ShowNextReward();
+    });
+}
+
 } // namespace
 
 void GiftPackMgr::RegisterScreenEntries() {
+    RegisterHomeHandlers();
     MainScreenEntries::Add(VipEntry());
     MainScreenEntry daily = OfferEntry("DailyGiftBtn", 11, "Gift", {}, &GiftPackMgr::IsDailyPackAvailable);
     daily.decorate = &DecorateOffer<UI::DailyGiftEntrance>;

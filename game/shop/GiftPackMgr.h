@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/DateTime.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/Singleton.h"
 #include "game/core/types/ItemType.h"
 #include "game/core/types/RewardSource.h"
@@ -26,11 +27,8 @@ class Table;
 // through packs), the availability tests, the once-a-second step that drives every offer
 // countdown, the day change, delivery of bought packs, the automatic pop-up chain and the
 // best offer after a shortage.
-class GiftPackMgr : public Singleton<GiftPackMgr> {
+class GiftPackMgr : public Singleton<GiftPackMgr>, public GiftOffers {
 public:
-    using SecondListener = std::function<void(const engine::DateTime&)>;
-    using ListenerId = std::uint32_t;
-
     static constexpr const char* kBuyNewYorkGiftFlag = "buyNewYorkGiftFlag";
     static constexpr const char* kNewYorkEndTime = "newYorkGiftPackEndTime";
     static constexpr const char* kBuyMasterPathId = "buyMasterPathGiftPackId";
@@ -65,8 +63,8 @@ public:
     void Tick();
     void OnDayRefresh(RefreshPeriod period);
 
-    ListenerId AddSecondListener(SecondListener listener);
-    void RemoveSecondListener(ListenerId id);
+    ListenerId AddSecondListener(SecondListener listener) override;
+    void RemoveSecondListener(ListenerId id) override;
     std::size_t SecondListenerCount() const { return secondListeners_.size(); }
 
     // Queries.
@@ -130,7 +128,7 @@ public:
     void StartNewYorkPackTimer();
     void StartVipPeriod();
     // Adds VIP days from the later of the stored end and today 00:00.
-    void ExtendVip(int days);
+    void ExtendVip(int days) override;
 
     // Delivery.
     void DeliverGiftPack(int packId, bool raiseEvent, int chosenSetId);
@@ -144,15 +142,15 @@ public:
 
     // Window openers.
     void OpenDailyGiftPackUI();
-    void TryOpenVipUI();
+    void TryOpenVipUI() override;
     void OpenMasterPathUI(PopupOpenMode mode);
     void OpenShopAt(int tab);
 
     // Opens the next screen of the automatic offer chain, at most three per run.
-    void PopNextAutoUI();
+    void PopNextAutoUI() override;
     // Leads a player short of a currency to the best unbought offer; the master-path screen
     // opens with `openMode`.
-    void ShowBestOffer(int flyIconType, int openMode);
+    void ShowBestOffer(int flyIconType, int openMode) override;
     void ShowBestOffer(FlyIconType type) {
         ShowBestOffer(static_cast<int>(type), static_cast<int>(PopupOpenMode::Auto));
     }

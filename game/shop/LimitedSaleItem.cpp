@@ -2,28 +2,30 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "game/collection/SetItemUI.h"
+#include "game/core/widgets/SetCell.h"
 #include "game/tables/TableMgr.h"
 
 namespace Game::UI {
 
 namespace {
 
-void ShowCell(SetItemUI* cell, const Set_TableItem* set) {
+void ShowCell(engine::GameObject* object, const Set_TableItem* set) {
+    SetCell* cell = object ? object->GetComponent<SetCell>() : nullptr;
     if (!cell) return;
-    cell->gameObject()->SetActive(set != nullptr);
+    object->SetActive(set != nullptr);
     TableMgr* tables = TableMgr::Instance();
     if (const Model_TableItem* model = set && tables ? tables->modelTable.GetItemByID(set->model) : nullptr)
         cell->Init(*model);
 }
 
-SetItemUI* Cell(engine::Transform* parent, const char* name, float x) {
+engine::GameObject* Cell(engine::Transform* parent, const char* name, float x) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    SetItemUI::BuildTemplate(*object);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition({x, 0});
-    rect->SetLocalScale({0.5f, 0.5f, 1.0f});
-    return object->GetComponent<SetItemUI>();
+    SetCell::Build(*object);
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({x, 0});
+        rect->SetLocalScale({0.5f, 0.5f, 1.0f});
+    }
+    return object;
 }
 
 } // namespace

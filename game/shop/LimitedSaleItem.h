@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -11,12 +12,11 @@ class Set_TableItem;
 
 namespace Game::UI {
 
-class SetItemUI;
-
 // A row of the limited sale list: up to two set cells.
 class LimitedSaleItem : public engine::MonoBehaviour {
 public:
-    engine::Ref<SetItemUI> ItemData1, ItemData2;
+    // The two set cells of the row.
+    engine::Ref<engine::GameObject> ItemData1, ItemData2;
 
     // Shows a cell per set of the row (from the set's model row) and hides the cells left over.
     void SetItemData(const std::vector<const Set_TableItem*>* row);

@@ -1,11 +1,11 @@
 #include "game/shop/NewYorkVibesPackUI.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/AvatarItemView.h"
 #include "game/core/types/NewSetPopupArgs.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
-#include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PackPurchase.h"
@@ -63,9 +63,7 @@ void NewYorkVibesPackUI::OnCreate(const std::any& param) {
 void NewYorkVibesPackUI::ShowRewards() {
     for (const RewardItem& reward : pack->rewardList) {
         if (reward.itemType == ItemType::PLAYER_ICON) {
-            if (const PlayerImage_TableItem* row = PlayerImageUI::RowOf(AvatarPartType::Icon, reward.count);
-                row && iconImage)
-                PlayerImageUI::InstantiateRow(*row, AvatarPartType::Icon, iconImage.get());
+            if (iconImage) AvatarItemView::ShowItem(ItemType::PLAYER_ICON, reward.count, iconImage.get());
         } else if (reward.itemType == ItemType::POWER && powerText) {
             powerText->SetText(std::to_string(reward.count));
         } else if (reward.itemType == ItemType::DIAMOND && diamondText) {

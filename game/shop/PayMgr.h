@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/core/Singleton.h"
+#include "game/core/StorePurchases.h"
 #include "game/shop/Product.h"
 #include "game/shop/StoreProductInfo.h"
 #include "platform/store/ReceiptVerifier.h"
 #include "platform/store/Store.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace Game {
 
@@ -23,10 +26,8 @@ namespace Game {
 // granted before. The goods, the counters and the order's granted mark are written in one
 // commit; the store is told to finish an order once its grant is found kept, so an order that
 // was not granted (a kill, no answer from the server) is handed over again at the next start.
-class PayMgr : public Singleton<PayMgr> {
+class PayMgr : public Singleton<PayMgr>, public StorePurchases {
 public:
-    using PurchaseCallback = std::function<void(bool success, const std::string& message)>;
-
     static constexpr const char* kPriceCacheKey = "PayPricePar";
     static constexpr const char* kGrantedOrdersKey = "payGrantedOrders";
     static constexpr const char* kUnverifiedMessage = "receipt not verified";
@@ -44,8 +45,12 @@ public:
 
     // Buys a product; the callback hears (true, order id) once the purchase is granted, or false.
     void Purchase(const std::string& productId, ProductId product, PurchaseCallback callback);
+    // The same with the product value as a number.
+    void Purchase(const std::string& productId, std::int32_t product, PurchaseCallback callback) override {
+        Purchase(productId, static_cast<ProductId>(product), std::move(callback));
+    }
 
-    std::string GetPriceText(const std::string& productId) const;
+    std::string GetPriceText(const std::string& productId) const override;
     float GetPriceAmount(const std::string& productId) const;
     // Applies a product list (a JSON array) and caches a non-empty one under "PayPricePar".
     void ParsePriceList(const std::string& text);

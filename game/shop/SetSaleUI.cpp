@@ -5,7 +5,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/ListViewBuilder.h"
 #include "game/activities/QualityRateUI.h"
-#include "game/collection/SetItemList.h"
+#include "game/core/widgets/SetCellRow.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
@@ -32,7 +32,7 @@ void SetSaleUI::BuildTemplate(engine::GameObject& root) {
     engine::GameObject* header = ListViewBuilder::ItemTemplate(*list, kHeaderItem, 90);
     header->AddComponent<QualityRateUI>()->nameText =
         WindowBuilder::Label("NameText", header->transform(), {0, 0}, {900, 90}, 44);
-    SetItemList::BuildRow(*ListViewBuilder::ItemTemplate(*list, SetItemList::kItemName, 200), 250.0f, 0.25f);
+    SetCellRow::Build(*ListViewBuilder::ItemTemplate(*list, SetCellRow::kItemName, 200), 250.0f, 0.25f);
     window->mSetListView = list;
 }
 
@@ -109,8 +109,8 @@ engine::ui::LoopListViewItem* SetSaleUI::ItemAt(engine::ui::LoopListView& view, 
 
 engine::ui::LoopListViewItem* SetSaleUI::RowItem(engine::ui::LoopListView& view, const SetGroupRow& row, int section,
                                                  int index) {
-    engine::ui::LoopListViewItem* item = view.NewListViewItem(SetItemList::kItemName);
-    if (auto* cells = item ? item->GetComponent<SetItemList>() : nullptr) cells->Show(row.sets, false, section, index);
+    engine::ui::LoopListViewItem* item = view.NewListViewItem(SetCellRow::kItemName);
+    if (auto* cells = item ? item->GetComponent<SetCellRow>() : nullptr) cells->Show(row.sets, false, section, index);
     return item;
 }
 

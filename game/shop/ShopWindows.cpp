@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/core/WindowTemplates.h"
+#include "game/core/window/UIMgr.h"
 #include "game/shop/GiftPackDailyUI.h"
 #include "game/shop/GiftPackMasterPathUI.h"
 #include "game/shop/GiftPackThreeChoiceOneUI.h"
@@ -13,6 +14,7 @@
 #include "game/shop/PurchaseSheetUI.h"
 #include "game/shop/SetSaleUI.h"
 #include "game/shop/ShopUI.h"
+#include "game/tasks/GuideTargets.h"
 
 #include <string>
 #include <utility>
@@ -34,6 +36,15 @@ void ShopWindows::RegisterTemplates() {
         {"LimitedSaleUI", &LimitedSaleUI::BuildTemplate},
     };
     RegisterWindowTemplates(templates);
+    RegisterGuideTargets();
+}
+
+void ShopWindows::RegisterGuideTargets() {
+    GuideTargets::Add(GuideTargets::kPowerBuy, []() -> engine::Transform* {
+        UIMgr* windows = UIMgr::Instance();
+        auto* power = windows ? windows->FindWindow<PowerPopUI>() : nullptr;
+        return power && power->buyBtn ? power->buyBtn->transform() : nullptr;
+    });
 }
 
 } // namespace Game::UI

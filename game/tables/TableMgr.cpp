@@ -2,6 +2,31 @@
 
 namespace Game {
 
+Table<LanguageUnit_TableItem>& TableMgr::LanguageTableOf(TextTable table) {
+    switch (table) {
+    case TextTable::Text:
+        return languageTable;
+    case TextTable::Name:
+        return languageNameTable;
+    case TextTable::Desc:
+        return languageDescTable;
+    case TextTable::Theme:
+        return languageThemeTable;
+    }
+    return languageTable;
+}
+
+TextCell TableMgr::Text(TextTable table, const std::string& key, const std::string& column) {
+    TableValue value = LanguageTableOf(table).GetItemValueByName(key, column);
+    if (std::string* text = std::get_if<std::string>(&value)) return {TextCell::Kind::Text, std::move(*text)};
+    return {std::holds_alternative<std::monostate>(value) ? TextCell::Kind::Missing : TextCell::Kind::NotText, {}};
+}
+
+const std::string* TableMgr::SoundClip(int soundId) {
+    const Sound_TableItem* row = soundTable.GetItemByID(soundId);
+    return row ? &row->res : nullptr;
+}
+
 std::vector<TableEntry> TableMgr::GetTableList() {
     const std::pair<const char*, TableLoader*> files[] = {
         {"CardBox", &cardBoxTable},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Singleton.h"
+#include "game/core/TableRows.h"
 #include "game/tables/ActivityTime_TableItem.h"
 #include "game/tables/AdRevenue_TableItem.h"
 #include "game/tables/AvatarShop_TableItem.h"
@@ -68,7 +69,7 @@ struct TableFault {
 };
 
 // Owns one object per configuration table and reads them all at start.
-class TableMgr : public Singleton<TableMgr> {
+class TableMgr : public Singleton<TableMgr>, public TableRows {
 public:
     TableMgr() = default;
 
@@ -80,6 +81,10 @@ public:
     // asset is missing or whose read failed in `failedTables`.
     bool LoadTables(const std::vector<TableEntry>& entries);
     void InitTables(int kind);
+
+    // The ground floor's reads of the language and sound tables.
+    TextCell Text(TextTable table, const std::string& key, const std::string& column) override;
+    const std::string* SoundClip(int soundId) override;
 
     Value_Table valueTable;
     Table<CardBox_TableItem> cardBoxTable;
@@ -139,6 +144,9 @@ public:
     // The tables of the last LoadTables that the game cannot start with.
     std::vector<TableFault> failedTables;
     std::string basePath = "Table/";
+
+private:
+    Table<LanguageUnit_TableItem>& LanguageTableOf(TextTable table);
 };
 
 } // namespace Game

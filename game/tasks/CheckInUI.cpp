@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/RewardVideoRequest.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/reports/AnalyticsReports.h"
@@ -19,7 +20,6 @@
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/PlayerGetRewardUI.h"
@@ -81,7 +81,7 @@ void CheckInUI::OnUIDestroy() {
     UIObject::OnUIDestroy();
     if (ServerTimeMgr* server = ServerTimeMgr::Instance()) server->RemoveSecondListener(this, &CheckInUI::OnSecond);
     if (openMode != kStartMode) return;
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->PopNextAutoUI();
+    if (GiftOffers* gifts = GiftOffers::Get()) gifts->PopNextAutoUI();
 }
 
 void CheckInUI::RefreshUI() {

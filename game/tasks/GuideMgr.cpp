@@ -7,14 +7,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Input.h"
-#include "game/activities/ActivityMgr.h"
-#include "game/activities/DailyAdSetMgr.h"
-#include "game/activities/SeasonBattlePassUI.h"
-#include "game/activities/SpinUI.h"
-#include "game/build/BuildStageRoot.h"
-#include "game/build/Building.h"
-#include "game/collection/SetLibraryUI.h"
-#include "game/collection/ThemeInfoUI.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/CallLog.h"
 #include "game/core/GameHost.h"
@@ -24,10 +16,10 @@
 #include "game/core/window/GameHintUI.h"
 #include "game/core/window/UIMgr.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/PowerPopUI.h"
 #include "game/tables/TableMgr.h"
 #include "game/tasks/CheckInModule.h"
 #include "game/tasks/GuideBtnUI.h"
+#include "game/tasks/GuideTargets.h"
 #include "game/tasks/GuideUI.h"
 #include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/MenuItemUI.h"
@@ -74,14 +66,6 @@ engine::Transform* StartButton() {
     return MainButton("StartBtn");
 }
 
-engine::Transform* LibraryFirstSet() {
-    auto* library = Windows() ? Windows()->FindWindow<UI::SetLibraryUI>() : nullptr;
-    engine::ui::LoopListViewItem* item =
-        library && library->mSetListView ? library->mSetListView->GetShownItemByIndex(0) : nullptr;
-    auto* button = item ? item->GetComponentInChildren<engine::ui::Button>() : nullptr;
-    return button ? button->transform() : nullptr;
-}
-
 // The menu bar's close button (-1) or the tab of that index.
 engine::Transform* MenuButton(int tab) {
     auto* menu = Windows() ? Windows()->FindWindow<UI::MenuUI>() : nullptr;
@@ -90,29 +74,6 @@ engine::Transform* MenuButton(int tab) {
     const auto index = static_cast<std::size_t>(tab);
     return index < menu->menuItemList.size() && menu->menuItemList[index] ? menu->menuItemList[index]->transform()
                                                                           : nullptr;
-}
-
-template <class Window>
-Window* OpenWindow() {
-    return Windows() ? Windows()->FindWindow<Window>() : nullptr;
-}
-
-template <class Window>
-engine::Transform* WindowButton(engine::Ref<engine::ui::Button> Window::*button) {
-    Window* window = OpenWindow<Window>();
-    return window && window->*button ? (window->*button)->transform() : nullptr;
-}
-
-// The season pass screen by its window name (the standing pass screen shares its class).
-SeasonBattlePassUI* SeasonPassScreen() { return dynamic_cast<SeasonBattlePassUI*>(Window("SeasonBattlePassUI")); }
-
-// The free claim of the first level row the season pass list shows.
-engine::Transform* SeasonPassFirstClaim() {
-    SeasonBattlePassUI* screen = SeasonPassScreen();
-    engine::ui::LoopListViewItem* item =
-        screen && screen->mBPListView ? screen->mBPListView->GetShownItemByIndex(0) : nullptr;
-    auto* row = item ? item->GetComponent<SeasonBattlePassItemUI>() : nullptr;
-    return row && row->claimLowBtn ? row->claimLowBtn->transform() : nullptr;
 }
 
 engine::Transform* HintOkButton() {
@@ -182,7 +143,7 @@ bool GuideMgr::RunEntry(int guideId) {
         return ShowButtonGuide(MainButton("NextBtn"));
     case 4:
         pendingGuideId = 5;
-        return ShowButtonGuide(LibraryFirstSet());
+        return ShowButtonGuide(GuideTargets::Find(GuideTargets::kLibraryFirstSet));
     case 6:
     case 29:
         return ShowButtonGuide(MainButton("StoreBtn"));
@@ -199,7 +160,7 @@ bool GuideMgr::RunEntry(int guideId) {
     case 12:
         return ShowSceneObjectGuide("ThemeModelRewardBtn(Clone)/ModelBtn");
     case 13:
-        return ShowButtonGuide(WindowButton(&UI::ThemeInfoUI::rewardBtn));
+        return ShowButtonGuide(GuideTargets::Find(GuideTargets::kThemeReward));
     case 14:
     case 19: {
         engine::Transform* button = MainButton(guideId == 14 ? "TaskBtn" : "RankingBtn");
@@ -214,7 +175,7 @@ bool GuideMgr::RunEntry(int guideId) {
         return ShowButtonGuide(MenuButton(1));
     case 17:
         isBlocking = false;
-        return ShowButtonGuide(WindowButton(&UI::PowerPopUI::buyBtn));
+        return ShowButtonGuide(GuideTargets::Find(GuideTargets::kPowerBuy));
     case 18:
         isBlocking = false;
         return ShowButtonGuide(SceneObject("BuildingUI/AutoBtn"));
@@ -223,23 +184,18 @@ bool GuideMgr::RunEntry(int guideId) {
         return CloseAtOnce();
     case 22:
     case 26:
-        if (ActivityMgr* activities = ActivityMgr::Instance())
-            activities->OpenUI(guideId == 22 ? ActivityType::BattlePass : ActivityType::Spin, {});
+        GuideTargets::Run(guideId == 22 ? GuideTargets::kOpenBattlePass : GuideTargets::kOpenSpin);
         return CloseAtOnce();
     case 23:
-        if (!SeasonPassScreen()) return false;
+        if (!Window("SeasonBattlePassUI")) return false;
         Windows()->SendEvent(GameEventId::BATTLEPASS_SKIPLEVEL);
         return CloseAtOnce();
     case 24:
-        return ShowButtonGuide(SeasonPassFirstClaim());
+        return ShowButtonGuide(GuideTargets::Find(GuideTargets::kSeasonPassFirstClaim));
     case 25:
-        if (SeasonBattlePassUI* screen = SeasonPassScreen()) {
-            screen->OnHelpBtnClick();
-            return CloseAtOnce();
-        }
-        return false;
+        return GuideTargets::Run(GuideTargets::kSeasonPassHelp) && CloseAtOnce();
     case 27:
-        return ShowButtonGuide(WindowButton<SpinUI>(&SpinUI::spinButton));
+        return ShowButtonGuide(GuideTargets::Find(GuideTargets::kSpinButton));
     case 28:
         if (!Window("MainUI")) return false;
         Open("VIPUI", UI::ModuleEntrance::kEnterIcon);
@@ -256,8 +212,7 @@ bool GuideMgr::RunEntry(int guideId) {
             Open("CheckInUI", UI::ModuleEntrance::kEnterIcon);
         return CloseAtOnce();
     case 33:
-        if (DailyAdSetMgr* adSets = DailyAdSetMgr::Instance(); adSets && adSets->HasRewardLeft())
-            Open("DailyAdSetUI", UI::ModuleEntrance::kEnterIcon);
+        GuideTargets::Run(GuideTargets::kDailyAdSets);
         return CloseAtOnce();
     case 34:
         return ShowButtonGuide(HintOkButton());
@@ -335,9 +290,8 @@ bool GuideMgr::ShowHandOnButton(engine::Transform* buttonTarget) {
 
 bool GuideMgr::ShowDragGuide() {
     // From the tray of loose bricks to the ghost the next brick goes onto.
-    auto* stage = engine::Object::FindObjectOfType<BE::BuildStageRoot>();
-    engine::Transform* tray = stage ? stage->tilesRoot.get() : nullptr;
-    const BE::Building* ghost = stage && !stage->pendingTargets.empty() ? stage->pendingTargets.front().get() : nullptr;
+    engine::Transform* tray = GuideTargets::Find(GuideTargets::kBuildTray);
+    const engine::Transform* ghost = GuideTargets::Find(GuideTargets::kNextGhost);
     if (!tray || !ghost) return false;
     engine::GameObject* object = ResourceMgr::InstantiateShared("UI/GuideUI", nullptr);
     auto* view = object ? object->GetComponent<GuideUI>() : nullptr;
@@ -348,7 +302,7 @@ bool GuideMgr::ShowDragGuide() {
     view->transform()->SetLocalPosition({0, 0, 0});
     if (view->handObj) {
         if (view->handAnim) view->handAnim->SetEnabled(false);
-        engine::tween::Move(view->handObj.get(), ghost->transform()->position(), kDragSeconds)->SetLoops(-1);
+        engine::tween::Move(view->handObj.get(), ghost->position(), kDragSeconds)->SetLoops(-1);
     }
     currentAction = GuideActionType::Drag;
     return true;
@@ -434,7 +388,7 @@ void GuideMgr::ShowHandHint(int hintId) {
         button = MainButton("StoreBtn");
         break;
     case 104:
-        button = LibraryFirstSet();
+        button = GuideTargets::Find(GuideTargets::kLibraryFirstSet);
         break;
     case 105:
         button = SceneObject("BuyBoxRoot/BuyButton");

@@ -1,12 +1,11 @@
 #include "game/tasks/InboxMgr.h"
 
-#include "game/shop/GiftPackMgr.h"
-
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
 #include "game/core/CallLog.h"
 #include "game/core/GameHost.h"
+#include "game/core/GiftOffers.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/records/JsonRecord.h"
@@ -21,7 +20,6 @@
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerDataKeys.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tasks/MessageReadState.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/PlayerGetRewardUI.h"
@@ -77,6 +75,9 @@ void InboxMgr::RegisterScreenEntries() {
     MainScreenEntries::SetRedDotCount(RedTipType::Mail,
                                       [] { return Instance() && Instance()->HasNewMessage() ? 1 : 0; });
     MainScreenEntries::AddArrivalPopup(20, [] { return Instance() && Instance()->TryAutoPopInbox(); });
+    MainScreenEntries::SetArrivalAction("Inbox", [] {
+        if (Instance()) Instance()->RequestAllMessages(false);
+    });
 }
 
 void InboxMgr::Init() {
@@ -356,7 +357,7 @@ void InboxMgr::ClaimEntry(int code, const std::string& value, std::vector<Reward
         if (*amount >= 0 && TaskMgr::Instance()) TaskMgr::Instance()->AddWeekScore(*amount);
         return;
     case ItemType::GIFT_VIP:
-        if (GiftPackMgr* packs = GiftPackMgr::Instance()) packs->ExtendVip(*amount);
+        if (GiftOffers* packs = GiftOffers::Get()) packs->ExtendVip(*amount);
         shown.emplace_back(ItemType::GIFT_VIP, 1);
         return;
     case ItemType::COMPLETE_CHAPTER:

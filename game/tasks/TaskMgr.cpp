@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "game/activities/CardBoxMgr.h"
+#include "game/core/BoxOpening.h"
 #include "game/core/CallLog.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/MainScreenEntries.h"
@@ -14,6 +14,7 @@
 #include "game/save/PlayerEvents.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/tasks/HomeArrivalGuide.h"
 #include "game/tasks/TaskNoticeUI.h"
 #include "game/ui/PlayerGetRewardUI.h"
 
@@ -57,6 +58,7 @@ TaskMgr::~TaskMgr() {
 }
 
 void TaskMgr::RegisterScreenEntries() {
+    HomeArrivalGuide::Register();
     MainScreenEntry entry;
     entry.name = "TaskBtn";
     entry.slot = 0;
@@ -279,7 +281,8 @@ void TaskMgr::GrantReward(ItemType type, int value, RewardSource source, std::fu
     if (PlayerAccess::Player()) PlayerAccess::Player()->AddReward(type, value, source, false);
     if (type == ItemType::TREASURE_BOX) {
         TreasureBox_TableItem* box = Tables() ? Tables()->treasureBoxTable.GetItemByID(value) : nullptr;
-        if (box) CardBoxMgr::GrantAndShowOpenBox(box->GetBoxRandomReward(), std::move(onShown));
+        if (BoxOpening* boxes = box ? BoxOpening::Get() : nullptr)
+            boxes->GrantAndShow(box->GetBoxRandomReward(), std::move(onShown));
         return;
     }
     UIMgr* ui = UIMgr::Instance();

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/ResourceMgr.h"
-#include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
+#include "game/ui/RewardHooks.h"
 
 namespace Game::UI {
 
@@ -77,7 +77,8 @@ PlayerImageReward* AvatarPreview::Create(ItemType kind, int id, engine::Transfor
     if (frame->name) frame->name->gameObject()->SetActive(false);
     if (frame->root) {
         frame->root->SetLocalScale(engine::Vector3(scale));
-        PlayerImageUI::InstantiateRow(*row, PlayerMgr::AvatarKindOf(kind), ItemTemplate(kind, *row), frame->root.get());
+        frame->itemImage = RewardHooks::MakeAvatarPicture(*row, PlayerMgr::AvatarKindOf(kind), ItemTemplate(kind, *row),
+                                                          frame->root.get());
     }
     return frame;
 }

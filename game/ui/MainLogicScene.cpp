@@ -1,25 +1,18 @@
 #include "game/ui/MainLogicScene.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Random.h"
-#include "game/activities/ActivityMgr.h"
 #include "game/content/HotUpdateMgr.h"
 #include "game/content/PatchWindow.h"
 #include "game/core/GameHost.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/audio/BackgroundMusicPlayer.h"
 #include "game/core/window/UIMgr.h"
-#include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
 #include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/GuideMgr.h"
-#include "game/tasks/InboxMgr.h"
-#include "game/tasks/StoryDialogueMgr.h"
 #include "game/ui/MainUI.h"
 
 namespace Game {
@@ -30,25 +23,6 @@ UIObject* Open(const std::string& name, const std::any& param = {}) {
     return UIMgr::Instance() ? UIMgr::Instance()->Open(name, param) : nullptr;
 }
 
-bool GuideDone(int guideId) { return PlayerAccess::Player() && PlayerAccess::Player()->IsGuideFinished(guideId); }
-
-bool ModuleOpen(ModuleId id) { return PlayerAccess::Player() && PlayerAccess::Player()->IsModuleOpen(id); }
-
-void ShowStory(int groupId) {
-    if (StoryDialogueMgr* stories = StoryDialogueMgr::Instance()) stories->ShowDialogue(groupId);
-}
-
-void ShowGuide(int guideId) {
-    if (GuideMgr* guide = GuideMgr::Instance()) guide->ShowGuide(guideId);
-}
-
-// One row of the later story and guide table: what must hold and what it shows.
-struct LaterStep {
-    bool due;
-    int guide;
-    int story; // 0: the guide itself is shown
-};
-
 } // namespace
 
 void MainLogicScene::OnSceneLoaded() {
@@ -58,7 +32,7 @@ void MainLogicScene::OnSceneLoaded() {
     Open("MainUI", fromUpdate);
     HandOverSwitchArgs();
     if (id == 0 && !switchArgs && !TryShowAutoPopup()) CheckShowGiftPackUi();
-    if (InboxMgr* inbox = InboxMgr::Instance()) inbox->RequestAllMessages(false);
+    MainScreenEntries::RunArrivalActions();
     if (fromUpdate)
         PlayPatchWindowOpening();
     else if (GameHost* host = GameHost::Get())
@@ -97,8 +71,7 @@ void MainLogicScene::Release() {
 
 bool MainLogicScene::TryShowAutoPopup() {
     if (isStopped) return false;
-    if (TryRestoreStage() || TryStoryOrGuide()) return true;
-    if (MainScreenEntries::TryArrivalPopup()) return true;
+    if (TryRestoreStage() || MainScreenEntries::TryArrivalPopup()) return true;
     return TryLevelUp() || TryEnergyOffer();
 }
 
@@ -115,48 +88,6 @@ bool MainLogicScene::TryRestoreStage() {
     stage->finishWaves = record->finishWaves;
     Open("RestoreStageUI", static_cast<int>(set->model));
     return true;
-}
-
-bool MainLogicScene::TryStoryOrGuide() {
-    UserDataManager* store = UserDataManager::Instance();
-    const int parts = store ? store->GetStatInt(StatKey::PartFinish, 0, false, StoreCategory::Statistics) : 0;
-    const PlayerData* data = PlayerAccess::Data();
-    if (parts == 0) {
-        ShowStory(1); // the chain goes on
-        return false;
-    }
-    if (parts == 2) {
-        if (!data || data->openSets.size() != 2) return false;
-        ShowStory(4);
-        return true;
-    }
-    if (parts == 1 && !GuideDone(3)) {
-        ShowStory(3);
-        return true;
-    }
-    return TryLaterStoryOrGuide();
-}
-
-bool MainLogicScene::TryLaterStoryOrGuide() {
-    ActivityMgr* activities = ActivityMgr::Instance();
-    const LaterStep steps[] = {
-        {ModuleOpen(ModuleId::Theme), 11, 6},
-        {ModuleOpen(ModuleId::Task), 15, 11},
-        {ModuleOpen(ModuleId::SetSale), 16, 12},
-        {ModuleOpen(ModuleId::Ranking), 19, 0},
-        {activities && activities->IsActivityRunning(ActivityType::BattlePass), 22, 0},
-        {ModuleOpen(ModuleId::Vip), 28, 0},
-        {ModuleOpen(ModuleId::DailyAdSet), 33, 0},
-    };
-    for (const LaterStep& step : steps) {
-        if (!step.due || GuideDone(step.guide)) continue;
-        if (step.story > 0)
-            ShowStory(step.story);
-        else
-            ShowGuide(step.guide);
-        return true;
-    }
-    return false;
 }
 
 bool MainLogicScene::TryLevelUp() {
@@ -176,18 +107,10 @@ bool MainLogicScene::TryEnergyOffer() {
 }
 
 bool MainLogicScene::CheckShowGiftPackUi() {
-    StoryDialogueMgr* stories = StoryDialogueMgr::Instance();
-    if (!fromUpdate || (stories && !stories->IsIdle())) return false;
-    const int guideId = GuideMgr::Instance() ? GuideMgr::Instance()->CurrentGuideId : -1;
-    engine::Debug::Log("CheckShowGiftPackUi guideId:" + std::to_string(guideId));
-    if (guideId > 0) return false;
-    GameHost::StartRoutine(PopGiftPacksLater());
-    return true;
-}
-
-engine::Routine MainLogicScene::PopGiftPacksLater() {
-    co_await engine::WaitForSeconds(0.5f);
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->PopNextAutoUI();
+    if (!fromUpdate) return false;
+    const MainScreenGuide& guide = MainScreenEntries::Guide();
+    if (guide.holdsStartUp && guide.holdsStartUp()) return false;
+    return MainScreenEntries::TryFirstArrival();
 }
 
 } // namespace Game

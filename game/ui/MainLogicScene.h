@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Routine.h"
 #include "game/core/LogicSceneBase.h"
 
 #include <memory>
@@ -26,7 +25,7 @@ public:
 
     // Shows the first due automatic pop-up; false while stopped or when none is due.
     bool TryShowAutoPopup();
-    // On the first arrival after start-up, starts the daily gift-pack pop-ups half a second later.
+    // On the first arrival after start-up, starts what the features show then (the daily gift packs).
     bool CheckShowGiftPackUi();
     int Stage() const { return id; }
 
@@ -36,14 +35,11 @@ public:
 
 private:
     bool TryRestoreStage();
-    bool TryStoryOrGuide();
-    bool TryLaterStoryOrGuide();
     bool TryLevelUp();
     bool TryEnergyOffer();
     void HandOverSwitchArgs();
     // Fades the patch screen out over the home scene (its background hidden first).
     void PlayPatchWindowOpening();
-    static engine::Routine PopGiftPacksLater();
 };
 
 } // namespace Game

@@ -13,7 +13,6 @@
 #include "engine/ui/RichText.h"
 #include "game/ads/AdsConditionMgr.h"
 #include "game/ads/AdsMgr.h"
-#include "game/collection/HomeSceneRoot.h"
 #include "game/content/HotUpdateConfig.h"
 #include "game/content/ResPackageMgr.h"
 #include "game/content/ResourceMgr.h"
@@ -28,19 +27,17 @@
 #include "game/core/window/UIMgr.h"
 #include "game/net/StatKey.h"
 #include "game/net/UserDataManager.h"
-#include "game/profile/PlayerInfo.h"
 #include "game/save/PlayerAccess.h"
 #include "game/save/PlayerMgr.h"
 #include "game/save/PowerInfo.h"
 #include "game/save/PowerMgr.h"
 #include "game/save/UnLimitPowerInfo.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/tables/TableMgr.h"
-#include "game/tasks/GuideMgr.h"
-#include "game/tasks/TaskMgr.h"
 #include "game/ui/CostItemUI.h"
+#include "game/ui/HomeSceneModel.h"
 #include "game/ui/MainLogicScene.h"
 #include "game/ui/ModuleEntrance.h"
+#include "game/ui/PlayerPanel.h"
 #include "game/ui/RewardCollectUI.h"
 #include "game/ui/RewardItemUI.h"
 
@@ -177,13 +174,13 @@ void MainUI::OnCreate(const std::any&) {
     RefreshCounters();
     if (playerInfo) playerInfo->InitPlayerInfo();
     RefreshStartButtons();
-    homeSceneRoot_ = engine::FindObjectOfType<HomeSceneRoot>();
+    homeSceneRoot_ = engine::FindObjectOfType<HomeSceneModel>();
     if (homeSceneRoot_) homeSceneRoot_->Init(this);
     CheckModules();
     if (costPowerObj)
         if (auto* rect = costPowerObj->GetComponent<engine::RectTransform>())
             costPowerLocalPos_ = rect->anchoredPosition();
-    if (GuideMgr::Instance() && GuideMgr::Instance()->IsEarlyPlayerLevel())
+    if (const MainScreenGuide& guide = MainScreenEntries::Guide(); guide.earlyPlayer && guide.earlyPlayer())
         InvokeRepeating(kStartHint, kStartHintPeriod, kStartHintPeriod, [this] { ShowStartHint(); });
     SetShown(gridBtnRoot, true);
     SetShown(testBtn, false);
@@ -478,7 +475,7 @@ void MainUI::OnNoAdsBtnClick() {
 
 void MainUI::OnShowBoxBtnClick() {
     engine::Debug::Log("OnShowBoxBtnClick");
-    if (GuideMgr::Instance() && GuideMgr::Instance()->IsGuideShowing()) return;
+    if (const MainScreenGuide& guide = MainScreenEntries::Guide(); guide.showing && guide.showing()) return;
     Open("CheckBoxUI", curSetId_);
 }
 
@@ -540,16 +537,17 @@ void MainUI::ClearSave() {
 
 void MainUI::ShowStartHint() {
     UIMgr* windows = UIMgr::Instance();
-    GuideMgr* guide = GuideMgr::Instance();
-    if (!windows || !guide || !windows->IsTopWindow(Window())) return;
-    if (PartFinishCount() > kLateHintPartCount && TaskMgr::Instance() && TaskMgr::Instance()->HasAnythingToClaim()) {
-        guide->ShowHandHint(kHintTask);
+    const MainScreenGuide& guide = MainScreenEntries::Guide();
+    if (!windows || !guide.handHint || !windows->IsTopWindow(Window())) return;
+    if (PartFinishCount() > kLateHintPartCount &&
+        MainScreenEntries::RedDotCount(RedTipType::TaskFinish).value_or(0) > 0) {
+        guide.handHint(kHintTask);
         return;
     }
     if (PlayerAccess::Player() && PlayerAccess::Player()->AreAllStagesFinished())
-        guide->ShowHandHint(kHintStore);
+        guide.handHint(kHintStore);
     else
-        guide->ShowHandHint(IsShown(nextRoot) ? kHintNext : kHintStart);
+        guide.handHint(IsShown(nextRoot) ? kHintNext : kHintStart);
 }
 
 // --- Events ---
@@ -557,7 +555,7 @@ void MainUI::ShowStartHint() {
 void MainUI::OnEvent(GameEventId id, const std::any& arg) {
     UIObject::OnEvent(id, arg);
     if (powerInfo) powerInfo->OnEvent(id, arg);
-    GiftPackMgr* gifts = GiftPackMgr::Instance();
+    MainScreenEntries::HandleEvent(id, arg);
     switch (id) {
     case GameEventId::CURRENCY:
     case GameEventId::SET:
@@ -575,9 +573,6 @@ void MainUI::OnEvent(GameEventId id, const std::any& arg) {
     case GameEventId::CHANGE_UNLIMIT_POWER:
         RefreshStartButtons();
         break;
-    case GameEventId::GIFTPACK_UI_CLOSE:
-        if (gifts) gifts->OpenDailyGiftPackUI();
-        break;
     case GameEventId::GIFTPACK_BUY_SUC:
         CheckModules();
         break;
@@ -586,12 +581,6 @@ void MainUI::OnEvent(GameEventId id, const std::any& arg) {
         if (const auto* type = std::any_cast<EntranceType>(&arg)) RestartEntrance(*type);
         break;
     case GameEventId::SHOW_GIFT_PACK:
-        if (const auto* show = std::any_cast<bool>(&arg); show && gifts) {
-            if (*show)
-                gifts->ShowBestOffer(FlyIconType::Power);
-            else
-                gifts->StartNewYorkPackTimer();
-        }
         CheckModules();
         break;
     default:
@@ -679,7 +668,7 @@ engine::Routine MainUI::RewardRoutine() {
 }
 
 void MainUI::EndReward() {
-    if (auto* home = engine::FindObjectOfType<HomeSceneRoot>()) home->FinishUIEnd();
+    if (auto* home = engine::FindObjectOfType<HomeSceneModel>()) home->FinishUIEnd();
     SetShown(btnRoot, true);
     SetShown(blockObj, false);
     if (PlayerAccess::Player()) PlayerAccess::Player()->GetFinishSessionState().Reset();

@@ -22,8 +22,8 @@
 
 namespace Game::UI {
 
-class HomeSceneRoot;
-class PlayerInfo;
+class HomeSceneModel;
+class PlayerPanel;
 class PowerInfo;
 class UnLimitPowerInfo;
 
@@ -50,7 +50,7 @@ public:
     // The standing pass and carnival entrances, shown while their period is open.
     engine::Ref<engine::ui::Button> bpButton, brickCarnivalButton;
     std::vector<engine::Ref<engine::ui::Button>> levelBtns;
-    engine::Ref<PlayerInfo> playerInfo;
+    engine::Ref<PlayerPanel> playerInfo;
     engine::Ref<PowerInfo> powerInfo;
     engine::Ref<UnLimitPowerInfo> unLimitPowerInfo;
 
@@ -104,7 +104,7 @@ public:
     std::int32_t curSetId() const { return curSetId_; }
     std::int32_t curModelId() const { return curModelId_; }
     int chosenLevel() const { return chosenLevel_; }
-    HomeSceneRoot* homeSceneRoot() const { return homeSceneRoot_.get(); }
+    HomeSceneModel* homeSceneRoot() const { return homeSceneRoot_.get(); }
 
     // The ad results after which the start goes on: on the interstitial callback, and on the
     // video callback (which also goes on after Rewarded).
@@ -146,7 +146,7 @@ private:
     void RestartEntrance(EntranceType type);
 
     std::map<std::string, engine::Ref<engine::GameObject>> entryParts_;
-    engine::Ref<HomeSceneRoot> homeSceneRoot_;
+    engine::Ref<HomeSceneModel> homeSceneRoot_;
     std::int32_t curSetId_ = 0;
     std::int32_t curModelId_ = 0;
     int chosenLevel_ = -1;

@@ -1,16 +1,15 @@
 #include "game/ui/MainUILayout.h"
-#include "game/activities/DailyActiveProgressUI.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/core/MainScreenEntries.h"
 #include "game/core/window/WindowBuilder.h"
-#include "game/profile/PlayerInfo.h"
 #include "game/save/PowerInfo.h"
 #include "game/save/UnLimitPowerInfo.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/ModuleEntrance.h"
+#include "game/ui/PlayerPanel.h"
 #include "game/ui/RedTipsUI.h"
 
 namespace Game::UI {
@@ -65,6 +64,13 @@ engine::ui::Button* EntryButton(const MainScreenEntry& entry, engine::Transform*
     return button;
 }
 
+// Keeps a part the layout built for a registered entry and lets its feature put its own components on it.
+void AddFeaturePart(MainUI& window, const char* name, engine::GameObject& part) {
+    window.AddEntryPart(name, &part);
+    if (const MainScreenEntry* entry = MainScreenEntries::Find(name); entry && entry->decorate)
+        entry->decorate(part, nullptr);
+}
+
 } // namespace
 
 engine::ui::Image* MainUILayout::Icon(const std::string& name, engine::Transform* parent, Vector2 position,
@@ -111,31 +117,28 @@ void MainUILayout::BuildTopBar(MainUI& window, engine::Transform* root) {
 void MainUILayout::BuildPlayerPanel(MainUI& window, engine::Transform* root) {
     engine::GameObject* panel = Group("PlayerRoot", root, {-330, 880}, {400, 150});
     window.playerRoot = panel;
-    auto* info = panel->AddComponent<PlayerInfo>();
     engine::ui::Image* icon = Icon("Avatar", panel->transform(), {-130, 0}, {120, 120}, "UI_Avatar_Playericon");
     icon->raycastTarget = true;
     window.playerBtn = icon->gameObject()->AddComponent<engine::ui::Button>();
     window.playerBtn->targetGraphic = icon;
     RedTipsUI::AddTo(*icon->gameObject(),
                      {RedTipType::NewName, RedTipType::NewIcon, RedTipType::NewBanner, RedTipType::NewBackground});
-    info->iconImg = icon;
-    info->nameTxt = WhiteLabel("Name", panel->transform(), {70, 35}, {260, 50}, 38);
-    info->levelTxt = WhiteLabel("Level", panel->transform(), {70, -10}, {260, 40}, 30);
+    WhiteLabel("Name", panel->transform(), {70, 35}, {260, 50}, 38);
+    WhiteLabel("Level", panel->transform(), {70, -10}, {260, 40}, 30);
     WindowBuilder::Panel("ExpBg", panel->transform(), {70, -50}, {240, 24}, Color(0, 0, 0, 0.5f));
     engine::ui::Image* back =
         WindowBuilder::Panel("ExpBack", panel->transform(), {70, -50}, {240, 24}, Color(0.75f, 0.95f, 1.0f, 1.0f));
     back->type = engine::ui::ImageType::Filled;
     back->fillMethod = engine::ui::FillMethod::Horizontal;
     back->raycastTarget = false;
-    info->expBgImg = back;
     engine::ui::Image* fill =
         WindowBuilder::Panel("ExpFill", panel->transform(), {70, -50}, {240, 24}, Color(0.4f, 0.85f, 1.0f, 1.0f));
     fill->type = engine::ui::ImageType::Filled;
     fill->fillMethod = engine::ui::FillMethod::Horizontal;
     fill->raycastTarget = false;
-    info->expImg = fill;
-    info->expTxt = WhiteLabel("Exp", panel->transform(), {70, -50}, {240, 24}, 20);
-    window.playerInfo = info;
+    WhiteLabel("Exp", panel->transform(), {70, -50}, {240, 24}, 20);
+    AddFeaturePart(window, "PlayerRoot", *panel);
+    window.playerInfo = panel->GetComponent<PlayerPanel>();
 }
 
 void MainUILayout::BuildCounters(MainUI& window, engine::Transform* root) {
@@ -212,9 +215,8 @@ void MainUILayout::BuildSetInfo(MainUI& window, engine::Transform* root) {
     window.dailyActiveProgressUI = Group("DailyActiveProgress", root, {300, 300}, {300, 60});
     WindowBuilder::Panel("Bar", window.dailyActiveProgressUI->transform(), {0, 0}, {300, 40}, kBar);
     window.dailyActiveProgressUI->transform()->SetLocalScale({0.45f, 0.45f, 1.0f});
-    window.dailyActiveProgressUI->AddComponent<DailyActiveProgressUI>();
+    AddFeaturePart(window, "DailyActiveProgress", *window.dailyActiveProgressUI);
     window.dailyActiveProgressUI->SetActive(false);
-    window.AddEntryPart("DailyActiveProgress", window.dailyActiveProgressUI.get());
 }
 
 void MainUILayout::BuildStartButtons(MainUI& window, engine::Transform* buttons) {

@@ -1,10 +1,10 @@
 #include "game/ui/MenuUI.h"
 
-#include "game/collection/HomeSceneRoot.h"
 #include "game/core/window/HintDialog.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
+#include "game/ui/HomeSceneModel.h"
 #include "game/ui/MainUI.h"
 
 namespace Game::UI {
@@ -26,7 +26,7 @@ void MenuUI::Awake() {
 }
 
 void MenuUI::OnCreate(const std::any& param) {
-    homeSceneRoot_ = engine::FindObjectOfType<HomeSceneRoot>();
+    homeSceneRoot_ = engine::FindObjectOfType<HomeSceneModel>();
     mainUI_ = UIMgr::Instance() ? UIMgr::Instance()->FindWindow<MainUI>() : nullptr;
     for (const auto& tab : menuItemList)
         if (tab) tab->onClick.AddListener([this](int page, bool withMenu) { ShowPageUI(page, withMenu); });

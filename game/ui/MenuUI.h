@@ -14,7 +14,7 @@
 
 namespace Game::UI {
 
-class HomeSceneRoot;
+class HomeSceneModel;
 class MainUI;
 
 // The menu window "MenuUI": a bar of tabs, each opening its page window below the bar, with
@@ -52,7 +52,7 @@ private:
     void SetHomeVisible(bool visible);
 
     MenuPages pages_;
-    engine::Ref<HomeSceneRoot> homeSceneRoot_;
+    engine::Ref<HomeSceneModel> homeSceneRoot_;
     engine::Ref<MainUI> mainUI_;
 };
 

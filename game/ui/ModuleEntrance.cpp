@@ -9,7 +9,6 @@
 #include "game/core/MainScreenEntries.h"
 #include "game/core/reports/AnalyticsReports.h"
 #include "game/core/window/UIMgr.h"
-#include "game/shop/GiftPackMgr.h"
 #include "game/ui/IconAtlas.h"
 
 namespace Game::UI {
@@ -26,16 +25,12 @@ void ModuleEntrance::Awake() {
 }
 
 void ModuleEntrance::Start() {
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) {
-        gifts->RemoveSecondListener(secondListener_);
-        secondListener_ = gifts->AddSecondListener([this](const engine::DateTime&) { UpdateLeftTime(); });
-    }
+    MainScreenEntries::RemoveCountdownListener(secondListener_);
+    secondListener_ = MainScreenEntries::AddCountdownListener([this] { UpdateLeftTime(); });
     InitTimeInfo();
 }
 
-void ModuleEntrance::OnDestroy() {
-    if (GiftPackMgr* gifts = GiftPackMgr::Instance()) gifts->RemoveSecondListener(secondListener_);
-}
+void ModuleEntrance::OnDestroy() { MainScreenEntries::RemoveCountdownListener(secondListener_); }
 
 void ModuleEntrance::InitTimeInfo() {
     const MainScreenEntry* entry = Entry();

@@ -13,6 +13,7 @@ public:
     engine::Ref<engine::Transform> root;
     engine::Ref<engine::ui::Image> icon;
     engine::Ref<engine::ui::Text> name;
+    engine::Ref<engine::ui::Image> itemImage; // the picture of the item put under root
 
     // The frame template: the item root, the icon and the name text.
     static void BuildTemplate(engine::GameObject& root);

@@ -6,12 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/UISystem.h"
-#include "game/activities/CardBoxMgr.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/IconAtlas.h"
+#include "game/ui/RewardHooks.h"
 
 namespace Game::UI {
 
@@ -131,7 +131,7 @@ void RewardCollectUI::RewardFlyEnd() {
     TableMgr* tables = TableMgr::Instance();
     if (TreasureBox_TableItem* box =
             pendingBox && tables ? tables->treasureBoxTable.GetItemByID(pendingBox->count) : nullptr)
-        CardBoxMgr::GrantAndShowOpenBox(box->GetBoxRandomReward(), nullptr);
+        RewardHooks::OpenBox(box->GetBoxRandomReward());
     Invoke(kDelayedClose, 1.0f, [this] { Close(); });
 }
 

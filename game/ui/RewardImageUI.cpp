@@ -8,7 +8,6 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
-#include "game/profile/PlayerImageUI.h"
 #include "game/save/PlayerMgr.h"
 #include "game/tables/TableMgr.h"
 #include "game/ui/AvatarPreview.h"
@@ -87,12 +86,12 @@ void RewardImageUI::ShowAvatar(ItemType type, int id, bool isMask, bool isNative
     if (RewardNumText) RewardNumText->SetText(LocalizationMgr::GetText(PlayerGetRewardItem::AvatarLabelKey(type)));
     if (!frame) return;
     rewardObj = frame->gameObject();
-    auto* item = frame->GetComponentInChildren<PlayerImageUI>();
+    engine::ui::Image* picture = frame->itemImage.get();
     if (type == ItemType::PLAYER_BANNER && !isMask) {
         if (frame->icon) frame->icon->SetEnabled(false);
-        if (item && item->image) item->image->SetEnabled(false);
+        if (picture) picture->SetEnabled(false);
     }
-    if (isNativeSize && item && item->image) item->image->SetNativeSize();
+    if (isNativeSize && picture) picture->SetNativeSize();
 }
 
 void RewardImageUI::LoadUIBoxTexture(engine::ui::Image* image, int modelId) {

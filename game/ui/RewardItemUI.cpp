@@ -8,11 +8,11 @@
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
 #include "game/save/PlayerMgr.h"
-#include "game/shop/NewYorkVibesPackUI.h"
 #include "game/ui/IconAtlas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/RedTipsMgr.h"
 #include "game/ui/RewardCollectUI.h"
+#include "game/ui/RewardHooks.h"
 
 #include <glm/geometric.hpp>
 
@@ -101,9 +101,7 @@ void RewardItemUI::ArriveWithSet(UIMgr& windows) const {
     windows.Close("GetNewSetUI");
     windows.Close("GetHighQualitytUI");
     if (closeFlyWindow) windows.Close("FlyBoxUI");
-    if (auto* pack = windows.FindWindow<UI::NewYorkVibesPackUI>();
-        source == NewSetSource::NewYorkGift && pack && !pack->HasClose())
-        pack->ShowNextReward();
+    RewardHooks::SetArrived(source);
     if (RedTipsMgr* redTips = RedTipsMgr::Instance()) redTips->ShowTipAgain(RedTipType::NewSet);
 }
 

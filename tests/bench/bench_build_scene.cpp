@@ -36,6 +36,7 @@
 #include "game/content/ResLoadMgr.h"
 #include "game/content/ResourceLoader.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/boot/GameSceneServices.h"
 #include "game/core/window/UIMgr.h"
 #include "game/net/ServerTimeMgr.h"
 #include "game/net/UserDataManager.h"
@@ -47,6 +48,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
+#include "tests/game/WindowFrameTemplates.h"
 
 #include <algorithm>
 #include <memory>
@@ -127,6 +129,7 @@ struct Modules {
     ResourceLoader resources;
     TableMgr tables;
     SceneLoadMgr scenes;
+    Testing::WindowFrameTemplates frame;
     UIMgr ui;
     AnalyticsMgr analytics;
     AttributionMgr attribution;
@@ -142,6 +145,7 @@ struct Modules {
     explicit Modules(int loose) {
         tables.LoadTables(tables.GetTableList());
         BrickTemplates::RegisterAll(tables);
+        GameSceneServices::Install();
         RegisterTemplate(loose);
         tables.modelTable.GetItemByID(kModel)->model = kTemplate;
         LocalSave::Instance() = LocalSave();

@@ -5,6 +5,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/DailyAdSetMgr.h"
 #include "game/ads/AdsConditionMgr.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/profile/RankingMgr.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/LimitedSaleMgr.h"
@@ -14,8 +15,8 @@
 
 namespace Game::Testing {
 
-// Registers the main-screen entries the feature modules register at their start, for fixtures
-// that make the modules without starting them.
+// Registers the main-screen entries the feature modules register at their start and the parts the
+// boot registers, for fixtures that make the modules without starting them.
 inline void RegisterMainScreenFeatures() {
     TaskMgr::RegisterScreenEntries();
     InboxMgr::RegisterScreenEntries();
@@ -28,6 +29,7 @@ inline void RegisterMainScreenFeatures() {
     AdsConditionMgr::RegisterScreenEntries();
     LimitedSaleMgr::RegisterScreenEntries();
     CardBoxMgr::RegisterScreenEntries();
+    UI::ProfileWindows::RegisterScreenParts();
 }
 
 } // namespace Game::Testing

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "game/content/ResourceMgr.h"
+#include "game/core/SharedAssets.h"
+#include "game/core/TableRows.h"
 #include "game/core/pool/PoolRegistry.h"
-#include "game/tables/TableMgr.h"
 
 #include <algorithm>
 
@@ -44,9 +44,9 @@ std::shared_ptr<SoundPlayer> SoundEffectCreater::AutoPlayer(const std::string& c
 void SoundEffectCreater::Play(const std::string& clipName) { AutoPlayer(clipName)->Play(); }
 
 void SoundEffectCreater::Play(int soundId) {
-    TableMgr* tables = TableMgr::Instance();
-    if (!tables) return;
-    if (Sound_TableItem* row = tables->soundTable.GetItemByID(soundId)) Play(row->res);
+    TableRows* rows = TableRows::Get();
+    if (!rows) return;
+    if (const std::string* clip = rows->SoundClip(soundId)) Play(*clip);
 }
 
 void SoundEffectCreater::Play(const std::string& clipName, float delay) { AutoPlayer(clipName)->PlayDelayed(delay); }
@@ -90,8 +90,7 @@ engine::AudioSource* SoundEffectCreater::SpawnSource(const std::string& clipName
     auto* source = copy ? copy->GetComponent<engine::AudioSource>() : nullptr;
     if (!source) return nullptr;
     source->loop = loop;
-    ResourceMgr* resources = ResourceMgr::Instance();
-    source->clip = resources ? resources->LoadAsset<engine::AudioClip>(clipRootPath + clipName) : nullptr;
+    source->clip = SharedAssets::Load<engine::AudioClip>(clipRootPath + clipName);
     source->volume = sourceTemplate->volume;
     return source;
 }
@@ -99,8 +98,7 @@ engine::AudioSource* SoundEffectCreater::SpawnSource(const std::string& clipName
 void SoundEffectCreater::RecycleSource(engine::AudioSource* source) {
     if (!source) return;
     source->Stop();
-    ResourceMgr* resources = ResourceMgr::Instance();
-    if (resources && source->clip) resources->ReleaseAsset<engine::AudioClip>(clipRootPath + source->clip->name);
+    if (source->clip) SharedAssets::Release<engine::AudioClip>(clipRootPath + source->clip->name);
     source->clip = nullptr;
     if (sourceTemplate) source->volume = sourceTemplate->volume;
     if (spawnPool) spawnPool->Despawn(source->transform());

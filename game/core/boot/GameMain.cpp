@@ -24,6 +24,7 @@
 #include "game/core/ModuleRegistry.h"
 #include "game/core/SceneLoadMgr.h"
 #include "game/core/WithModule.h"
+#include "game/core/boot/GameAdsAndStore.h"
 #include "game/core/quality/QualityLevelSelector.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/words/SensitiveWordFilter.h"
@@ -77,6 +78,13 @@ void TickModule() {
     WithModule<Module>([](Module& module) { module.Tick(); });
 }
 
+// The main-screen parts and reward pictures of the features that have no module to register them.
+void RegisterScreenParts() { UI::ProfileWindows::RegisterScreenParts(); }
+
+// The lower floors' links up to the feature modules: the SDK start and reports reach the ad and
+// store modules.
+void LinkLowerFloorsToFeatures() { GameAdsAndStore::Install(); }
+
 } // namespace
 
 GameMain::GameMain() = default;
@@ -111,6 +119,7 @@ void GameMain::Awake() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     RegisterModules();
+    LinkLowerFloorsToFeatures();
 }
 
 void GameMain::SetCulture() {
@@ -188,6 +197,7 @@ bool GameMain::InitModules() {
     UI::CollectionWindows::RegisterTemplates();
     UI::TaskWindows::RegisterTemplates();
     UI::ProfileWindows::RegisterTemplates();
+    RegisterScreenParts();
     LocalizationMgr::Init();
     InitModule<UserDataManager>();
     LocalSave::Instance().Init();

@@ -22,6 +22,7 @@
 #include "game/content/ResLoadMgr.h"
 #include "game/core/audio/SoundEffectManager.h"
 #include "game/core/boot/GameMain.h"
+#include "game/core/boot/GameSceneServices.h"
 #include "game/core/boot/SceneFiles.h"
 #include "game/sdk/AnalyticsMgr.h"
 #include "game/sdk/AndroidDeepLink.h"
@@ -31,6 +32,7 @@
 #include "game/ui/CommonWindows.h"
 #include "game/ui/LoadingUI.h"
 #include "game/ui/RoleUICamera.h"
+#include "game/ui/ScreenWindows.h"
 #include "game/ui/SwitchUI.h"
 
 #include <cctype>
@@ -86,6 +88,7 @@ engine::Ref<engine::Camera> AddUICamera(engine::Transform* parent) {
 
 void BuildBootScene(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("GameMain");
+    GameScenes::RegisterWindowFrameTemplates();
     GameMain* boot = root->AddComponent<GameMain>();
     root->AddComponent<SoundEffectManager>();
     boot->uiRoot = engine::GameObject::Create("UIRoot", root->transform())->transform();
@@ -134,9 +137,15 @@ bool IsThemeSceneName(const std::string& name) {
 
 } // namespace
 
+void GameScenes::RegisterWindowFrameTemplates() {
+    UI::CommonWindows::RegisterTemplates();
+    UI::ScreenWindows::RegisterTemplates();
+}
+
 void GameScenes::RegisterAll() {
     // The build scene's controller carries the town-builder kit's buttons and level file.
     BE::SceneTownKit::Install(&BE::TownKitActions::Instance());
+    GameSceneServices::Install();
     UI::CollectionWindows::RegisterTemplates();
     engine::SceneManager::Register(kBootScene, BuildBootScene);
     engine::SceneManager::Register("LoadingScene", BuildLoadingScene);

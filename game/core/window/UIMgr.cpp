@@ -7,15 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
-#include "game/ui/CommonWindows.h"
-#include "game/ui/ScreenWindows.h"
 
 namespace Game {
-
-UIMgr::UIMgr() {
-    UI::CommonWindows::RegisterTemplates();
-    UI::ScreenWindows::RegisterTemplates();
-}
 
 std::shared_ptr<UIWindow> UIMgr::FindEntry(const std::string& name) const {
     for (const auto& window : windows_) {

@@ -29,7 +29,7 @@ public:
     static inline const std::string kAssetPrefix = "UI/";
     static constexpr int kOverlayOrder = 200;
 
-    UIMgr();
+    UIMgr() = default;
 
     UIObject* Open(const std::string& name, const std::any& param = {}, engine::Transform* parent = nullptr);
     void Open(int id) {}

@@ -60,9 +60,6 @@ std::vector<int> ShippedModels() {
     return ids;
 }
 
-// Steps where a tray icon is known to hide part of a counter (an open fault of the tray's layout).
-bool CounterKnownCovered(int model, int part) { return part >= 2 && (model == 1003 || model == 5001); }
-
 std::vector<Run> Runs() {
     std::vector<Run> runs;
     for (const bool hosted : {true, false})
@@ -81,16 +78,30 @@ protected:
         if (IsSkipped() || !GetParam().hosted) return;
         hosted = std::make_unique<HostedContent>(engine.dataPath() + "/hosted");
         ASSERT_GT(hosted->packages(), 0) << "the content did not pack";
+        engine::WebRequest::SetSendObserver([this](const engine::WebRequest& request) {
+            if (!HasAddress(request.url())) unaddressed.push_back(request.method() + " '" + request.url() + "'");
+        });
     }
     void TearDown() override {
+        engine::WebRequest::SetSendObserver(nullptr);
+        EXPECT_EQ(unaddressed, std::vector<std::string>()) << "requests went out without an address";
         hosted.reset();
         PlayFixture::TearDown();
+    }
+    // Whether the URL names a host ("http://127.0.0.1:9000/timezone").
+    static bool HasAddress(const std::string& url) {
+        const std::size_t scheme = url.find("://");
+        return scheme != std::string::npos && scheme > 0 && scheme + 3 < url.size() && url[scheme + 3] != '/';
     }
 
     // Boots as ./run does (or with hot update off) and waits for the home scene.
     void BootHome() {
-        Boot(!hosted);
-        if (hosted) hosted->Use();
+        if (hosted) {
+            hosted->Use();
+            BootAsAddressed(false);
+        } else {
+            Boot(true);
+        }
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Wait([] { return Current<MainLogicScene>() && !Switching(); }, 60.0)) << "no home scene";
     }
@@ -201,7 +212,7 @@ protected:
                 return placed;
             }
             engine.StepSeconds(0.5); // the dropped bricks settle
-            if (stage->curStep != checkedStep && !CounterKnownCovered(GetParam().model, part)) {
+            if (stage->curStep != checkedStep) {
                 checkedStep = stage->curStep;
                 EXPECT_EQ(TrayCounters::Covered(play().probe(), *stage), "")
                     << "a tray icon covers a counter in step " << checkedStep;
@@ -299,13 +310,15 @@ protected:
     }
     static std::string ExperienceBar() {
         const UI::MainUI* home = Home();
-        if (!home || !home->playerInfo) return "no player panel";
-        const auto& info = *home->playerInfo;
+        const auto* panel = home ? dynamic_cast<const UI::PlayerInfo*>(home->playerInfo.get()) : nullptr;
+        if (!panel) return "no player panel";
+        const auto& info = *panel;
         return "level " + (info.levelTxt ? info.levelTxt->text() : "?") + ", " +
                (info.expTxt ? info.expTxt->text() : "?");
     }
 
     std::unique_ptr<HostedContent> hosted;
+    std::vector<std::string> unaddressed; // requests of a hosted run sent without a host
 };
 
 TEST_P(EveryPartPlayTest, EveryPartIsPlayedFromTheStartButtonToTheFinishWindowAndHome) {

@@ -51,7 +51,8 @@ public:
 
     // The number of packages packed; below 1 when packing failed.
     int packages() const { return packages_; }
-    // Points the game's API, time and download addresses at the server and turns hot update on.
+    // Points the game's API, time and download addresses at the server and turns hot update on;
+    // before the boot, which takes the addresses as they stand (as the game does with --server).
     void Use() const {
         const std::string origin = server_->Origin();
         ServerUrls::UseServerOrigin(origin);

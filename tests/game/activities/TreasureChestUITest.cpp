@@ -4,6 +4,7 @@
 #include "game/activities/CardBoxMgr.h"
 #include "game/activities/OpenBoxUI.h"
 #include "game/activities/TreasureChestShowUI.h"
+#include "game/collection/CollectionWindows.h"
 #include "game/collection/SetItemList.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/tasks/GuideMgr.h"
@@ -20,6 +21,7 @@ class TreasureChestUITest : public ActivityFixture {
 protected:
     TreasureChestUITest() {
         ActivityWindows::RegisterTemplates();
+        UI::CollectionWindows::InstallSetCells(); // the boot installs the set cells of the odds list
         cardBoxes->obtainableSetIds = {2001};
     }
     ~TreasureChestUITest() override { engine::Random::SetIntSource(nullptr); }

@@ -11,6 +11,7 @@
 #include "game/build/SceneTown.h"
 #include "game/content/ResourceMgr.h"
 #include "game/core/SceneLoadMgr.h"
+#include "game/core/boot/GameSceneServices.h"
 #include "tests/game/build/BrickDrag.h"
 #include "tests/game/save/SaveFixture.h"
 
@@ -24,6 +25,7 @@ protected:
 
     BuildFixture() {
         BrickTemplates::RegisterAll(*tables);
+        GameSceneServices::Install(); // the scene manager makes the build logic, as the boot has it
         UI::BuildWindows::RegisterTemplates();
         engine::Random::InitState(7);
         NewPlayer();

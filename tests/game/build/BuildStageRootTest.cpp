@@ -319,6 +319,23 @@ TEST_F(BuildStageRootTest, BookPagingStaysWithinTheSteps) {
     EXPECT_EQ(stage->shownStep, 0);
 }
 
+// The next step's icons are made while the book turns and the tray is hidden.
+TEST_F(BuildStageRootTest, ATrayIconMadeWhileTheTrayIsHiddenIsFittedAsOneMadeInSight) {
+    Start();
+    ASSERT_EQ(stage->trayIcons.size(), 1u);
+    const engine::Transform& shownModel = *stage->trayIcons.front()->modelRoot;
+    const engine::Vector3 scale = shownModel.localScale();
+    const engine::Vector3 position = shownModel.localPosition();
+    ASSERT_LT(scale.x, 1.0f) << "the brick is shrunk into its cell";
+    stage->tilesRoot->gameObject()->SetActive(false);
+    stage->ShowStage(stage->shownStep);
+    stage->tilesRoot->gameObject()->SetActive(true);
+    ASSERT_EQ(stage->trayIcons.size(), 1u);
+    const engine::Transform& madeHidden = *stage->trayIcons.front()->modelRoot;
+    EXPECT_NEAR(madeHidden.localScale().x, scale.x, 1e-4f);
+    EXPECT_NEAR(glm::distance(madeHidden.localPosition(), position), 0.0f, 1e-4f);
+}
+
 TEST_F(BuildStageRootTest, ExitClearsTheSavedProgress) {
     Start();
     stage->ExitStage();

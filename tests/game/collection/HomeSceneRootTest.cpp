@@ -158,7 +158,7 @@ TEST_F(HomeSceneRootTest, OverlayCamerasLeaveTheStackByObjectName) {
     auto* b = twin->AddComponent<engine::Camera>();
     const std::size_t before = Home().MainCamera->cameraStack.size();
     Home().AddToCameraStackList(a);
-    Home().RemoveCamearStackList(b);
+    Home().RemoveCameraStackList(b);
     EXPECT_EQ(Home().MainCamera->cameraStack.size(), before) << "removed by name, not by instance";
 }
 

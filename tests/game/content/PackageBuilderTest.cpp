@@ -70,6 +70,15 @@ TEST_F(PackageBuilderTest, AModelOfAChapterThemeLoadsFromItsShippedPackageByName
     EXPECT_EQ(IAssetPackageLibrary::Installed()->GetPackage("Chapter9"), nullptr);
 }
 
+// As a tool packs: with the tables it was given, whichever table module runs (here none).
+TEST_F(PackageBuilderTest, ThePackagesOfTheThemesComeFromTheTablesItIsGiven) {
+    tables_.ClearSingleton();
+    ASSERT_EQ(Pack(), 7);
+    for (const char* name : {"Chapter1", "Chapter2"})
+        EXPECT_TRUE(fs::exists(HotUpdateConfig::GetPackageFolder(out_, name, true) + "/" + name + ".version")) << name;
+    EXPECT_TRUE(fs::exists(HotUpdateConfig::GetPackageFolder(out_, "Chapter1", true) + "/Models/Model_1001.json"));
+}
+
 TEST_F(PackageBuilderTest, UnderHotUpdateAnAvatarPictureComesFromTheTexturePackageByItsLowerCasedName) {
     ASSERT_EQ(Pack(), 7);
     ASSERT_TRUE(Ship("GameTextures"));

@@ -19,6 +19,7 @@
 #include "game/core/audio/SoundEffectAutoPlay.h"
 #include "game/core/audio/SoundEffectButton.h"
 #include "game/core/audio/SoundEffectUIItem.h"
+#include "game/tables/TableMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,15 @@ TEST_F(SoundEffectManagerTest, OneShotsTakeTwoSourcesAndAreRecycledAfterTheyEnd)
     EXPECT_FALSE(first->gameObject()->activeSelf());
     ui.Play("click");
     EXPECT_EQ(ui.autoDestroyList[0]->source(), first); // oldest waiting source first
+}
+
+TEST_F(SoundEffectManagerTest, SoundIdPlaysTheClipOfItsRowAndAnUnknownIdNothing) {
+    TableMgr tables;
+    ASSERT_TRUE(tables.soundTable.ReadFromString(
+        "Table/Sound", "id\tname\tres\nint\tstring\tstring\nid\tname\tres\n7\tbutton\tclick\n", false));
+    ui.Play(7);
+    ui.Play(8);
+    EXPECT_EQ(PlayedClips(ui), std::vector<std::string>{"click"});
 }
 
 TEST_F(SoundEffectManagerTest, DelayedPlayCountsAsPlayingAndMissingClipsAreRecycled) {

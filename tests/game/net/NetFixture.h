@@ -15,6 +15,7 @@
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerMgr.h"
 #include "platform/account/LocalAccountLibrary.h"
+#include "tests/game/WindowFrameTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ protected:
 
     engine::testing::TestEngine engine;
     LoaderModules loaders;
+    Testing::WindowFrameTemplates frame;
     UIMgr ui;
     PlayerMgr player;
     engine::testing::LoopbackServer server;

@@ -214,7 +214,7 @@ TEST_F(ProfileScreensTest, TheFieldRefusesEmojiAndBlanksOnlyWhileItOpens) {
 
 TEST_F(ProfileScreensTest, ThePanelAnimatesTheExperienceAcrossALevelUp) {
     MainUI& main = Home();
-    PlayerInfo& panel = *main.playerInfo;
+    auto& panel = dynamic_cast<PlayerInfo&>(*main.playerInfo);
     const int previousNeed = PlayerInfoUI::GetLevelExp(1);
     ASSERT_GT(previousNeed, 10);
     Data().playerInfo.playerLevel = 2;

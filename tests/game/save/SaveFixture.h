@@ -22,6 +22,7 @@
 #include "game/tables/TableMgr.h"
 #include "game/tasks/TaskMgr.h"
 #include "game/ui/RedTipsMgr.h"
+#include "tests/game/WindowFrameTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,7 @@ protected:
     static inline TableMgr* tables = nullptr;
     engine::testing::TestEngine engine;
     LoaderModules loaders;
+    Testing::WindowFrameTemplates frame;
     UIMgr ui;
     AnalyticsMgr analytics;
     AttributionMgr attribution;

@@ -1,6 +1,8 @@
 #include "tests/game/save/SaveFixture.h"
 #include "tests/game/sdk/SdkFixture.h"
 
+#include "game/core/SceneLoadMgr.h"
+#include "game/core/boot/GameSceneServices.h"
 #include "game/sdk/AnalyticsMgr.h"
 
 #include <functional>
@@ -92,6 +94,26 @@ TEST_F(AnalyticsMgrTest, PurchaseNumberCountsSuccessesPerItem) {
     EXPECT_EQ(platform::EventValueText(LastEvent().properties.back().second), "2");
     analytics.ReportPurchaseClick(2, 6, "p", "Gift_VIP");
     EXPECT_EQ(platform::EventValueText(LastEvent().properties.back().second), "0");
+}
+
+TEST_F(AnalyticsMgrTest, AvatarActionTellsTheHomeScreenFromOtherScenes) {
+    GameSceneServices::Install();
+    SceneLoadMgr scenes;
+    analytics.ReportAvatarAction(1, 7);
+    EXPECT_EQ(LastEvent().Line(), "analytics event brick_avatar tab=2 type=1 avatar=7");
+    struct Case {
+        std::unique_ptr<LogicSceneBase> (*make)(SceneLogics&);
+        std::string tab;
+    };
+    const Case cases[] = {
+        {[](SceneLogics& logics) { return logics.Home(0, nullptr, false); }, "tab=1"},
+        {[](SceneLogics& logics) { return logics.Finish(1003); }, "tab=2"},
+    };
+    for (const Case& scene : cases) {
+        scenes.SetLogic(scene.make(*SceneLogics::Get()));
+        analytics.ReportAvatarAction(1, 7);
+        EXPECT_EQ(LastEvent().Line(), "analytics event brick_avatar " + scene.tab + " type=1 avatar=7");
+    }
 }
 
 TEST_F(AnalyticsMgrTest, SilentCasesSendNothing) {

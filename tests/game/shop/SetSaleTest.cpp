@@ -128,9 +128,9 @@ TEST_F(SetSaleTest, AnOddRowShowsOnlyItsFirstCellAndNoSetsShowSoldOut) {
     LimitedSaleItem::BuildTemplate(*object);
     auto* item = object->GetComponent<LimitedSaleItem>();
     item->SetItemData(&row);
-    EXPECT_TRUE(item->ItemData1->gameObject()->activeSelf());
-    EXPECT_EQ(item->ItemData1->modelRow()->id, 1001);
-    EXPECT_FALSE(item->ItemData2->gameObject()->activeSelf());
+    EXPECT_TRUE(item->ItemData1->activeSelf());
+    EXPECT_EQ(item->ItemData1->GetComponent<SetItemUI>()->modelRow()->id, 1001);
+    EXPECT_FALSE(item->ItemData2->activeSelf());
     engine::Destroy(object);
 
     Obtainable({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Resources.h"
+#include "game/profile/ProfileWindows.h"
 #include "game/shop/GiftPackMgr.h"
 #include "game/shop/PayMgr.h"
 #include "game/shop/ShopWindows.h"
@@ -26,6 +27,7 @@ protected:
     ShopFixture() {
         UI::CommonWindows::RegisterTemplates();
         UI::ShopWindows::RegisterTemplates();
+        UI::ProfileWindows::InstallAvatarItemView(); // the boot installs the avatar pictures
         gifts.Init();
         ConnectPay();
     }

@@ -265,6 +265,23 @@ TEST_F(GuideMgrTest, AFirstSeasonPassVisitTellsItsStoryThenFillsThePointsAndPoin
     EXPECT_TRUE(guide.IsGuideShowing());
 }
 
+TEST_F(GuideMgrTest, TheActivityGuidesOpenTheScreensTheActivityWindowsRegistered) {
+    ActivityWindows::RegisterTemplates();
+    guide.ShowGuide(22);
+    guide.ShowGuide(26);
+    EXPECT_EQ(CountCalls("ActivityMgr.OpenUI(1)"), 1);
+    EXPECT_EQ(CountCalls("ActivityMgr.OpenUI(2)"), 1);
+    guide.ShowGuide(33); // the daily ad sets are not open: nothing to show
+    EXPECT_FALSE(Asked("DailyAdSetUI"));
+    player->OpenModule(ModuleId::DailyAdSet);
+    adSets.Init();
+    ASSERT_TRUE(adSets.HasRewardLeft());
+    guide.ShowGuide(33);
+    EXPECT_TRUE(Asked("DailyAdSetUI"));
+    for (int id : {22, 26, 33}) EXPECT_TRUE(Finished(id)) << id;
+    EXPECT_EQ(guide.CurrentGuideId, 0);
+}
+
 TEST_F(GuideMgrTest, ATemplateFileKeepsTheOptionalGuideHelper) {
     engine::GameObject* marked = engine::GameObject::Create("Marked");
     marked->AddComponent<OptionalGuideHelper>();

@@ -19,6 +19,7 @@
 #include "game/ui/NetConnectingUI.h"
 #include "game/ui/SwitchUI.h"
 #include "game/ui/ToolTipsUI.h"
+#include "tests/game/WindowFrameTemplates.h"
 
 namespace Game::UI {
 namespace {
@@ -36,6 +37,7 @@ protected:
     }
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
+    Testing::WindowFrameTemplates frame;
     UIMgr manager;
 };
 

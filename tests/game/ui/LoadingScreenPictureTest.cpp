@@ -84,6 +84,7 @@ TEST_P(LoadingScreenPictureTest, LoadingSceneShowsItsBackgroundAndTextOnScreen) 
 }
 
 TEST_P(LoadingScreenPictureTest, OpenedDialogShowsItsPanelAndTextOnScreen) {
+    GameScenes::RegisterWindowFrameTemplates();
     UIMgr manager;
     manager.Open("GameHintOneBtnUI", std::string("Network failed"));
     harness.Step();

@@ -6,6 +6,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/core/window/UIMgr.h"
 #include "game/ui/LuckyUI.h"
+#include "tests/game/WindowFrameTemplates.h"
 
 namespace Game::UI {
 namespace {
@@ -32,6 +33,7 @@ protected:
 
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
+    Testing::WindowFrameTemplates frame;
     UIMgr manager;
     LuckyUI* lucky = nullptr;
 };

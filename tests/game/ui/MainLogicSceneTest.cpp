@@ -36,6 +36,14 @@ TEST_F(MainLogicSceneTest, ArrivalOpensTheMainScreenAndRunsThePopUpChainInOrder)
     EXPECT_EQ(CountCalls("GiftPackMgr.PopNextAutoUI"), 0); // not from the patch window
 }
 
+TEST_F(MainLogicSceneTest, FeaturesRegisteredAgainRunEachArrivalStepOnce) {
+    Testing::RegisterMainScreenFeatures(); // the modules started a second time
+    EnterHome();
+    for (const char* step :
+         {"StoryDialogueMgr.ShowDialogue(1)", "InboxMgr.TryAutoPopInbox", "InboxMgr.RequestAllMessages(false)"})
+        EXPECT_EQ(CountCalls(step), 1) << step;
+}
+
 struct StoryCase {
     const char* name;
     int partFinish;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "game/activities/BattlePassMgr.h"
+#include "game/activities/DailyActiveProgressUI.h"
 #include "game/build/BuildSceneState.h"
 #include "game/collection/HomeSceneRoot.h"
 #include "game/core/LocalizationMgr.h"
@@ -55,6 +56,13 @@ TEST_F(MainUITest, ShowsTheCurrentSetAndTheCounters) {
     EXPECT_EQ(main.rarityTxt->text(), tables->valueTable.GetModelRarityName(model->count));
     EXPECT_FALSE(Shown(main.roundIcon.get()));
     EXPECT_EQ(main.homeSceneRoot(), engine::FindObjectOfType<HomeSceneRoot>());
+}
+
+TEST_F(MainUITest, ThePartsTheLayoutBuildsCarryTheirFeaturesComponents) {
+    MainUI& main = Home();
+    EXPECT_NE(main.EntryPart("PlayerRoot")->GetComponent<PlayerInfo>(), nullptr);
+    EXPECT_EQ(main.playerInfo.get(), main.playerRoot->GetComponent<PlayerPanel>());
+    EXPECT_NE(main.EntryPart("DailyActiveProgress")->GetComponent<DailyActiveProgressUI>(), nullptr);
 }
 
 TEST_F(MainUITest, EveryButtonAndCounterShowsWholeWithEverythingOpen) {
@@ -365,7 +373,8 @@ TEST_F(MainUITest, TheTestButtonStaysHidden) {
 
 TEST_F(MainUITest, HiddenByACoveringWindowAndShownAgainItRunsThePopUpChain) {
     MainUI& main = Home();
-    HomeSceneRoot* root = main.homeSceneRoot();
+    auto* root = dynamic_cast<HomeSceneRoot*>(main.homeSceneRoot());
+    ASSERT_NE(root, nullptr);
     ui.ChangeCoverCount(false);
     EXPECT_FALSE(main.gameObject()->activeSelf());
     EXPECT_FALSE(root->modelRootParent->activeSelf());
@@ -435,7 +444,8 @@ TEST_F(MainUITest, ExperienceOnlyFliesFiveIconsOpensTheCollectScreenAndEnds) {
 // The part's experience, already granted, shows on the bar only as the icons land on the panel.
 TEST_F(MainUITest, LandedExperienceIconsFillThePlayerPanelsBar) {
     MainUI& main = Home();
-    ASSERT_TRUE(main.playerInfo);
+    const auto* panel = dynamic_cast<const PlayerInfo*>(main.playerInfo.get());
+    ASSERT_NE(panel, nullptr);
     ASSERT_EQ(player->GetPlayerLevel(), 1);
     const int need = UI::PlayerInfoUI::GetLevelExp(1);
     const int gained = need / 2;
@@ -445,10 +455,10 @@ TEST_F(MainUITest, LandedExperienceIconsFillThePlayerPanelsBar) {
     state.expGained = gained;
     main.StartReward();
     RunUntil([&] { return main.rewardRoot->transform()->childCount() == 5; }, 1.0);
-    EXPECT_EQ(main.playerInfo->expTxt->text(), "0%") << "before the icons land";
+    EXPECT_EQ(panel->expTxt->text(), "0%") << "before the icons land";
     RunUntil([&] { return main.rewardRoot->transform()->childCount() == 0; }, 3.0);
     engine.StepSeconds(1.0); // the bar's own animation
-    EXPECT_EQ(main.playerInfo->expTxt->text(), engine::Format("{0}%", 100 * gained / need));
+    EXPECT_EQ(panel->expTxt->text(), engine::Format("{0}%", 100 * gained / need));
 }
 
 TEST_F(MainUITest, KeysLikesAndALevelUpPlayInOrderAndTheSequenceWaitsForTheLevelUpScreen) {

@@ -49,7 +49,7 @@ TEST_F(MenuUITest, TheStoreButtonOpensTheFirstPageAndHidesTheHome) {
     EXPECT_EQ(page->data->page, 0);
     EXPECT_TRUE(page->data->openedWithMenu);
     EXPECT_FALSE(Main()->gameObject()->activeSelf());
-    EXPECT_FALSE(Main()->homeSceneRoot()->modelRootParent->activeSelf());
+    EXPECT_FALSE(dynamic_cast<HomeSceneRoot&>(*Main()->homeSceneRoot()).modelRootParent->activeSelf());
     EXPECT_TRUE(menu->menuItemList[0]->IsChosen());
     EXPECT_FALSE(menu->menuItemList[3]->IsChosen());
 }
@@ -118,7 +118,7 @@ TEST_F(MenuUITest, ClosingTheMenuClosesItsPageAndBringsBackTheHome) {
     EXPECT_FALSE(IsOpen("ShopUI"));
     EXPECT_TRUE(Main()->gameObject()->activeSelf());
     Frames(5); // the home model shows again 0.05 s later
-    EXPECT_TRUE(Main()->homeSceneRoot()->modelRootParent->activeSelf());
+    EXPECT_TRUE(dynamic_cast<HomeSceneRoot&>(*Main()->homeSceneRoot()).modelRootParent->activeSelf());
     (void)menu;
 }
 

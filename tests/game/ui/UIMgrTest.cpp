@@ -20,6 +20,7 @@
 #include "game/core/window/WindowBuilder.h"
 #include "game/net/NetWindows.h"
 #include "game/save/SaveWindows.h"
+#include "tests/game/WindowFrameTemplates.h"
 
 namespace Game {
 namespace {
@@ -80,6 +81,7 @@ protected:
     }
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
+    Testing::WindowFrameTemplates frame;
     UIMgr manager;
 };
 
@@ -367,12 +369,12 @@ TEST_F(UIMgrBackTest, EscapeClosesOnlyTheWindowOnTopThroughItsCloseButton) {
 namespace Game {
 namespace {
 
-TEST(UIMgrTemplates, TheWindowManagerAndEachLowerFloorRegisterTheirOwnScreens) {
+TEST(UIMgrTemplates, TheBootAndEachLowerFloorRegisterTheirOwnScreens) {
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
     UIMgr manager;
     const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> floors = {
-        {[] {}, {"UI/GameTipsUI", "UI/RewardCollectUI", "UI/SettingUI"}},
+        {&GameScenes::RegisterWindowFrameTemplates, {"UI/GameTipsUI", "UI/RewardCollectUI", "UI/SettingUI"}},
         {&UI::NetWindows::RegisterTemplates, {"UI/AccountDeleteUI", "UI/LoginUI"}},
         {&UI::SaveWindows::RegisterTemplates, {"UI/PlayerLvUpUI", "UI/PowerUnlimitedUI"}},
         {&ContentWindows::RegisterTemplates, {"UI/DownloadUI"}},

@@ -10,6 +10,7 @@
 #include "game/core/boot/GameMain.h"
 #include "game/core/window/UIMgr.h"
 #include "game/core/window/WindowBuilder.h"
+#include "tests/game/WindowFrameTemplates.h"
 
 namespace Game {
 namespace {
@@ -44,6 +45,7 @@ protected:
 
     engine::testing::TestEngine harness;
     Game::Testing::LoaderModules loaders;
+    Testing::WindowFrameTemplates frame;
     UIMgr manager;
 };
 

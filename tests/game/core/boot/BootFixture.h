@@ -24,6 +24,11 @@ protected:
     void Boot(bool autoStart) {
         ServerUrls::OverrideApiBaseUrl("");
         ServerUrls::OverrideTimeZoneApiUrl("");
+        BootAsAddressed(autoStart);
+    }
+    // The same boot with the server addresses as the test set them (a game pointed at its server
+    // learns the addresses before it boots).
+    void BootAsAddressed(bool autoStart) {
         HotUpdateConfig::hotUpdate = !autoStart;
         CallLog::StartRecording();
         GameScenes::RegisterAll();
