@@ -3,6 +3,12 @@
 
 function(brickyard_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  # GCC 12 warns of overlapping copies inside libstdc++'s string assignment when it optimises
+  # (a false positive of that compiler); Debug builds keep the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+  endif()
   if(BRICKYARD_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
