@@ -7,6 +7,7 @@
 #include "game/ads/QUZELAdSetting.h"
 #include "game/ads/QUZELSDKTest.h"
 #include "game/ads/QuzelMaxTest.h"
+#include "game/core/boot/GameAdsAndStore.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "game/tools/ToolModules.h"
 #include "platform/ads/LocalMediationSdk.h"
@@ -80,6 +81,7 @@ int RunAdTest(const std::vector<std::string>& args) {
         return 2;
     }
     Game::ToolModules::Boot();
+    Game::GameAdsAndStore::Install(); // the SDK start reaches the ad module through it, as in the game
     Game::QUZELThreadDispatcher::Initialize();
     PressFacadeAndWrapperButtons();
     Game::ToolModules::Shutdown();

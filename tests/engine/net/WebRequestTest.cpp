@@ -293,7 +293,9 @@ TEST_F(WebRequestTest, AReplyInMemoryIsCappedWithoutALimitOfItsOwnAndADownloadIs
         Finish(request);
         EXPECT_EQ(request->result(), test.result) << test.bytes << (test.toFile ? " to a file" : "");
         EXPECT_LE(request->downloadHandler().text().size(), cap) << test.bytes;
-        if (test.toFile) EXPECT_EQ(std::filesystem::file_size(file), test.bytes);
+        if (test.toFile) {
+            EXPECT_EQ(std::filesystem::file_size(file), test.bytes);
+        }
     }
 }
 

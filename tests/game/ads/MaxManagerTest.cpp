@@ -7,6 +7,7 @@
 #include "game/ads/QUZELAdSetting.h"
 #include "game/ads/QUZELSDKTest.h"
 #include "game/ads/QuzelMaxTest.h"
+#include "game/core/boot/GameAdsAndStore.h"
 #include "game/sdk/QUZELThreadDispatcher.h"
 #include "platform/ads/LocalMediationSdk.h"
 #include "platform/ads/LocalNativeAdPlugin.h"
@@ -38,6 +39,7 @@ protected:
         MaxManager::UseSdk(sdk);
         MaxManager::UseNativePlugin(native);
         QUZELThreadDispatcher::Initialize();
+        GameAdsAndStore::Install(); // as the boot does: the SDK start reaches the ad module through it
     }
     void Advance(double seconds) {
         const double end = engine::Time::time() + seconds;
