@@ -42,8 +42,9 @@ bool Addressed(const engine::Json& message, std::int64_t userId) {
     const engine::Json* users = engine::FindMember(message, "userIds");
     if (!users || !users->is_array()) return false;
     const std::string id = std::to_string(userId);
-    return std::any_of(users->begin(), users->end(),
-                       [&](const engine::Json& user) { return user.is_string() && user == id; });
+    return std::any_of(users->begin(), users->end(), [&](const engine::Json& user) {
+        return user.is_string() && user.get_ref<const std::string&>() == id;
+    });
 }
 
 bool InWindow(std::int64_t value, std::int64_t first, std::int64_t last) {
