@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/build/BuildSkins.h"
 #include "game/build/BuildStageRoot.h"
+#include "game/build/Building.h"
 #include "game/build/BuildingOptRoot.h"
 #include "game/build/BuildingUI.h"
 #include "game/build/CameraController.h"
@@ -31,6 +32,8 @@ const engine::Color kPaper(0.97f, 0.95f, 0.9f, 1.0f);
 const engine::Vector3 kLightAngles(50.0f, -30.0f, 0.0f);
 // The desk skin's slab is one plate thick; its top lies under the ground plate's top.
 constexpr float kDeskThickness = 0.34f;
+// How far the desk's pointer surface reaches below its top.
+constexpr float kDeskSkirt = 20.0f;
 
 engine::GameObject* Button(engine::Transform* parent, const char* name, engine::Vector2 at, engine::Vector2 size,
                            const char* label) {
@@ -86,12 +89,16 @@ engine::Transform* Pivot(const char* name, engine::Transform* parent) {
 }
 
 // A trigger on the desk's top that a held brick slides on wherever the pointer's ray meets the desk
-// beside the ground plate, so it stays above the desk in view; loose bricks pass through it.
+// beside the ground plate, so it stays above the desk in view; loose bricks pass through it. It
+// reaches far below the desk, so that a ray passing just under the desk's front edge meets its front
+// instead of the drag surface beneath the desk, where the desk would hide the held brick.
 void AddDeskSurface(engine::Transform* table) {
-    const engine::Vector3 size = BuildSkins::DeskSize();
+    const engine::Vector3 desk = BuildSkins::DeskSize();
+    const engine::Vector3 size(desk.x, desk.y + kDeskSkirt, desk.z);
     engine::GameObject* surface = engine::GameObject::Create("DeskSurface", table);
-    surface->transform()->SetLocalPosition({0.0f, size.y / 2.0f, 0.0f});
+    surface->transform()->SetLocalPosition({0.0f, desk.y - size.y / 2.0f, 0.0f});
     surface->tag = "Ground";
+    surface->layer = BE::Building::SurfaceLayer();
     auto* box = surface->AddComponent<engine::BoxCollider>();
     box->size = size;
     box->isTrigger = true;

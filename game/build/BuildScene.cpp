@@ -22,11 +22,12 @@ namespace {
 // The stage lies behind the UI camera (which sits at the origin looking along +z), so that the
 // model template's steps and the tray icons on layer "UI" are drawn by the main camera alone.
 const engine::Vector3 kStageOrigin(0.0f, 0.0f, -40.0f);
-// The model stands high above the tray, so the built part, lowered a little more with every
-// step, never sinks behind the tray that lies between it and the camera.
-const engine::Vector3 kModelStand(1.0f, 15.0f, 0.0f);
-const engine::Vector3 kTrayCentre(-3.0f, 0.0f, -9.0f);
-const engine::Vector3 kTraySize(14.0f, 0.4f, 10.0f);
+// The model stands high above the tray, so that neither the built part nor the desk under it,
+// lowered a little more with every step (by almost 11 for the tallest shipped model), ever
+// covers the tray's back from the camera.
+const engine::Vector3 kModelStand(1.0f, 18.0f, 0.0f);
+const engine::Vector3 kTrayCentre(-3.0f, 0.0f, -9.5f);
+const engine::Vector3 kTraySize(14.0f, 0.4f, 9.0f);
 constexpr float kTrayWallHeight = 3.0f;
 // The tray icons stand in a row before the tray, larger than the bricks and turned up to the camera.
 const engine::Vector3 kTilesRow(-3.0f, 0.5f, -16.0f);
@@ -170,6 +171,7 @@ void BuildScene::SetUpLayers() {
     const int ghost = BE::Building::GhostLayer();
     engine::Physics::IgnoreLayerCollision(ghost, ghost);
     engine::Physics::IgnoreLayerCollision(ghost, BE::Building::BuildingLayer());
+    engine::Physics::IgnoreLayerCollision(BE::Building::SurfaceLayer(), BE::Building::BuildingLayer());
 }
 
 BE::BuildStageRoot* BuildScene::BuildStage(engine::Transform* parent) {
@@ -202,6 +204,7 @@ BE::BuildStageRoot* BuildScene::BuildStage(engine::Transform* parent) {
     holder->SetActive(false);
     auto* stage = holder->AddComponent<BE::BuildStageRoot>();
     stage->iconRoot = iconRoot;
+    stage->trayHalfSize = {kTraySize.x / 2.0f, kTraySize.z / 2.0f};
     // The pivot of the book's picture cameras, raised to the current step's height.
     stage->cameraRoot = Node("CameraRoot", holder->transform());
     stage->tilesRoot = tilesRoot;

@@ -44,7 +44,8 @@ public:
     static constexpr const char* kIconPath = "Prefabs/Buildings/TilesIcon";
     static constexpr const char* kGhostMaterial = "Materials/PexoTrans";
 
-    engine::Ref<engine::Transform> iconRoot;
+    engine::Ref<engine::Transform> iconRoot; // the tray: the loose bricks' parent
+    engine::Vector2 trayHalfSize{0.0f};      // x and z inside the tray's walls; zero: no walls
     engine::Ref<engine::Transform> cameraRoot;
     engine::Ref<engine::Transform> tilesRoot;
     engine::Ref<engine::Transform> packsRoot;

@@ -42,6 +42,8 @@ int Building::BuildingLayer() { return engine::LayerMask::Register("Building"); 
 
 int Building::GhostLayer() { return engine::LayerMask::Register("Ghost"); }
 
+int Building::SurfaceLayer() { return engine::LayerMask::Register("Surface"); }
+
 std::vector<engine::MeshRenderer*> Building::CentreRenderers() const {
     if (!goCenter) return {};
     return goCenter->GetComponentsInChildren<engine::MeshRenderer>(true);
@@ -153,7 +155,10 @@ void Building::Land(bool landed, bool held) {
             meshParent->SetLocalPosition(meshRestOffset);
         }
     }
-    if (landed || held) return;
+    if (landed) return;
+    // A held brick passes through the loose ones: lifted out of the pile, it flings none of them.
+    if (mc) mc->isTrigger = held || isBuilding;
+    if (held) return;
     if (rb) rb->isKinematic = false;
     RestoreScale();
     if (isBuilding)
@@ -167,7 +172,7 @@ void Building::SetBuilding(bool on) {
     if (on == isBuilding || buildingTarget) return;
     isBuilding = on;
     if (!on) {
-        if (mc) mc->isTrigger = false;
+        if (mc) mc->isTrigger = isHeld;
         RestoreScale();
         Game::BrickFactory::SetRendererLayer(*gameObject(), BuildingLayer());
         return;
@@ -303,7 +308,23 @@ void Building::Update() {
         if (targetPos != engine::Vector3(0.0f)) FollowPointer();
         return;
     }
-    if (transform()->position().y < kFallLimit) transform()->SetLocalPosition({0.0f, kRespawnHeight, 0.0f});
+    if (transform()->position().y < kFallLimit || OutsideTray()) ComeBack();
+}
+
+bool Building::OutsideTray() const {
+    SceneTown* town = Town();
+    const BuildStageRoot* stage = town ? town->buildStageRoot.get() : nullptr;
+    if (!stage || stage->trayHalfSize == engine::Vector2(0.0f) || transform()->parent() != stage->iconRoot.get())
+        return false;
+    const engine::Vector3 at = transform()->localPosition();
+    return std::abs(at.x) > stage->trayHalfSize.x || std::abs(at.z) > stage->trayHalfSize.y;
+}
+
+void Building::ComeBack() {
+    transform()->SetLocalPosition({0.0f, kRespawnHeight, 0.0f});
+    if (!rb) return;
+    rb->SetVelocity(engine::Vector3(0.0f));
+    rb->SetAngularVelocity(engine::Vector3(0.0f));
 }
 
 } // namespace BE

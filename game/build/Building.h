@@ -119,6 +119,8 @@ public:
     static int BuildingLayer();
     // The layer of a ghost's mesh, which meets neither other ghosts nor loose bricks in the tray.
     static int GhostLayer();
+    // The layer of the surfaces a held brick slides on, which loose bricks pass through.
+    static int SurfaceLayer();
     // Renderers under the centre object (the visible brick).
     std::vector<engine::MeshRenderer*> CentreRenderers() const;
     void SetCentreRenderersEnabled(bool enabled) const;
@@ -143,6 +145,10 @@ private:
     void FollowPointer();
     void UpdateOutlineDelay();
     SceneTown* Town() const;
+    // Whether the brick lies in the tray's parent space beyond its walls (thrown out by a push).
+    bool OutsideTray() const;
+    // Puts the fallen or thrown-out brick back above the tray's middle, at rest.
+    void ComeBack();
 };
 
 } // namespace BE

@@ -5,6 +5,7 @@
 #include "tests/game/build/BrickDrag.h"
 #include "tests/game/core/boot/BootFixture.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "game/build/BuildStageRoot.h"
 #include "game/build/ModelPartFinishUI.h"
@@ -23,6 +24,7 @@ class PlayFixture : public BootFixture {
 protected:
     void SetUp() override {
         engine::Screen::SetResolution(540, 960, false);
+        engine::Random::InitState(kSeed);
         if (!screen.available()) GTEST_SKIP() << "no EGL device for the screen probe: " << screen.error();
     }
 
@@ -53,6 +55,7 @@ protected:
         return Drags().LooseBrickOnto(stage, ghost) != nullptr;
     }
 
+    static constexpr int kSeed = 20;
     ScreenPlay screen{engine};
     int shownPart = -1;
     bool dismissStories = true;

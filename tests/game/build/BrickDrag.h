@@ -54,10 +54,13 @@ public:
     // brick, or none.
     BE::Building* LooseBrickOnto(BE::BuildStageRoot& stage, BE::Building& ghost) const {
         const std::string kind = "brick " + ghost.BricksID + " (colour " + std::to_string(ghost.matID) + ")";
+        WaitForRest(stage);
         const auto place = play_.FindDrawn([&](const engine::GameObject& o) { return ShowsPlaceOf(o, ghost); },
                                            "the guide's place of " + kind);
         if (!place) return nullptr;
         const auto loose = [&](const engine::GameObject& o) { return LooseOfKind(o, stage, ghost) != nullptr; };
+        for (int tries = 0; tries < kUncoverTries && !play_.probe().FindDrawn(loose); ++tries)
+            if (!UncoverLooseOfKind(stage, ghost)) break;
         if (!play_.PressDrawn(loose, "a loose " + kind)) return nullptr;
         engine::Ref<BE::Building> held = stage.sceneTown ? stage.sceneTown->buildingSelected.get() : nullptr;
         if (!held || !held->SameKind(ghost)) {
@@ -93,6 +96,70 @@ public:
     }
 
 private:
+    // Frames until no loose brick is still falling or tumbling (3 s at most): a player takes a
+    // brick once it lies still.
+    void WaitForRest(const BE::BuildStageRoot& stage) const {
+        stepUntil_(
+            [&] {
+                return std::all_of(stage.looseBricks.begin(), stage.looseBricks.end(), [](const auto& brick) {
+                    return !brick || !brick->rb || brick->rb->isKinematic ||
+                           glm::length(brick->rb->velocity()) < kRestSpeed;
+                });
+            },
+            3.0);
+        play_.probe().Invalidate();
+    }
+    // Where the ghost's kind lies hidden under another loose brick, drags that brick away to the
+    // point of the tray farthest from it, as a player clears a plate off a pile; false when no
+    // brick of the kind lies under another.
+    bool UncoverLooseOfKind(const BE::BuildStageRoot& stage, const BE::Building& ghost) const {
+        for (const auto& hidden : stage.looseBricks) {
+            if (!hidden || hidden->Landed || hidden->buildingTarget || !hidden->SameKind(ghost) ||
+                !hidden->gameObject()->activeInHierarchy())
+                continue;
+            const engine::Vector2 under = ScreenPoint(hidden->transform()->position());
+            const engine::GameObject* drawn = play_.probe().At(under).drawn.get();
+            const BE::Building* cover = drawn ? LooseOwning(*drawn, stage) : nullptr;
+            if (!cover || cover == hidden.get()) continue;
+            const auto isCover = [&](const engine::GameObject& o) {
+                return engine::testing::ScreenProbe::IsWithin(&o, *cover->gameObject());
+            };
+            const auto away = FarthestTrayPoint(stage, under);
+            if (!away || !play_.PressDrawn(isCover, "the loose brick over a hidden one")) return false;
+            play_.DragTo(*away, kDragFrames);
+            play_.Release();
+            WaitForRest(stage);
+            return true;
+        }
+        return false;
+    }
+    // The loose brick the drawn object belongs to, or none.
+    static const BE::Building* LooseOwning(const engine::GameObject& object, const BE::BuildStageRoot& stage) {
+        for (const auto& loose : stage.looseBricks)
+            if (loose && engine::testing::ScreenProbe::IsWithin(&object, *loose->gameObject())) return loose.get();
+        return nullptr;
+    }
+    // The screen point showing the tray's skin farthest from `from`, on a grid of 16 px.
+    std::optional<engine::Vector2> FarthestTrayPoint(const BE::BuildStageRoot& stage,
+                                                     const engine::Vector2& from) const {
+        engine::Transform* tray = stage.iconRoot ? stage.iconRoot->Find("TrayRoot") : nullptr;
+        if (!tray) return std::nullopt;
+        std::optional<engine::Vector2> farthest;
+        for (int y = 0; y < engine::Screen::height(); y += kGrid)
+            for (int x = 0; x < engine::Screen::width(); x += kGrid) {
+                const engine::Vector2 point(static_cast<float>(x), static_cast<float>(y));
+                const engine::GameObject* drawn = play_.probe().At(point).drawn.get();
+                if (drawn && engine::testing::ScreenProbe::IsWithin(drawn, *tray->gameObject()) &&
+                    (!farthest || glm::length(point - from) > glm::length(*farthest - from)))
+                    farthest = point;
+            }
+        return farthest;
+    }
+    // Speed below which a loose brick counts as lying still.
+    static constexpr float kRestSpeed = 0.3f;
+    // Bricks moved off a hidden one before giving up, and the spacing of the tray search.
+    static constexpr int kUncoverTries = 3;
+    static constexpr int kGrid = 16;
     // How far from the point the drag ray aims at the held brick may be drawn, in screen heights.
     static constexpr float kFollowReach = 0.12f;
     // Frames of a whole drag from the tray to the place, and the pause in which the brick eases

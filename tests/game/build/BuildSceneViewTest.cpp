@@ -11,6 +11,7 @@
 #include "game/build/BuildingUI.h"
 #include "game/build/DrawingLogic.h"
 #include "game/build/PackObject.h"
+#include "game/build/SceneTown.h"
 #include "game/build/TilesIcon.h"
 
 #include <algorithm>
@@ -147,6 +148,51 @@ TEST_P(BuildSceneViewTest, TheOpenStepsOutlineIsFivePixelsWideAtEveryZoom) {
         for (; x >= 0 && red(x); --x) ++ring;
         EXPECT_NEAR(ring, BE::BuildStage::kOutlineWidth, 1.0) << "at row " << row << " left of x " << edge;
     }
+}
+
+// The input lowered as for the tallest step of the shipped models (about 8.7 above the part's
+// base): the desk under the model covers no part of the tray, and a brick held just below the
+// desk's front edge is drawn there, not hidden under the desk.
+TEST_P(BuildSceneViewTest, TheDeskLoweredForTheTallestStepHidesNeitherTheTrayNorTheHeldBrick) {
+    OpenFirstStep();
+    if (HasFatalFailure()) return;
+    constexpr float kTallestStep = 9.0f;
+    const float d = -2.0f - kTallestStep;
+    stage->sceneTown->transform()->SetLocalPosition({0.0f, d, d / 10.0f});
+    engine.Step();
+    probe->Invalidate();
+    auto* hud = engine::Object::FindObjectOfType<BuildingUI>();
+    ASSERT_TRUE(hud && hud->tableRoot);
+    const engine::GameObject& desk = *hud->tableRoot->gameObject();
+    const engine::Vector2 half = stage->trayHalfSize;
+    for (float x = -half.x + 0.5f; x <= half.x - 0.5f; x += 1.0f)
+        for (float z = -half.y + 0.5f; z <= half.y - 0.5f; z += 1.0f) {
+            const engine::Vector3 floor = stage->iconRoot->TransformPoint({x, 0.1f, z});
+            const auto sample = probe->At(BrickDrag::ScreenPoint(floor));
+            EXPECT_FALSE(engine::testing::ScreenProbe::IsWithin(sample.drawn.get(), desk))
+                << "the desk covers the tray at " << x << ", " << z;
+        }
+
+    const engine::Rect edge = DrawnArea(desk);
+    const engine::Vector2 aim(edge.center().x, edge.y - 15.0f); // just below the desk's front edge
+    const auto loose = [&](const engine::GameObject& o) {
+        return std::any_of(stage->looseBricks.begin(), stage->looseBricks.end(), [&](const auto& brick) {
+            return brick && engine::testing::ScreenProbe::IsWithin(&o, *brick->gameObject());
+        });
+    };
+    ASSERT_TRUE(play->PressDrawn(loose, "a loose brick"));
+    ASSERT_TRUE(stage->sceneTown->buildingSelected);
+    const engine::GameObject& held = *stage->sceneTown->buildingSelected->gameObject();
+    ASSERT_TRUE(play->DragTo(aim - engine::Vector2(0.0f, BE::SceneTown::kRayLift)));
+    engine.StepSeconds(0.5);
+    probe->Invalidate();
+    const auto drawn = probe->FindDrawn(held);
+    ASSERT_TRUE(drawn) << "the held brick is drawn nowhere; the screen shows\n" << probe->DrawnSummary();
+    EXPECT_LT(glm::length(*drawn - aim), 0.12f * static_cast<float>(GetParam().height));
+    const engine::Rect area = DrawnArea(held);
+    EXPECT_GT(static_cast<float>(probe->DrawnPixels(held)), 0.6f * area.width * area.height)
+        << "the held brick is mostly hidden";
+    play->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildSceneViewTest,

@@ -155,6 +155,47 @@ TEST_F(BuildingTest, LooseBrickFallingBelowTheLimitComesBack) {
     EXPECT_EQ(brick->transform()->localPosition(), engine::Vector3(0.0f, 5.0f, 0.0f));
 }
 
+TEST_F(BuildingTest, ALooseBrickThrownOverTheTraysWallComesBackAtRest) {
+    Start();
+    BE::Building* brick = Brick("3004", 194, true);
+    brick->ground = town().ground;
+    brick->transform()->SetParent(stage->iconRoot.get(), false);
+    const engine::Vector3 inside(stage->trayHalfSize.x - 1.0f, 2.0f, 0.0f);
+    brick->transform()->SetLocalPosition(inside);
+    engine.Step();
+    EXPECT_NE(brick->transform()->localPosition(), engine::Vector3(0.0f, 5.0f, 0.0f)) << "a brick in the tray stays";
+    brick->transform()->SetLocalPosition(inside + engine::Vector3(2.0f, 0.0f, 0.0f));
+    brick->rb->SetVelocity({8.0f, 6.0f, 0.0f});
+    engine.Step();
+    EXPECT_EQ(brick->transform()->localPosition(), engine::Vector3(0.0f, 5.0f, 0.0f));
+    EXPECT_EQ(brick->rb->velocity(), engine::Vector3(0.0f));
+}
+
+// A brick under another in the tray, taken and raised quickly, as a player lifts it from a pile.
+TEST_F(BuildingTest, AHeldBrickLiftedFromUnderAnotherFlingsItNot) {
+    Start();
+    const auto drop = [&](const std::string& design, float height) {
+        BE::Building* brick = Brick(design, 194, true);
+        brick->transform()->SetParent(stage->iconRoot.get(), false);
+        brick->transform()->SetLocalPosition({0.0f, height, 0.0f});
+        engine.StepSeconds(1.5);
+        return brick;
+    };
+    BE::Building* held = drop("3004", 0.5f);
+    BE::Building* above = drop("3001", 3.0f);
+    ASSERT_GT(above->mc->bounds().min().y, held->mc->bounds().min().y + 0.5f) << "the second brick lies on the first";
+    held->Land(false, true);
+    held->rb->isKinematic = true;
+    const engine::Vector3 start = held->transform()->localPosition();
+    float fastest = 0.0f;
+    for (int frame = 1; frame <= 10; ++frame) {
+        held->transform()->SetLocalPosition(start + engine::Vector3(0.0f, 0.4f * static_cast<float>(frame), 0.0f));
+        engine.Step();
+        fastest = std::max(fastest, glm::length(above->rb->velocity()));
+    }
+    EXPECT_LT(fastest, 2.0f);
+}
+
 TEST_F(BuildingTest, DroppedLargeBrickTakesHalfItsBaseScale) {
     BE::Building* brick = Brick("3004", 194, true);
     brick->Large = true;
