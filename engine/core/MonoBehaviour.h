@@ -54,10 +54,13 @@ public:
     virtual void OnCollisionExit(const Collision& collision) {}
 
     // The kinds of physics callback a behaviour overrides; only colliders whose objects hold one
-    // get contact work of that kind.
+    // get contact work of that kind. A Stay bit marks an override of that Stay message itself:
+    // pairs whose sides hear none get no per-step Stay work.
     enum ContactMessages : unsigned {
         kTriggerMessages = 1u,
-        kCollisionMessages = 2u
+        kCollisionMessages = 2u,
+        kTriggerStay = 4u,
+        kCollisionStay = 8u
     };
     unsigned contactMessages() const { return contactMessages_; }
     // Records the kinds `Self` overrides (AddComponent calls it; others count as overriding all).
@@ -77,7 +80,7 @@ private:
     std::array<std::size_t, 3> callSlots_{static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
                                           static_cast<std::size_t>(-1)};
     unsigned notOverridden_ = 0;
-    unsigned contactMessages_ = kTriggerMessages | kCollisionMessages;
+    unsigned contactMessages_ = kTriggerMessages | kCollisionMessages | kTriggerStay | kCollisionStay;
     int routineCount_ = 0;
     int invokeCount_ = 0;
 };
@@ -86,17 +89,22 @@ private:
 // overloaded name counts as overridden).
 template <class Self>
 constexpr unsigned MonoBehaviour::ContactMessagesOf() {
-    constexpr bool keepsTriggers = requires {
+    constexpr bool keepsTriggerStay = requires {
+        requires std::is_same_v<decltype(&Self::OnTriggerStay), decltype(&MonoBehaviour::OnTriggerStay)>;
+    };
+    constexpr bool keepsTriggers = keepsTriggerStay && requires {
         requires std::is_same_v<decltype(&Self::OnTriggerEnter), decltype(&MonoBehaviour::OnTriggerEnter)> &&
-            std::is_same_v<decltype(&Self::OnTriggerStay), decltype(&MonoBehaviour::OnTriggerStay)> &&
             std::is_same_v<decltype(&Self::OnTriggerExit), decltype(&MonoBehaviour::OnTriggerExit)>;
     };
-    constexpr bool keepsCollisions = requires {
+    constexpr bool keepsCollisionStay = requires {
+        requires std::is_same_v<decltype(&Self::OnCollisionStay), decltype(&MonoBehaviour::OnCollisionStay)>;
+    };
+    constexpr bool keepsCollisions = keepsCollisionStay && requires {
         requires std::is_same_v<decltype(&Self::OnCollisionEnter), decltype(&MonoBehaviour::OnCollisionEnter)> &&
-            std::is_same_v<decltype(&Self::OnCollisionStay), decltype(&MonoBehaviour::OnCollisionStay)> &&
             std::is_same_v<decltype(&Self::OnCollisionExit), decltype(&MonoBehaviour::OnCollisionExit)>;
     };
-    return (keepsTriggers ? 0u : kTriggerMessages) | (keepsCollisions ? 0u : kCollisionMessages);
+    return (keepsTriggers ? 0u : kTriggerMessages) | (keepsCollisions ? 0u : kCollisionMessages) |
+           (keepsTriggerStay ? 0u : kTriggerStay) | (keepsCollisionStay ? 0u : kCollisionStay);
 }
 
 } // namespace engine

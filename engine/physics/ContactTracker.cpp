@@ -72,12 +72,14 @@ void ContactTracker::Add(const Touch& touch) {
             pair.b = aFirst ? touch.b : touch.a;
         }
         pair.trigger = touch.trigger;
+        pair.stay = touch.stay;
         pair.awake = false;
         pair.points.clear();
         pair.relativeVelocity = aFirst ? touch.relativeVelocity : -touch.relativeVelocity;
         pair.impulse = Vector3(0.0f);
     }
     pair.awake = pair.awake || touch.awake;
+    if (touch.trigger) return; // a trigger's callbacks read no points
     ContactPoint point = touch.point;
     if (!aFirst) {
         point.normal = -point.normal;
@@ -98,8 +100,9 @@ void ContactTracker::Collect(bool seen) {
         if (!pair.present || pair.sentTrigger != pair.trigger) {
             if (pair.present) events_.push_back({key, Phase::Exit, pair.sentTrigger});
             events_.push_back({key, Phase::Enter, pair.trigger});
-        } else if (pair.awake) {
+        } else if (pair.awake && pair.stay) {
             events_.push_back({key, Phase::Stay, pair.trigger});
+            ++stays_;
         }
         pair.present = true;
         pair.sentTrigger = pair.trigger;
@@ -108,6 +111,7 @@ void ContactTracker::Collect(bool seen) {
 
 void ContactTracker::Finish() {
     events_.clear();
+    stays_ = 0;
     Collect(true);
     Collect(false);
     SendEvents();
@@ -176,8 +180,10 @@ Collision ContactTracker::Describe(Collider& other, const Pair& pair, bool fromA
 void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, bool fromA, Phase phase) {
     const Receivers receivers = ReceiversOf(self);
     Ref<Collider> otherRef(&other);
+    const bool stay = phase == Phase::Stay;
     if (pair.trigger) {
-        ForEachBehaviour(receivers, MonoBehaviour::kTriggerMessages, [&](MonoBehaviour& behaviour) {
+        const unsigned kind = stay ? MonoBehaviour::kTriggerStay : MonoBehaviour::kTriggerMessages;
+        ForEachBehaviour(receivers, kind, [&](MonoBehaviour& behaviour) {
             Collider* live = otherRef.get();
             if (phase == Phase::Enter) behaviour.OnTriggerEnter(live);
             if (phase == Phase::Stay) behaviour.OnTriggerStay(live);
@@ -186,7 +192,8 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, b
         return;
     }
     const Collision collision = Describe(other, pair, fromA);
-    ForEachBehaviour(receivers, MonoBehaviour::kCollisionMessages, [&](MonoBehaviour& behaviour) {
+    const unsigned kind = stay ? MonoBehaviour::kCollisionStay : MonoBehaviour::kCollisionMessages;
+    ForEachBehaviour(receivers, kind, [&](MonoBehaviour& behaviour) {
         if (phase == Phase::Enter) behaviour.OnCollisionEnter(collision);
         if (phase == Phase::Stay) behaviour.OnCollisionStay(collision);
         if (phase == Phase::Exit) behaviour.OnCollisionExit(collision);

@@ -15,8 +15,9 @@ class Collider;
 // The pairs of colliders that touch or overlap, from one fixed step to the next. Each step
 // collects the current pairs, then sends OnTriggerEnter/Stay/Exit or OnCollisionEnter/Stay/Exit
 // to every behaviour (enabled or not) overriding that kind of message on the active objects of
-// both sides: the collider's object and, when another, its rigid body's object. Pairs are sent in a fixed order. Pairs
-// that persist keep their entries, so a steady scene allocates nothing.
+// both sides: the collider's object and, when another, its rigid body's object. Stay goes only to
+// behaviours overriding that Stay message, and pairs where none does get no Stay work. Pairs are
+// sent in a fixed order. Pairs that persist keep their entries, so a steady scene allocates nothing.
 class ContactTracker {
 public:
     // One point of a touching pair, seen from collider `a`.
@@ -25,6 +26,7 @@ public:
         Collider* b = nullptr;
         bool trigger = false;
         bool awake = true;
+        bool stay = true; // some behaviour of either side overrides this kind's Stay message
         ContactPoint point;
         Vector3 relativeVelocity{0.0f}; // b's velocity minus a's at the point
         float impulse = 0.0f;
@@ -36,6 +38,8 @@ public:
     // Sends exit for every pair of the collider (it leaves the world) and forgets them.
     void Remove(Collider& collider);
     void Clear();
+    // The Stay messages the last step queued, one a pair.
+    std::size_t stays() const { return stays_; }
 
 private:
     using Key = std::pair<int, int>;
@@ -49,7 +53,8 @@ private:
         Ref<Collider> b;
         bool trigger = false;
         bool awake = false;
-        std::vector<ContactPoint> points; // seen from a
+        bool stay = false;
+        std::vector<ContactPoint> points; // seen from a; collisions only
         Vector3 relativeVelocity{0.0f};
         Vector3 impulse{0.0f};
         std::uint64_t step = 0; // the step that last collected it
@@ -73,6 +78,7 @@ private:
     std::vector<Event> events_;
     Pair sending_;
     std::uint64_t step_ = 1;
+    std::size_t stays_ = 0;
 };
 
 } // namespace engine

@@ -589,10 +589,12 @@ void PhysicsWorld::CollectContacts() {
             if (!trigger && !((a->body && a->body->dynamic()) || (b->body && b->body->dynamic()))) continue;
             const unsigned kind = trigger ? MonoBehaviour::kTriggerMessages : MonoBehaviour::kCollisionMessages;
             if (!Heard(*a, kind) && !Heard(*b, kind)) continue;
+            const unsigned stay = trigger ? MonoBehaviour::kTriggerStay : MonoBehaviour::kCollisionStay;
             ContactTracker::Touch touch;
             touch.a = a->collider;
             touch.b = b->collider;
             touch.trigger = trigger;
+            touch.stay = Heard(*a, stay) || Heard(*b, stay);
             touch.awake = awake(object0) || awake(object1);
             touch.point.point = FromBullet(point.getPositionWorldOnB());
             touch.point.normal = FromBullet(point.m_normalWorldOnB);

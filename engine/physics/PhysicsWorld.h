@@ -102,6 +102,7 @@ public:
     void Step(float step);
 
     btCollisionWorld& bullet() { return *world_; }
+    const ContactTracker& contacts() const { return contacts_; }
     // The collider's entry while it is in the world, or none.
     ColliderEntry* Entry(const Collider& collider) const;
 

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics_test {
 
@@ -178,6 +179,47 @@ TEST_F(TriggerTest, OnlyTheSidesWithListenersHearAndClonesKeepListening) {
     EXPECT_EQ(copy->GetComponent<CountsExits>()->exits, 1);
     Object::DestroyImmediate(copy->GetComponent<CountsExits>());
     EXPECT_EQ(copy->contactMessages(), 0u);
+}
+
+// Behaviours overriding only the enter or only the stay message of triggers and collisions.
+class CountsEnters : public MonoBehaviour {
+public:
+    int enters = 0;
+    void OnTriggerEnter(Collider*) override { ++enters; }
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+class CountsStays : public MonoBehaviour {
+public:
+    int stays = 0;
+    void OnTriggerStay(Collider*) override { ++stays; }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+};
+
+std::size_t QueuedStays() { return PhysicsWorld::Get().contacts().stays(); }
+
+// A pair whose sides hear enter only costs no stay; a stay listener added later hears it every step.
+TEST_F(TriggerTest, StayIsQueuedOnlyForPairsWithAStayListener) {
+    struct Case {
+        const char* name;
+        bool trigger;
+    };
+    for (const Case& each : {Case{"trigger", true}, Case{"collision", false}}) {
+        SCOPED_TRACE(each.name);
+        GameObject* ground = Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, each.trigger);
+        auto* enters = ground->AddComponent<CountsEnters>();
+        GameObject* box = Box("box", {0.0f, 0.5f, 0.0f});
+        AddBody(box, each.trigger);
+        StepFixed(3);
+        EXPECT_EQ(enters->enters, 1);
+        EXPECT_EQ(QueuedStays(), 0u);
+        auto* stays = box->AddComponent<CountsStays>();
+        StepFixed(3);
+        EXPECT_EQ(stays->stays, 3);
+        EXPECT_EQ(QueuedStays(), 1u);
+        EXPECT_EQ(enters->enters, 1);
+        Object::DestroyImmediate(ground);
+        Object::DestroyImmediate(box);
+    }
 }
 
 TEST_F(PhysicsTest, DynamicBodyLandingOnGroundRaisesCollisionEnterWithContacts) {
