@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -338,6 +339,10 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool moved, bool regrouped
     if (entry.object) {
         MoveObject(entry);
     } else if (entry.body && moved) {
+        // Its place in the body holds while neither its pose nor the body's was worked out anew.
+        const std::array<std::uint64_t, 2> stamps{entry.poseStamp, entry.body->rigidbody->transform()->poseStamp()};
+        if (stamps == entry.checkedStamps) return;
+        entry.checkedStamps = stamps;
         Vector3 local;
         Quaternion rotation;
         LocalPose(*entry.body, entry, local, rotation);
@@ -568,6 +573,21 @@ void PhysicsWorld::FollowBodies() {
     }
 }
 
+// Which contacts of a collider pair are handed on: none, or a touch with or without Stay.
+PhysicsWorld::Listening PhysicsWorld::ListeningTo(const ColliderEntry& a, const ColliderEntry& b) const {
+    Listening listening;
+    listening.trigger = a.trigger || b.trigger;
+    if (!LayersCollide(a.collider->gameObject()->layer, b.collider->gameObject()->layer)) return listening;
+    if (!listening.trigger && !((a.body && a.body->dynamic()) || (b.body && b.body->dynamic()))) return listening;
+    const unsigned kind = listening.trigger ? MonoBehaviour::kTriggerMessages : MonoBehaviour::kCollisionMessages;
+    listening.heard = Heard(a, kind) || Heard(b, kind);
+    const unsigned stay = listening.trigger ? MonoBehaviour::kTriggerStay : MonoBehaviour::kCollisionStay;
+    listening.stay = listening.heard && (Heard(a, stay) || Heard(b, stay));
+    return listening;
+}
+
+// Points of one manifold mostly name the same collider pair: its verdict is worked out once, and
+// a trigger pair (whose callbacks read no points) is handed on once.
 void PhysicsWorld::CollectContacts() {
     const auto awake = [this](const btCollisionObject* object) {
         const BodyEntry* body = OwnerBody(object);
@@ -578,40 +598,53 @@ void PhysicsWorld::CollectContacts() {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
+        const bool manifoldAwake = awake(object0) || awake(object1);
+        const ColliderEntry* lastA = nullptr;
+        const ColliderEntry* lastB = nullptr;
+        Listening listening;
+        bool triggerHandedOn = false;
         for (int j = 0; j < manifold->getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             ColliderEntry* a = Resolve(object0, point.m_index0);
             ColliderEntry* b = Resolve(object1, point.m_index1);
             if (!a || !b || a == b) continue;
-            const bool trigger = a->trigger || b->trigger;
-            if (point.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-            if (!LayersCollide(a->collider->gameObject()->layer, b->collider->gameObject()->layer)) continue;
-            if (!trigger && !((a->body && a->body->dynamic()) || (b->body && b->body->dynamic()))) continue;
-            const unsigned kind = trigger ? MonoBehaviour::kTriggerMessages : MonoBehaviour::kCollisionMessages;
-            if (!Heard(*a, kind) && !Heard(*b, kind)) continue;
-            const unsigned stay = trigger ? MonoBehaviour::kTriggerStay : MonoBehaviour::kCollisionStay;
+            if (a != lastA || b != lastB) {
+                lastA = a;
+                lastB = b;
+                listening = ListeningTo(*a, *b);
+                triggerHandedOn = false;
+            }
+            if (!listening.heard || (listening.trigger && triggerHandedOn)) continue;
+            if (point.getDistance() > (listening.trigger ? 0.0f : kContactOffset)) continue;
+            triggerHandedOn = listening.trigger;
             ContactTracker::Touch touch;
             touch.a = a->collider;
             touch.b = b->collider;
-            touch.trigger = trigger;
-            touch.stay = Heard(*a, stay) || Heard(*b, stay);
-            touch.awake = awake(object0) || awake(object1);
-            touch.point.point = FromBullet(point.getPositionWorldOnB());
-            touch.point.normal = FromBullet(point.m_normalWorldOnB);
-            touch.point.separation = point.getDistance();
-            touch.point.thisCollider = a->collider;
-            touch.point.otherCollider = b->collider;
-            const auto velocityAt = [&](const btCollisionObject* object) {
-                const BodyEntry* body = OwnerBody(object);
-                if (!body) return Vector3(0.0f);
-                const btVector3 arm = point.getPositionWorldOnB() - body->body->getCenterOfMassPosition();
-                return FromBullet(body->linearBefore + body->angularBefore.cross(arm));
-            };
-            touch.relativeVelocity = velocityAt(object1) - velocityAt(object0);
-            touch.impulse = point.getAppliedImpulse();
+            touch.trigger = listening.trigger;
+            touch.awake = manifoldAwake;
+            touch.stay = listening.stay;
+            if (!listening.trigger) Measure(point, object0, object1, touch);
             contacts_.Add(touch);
         }
     }
+}
+
+// The point, normal, relative velocity and impulse of a collision's contact.
+void PhysicsWorld::Measure(const btManifoldPoint& point, const btCollisionObject* object0,
+                           const btCollisionObject* object1, ContactTracker::Touch& touch) const {
+    touch.point.point = FromBullet(point.getPositionWorldOnB());
+    touch.point.normal = FromBullet(point.m_normalWorldOnB);
+    touch.point.separation = point.getDistance();
+    touch.point.thisCollider = touch.a;
+    touch.point.otherCollider = touch.b;
+    const auto velocityAt = [&](const btCollisionObject* object) {
+        const BodyEntry* body = OwnerBody(object);
+        if (!body) return Vector3(0.0f);
+        const btVector3 arm = point.getPositionWorldOnB() - body->body->getCenterOfMassPosition();
+        return FromBullet(body->linearBefore + body->angularBefore.cross(arm));
+    };
+    touch.relativeVelocity = velocityAt(object1) - velocityAt(object0);
+    touch.impulse = point.getAppliedImpulse();
 }
 
 // Whether an active object told about the collider's contacts overrides the `kind` of message.
@@ -656,8 +689,8 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 }
 
 bool PhysicsWorld::LayerMasksCollide(std::uint32_t layers1, std::uint32_t layers2) const {
-    for (int layer = 0; layer < 32; ++layer) {
-        if ((layers1 & (1u << layer)) && (layerMatrix_[static_cast<std::size_t>(layer)] & layers2)) return true;
+    for (std::uint32_t left = layers1; left != 0; left &= left - 1) {
+        if (layerMatrix_[static_cast<std::size_t>(std::countr_zero(left))] & layers2) return true;
     }
     return false;
 }

@@ -33,7 +33,8 @@ struct ColliderEntry {
     BuiltShape built;
     ColliderShape described;
     Vector3 scale{1.0f};
-    std::uint64_t poseStamp = 0; // the transform's pose stamp when last read
+    std::uint64_t poseStamp = 0;                  // the transform's pose stamp when last read
+    std::array<std::uint64_t, 2> checkedStamps{}; // its and its body's pose stamps when its place was last checked
     bool trigger = false;
     int layer = 0; // the object's layer when last synced
     Vector3 position{0.0f};
@@ -136,7 +137,15 @@ private:
     // Wakes the collider's object and body so their pairs are tested in the next step.
     void Wake(ColliderEntry& entry);
     void Settle();
+    struct Listening {
+        bool trigger = false;
+        bool heard = false; // some side's behaviours override this kind of message
+        bool stay = false;  // and some override its Stay message
+    };
+    Listening ListeningTo(const ColliderEntry& a, const ColliderEntry& b) const;
     void CollectContacts();
+    void Measure(const btManifoldPoint& point, const btCollisionObject* object0, const btCollisionObject* object1,
+                 ContactTracker::Touch& touch) const;
     static bool Heard(const ColliderEntry& entry, unsigned kind);
     void SyncBody(BodyEntry& body);
     void RebuildCompound(BodyEntry& body);
