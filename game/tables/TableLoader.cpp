@@ -107,15 +107,27 @@ bool TableLoader::ReadFromString(const std::string& path, std::optional<std::str
     Clear();
     needReplaceEnter = replaceEnter;
     fileName = path;
+    bool filled = false;
     try {
-        if (!ReadData(*content)) {
+        if (ReadData(*content))
+            filled = FillData();
+        else
             engine::Debug::LogError("table[" + path + "]load data error !");
-            return false;
-        }
-        return FillData();
     } catch (const std::exception& error) {
         engine::Debug::LogError("load [" + path + "]error!" + error.what());
-        return false;
+    }
+    _file_datas.Keep();
+    return filled;
+}
+
+bool TableLoader::Analyse(std::string_view content) {
+    try {
+        const bool read = ReadData(content);
+        _file_datas.Keep();
+        return read;
+    } catch (...) {
+        _file_datas.Keep();
+        throw;
     }
 }
 
@@ -151,7 +163,7 @@ bool TableLoader::ReadData(std::string_view content) {
     auto storeCell = [&](std::size_t end) {
         if (counter >= columns)
             throw TableError("a data row holds more cells than the " + std::to_string(columns) + " columns");
-        cells[counter++] = {cellStart, end - cellStart};
+        cells[counter++] = {static_cast<std::uint32_t>(cellStart), static_cast<std::uint32_t>(end - cellStart)};
     };
     auto logDuplicate = [this](std::string_view cell) {
         const std::string id = LogMask::Excerpt(cell);

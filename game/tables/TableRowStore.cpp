@@ -1,9 +1,16 @@
 #include "game/tables/TableRowStore.h"
 
+#include "game/tables/TableError.h"
+
+#include <limits>
+
 namespace Game {
 
 void TableRowStore::Reset(std::string_view text, std::size_t rows, std::size_t columns) {
-    text_.assign(text);
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) throw TableError("a table text of 4 GiB or more");
+    text_ = text;
+    kept_.clear();
+    owned_ = false;
     columns_ = columns;
     cells_.clear();
     cells_.reserve(rows * columns);
@@ -11,6 +18,15 @@ void TableRowStore::Reset(std::string_view text, std::size_t rows, std::size_t c
     removed_.reserve(rows);
     index_.Clear();
     index_.Reserve(rows);
+}
+
+void TableRowStore::Keep() {
+    if (owned_) return;
+    if (RowCount() > 0) {
+        kept_.assign(text_);
+        owned_ = true;
+    }
+    text_ = {};
 }
 
 bool TableRowStore::Add(const std::vector<Cell>& cells) {
