@@ -172,6 +172,8 @@ bool TableLoader::ReadData(std::string_view content) {
     };
     for (std::size_t i = position; i < content.size(); ++i) {
         const char c = content[i];
+        // Every character that ends or restarts a cell lies at or below '\r'.
+        if (static_cast<unsigned char>(c) > '\r') continue;
         if (c == '\0') {
             cellStart = i + 1;
         } else if (c == '\t') {

@@ -37,8 +37,12 @@ bool TableRowStore::Add(const std::vector<Cell>& cells) {
 }
 
 void TableRowStore::CellsOf(std::size_t row, std::vector<std::string_view>& cells) const {
-    cells.clear();
-    for (std::size_t i = 0; i < columns_; ++i) cells.push_back(Text(cells_[row * columns_ + i]));
+    const std::string_view text = Whole();
+    cells.resize(columns_);
+    for (std::size_t i = 0; i < columns_; ++i) {
+        const Cell& cell = cells_[row * columns_ + i];
+        cells[i] = {text.data() + cell.start, cell.length};
+    }
 }
 
 std::size_t TableRowStore::Find(std::string_view id) const { return index_.Find(id, IdAt()); }
