@@ -153,12 +153,11 @@ bool TableLoader::ReadData(std::string_view content) {
         return false;
     }
     const auto columns = static_cast<std::size_t>(columnCount);
-    _file_datas.Reset(content,
-                      static_cast<std::size_t>(
-                          std::count(content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')),
-                      columns);
+    _file_datas.Reset(content, static_cast<std::size_t>(std::count(
+                                   content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')));
     std::vector<TableRowStore::Cell> cells(columns);
     std::size_t counter = 0;
+    std::size_t lineStart = position;
     std::size_t cellStart = position;
     auto storeCell = [&](std::size_t end) {
         if (counter >= columns)
@@ -187,10 +186,12 @@ bool TableLoader::ReadData(std::string_view content) {
                                         ",lase element:" + LogMask::Excerpt(_file_datas.Text(cells[counter - 1])));
                 return false;
             }
-            if (!_file_datas.Add(cells)) logDuplicate(_file_datas.Text(cells.front()));
+            if (!_file_datas.Add(static_cast<std::uint32_t>(lineStart), cells.front()))
+                logDuplicate(_file_datas.Text(cells.front()));
             counter = 0;
             i = afterLineEnd(content, i) - 1;
             cellStart = i + 1;
+            lineStart = cellStart;
         }
     }
     return true;

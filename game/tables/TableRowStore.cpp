@@ -6,14 +6,13 @@
 
 namespace Game {
 
-void TableRowStore::Reset(std::string_view text, std::size_t rows, std::size_t columns) {
+void TableRowStore::Reset(std::string_view text, std::size_t rows) {
     if (text.size() >= std::numeric_limits<std::uint32_t>::max()) throw TableError("a table text of 4 GiB or more");
     text_ = text;
     kept_.clear();
     owned_ = false;
-    columns_ = columns;
-    cells_.clear();
-    cells_.reserve(rows * columns);
+    rows_.clear();
+    rows_.reserve(rows);
     removed_.clear();
     removed_.reserve(rows);
     index_.Clear();
@@ -29,19 +28,27 @@ void TableRowStore::Keep() {
     text_ = {};
 }
 
-bool TableRowStore::Add(const std::vector<Cell>& cells) {
-    if (!index_.Insert(Text(cells.front()), RowCount(), IdAt())) return false;
-    cells_.insert(cells_.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(columns_));
+bool TableRowStore::Add(std::uint32_t line, const Cell& id) {
+    if (!index_.Insert(Text(id), RowCount(), IdAt())) return false;
+    rows_.push_back({line, id});
     removed_.push_back(0);
     return true;
 }
 
 void TableRowStore::CellsOf(std::size_t row, std::vector<std::string_view>& cells) const {
+    cells.clear();
     const std::string_view text = Whole();
-    cells.resize(columns_);
-    for (std::size_t i = 0; i < columns_; ++i) {
-        const Cell& cell = cells_[row * columns_ + i];
-        cells[i] = {text.data() + cell.start, cell.length};
+    std::size_t cellStart = rows_[row].line;
+    for (std::size_t i = cellStart;; ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) > '\r') continue;
+        if (c == '\0') {
+            cellStart = i + 1;
+        } else if (c == '\t' || c == '\r' || c == '\n') {
+            cells.emplace_back(text.data() + cellStart, i - cellStart);
+            if (c != '\t') return;
+            cellStart = i + 1;
+        }
     }
 }
 

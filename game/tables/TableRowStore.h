@@ -12,7 +12,8 @@
 namespace Game {
 
 // Rows read as text cells, keyed by id (their first cell), kept in file order. A row is where
-// its cells lie in the text they were cut from; the store reads that text in place until Keep.
+// its line and id lie in the text they were cut from; the store reads that text in place until
+// Keep, and cuts a row's cells again when asked for them.
 class TableRowStore {
 public:
     // Where a cell lies in the text.
@@ -21,20 +22,22 @@ public:
         std::uint32_t length = 0;
     };
 
-    // Reads `text` in place (it must outlive the store or a Keep) with room for `rows` rows of
-    // `columns` cells; drops any rows held. Throws TableError for a text of 4 GiB or more.
-    void Reset(std::string_view text, std::size_t rows, std::size_t columns);
+    // Reads `text` in place (it must outlive the store or a Keep) with room for `rows` rows; drops
+    // any rows held. Throws TableError for a text of 4 GiB or more.
+    void Reset(std::string_view text, std::size_t rows);
     // Takes a copy of the text when rows are held, so the store no longer needs the caller's.
     void Keep();
-    // Stores a row of `columns` cells of the text; false (nothing stored) when its id is present.
-    bool Add(const std::vector<Cell>& cells);
+    // Stores the row of the line starting at `line` (ended by a line end) whose first cell is
+    // `id`; false (nothing stored) when its id is present.
+    bool Add(std::uint32_t line, const Cell& id);
     std::string_view Text(const Cell& cell) const { return Whole().substr(cell.start, cell.length); }
 
     // Row positions run from 0 to RowCount(), removed rows included.
     std::size_t RowCount() const { return removed_.size(); }
     bool Removed(std::size_t row) const { return removed_[row] != 0; }
-    std::string_view Id(std::size_t row) const { return Text(cells_[row * columns_]); }
-    // Replaces `cells` with the row's cells.
+    std::string_view Id(std::size_t row) const { return Text(rows_[row].id); }
+    // Replaces `cells` with the row's cells, cut as the rows were read: at tabs, up to the line
+    // end, a NUL restarting the cell.
     void CellsOf(std::size_t row, std::vector<std::string_view>& cells) const;
     // The position of the row stored under `id`, or TableIdIndex::npos.
     std::size_t Find(std::string_view id) const;
@@ -46,6 +49,11 @@ public:
     TableIdIndex TakeIndex() { return std::exchange(index_, TableIdIndex()); }
 
 private:
+    struct Row {
+        std::uint32_t line = 0;
+        Cell id;
+    };
+
     auto IdAt() const {
         return [this](std::size_t row) { return Id(row); };
     }
@@ -55,8 +63,7 @@ private:
     std::string_view text_;
     std::string kept_;
     bool owned_ = false;
-    std::size_t columns_ = 0;
-    std::vector<Cell> cells_;
+    std::vector<Row> rows_;
     std::vector<unsigned char> removed_;
     TableIdIndex index_;
 };
