@@ -49,10 +49,14 @@ function(brickyard_library name folder)
   endif()
 endfunction()
 
-# brickyard_tests(<name> <folder> [DEPS <targets...>] [LABELS <labels...>])
-# One GoogleTest executable of every .cpp under <folder>, registered with ctest.
+# brickyard_tests(<name> <folder> [DEPS <targets...>] [LABELS <labels...>] [TIMEOUT <seconds>])
+# One GoogleTest executable of every .cpp under <folder>, registered with ctest; each test may run
+# TIMEOUT seconds (300 unless given).
 function(brickyard_tests name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -61,7 +65,7 @@ function(brickyard_tests name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   brickyard_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 300 LABELS "${ARG_LABELS}")
+                       PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
 # brickyard_bench(<name> <source> [DEPS <targets...>]) : a Google Benchmark program, not run by ctest.

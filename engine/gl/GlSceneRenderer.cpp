@@ -32,8 +32,7 @@ GlSceneRenderer::Uniforms::Uniforms(GlProgram& program)
       shadowTexel(program.Location("uShadowTexel")), shadowOffset(program.Location("uShadowOffset")) {}
 
 GlSceneRenderer::GlSceneRenderer(GlMeshCache& meshes, GlTextureCache& textures, GlyphAtlas& atlas)
-    : meshes_(meshes), textures_(textures), atlas_(atlas), program_(GlShaders::kMeshVertex, GlShaders::kMeshFragment),
-      instancedProgram_(GlShaders::kMeshInstancedVertex, GlShaders::kMeshFragment) {
+    : meshes_(meshes), textures_(textures), atlas_(atlas) {
     spriteQuad_.name = "Sprite Quad";
     textQuads_.name = "Text Quads";
     spriteMaterial_.name = "Sprite";
@@ -52,8 +51,9 @@ void GlSceneRenderer::Clear(const Camera& camera, bool overlay) const {
     glClear(mask);
 }
 
-void GlSceneRenderer::SetCameraUniforms(GlProgram& program, const Uniforms& uniforms, const Camera& camera) {
-    program.Use();
+void GlSceneRenderer::SetCameraUniforms(MeshProgram& mesh, const Camera& camera) {
+    mesh.program.Use();
+    const Uniforms& uniforms = mesh.uniforms;
     glUniform1i(uniforms.texture, 0);
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -111,8 +111,8 @@ long long GlSceneRenderer::RenderShadows(const Camera& camera, const std::vector
 
 void GlSceneRenderer::SetMaterial(const Material* material, const Color& tint, const Texture2D* texture) {
     const Color base = material ? material->color : Color::white();
-    glUniform4f(uniforms_.color, base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a);
-    glUniform1i(uniforms_.lit, material && !material->isUnlit());
+    glUniform4f(single_->uniforms.color, base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a);
+    glUniform1i(single_->uniforms.lit, material && !material->isUnlit());
     glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     const bool blend = material && material->isTransparent();
     if (blend != blending_) {
@@ -142,8 +142,11 @@ void GlSceneRenderer::Begin(const Camera& camera, const Rect& viewport, bool cle
     glDepthMask(GL_TRUE);
     blending_ = false;
     shadows_.Bind();
-    SetCameraUniforms(instancedProgram_, instancedUniforms_, camera);
-    SetCameraUniforms(program_, uniforms_, camera);
+    const bool shadowed = shadowLight_ != nullptr;
+    single_ = &singlePrograms_[shadowed];
+    instanced_ = &instancedPrograms_[shadowed];
+    SetCameraUniforms(*instanced_, camera);
+    SetCameraUniforms(*single_, camera);
     camera_ = &camera;
 }
 
@@ -258,10 +261,10 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
         instances_.push_back(
             {model, glm::transpose(glm::inverse(glm::mat3(model))), Vector4(tint.r, tint.g, tint.b, tint.a)});
     }
-    instancedProgram_.Use();
-    glUniform4f(instancedUniforms_.color, 1.0f, 1.0f, 1.0f, 1.0f);
-    glUniform1i(instancedUniforms_.lit, key.lit);
-    glUniform1i(instancedUniforms_.receive, key.receive);
+    instanced_->program.Use();
+    glUniform4f(instanced_->uniforms.color, 1.0f, 1.0f, 1.0f, 1.0f);
+    glUniform1i(instanced_->uniforms.lit, key.lit);
+    glUniform1i(instanced_->uniforms.receive, key.receive);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(key.texture));
     glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(GlInstance)), instances_.data(),
@@ -271,7 +274,7 @@ long long GlSceneRenderer::DrawInstanced(const std::vector<engine::DrawItem>& it
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset),
                             static_cast<GLsizei>(instances_.size()));
     FrontFaces::Set(false);
-    program_.Use();
+    single_->program.Use();
     return static_cast<long long>(range.count / 3) * static_cast<long long>(instances_.size());
 }
 
@@ -289,9 +292,9 @@ long long GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
     if (range.count == 0) return 0;
     const Matrix4x4 model = renderer->transform()->localToWorldMatrix();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform1i(uniforms_.receive, renderer->receiveShadows);
+    glUniformMatrix4fv(single_->uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(single_->uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform1i(single_->uniforms.receive, renderer->receiveShadows);
     SetMaterial(item.material, Color::white(), item.material ? item.material->mainTexture() : nullptr);
     glBindVertexArray(buffers.vertexArray);
     FrontFaces::Set(FrontFaces::Mirrors(model));
@@ -305,7 +308,7 @@ long long GlSceneRenderer::DrawEffect(const engine::DrawItem& item) {
     const long long triangles =
         particles ? effects_.Draw(*particles, item.material, *camera_)
                   : effects_.Draw(dynamic_cast<const TrailRenderer&>(*item.renderer), item.material, *camera_);
-    program_.Use();
+    single_->program.Use();
     blending_ = true; // the effects leave blending on and depth writes off
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -333,7 +336,7 @@ long long GlSceneRenderer::DrawSprite(const SpriteRenderer& renderer, const Mate
 long long GlSceneRenderer::DrawBlended(const Renderer& renderer, const Mesh& mesh, const Material* material,
                                        const Color& tint, const Texture2D* texture) {
     const Matrix4x4 model = renderer.transform()->localToWorldMatrix();
-    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(single_->uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
     spriteMaterial_.color = material ? material->color : Color::white();
     SetMaterial(&spriteMaterial_, tint, texture);
     glDisable(GL_CULL_FACE);

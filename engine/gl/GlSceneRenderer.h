@@ -6,6 +6,7 @@
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlParticleRenderer.h"
 #include "engine/gl/GlProgram.h"
+#include "engine/gl/GlShaders.h"
 #include "engine/gl/GlShadowMap.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/gl/GlyphAtlas.h"
@@ -51,6 +52,12 @@ private:
             lightRange, shadowLight, receive, shadowMap, shadowMatrix, shadowSoft, shadowStrength, shadowTexel,
             shadowOffset;
     };
+    // A linked mesh program and its uniforms.
+    struct MeshProgram {
+        MeshProgram(const char* vertex, const char* fragment) : program(vertex, fragment), uniforms(program) {}
+        GlProgram program;
+        Uniforms uniforms;
+    };
     // What opaque items must share to be drawn in one instanced call.
     struct InstanceKey {
         const Mesh* mesh = nullptr;
@@ -70,7 +77,7 @@ private:
     static bool IsCanvasEffect(const engine::DrawItem& item);
     // Points the items at materials of the camera's replacement shader.
     void Replace(const Camera& camera, std::vector<engine::DrawItem>& items);
-    void SetCameraUniforms(GlProgram& program, const Uniforms& uniforms, const Camera& camera);
+    void SetCameraUniforms(MeshProgram& program, const Camera& camera);
     // The index the shadow-casting light has among the lights the shader gets (-1: none).
     void SetShadowUniforms(const Uniforms& uniforms, int shadowLight);
     // Draws the shadow map for the items when one of them receives shadows; returns the triangles drawn.
@@ -100,10 +107,13 @@ private:
     const Light* shadowLight_ = nullptr; // throws the shadows of the camera being drawn
     bool shadowSoft_ = false;
     const Camera* camera_ = nullptr;
-    GlProgram program_;
-    Uniforms uniforms_{program_};
-    GlProgram instancedProgram_;
-    Uniforms instancedUniforms_{instancedProgram_};
+    // Without the shadow lookup [0] and with it [1]: only a camera with a shadow-casting light pays for it.
+    MeshProgram singlePrograms_[2]{{GlShaders::kMeshVertex, GlShaders::kMeshUnshadowedFragment},
+                                   {GlShaders::kMeshVertex, GlShaders::kMeshFragment}};
+    MeshProgram instancedPrograms_[2]{{GlShaders::kMeshInstancedVertex, GlShaders::kMeshUnshadowedFragment},
+                                      {GlShaders::kMeshInstancedVertex, GlShaders::kMeshFragment}};
+    MeshProgram* single_ = &singlePrograms_[0]; // the camera's, chosen by Begin
+    MeshProgram* instanced_ = &instancedPrograms_[0];
     std::vector<GlInstance> instances_;
     bool instancing_ = true;
     Mesh spriteQuad_;

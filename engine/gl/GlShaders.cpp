@@ -41,10 +41,80 @@ void main() {
 const std::string kMeshVertexSource = "#version 330 core\n" + kMeshVertexBody;
 const std::string kMeshInstancedVertexSource = "#version 330 core\n#define INSTANCED\n" + kMeshVertexBody;
 
+// Lights: xyz of uLightVector is the direction light travels (w 0) or the position (w 1). Light
+// uShadowLight (-1: none) is dimmed by uShadowStrength where the shadow map holds a nearer caster: one
+// comparison, or with uShadowSoft a 4x4 grid of filtered comparisons around the point. The point is
+// first moved off its surface along the normal so that a surface does not shadow itself. Without
+// SHADOWS the lookup is left out: a rasteriser may run it for every lit fragment whatever the branch.
+const std::string kMeshFragmentBody = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightVector[8];
+uniform vec3 uLightColor[8];
+uniform float uLightRange[8];
+out vec4 fragColor;
+#ifdef SHADOWS
+uniform int uShadowLight;
+uniform bool uReceive;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform bool uShadowSoft;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowOffset;
+float Unshadowed(vec3 n) {
+    vec3 at = (uShadowMatrix * vec4(vWorld + n * uShadowOffset, 1.0)).xyz;
+    at.z = clamp(at.z, 0.0, 1.0);
+    if (!uShadowSoft) return texture(uShadowMap, at);
+    float sum = 0.0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            sum += texture(uShadowMap, vec3(at.xy + (vec2(x, y) - 1.5) * 1.5 * uShadowTexel, at.z));
+    return sum / 16.0;
+}
+#endif
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    if (!uLit || dot(vNormal, vNormal) < 1e-8) { fragColor = base; return; }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight;
+        float fade = 1.0;
+        if (uLightVector[i].w == 0.0) {
+            toLight = -normalize(uLightVector[i].xyz);
+        } else {
+            vec3 offset = uLightVector[i].xyz - vWorld;
+            float distance = length(offset);
+            toLight = offset / max(distance, 1e-5);
+            fade = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
+            fade *= fade;
+        }
+        float facing = max(dot(n, toLight), 0.0);
+#ifdef SHADOWS
+        if (i == uShadowLight && uReceive && facing > 0.0) fade *= 1.0 - uShadowStrength * (1.0 - Unshadowed(n));
+#endif
+        light += uLightColor[i] * facing * fade;
+    }
+    fragColor = vec4(base.rgb * light, base.a);
+}
+)";
+const std::string kMeshFragmentSource = "#version 330 core\n#define SHADOWS\n" + kMeshFragmentBody;
+const std::string kMeshUnshadowedFragmentSource = "#version 330 core\n" + kMeshFragmentBody;
+
 } // namespace
 
 const char* const GlShaders::kMeshVertex = kMeshVertexSource.c_str();
 const char* const GlShaders::kMeshInstancedVertex = kMeshInstancedVertexSource.c_str();
+const char* const GlShaders::kMeshFragment = kMeshFragmentSource.c_str();
+const char* const GlShaders::kMeshUnshadowedFragment = kMeshUnshadowedFragmentSource.c_str();
 
 // Instances of a mesh seen from the shadow-casting light; only their depth is kept.
 const char* const GlShaders::kShadowVertex = R"(#version 330 core
@@ -76,67 +146,6 @@ const char* const GlShaders::kOutlineFragment = R"(#version 330 core
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() { fragColor = uColor; }
-)";
-
-// Lights: xyz of uLightVector is the direction light travels (w 0) or the position (w 1). Light
-// uShadowLight (-1: none) is dimmed by uShadowStrength where the shadow map holds a nearer caster: one
-// comparison, or with uShadowSoft a 4x4 grid of filtered comparisons around the point. The point is
-// first moved off its surface along the normal so that a surface does not shadow itself.
-const char* const GlShaders::kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform bool uLit;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightVector[8];
-uniform vec3 uLightColor[8];
-uniform float uLightRange[8];
-uniform int uShadowLight;
-uniform bool uReceive;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform bool uShadowSoft;
-uniform float uShadowStrength;
-uniform float uShadowTexel;
-uniform float uShadowOffset;
-out vec4 fragColor;
-float Unshadowed(vec3 n) {
-    vec3 at = (uShadowMatrix * vec4(vWorld + n * uShadowOffset, 1.0)).xyz;
-    at.z = clamp(at.z, 0.0, 1.0);
-    if (!uShadowSoft) return texture(uShadowMap, at);
-    float sum = 0.0;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            sum += texture(uShadowMap, vec3(at.xy + (vec2(x, y) - 1.5) * 1.5 * uShadowTexel, at.z));
-    return sum / 16.0;
-}
-void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
-    if (!uLit || dot(vNormal, vNormal) < 1e-8) { fragColor = base; return; }
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight;
-        float fade = 1.0;
-        if (uLightVector[i].w == 0.0) {
-            toLight = -normalize(uLightVector[i].xyz);
-        } else {
-            vec3 offset = uLightVector[i].xyz - vWorld;
-            float distance = length(offset);
-            toLight = offset / max(distance, 1e-5);
-            fade = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
-            fade *= fade;
-        }
-        float facing = max(dot(n, toLight), 0.0);
-        if (i == uShadowLight && uReceive && facing > 0.0) fade *= 1.0 - uShadowStrength * (1.0 - Unshadowed(n));
-        light += uLightColor[i] * facing * fade;
-    }
-    fragColor = vec4(base.rgb * light, base.a);
-}
 )";
 
 const char* const GlShaders::kUiVertex = R"(#version 330 core

@@ -7,6 +7,8 @@ struct GlShaders {
     static const char* const kMeshVertex;
     static const char* const kMeshInstancedVertex;
     static const char* const kMeshFragment;
+    // The mesh fragment stage without the shadow lookup, for cameras no light throws shadows for.
+    static const char* const kMeshUnshadowedFragment;
     static const char* const kShadowVertex;
     static const char* const kShadowFragment;
     static const char* const kOutlineVertex;

@@ -121,8 +121,20 @@ engine::GameObject* ResourceMgr::InstantiateFrom(const std::shared_ptr<ResLoadOp
     if (!asset) return nullptr;
     engine::GameObject* copy = placement.at ? engine::Instantiate(asset, placement.at->position, placement.at->rotation)
                                             : engine::Instantiate(asset, placement.parent);
-    if (copy) records_.push_back({copy, op});
+    if (copy) Track(copy, op);
     return copy;
+}
+
+// A dead record under a reused address is overwritten; dead records are swept each time the map doubles.
+void ResourceMgr::Track(engine::GameObject* copy, const std::shared_ptr<ResLoadOp>& op) {
+    records_.insert_or_assign(copy, TrackedRecord{{copy, op}, made_++});
+    if (records_.size() < sweepAt_) return;
+    DropDeadRecords();
+    sweepAt_ = 2 * records_.size();
+}
+
+void ResourceMgr::DropDeadRecords() {
+    std::erase_if(records_, [](const auto& entry) { return !entry.second.record.instance; });
 }
 
 engine::GameObject* ResourceMgr::Instantiate(const std::string& path) { return InstantiateUnder(path, nullptr); }
@@ -173,12 +185,9 @@ std::shared_ptr<ResLoadOp> ResourceMgr::InstantiateModelAsync(const std::string&
 
 bool ResourceMgr::DestroyInstance(engine::GameObject* object, bool immediate) {
     if (!object) return false;
-    const auto found = std::find_if(records_.rbegin(), records_.rend(),
-                                    [object](const InstanceRecord& record) { return record.instance.get() == object; });
-    const bool tracked = found != records_.rend();
-    if (tracked) {
-        records_.erase(std::next(found).base());
-    } else if (!quiet_) {
+    const auto found = records_.find(object);
+    const bool tracked = found != records_.end() && found->second.record.instance.get() == object;
+    if (!tracked && !quiet_) {
         engine::Debug::LogWarning(engine::Format("destroy object error! not find obj [{0}] in {1}!", object->name,
                                                  TypeName::Full(typeid(*this))));
     }
@@ -187,27 +196,37 @@ bool ResourceMgr::DestroyInstance(engine::GameObject* object, bool immediate) {
     return tracked;
 }
 
-// The objects of the destroyed tree are gathered once (sorted), so each record costs one lookup.
+// One lookup for each object of the destroyed tree.
 void ResourceMgr::DropRecordsUnder(const engine::GameObject* destroyed) {
-    std::vector<const engine::GameObject*> tree{destroyed};
-    for (std::size_t i = 0; i < tree.size(); ++i)
-        for (const engine::Transform* child : tree[i]->transform()->children()) tree.push_back(child->gameObject());
-    std::sort(tree.begin(), tree.end());
-    std::erase_if(records_, [&tree](const InstanceRecord& record) {
-        const engine::GameObject* instance = record.instance.get();
-        return !instance || std::binary_search(tree.begin(), tree.end(), instance);
-    });
+    std::vector<const engine::Transform*> pending{destroyed->transform()};
+    while (!pending.empty()) {
+        const engine::Transform* node = pending.back();
+        pending.pop_back();
+        records_.erase(node->gameObject());
+        pending.insert(pending.end(), node->children().begin(), node->children().end());
+    }
 }
 
 void ResourceMgr::ReleaseAll() {
     quiet_ = true;
     if (ResLoadMgr* loads = ResLoadMgr::Instance()) {
-        for (const InstanceRecord& record : records_)
-            if (record.instance) engine::Object::Destroy(record.instance.get());
+        for (const InstanceRecord& record : InstanceRecords()) engine::Object::Destroy(record.instance.get());
         for (const auto& [key, handle] : assets_) loads->Release(key.path, handle->op_->Type());
     }
     records_.clear();
     assets_.clear();
+}
+
+std::vector<ResourceMgr::InstanceRecord> ResourceMgr::InstanceRecords() const {
+    std::vector<const TrackedRecord*> live;
+    for (const auto& [instance, tracked] : records_)
+        if (tracked.record.instance) live.push_back(&tracked);
+    std::sort(live.begin(), live.end(),
+              [](const TrackedRecord* a, const TrackedRecord* b) { return a->made < b->made; });
+    std::vector<InstanceRecord> records;
+    records.reserve(live.size());
+    for (const TrackedRecord* tracked : live) records.push_back(tracked->record);
+    return records;
 }
 
 std::vector<ResourceMgr::AssetRefPtr> ResourceMgr::HeldAssets() const {

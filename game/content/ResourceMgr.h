@@ -119,7 +119,8 @@ public:
     // Destroys every tracked instance, releases every handle and silences later untracked destroys.
     void ReleaseAll();
 
-    const std::vector<InstanceRecord>& InstanceRecords() const { return records_; }
+    // The live tracked instances, oldest first.
+    std::vector<InstanceRecord> InstanceRecords() const;
     std::vector<AssetRefPtr> HeldAssets() const;
 
 protected:
@@ -139,9 +140,19 @@ private:
     engine::GameObject* InstantiateFrom(const std::shared_ptr<ResLoadOp>& op, const Placement& placement);
     std::shared_ptr<ResLoadOp> InstantiateAsyncAt(const std::string& path, std::optional<WorldPose> pose,
                                                   InstanceLoadedHandler handler);
+    // A record and when it was made, for the oldest-first order.
+    struct TrackedRecord {
+        InstanceRecord record;
+        std::uint64_t made;
+    };
+    void Track(engine::GameObject* copy, const std::shared_ptr<ResLoadOp>& op);
     void DropRecordsUnder(const engine::GameObject* destroyed);
+    void DropDeadRecords();
 
-    std::vector<InstanceRecord> records_;
+    // Keyed by instance; a record whose instance went another way stays until the next sweep.
+    std::unordered_map<const engine::GameObject*, TrackedRecord> records_;
+    std::uint64_t made_ = 0;
+    std::size_t sweepAt_ = 0;
     std::unordered_map<AssetKey, AssetRefPtr, AssetKeyHash, AssetKeyEqual> assets_;
     bool quiet_ = false;
 };

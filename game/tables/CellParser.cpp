@@ -3,6 +3,7 @@
 #include "engine/text/FormatError.h"
 #include "engine/text/NumberParse.h"
 
+#include <charconv>
 #include <limits>
 
 namespace Game {
@@ -19,13 +20,47 @@ auto parsed(std::string_view text, std::string& error, Parse parse) -> std::opti
     }
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The common cell, an optional '-' and one to nine digits, read without the general parser
+// (which reads it the same); none for any other text.
+std::optional<std::int32_t> plainInt(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : digits) {
+        if (!isDigit(c)) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// The common real cell, an optional '-' then digits with at most one '.' between digits, in at
+// most 15 characters: the general parser hands such text to from_chars unchanged.
+std::optional<double> plainReal(std::string_view text) {
+    const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() > 15 || text.size() == sign) return std::nullopt;
+    const std::size_t point = text.find('.', sign);
+    for (std::size_t i = sign; i < text.size(); ++i)
+        if (!isDigit(text[i]) && i != point) return std::nullopt;
+    if (point == sign || point + 1 == text.size()) return std::nullopt;
+    double value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 std::optional<std::int32_t> CellParser::Int32(std::string_view text, std::string& error) {
+    if (auto plain = plainInt(text)) return plain;
     return parsed(text, error, [](std::string_view t) { return engine::ParseInt(t); });
 }
 
 std::optional<std::uint32_t> CellParser::UInt32(std::string_view text, std::string& error) {
+    if (text.empty() || text.front() != '-')
+        if (auto plain = plainInt(text)) return static_cast<std::uint32_t>(*plain);
     auto value = parsed(text, error, [](std::string_view t) { return engine::ParseLong(t); });
     if (!value) return std::nullopt;
     if (*value < 0 || *value > std::numeric_limits<std::uint32_t>::max()) {
@@ -36,10 +71,12 @@ std::optional<std::uint32_t> CellParser::UInt32(std::string_view text, std::stri
 }
 
 std::optional<float> CellParser::Float(std::string_view text, std::string& error) {
+    if (auto plain = plainReal(text)) return static_cast<float>(*plain);
     return parsed(text, error, [](std::string_view t) { return engine::ParseFloat(t); });
 }
 
 std::optional<double> CellParser::Double(std::string_view text, std::string& error) {
+    if (auto plain = plainReal(text)) return plain;
     return parsed(text, error, [](std::string_view t) { return engine::ParseDouble(t); });
 }
 

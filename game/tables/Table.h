@@ -36,13 +36,20 @@ public:
         if (binding.Count() > 0 && columnCount != binding.Count())
             engine::Debug::Log("table[" + fileName + "]load warning:table filed[" + std::to_string(columnCount) +
                                "]exe filed[" + std::to_string(binding.Count()) + "]");
+        // Rows taken whole into an empty table keep the store's positions, and so its id index.
+        const bool samePositions = item_dic.empty() && _file_datas.NoneRemoved();
         item_dic.reserve(item_dic.size() + _file_datas.Count());
-        index_.Reserve(item_dic.size() + _file_datas.Count());
+        if (!samePositions) index_.Reserve(item_dic.size() + _file_datas.Count());
         for (std::size_t at = 0; at < _file_datas.RowCount(); ++at) {
             if (_file_datas.Removed(at)) continue;
             _file_datas.CellsOf(at, rowCells_);
-            store(std::string(rowCells_.front()), _createItemByRowDatas(rowCells_.front(), rowCells_));
+            std::unique_ptr<TableItem> row = _createItemByRowDatas(rowCells_.front(), rowCells_);
+            if (samePositions)
+                item_dic.emplace_back(std::string(rowCells_.front()), std::move(row));
+            else
+                store(std::string(rowCells_.front()), std::move(row));
         }
+        if (samePositions) index_ = _file_datas.TakeIndex();
         _file_datas = TableRowStore();
         for (auto& entry : item_dic)
             if (entry.second) entry.second->Init();

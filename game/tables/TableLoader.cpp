@@ -107,15 +107,27 @@ bool TableLoader::ReadFromString(const std::string& path, std::optional<std::str
     Clear();
     needReplaceEnter = replaceEnter;
     fileName = path;
+    bool filled = false;
     try {
-        if (!ReadData(*content)) {
+        if (ReadData(*content))
+            filled = FillData();
+        else
             engine::Debug::LogError("table[" + path + "]load data error !");
-            return false;
-        }
-        return FillData();
     } catch (const std::exception& error) {
         engine::Debug::LogError("load [" + path + "]error!" + error.what());
-        return false;
+    }
+    _file_datas.Keep();
+    return filled;
+}
+
+bool TableLoader::Analyse(std::string_view content) {
+    try {
+        const bool read = ReadData(content);
+        _file_datas.Keep();
+        return read;
+    } catch (...) {
+        _file_datas.Keep();
+        throw;
     }
 }
 
@@ -141,17 +153,16 @@ bool TableLoader::ReadData(std::string_view content) {
         return false;
     }
     const auto columns = static_cast<std::size_t>(columnCount);
-    _file_datas.Reset(content,
-                      static_cast<std::size_t>(
-                          std::count(content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')),
-                      columns);
+    _file_datas.Reset(content, static_cast<std::size_t>(std::count(
+                                   content.begin() + static_cast<std::ptrdiff_t>(position), content.end(), '\n')));
     std::vector<TableRowStore::Cell> cells(columns);
     std::size_t counter = 0;
+    std::size_t lineStart = position;
     std::size_t cellStart = position;
     auto storeCell = [&](std::size_t end) {
         if (counter >= columns)
             throw TableError("a data row holds more cells than the " + std::to_string(columns) + " columns");
-        cells[counter++] = {cellStart, end - cellStart};
+        cells[counter++] = {static_cast<std::uint32_t>(cellStart), static_cast<std::uint32_t>(end - cellStart)};
     };
     auto logDuplicate = [this](std::string_view cell) {
         const std::string id = LogMask::Excerpt(cell);
@@ -160,6 +171,8 @@ bool TableLoader::ReadData(std::string_view content) {
     };
     for (std::size_t i = position; i < content.size(); ++i) {
         const char c = content[i];
+        // Every character that ends or restarts a cell lies at or below '\r'.
+        if (static_cast<unsigned char>(c) > '\r') continue;
         if (c == '\0') {
             cellStart = i + 1;
         } else if (c == '\t') {
@@ -173,10 +186,12 @@ bool TableLoader::ReadData(std::string_view content) {
                                         ",lase element:" + LogMask::Excerpt(_file_datas.Text(cells[counter - 1])));
                 return false;
             }
-            if (!_file_datas.Add(cells)) logDuplicate(_file_datas.Text(cells.front()));
+            if (!_file_datas.Add(static_cast<std::uint32_t>(lineStart), cells.front()))
+                logDuplicate(_file_datas.Text(cells.front()));
             counter = 0;
             i = afterLineEnd(content, i) - 1;
             cellStart = i + 1;
+            lineStart = cellStart;
         }
     }
     return true;

@@ -57,7 +57,8 @@ public:
     virtual bool ReadFromString(const std::string& path, std::optional<std::string_view> content, bool replaceEnter);
 
     static std::string LoadTxt(const std::string& path);
-    bool Analyse(std::string_view content) { return ReadData(content); }
+    // Reads the text's rows into the text store, without making row objects.
+    bool Analyse(std::string_view content);
     int getColumIndex(const std::string& name) const;
     int MaxId() const { return maxId; }
     const std::vector<type>& GetTableTypes() const { return _data_type; }

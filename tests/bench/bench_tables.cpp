@@ -82,16 +82,25 @@ void BM_LoadShippedTables(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedTables)->Arg(10)->Arg(51)->Unit(benchmark::kMillisecond);
 
-// Lines split into cells, no types, no rows.
+// Lines split into cells, no types, no rows. Room for the lines and for each line's cells is
+// made up front, from the line count and the first line's cells, as the engine's reader does.
 std::size_t SplitByTab(const std::string& text) {
+    const auto firstLine = text.begin() + static_cast<std::ptrdiff_t>(std::min(text.find('\n'), text.size()));
+    const auto columns = static_cast<std::size_t>(std::count(text.begin(), firstLine, '\t') + 1);
     std::vector<std::vector<std::string>> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::vector<std::string> cells;
+    cells.reserve(columns);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\t' || text[i] == '\n') {
             cells.emplace_back(text, start, i - start);
             start = i + 1;
-            if (text[i] == '\n') lines.push_back(std::move(cells)), cells.clear();
+            if (text[i] == '\n') {
+                lines.push_back(std::move(cells));
+                cells = {};
+                cells.reserve(columns);
+            }
         }
     }
     return lines.size();

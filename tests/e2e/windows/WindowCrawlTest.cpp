@@ -19,7 +19,7 @@ protected:
     }
 };
 
-constexpr int kShards = 4;
+constexpr int kShards = 8;
 
 TEST_P(WindowCrawlTest, EveryWindowAMainScreenButtonOpensLiesOnTopReadsWholeAndLeadsBack) {
     EnterHomeWithEverythingOpen();

@@ -139,6 +139,35 @@ TEST_F(ResourceMgrTest, InstancesUnderADestroyedInstanceLoseTheirRecordsWithIt) 
     EXPECT_EQ(resources.InstanceRecords()[0].instance.get(), outside);
 }
 
+// The records go through untracked objects of the tree; a neighbouring tree keeps its own in order.
+TEST_F(ResourceMgrTest, DestroyingAnInstanceDropsExactlyTheRecordsOfItsTree) {
+    engine::GameObject* window = resources.Instantiate("Test/Cell");
+    engine::GameObject* holder = engine::GameObject::Create("Holder", window->transform());
+    resources.InstantiateUnder("Test/Cell", holder->transform());
+    engine::GameObject* other = resources.Instantiate("Test/Cell");
+    engine::GameObject* otherChild = resources.InstantiateUnder("Test/Cell", other->transform());
+    resources.InstantiateUnder("Test/Cell", window->transform());
+    EXPECT_TRUE(resources.DestroyInstance(window, true));
+    const auto records = resources.InstanceRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].instance.get(), other);
+    EXPECT_EQ(records[1].instance.get(), otherChild);
+}
+
+// Copies that went with a plainly destroyed parent are no longer listed, and later copies are tracked.
+TEST_F(ResourceMgrTest, CopiesDestroyedWithAPlainParentLeaveNoRecord) {
+    engine::Transform* parent = MovedParent();
+    for (int i = 0; i < 3; ++i) resources.InstantiateUnder("Test/Cell", parent);
+    engine::Object::DestroyImmediate(parent->gameObject());
+    EXPECT_TRUE(resources.InstanceRecords().empty());
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* copy = resources.Instantiate("Test/Cell");
+        ASSERT_EQ(resources.InstanceRecords().size(), 1u);
+        EXPECT_TRUE(resources.DestroyInstance(copy, true));
+    }
+    EXPECT_FALSE(engine.log().Contains(engine::LogType::Warning, kNotFound));
+}
+
 TEST_F(ResourceMgrTest, UntrackedObjectIsDestroyedAfterAWarning) {
     engine::Ref<engine::GameObject> plain = engine::GameObject::Create("Plain");
     EXPECT_FALSE(resources.DestroyInstance(plain.get(), true));

@@ -1,10 +1,18 @@
 #include "tests/game/tables/TableTestSupport.h"
 
+#include "engine/text/NumberParse.h"
+#include "game/tables/CellParser.h"
 #include "game/tables/TableError.h"
 #include "game/tables/Value_Table.h"
 #include "game/tables/Value_TableItem.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
 
 using engine::Debug;
 using engine::LogType;
@@ -296,6 +304,58 @@ TEST(TableLoader, ConstantValueErrorsEchoTheValueEscaped) {
                                      "id\tvalue\nstring\tstring\nn\tn\ninit_player_power\t12\x1b[0m\n", false));
     EXPECT_TRUE(log.Contains(LogType::Error, "id:init_player_power.value:12\\x1B[0m"));
     EXPECT_FALSE(LogsRawControlBytes(log));
+}
+
+} // namespace
+
+namespace {
+
+// A loader that keeps its rows as text and makes a row object only when asked for one.
+class LazyRows : public TableLoader {
+public:
+    std::unique_ptr<Game::TableItem> GenerateItem() override { return std::make_unique<SampleRow>(); }
+    // The text of the row's cell at `column`, as the row is converted.
+    std::string CellOf(const std::string& id, std::size_t column) {
+        if (!createItemByRowDatas(id)) return "no row";
+        return std::get<std::string>(catchDatas.at(column).dataValue);
+    }
+};
+
+TEST(TableLoader, RowsKeptAsTextOutliveTheTextTheyWereReadFrom) {
+    LazyRows read;
+    LazyRows analysed;
+    {
+        std::string text = kSampleHeader + "1\ta name longer than a short string\t1\t1\t1\n";
+        ASSERT_TRUE(read.ReadFromString("Table/Lazy", text, false));
+        ASSERT_TRUE(analysed.Analyse(text));
+        text.assign(text.size(), 'x');
+    }
+    EXPECT_EQ(read.CellOf("1", 1), "a name longer than a short string");
+    EXPECT_EQ(analysed.CellOf("1", 1), "a name longer than a short string");
+}
+
+TEST(TableLoader, NumberCellsReadAsTheGeneralParserReadsThem) {
+    const char* cells[] = {"0",          "7",           "-0",         "123456789", "-987654321", "1234567890",
+                           "2147483647", "-2147483648", "+5",         " 5",        "5 ",         "1.5",
+                           "-3.25",      "0.1",         "12345678.9", "0.000001",  "1.",         ".5",
+                           "1,000",      "1e3",         "",           "-",         "4294967295", "99999999999999.5"};
+    for (const char* cell : cells) {
+        SCOPED_TRACE(cell);
+        std::string error;
+        int i = 0;
+        const bool isInt = engine::TryParseInt(cell, i);
+        EXPECT_EQ(Game::CellParser::Int32(cell, error), isInt ? std::optional<int>(i) : std::nullopt);
+        std::int64_t l = 0;
+        const bool isUInt = engine::TryParseLong(cell, l) && l >= 0 && l <= 4294967295LL;
+        EXPECT_EQ(Game::CellParser::UInt32(cell, error),
+                  isUInt ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(l)) : std::nullopt);
+        float f = 0;
+        const bool isFloat = engine::TryParseFloat(cell, f);
+        EXPECT_EQ(Game::CellParser::Float(cell, error), isFloat ? std::optional<float>(f) : std::nullopt);
+        double d = 0;
+        const bool isDouble = engine::TryParseDouble(cell, d);
+        EXPECT_EQ(Game::CellParser::Double(cell, error), isDouble ? std::optional<double>(d) : std::nullopt);
+    }
 }
 
 } // namespace
