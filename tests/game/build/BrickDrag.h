@@ -38,14 +38,17 @@ public:
         const engine::GameObject* guide = ghost.buildData ? ghost.buildData->brickObject.get() : nullptr;
         return guide && engine::testing::ScreenProbe::IsWithin(&object, *guide);
     }
+    // The loose brick the drawn object belongs to, or none.
+    static BE::Building* LooseOwning(const engine::GameObject& object, const BE::BuildStageRoot& stage) {
+        for (const auto& loose : stage.looseBricks)
+            if (loose && engine::testing::ScreenProbe::IsWithin(&object, *loose->gameObject())) return loose.get();
+        return nullptr;
+    }
     // The loose, unplaced brick of the ghost's kind the object belongs to, or none.
     static BE::Building* LooseOfKind(const engine::GameObject& object, const BE::BuildStageRoot& stage,
                                      const BE::Building& ghost) {
-        for (const auto& loose : stage.looseBricks)
-            if (loose && !loose->Landed && !loose->buildingTarget && loose->SameKind(ghost) &&
-                engine::testing::ScreenProbe::IsWithin(&object, *loose->gameObject()))
-                return loose.get();
-        return nullptr;
+        BE::Building* loose = LooseOwning(object, stage);
+        return loose && !loose->Landed && !loose->buildingTarget && loose->SameKind(ghost) ? loose : nullptr;
     }
 
     // Finds where the guide shows the ghost's place, presses where a loose brick of its kind is shown
@@ -132,12 +135,6 @@ private:
             return true;
         }
         return false;
-    }
-    // The loose brick the drawn object belongs to, or none.
-    static const BE::Building* LooseOwning(const engine::GameObject& object, const BE::BuildStageRoot& stage) {
-        for (const auto& loose : stage.looseBricks)
-            if (loose && engine::testing::ScreenProbe::IsWithin(&object, *loose->gameObject())) return loose.get();
-        return nullptr;
     }
     // The screen point showing the tray's skin farthest from `from`, on a grid of 16 px.
     std::optional<engine::Vector2> FarthestTrayPoint(const BE::BuildStageRoot& stage,

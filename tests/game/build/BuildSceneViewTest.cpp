@@ -175,11 +175,7 @@ TEST_P(BuildSceneViewTest, TheDeskLoweredForTheTallestStepHidesNeitherTheTrayNor
 
     const engine::Rect edge = DrawnArea(desk);
     const engine::Vector2 aim(edge.center().x, edge.y - 15.0f); // just below the desk's front edge
-    const auto loose = [&](const engine::GameObject& o) {
-        return std::any_of(stage->looseBricks.begin(), stage->looseBricks.end(), [&](const auto& brick) {
-            return brick && engine::testing::ScreenProbe::IsWithin(&o, *brick->gameObject());
-        });
-    };
+    const auto loose = [&](const engine::GameObject& o) { return BrickDrag::LooseOwning(o, *stage) != nullptr; };
     ASSERT_TRUE(play->PressDrawn(loose, "a loose brick"));
     ASSERT_TRUE(stage->sceneTown->buildingSelected);
     const engine::GameObject& held = *stage->sceneTown->buildingSelected->gameObject();
