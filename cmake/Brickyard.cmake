@@ -14,10 +14,12 @@ function(brickyard_warnings target)
   endif()
 endfunction()
 
-# Each test program links the whole game: debug information is compressed in linked programs,
-# and only a few links run at a time so that a parallel build stays within memory.
-add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS brickyard_link=4)
+# Each test program links the whole game with its debug information (a Debug link of one test
+# program peaks at over 4 GB): debug information is compressed in linked programs, the linker
+# frees its input as it goes (3 GB), and two links run at a time, so that a parallel build stays
+# within the memory of an 8-core, 24 GB machine.
+add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib> $<$<CONFIG:Debug>:-Wl,--no-keep-memory>)
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS brickyard_link=2)
 set(CMAKE_JOB_POOL_LINK brickyard_link)
 
 if(BRICKYARD_SYNTAX_ONLY)
