@@ -21,8 +21,8 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 } // namespace
 
 Transform::Transform(const Transform& other)
-    : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
-      localScale_(other.localScale_), isRect_(other.isRect_) {}
+    : Component(other), localPosition_(other.localPosition_), isRect_(other.isRect_),
+      localRotation_(other.localRotation_), localScale_(other.localScale_) {}
 
 void Transform::SetLocalPosition(const Vector3& position) {
     if (position == localPosition_) return;
@@ -79,7 +79,9 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Q
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
 
 void Transform::SetPosition(const Vector3& position) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+    const Vector3 local = parent_ ? parent_->InverseTransformPoint(position) : position;
+    // A plain transform skips the virtual call, so a move leaves the object's first line unread.
+    isRect_ ? SetLocalPosition(local) : Transform::SetLocalPosition(local);
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }

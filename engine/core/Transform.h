@@ -110,12 +110,13 @@ private:
     };
     const PoseCache& Cached() const;
 
+    // What a move reads sits beside localPosition_, on one or two lines.
+    bool isRect_ = false;
+    Transform* parent_ = nullptr;
+    mutable PoseCache pose_;
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    bool isRect_ = false;
-    mutable PoseCache pose_;
     static inline std::uint64_t changeCount_ = 0;
     static inline std::uint64_t stamps_ = 0;
 };
