@@ -4,6 +4,9 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -15,69 +18,105 @@ namespace {
 
 bool IsIntegralKind(JsonKind kind) { return kind == JsonKind::Int || kind == JsonKind::Long; }
 
-// Builds a Json from the reader's events: containers on a stack, each value put into the
-// innermost one. A repeated member name keeps its first place and takes the last value. A
-// container opening level kMaxJsonDepth + 1 stops the reading.
+// Builds a Json from the reader's events bottom up: values and member names wait on stacks until
+// their container closes, which then takes them at once into storage of the right size. A repeated
+// member name keeps its first place and takes the last value. A container opening level
+// kMaxJsonDepth + 1 stops the reading.
 class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonBuilder> {
 public:
-    Json Take() { return std::move(root_); }
+    Json Take() { return std::move(values_.back()); }
     bool tooDeep() const { return tooDeep_; }
 
-    bool Null() { return Put(Json(nullptr)); }
-    bool Bool(bool b) { return Put(Json(b)); }
-    bool Int(int i) { return Put(Json(static_cast<std::int64_t>(i))); }
-    bool Uint(unsigned u) { return Put(Json(static_cast<std::uint64_t>(u))); }
-    bool Int64(std::int64_t i) { return Put(Json(i)); }
-    bool Uint64(std::uint64_t u) { return Put(Json(u)); }
-    bool Double(double d) { return Put(Json(d)); }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return Put(Json(std::string(text, length))); }
-    bool StartObject() { return Open(Json::object()); }
+    bool Null() { return Put(nullptr); }
+    bool Bool(bool b) { return Put(b); }
+    bool Int(int i) { return Put(static_cast<std::int64_t>(i)); }
+    bool Uint(unsigned u) { return Put(static_cast<std::uint64_t>(u)); }
+    bool Int64(std::int64_t i) { return Put(i); }
+    bool Uint64(std::uint64_t u) { return Put(u); }
+    bool Double(double d) { return Put(d); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return Put(std::string_view(text, length)); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        key_.assign(text, length);
+        keys_.emplace_back(text, length);
         return true;
     }
-    bool EndObject(rapidjson::SizeType) { return Close(); }
-    bool StartArray() { return Open(Json::array()); }
-    bool EndArray(rapidjson::SizeType) { return Close(); }
+    bool StartObject() { return Open(); }
+    bool EndObject(rapidjson::SizeType count);
+    bool StartArray() { return Open(); }
+    bool EndArray(rapidjson::SizeType count);
 
 private:
-    // The place the next value goes: the root, the next element or the member named last.
-    Json& Slot() {
-        if (open_.empty()) return root_;
-        Json& container = *open_.back();
-        if (container.is_array()) {
-            auto& elements = container.get_ref<Json::array_t&>();
-            return elements.emplace_back();
-        }
-        auto& members = container.get_ref<Json::object_t&>();
-        for (auto& member : members)
-            if (member.first == key_) return member.second;
-        return members.emplace_back(std::move(key_), Json()).second;
-    }
-    bool Put(Json&& value) {
-        Slot() = std::move(value);
+    template <typename Value>
+    bool Put(Value&& value) {
+        values_.emplace_back(std::forward<Value>(value));
         return true;
     }
-    bool Open(Json&& container) {
-        if (open_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+    bool Open() {
+        if (depth_ >= kMaxJsonDepth) {
             tooDeep_ = true;
             return false;
         }
-        Json& slot = Slot();
-        slot = std::move(container);
-        open_.push_back(&slot);
-        return true;
-    }
-    bool Close() {
-        open_.pop_back();
+        ++depth_;
         return true;
     }
 
-    Json root_;
-    std::vector<Json*> open_;
-    std::string key_;
+    std::vector<Json> values_;
+    std::vector<std::string> keys_;
+    int depth_ = 0;
     bool tooDeep_ = false;
 };
+
+// Above this many members a closing object finds repeated names through an index.
+constexpr std::size_t kMembersScannedForRepeats = 16;
+
+// The member of `members` named `key`, or nullptr; `index` holds every member's place when the
+// object is large, and is empty otherwise.
+Json* FindRepeat(Json::object_t& members, std::unordered_map<std::string_view, std::size_t>& index,
+                 const std::string& key) {
+    if (index.empty() && members.size() < kMembersScannedForRepeats) {
+        for (auto& member : members)
+            if (member.first == key) return &member.second;
+        return nullptr;
+    }
+    if (index.empty())
+        for (std::size_t i = 0; i < members.size(); ++i) index.emplace(std::next(members.begin(), i)->first, i);
+    const auto found = index.find(key);
+    if (found != index.end()) return &std::next(members.begin(), found->second)->second;
+    index.emplace(key, members.size());
+    return nullptr;
+}
+
+bool JsonBuilder::EndObject(rapidjson::SizeType count) {
+    Json object(Json::value_t::object);
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(count);
+    const auto firstKey = keys_.end() - count;
+    const auto firstValue = values_.end() - count;
+    std::unordered_map<std::string_view, std::size_t> index;
+    for (std::size_t i = 0; i < count; ++i) {
+        Json* repeat = FindRepeat(members, index, firstKey[i]);
+        if (repeat != nullptr) {
+            *repeat = std::move(firstValue[i]);
+        } else {
+            members.emplace_back(std::move(firstKey[i]), std::move(firstValue[i]));
+        }
+    }
+    keys_.erase(firstKey, keys_.end());
+    values_.erase(firstValue, values_.end());
+    values_.push_back(std::move(object));
+    --depth_;
+    return true;
+}
+
+bool JsonBuilder::EndArray(rapidjson::SizeType count) {
+    Json array(Json::value_t::array);
+    auto& elements = array.get_ref<Json::array_t&>();
+    const auto first = values_.end() - count;
+    elements.assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+    values_.erase(first, values_.end());
+    values_.push_back(std::move(array));
+    --depth_;
+    return true;
+}
 
 constexpr unsigned kReadFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
 
