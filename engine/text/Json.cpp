@@ -3,9 +3,12 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#include <simdjson.h>
 
 #include <iterator>
+#include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -68,20 +71,24 @@ private:
 // Above this many members a closing object finds repeated names through an index.
 constexpr std::size_t kMembersScannedForRepeats = 16;
 
-// The member of `members` named `key`, or nullptr; `index` holds every member's place when the
-// object is large, and is empty otherwise.
-Json* FindRepeat(Json::object_t& members, std::unordered_map<std::string_view, std::size_t>& index,
-                 const std::string& key) {
-    if (index.empty() && members.size() < kMembersScannedForRepeats) {
-        for (auto& member : members)
-            if (member.first == key) return &member.second;
-        return nullptr;
-    }
+using MemberIndex = std::unordered_map<std::string_view, std::size_t>;
+
+// FindRepeat for a large object: `index` holds every member's place, built on the first call.
+Json* FindIndexedRepeat(Json::object_t& members, MemberIndex& index, std::string_view key) {
     if (index.empty())
         for (std::size_t i = 0; i < members.size(); ++i) index.emplace(std::next(members.begin(), i)->first, i);
     const auto found = index.find(key);
     if (found != index.end()) return &std::next(members.begin(), found->second)->second;
     index.emplace(key, members.size());
+    return nullptr;
+}
+
+// The member of `members` named `key`, or nullptr; `index` serves large objects and stays empty for
+// small ones.
+inline Json* FindRepeat(Json::object_t& members, MemberIndex& index, std::string_view key) {
+    if (!index.empty() || members.size() >= kMembersScannedForRepeats) return FindIndexedRepeat(members, index, key);
+    for (auto& member : members)
+        if (member.first == key) return &member.second;
     return nullptr;
 }
 
@@ -91,7 +98,7 @@ bool JsonBuilder::EndObject(rapidjson::SizeType count) {
     members.reserve(count);
     const auto firstKey = keys_.end() - count;
     const auto firstValue = values_.end() - count;
-    std::unordered_map<std::string_view, std::size_t> index;
+    MemberIndex index;
     for (std::size_t i = 0; i < count; ++i) {
         Json* repeat = FindRepeat(members, index, firstKey[i]);
         if (repeat != nullptr) {
@@ -116,6 +123,92 @@ bool JsonBuilder::EndArray(rapidjson::SizeType count) {
     values_.push_back(std::move(array));
     --depth_;
     return true;
+}
+
+void FillArray(simdjson::dom::array array, Json::array_t& elements, int depth, bool& tooDeep);
+void FillObject(simdjson::dom::object object, Json::object_t& members, int depth, bool& tooDeep);
+
+// Has `place` construct the Json of a value simdjson read, from the arguments that make it in place
+// (numbers typed as the event reader types them: a non-negative integer unsigned), then fills the
+// container it gives back. Sets `tooDeep` when containers nest deeper than kMaxJsonDepth.
+template <typename Place>
+void Read(simdjson::dom::element element, int depth, bool& tooDeep, Place&& place) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::ARRAY:
+    case Type::OBJECT:
+        if (depth >= kMaxJsonDepth) {
+            tooDeep = true;
+        } else if (element.type() == Type::ARRAY) {
+            FillArray(element.get_array().value_unsafe(),
+                      place(Json::value_t::array).template get_ref<Json::array_t&>(), depth + 1, tooDeep);
+        } else {
+            FillObject(element.get_object().value_unsafe(),
+                       place(Json::value_t::object).template get_ref<Json::object_t&>(), depth + 1, tooDeep);
+        }
+        return;
+    case Type::INT64: {
+        const std::int64_t n = element.get_int64().value_unsafe();
+        n < 0 ? place(n) : place(static_cast<std::uint64_t>(n));
+        return;
+    }
+    case Type::UINT64:
+        place(element.get_uint64().value_unsafe());
+        return;
+    case Type::DOUBLE:
+        place(element.get_double().value_unsafe());
+        return;
+    case Type::STRING:
+        place(element.get_string().value_unsafe());
+        return;
+    case Type::BOOL:
+        place(element.get_bool().value_unsafe());
+        return;
+    case Type::NULL_VALUE:
+        place(nullptr);
+        return;
+    }
+}
+
+void FillArray(simdjson::dom::array array, Json::array_t& elements, int depth, bool& tooDeep) {
+    elements.reserve(array.size());
+    for (const simdjson::dom::element element : array) {
+        Read(element, depth, tooDeep, [&elements](auto&&... args) -> Json& {
+            return elements.emplace_back(std::forward<decltype(args)>(args)...);
+        });
+    }
+}
+
+void FillObject(simdjson::dom::object object, Json::object_t& members, int depth, bool& tooDeep) {
+    members.reserve(object.size());
+    MemberIndex index;
+    for (const simdjson::dom::key_value_pair member : object) {
+        Json* repeat = FindRepeat(members, index, member.key);
+        Read(member.value, depth, tooDeep, [&](auto&&... args) -> Json& {
+            if (repeat != nullptr) return *repeat = Json(std::forward<decltype(args)>(args)...);
+            return members
+                .emplace_back(std::piecewise_construct, std::forward_as_tuple(member.key),
+                              std::forward_as_tuple(std::forward<decltype(args)>(args)...))
+                .second;
+        });
+    }
+}
+
+// Texts up to this size are read by one parser kept per thread; longer ones go to the event reader.
+constexpr std::size_t kFastReadCapacity = std::size_t{4} << 20;
+
+// Reads `text` with simdjson; nullopt when simdjson refuses it or it nests too deep, which the event
+// reader then reads again to give its exact failure (or its reading of numbers too large for 64 bits).
+std::optional<Json> ReadFast(std::string_view text) {
+    thread_local simdjson::dom::parser parser(kFastReadCapacity);
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    bool tooDeep = false;
+    Json value;
+    Read(root, 0, tooDeep,
+         [&value](auto&&... args) -> Json& { return value = Json(std::forward<decltype(args)>(args)...); });
+    if (tooDeep) return std::nullopt;
+    return value;
 }
 
 constexpr unsigned kReadFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
@@ -247,6 +340,7 @@ const Json* FindMember(const Json& object, std::string_view key) {
 }
 
 Result<Json> ParseJson(std::string_view text) {
+    if (std::optional<Json> value = ReadFast(text)) return Result<Json>::Ok(std::move(*value));
     rapidjson::MemoryStream stream(text.data(), text.size());
     JsonBuilder builder;
     rapidjson::Reader reader;

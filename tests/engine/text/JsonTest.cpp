@@ -177,6 +177,43 @@ TEST(Json, MalformedTextFailsWithADescription) {
     EXPECT_THROW(ParseJson("[").Value(), ResultError);
 }
 
+struct ReadCase {
+    std::string text;
+    const char* written; // nullptr: the text fails
+};
+
+TEST(Json, EdgesOfTheTextReadTheSameWhateverTheirSize) {
+    std::string manyMembers = "{";
+    for (int i = 0; i < 40; ++i) manyMembers += "\"k" + std::to_string(i % 30) + "\":" + std::to_string(i) + ",";
+    manyMembers.back() = '}';
+    std::string manyWritten = "{";
+    for (int i = 0; i < 30; ++i)
+        manyWritten += "\"k" + std::to_string(i) + "\":" + std::to_string(i < 10 ? i + 30 : i) + ",";
+    manyWritten.back() = '}';
+    const ReadCase cases[] = {
+        {" \t\r\n[1] \n", "[1]"},
+        {"\"a\\u0000b\"", "\"a\\u0000b\""},
+        {"[-0.0,1e-400,-9223372036854775809]", "[-0.0,0.0,-9.223372036854776e+18]"},
+        {"\"\\ud83d\\ude00\"", "\"\xf0\x9f\x98\x80\""},
+        {"\"\\ud800\"", nullptr},
+        {"\"\\ud800x\"", nullptr},
+        {"\xef\xbb\xbf{}", nullptr},
+        {"\"\x01\"", nullptr},
+        {"{\"a\":1 \"b\":2}", nullptr},
+        {"nul", nullptr},
+        {manyMembers, manyWritten.c_str()},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseJson(c.text);
+        if (c.written == nullptr) {
+            EXPECT_FALSE(result.IsOk()) << c.text;
+        } else {
+            ASSERT_TRUE(result.IsOk()) << c.text << ": " << result.Error();
+            EXPECT_EQ(WriteJson(result.Value()), c.written) << c.text;
+        }
+    }
+}
+
 TEST(Json, NestingUpToTheLimitParses) {
     const std::string text = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
     EXPECT_TRUE(ParseJson(text).IsOk());
