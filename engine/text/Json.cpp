@@ -68,29 +68,38 @@ private:
     bool tooDeep_ = false;
 };
 
-// Above this many members a closing object finds repeated names through an index.
-constexpr std::size_t kMembersScannedForRepeats = 16;
+// Finds repeated names while an object fills, by a scan of its members while it is small and
+// through an index of the names once it is large. The names given and the members' storage
+// (reserved for all of them) must stay in place until the object is full.
+class RepeatFinder {
+public:
+    explicit RepeatFinder(Json::object_t& members) : members_(members) {}
 
-using MemberIndex = std::unordered_map<std::string_view, std::size_t>;
+    // The member named `key`, or nullptr when `key` is new and its member is appended next.
+    Json* Find(std::string_view key) {
+        if (!index_ && members_.size() < kScannedMembers) {
+            for (auto& member : members_)
+                if (member.first == key) return &member.second;
+            return nullptr;
+        }
+        return FindIndexed(key);
+    }
 
-// FindRepeat for a large object: `index` holds every member's place, built on the first call.
-Json* FindIndexedRepeat(Json::object_t& members, MemberIndex& index, std::string_view key) {
-    if (index.empty())
-        for (std::size_t i = 0; i < members.size(); ++i) index.emplace(std::next(members.begin(), i)->first, i);
-    const auto found = index.find(key);
-    if (found != index.end()) return &std::next(members.begin(), found->second)->second;
-    index.emplace(key, members.size());
-    return nullptr;
-}
+private:
+    static constexpr std::size_t kScannedMembers = 16;
 
-// The member of `members` named `key`, or nullptr; `index` serves large objects and stays empty for
-// small ones.
-inline Json* FindRepeat(Json::object_t& members, MemberIndex& index, std::string_view key) {
-    if (!index.empty() || members.size() >= kMembersScannedForRepeats) return FindIndexedRepeat(members, index, key);
-    for (auto& member : members)
-        if (member.first == key) return &member.second;
-    return nullptr;
-}
+    Json* FindIndexed(std::string_view key) {
+        if (!index_) {
+            index_.emplace();
+            for (std::size_t i = 0; i < members_.size(); ++i) index_->emplace(std::next(members_.begin(), i)->first, i);
+        }
+        const auto [found, added] = index_->emplace(key, members_.size());
+        return added ? nullptr : &std::next(members_.begin(), found->second)->second;
+    }
+
+    Json::object_t& members_;
+    std::optional<std::unordered_map<std::string_view, std::size_t>> index_;
+};
 
 bool JsonBuilder::EndObject(rapidjson::SizeType count) {
     Json object(Json::value_t::object);
@@ -98,13 +107,13 @@ bool JsonBuilder::EndObject(rapidjson::SizeType count) {
     members.reserve(count);
     const auto firstKey = keys_.end() - count;
     const auto firstValue = values_.end() - count;
-    MemberIndex index;
+    RepeatFinder repeats(members);
     for (std::size_t i = 0; i < count; ++i) {
-        Json* repeat = FindRepeat(members, index, firstKey[i]);
+        Json* repeat = repeats.Find(firstKey[i]);
         if (repeat != nullptr) {
             *repeat = std::move(firstValue[i]);
         } else {
-            members.emplace_back(std::move(firstKey[i]), std::move(firstValue[i]));
+            members.emplace_back(firstKey[i], std::move(firstValue[i]));
         }
     }
     keys_.erase(firstKey, keys_.end());
@@ -180,10 +189,10 @@ void FillArray(simdjson::dom::array array, Json::array_t& elements, int depth, b
 }
 
 void FillObject(simdjson::dom::object object, Json::object_t& members, int depth, bool& tooDeep) {
-    members.reserve(object.size());
-    MemberIndex index;
+    members.reserve(object.size()); // exact: a text within kFastReadCapacity is too short to saturate it
+    RepeatFinder repeats(members);
     for (const simdjson::dom::key_value_pair member : object) {
-        Json* repeat = FindRepeat(members, index, member.key);
+        Json* repeat = repeats.Find(member.key);
         Read(member.value, depth, tooDeep, [&](auto&&... args) -> Json& {
             if (repeat != nullptr) return *repeat = Json(std::forward<decltype(args)>(args)...);
             return members

@@ -183,13 +183,17 @@ struct ReadCase {
 };
 
 TEST(Json, EdgesOfTheTextReadTheSameWhateverTheirSize) {
-    std::string manyMembers = "{";
-    for (int i = 0; i < 40; ++i) manyMembers += "\"k" + std::to_string(i % 30) + "\":" + std::to_string(i) + ",";
-    manyMembers.back() = '}';
-    std::string manyWritten = "{";
+    // 40 members under 30 names, the last ten repeating names 20 to 29, read once as simdjson reads them and once as
+    // the event reader does, which reads integers too large for 64 bits.
+    std::string many;
+    for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i < 30 ? i : i - 10) + "\":" + std::to_string(i) + ",";
+    std::string manyWritten;
     for (int i = 0; i < 30; ++i)
-        manyWritten += "\"k" + std::to_string(i) + "\":" + std::to_string(i < 10 ? i + 30 : i) + ",";
-    manyWritten.back() = '}';
+        manyWritten += "\"k" + std::to_string(i) + "\":" + std::to_string(i < 20 ? i : i + 10) + ",";
+    const std::string manyMembers = "{" + many + "\"big\":1}";
+    const std::string manyMembersWritten = "{" + manyWritten + "\"big\":1}";
+    const std::string manyMembersWide = "{" + many + "\"big\":123456789012345678901234567890}";
+    const std::string manyMembersWideWritten = "{" + manyWritten + "\"big\":1.2345678901234568e+29}";
     const ReadCase cases[] = {
         {" \t\r\n[1] \n", "[1]"},
         {"\"a\\u0000b\"", "\"a\\u0000b\""},
@@ -201,7 +205,8 @@ TEST(Json, EdgesOfTheTextReadTheSameWhateverTheirSize) {
         {"\"\x01\"", nullptr},
         {"{\"a\":1 \"b\":2}", nullptr},
         {"nul", nullptr},
-        {manyMembers, manyWritten.c_str()},
+        {manyMembers, manyMembersWritten.c_str()},
+        {manyMembersWide, manyMembersWideWritten.c_str()},
     };
     for (const auto& c : cases) {
         const auto result = ParseJson(c.text);
