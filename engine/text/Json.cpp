@@ -203,7 +203,8 @@ void FillObject(simdjson::dom::object object, Json::object_t& members, int depth
     }
 }
 
-// Texts up to this size are read by one parser kept per thread; longer ones go to the event reader.
+// Texts up to this size are read by one parser kept per thread, whose buffers stay sized for the
+// longest of them; longer ones go to the event reader.
 constexpr std::size_t kFastReadCapacity = std::size_t{4} << 20;
 
 // Reads `text` with simdjson; nullopt when simdjson refuses it or it nests too deep, which the event
