@@ -148,6 +148,7 @@ void Read(simdjson::dom::element element, int depth, bool& tooDeep, Place&& plac
     case Type::OBJECT:
         if (depth >= kMaxJsonDepth) {
             tooDeep = true;
+            place(nullptr); // keeps an object's members where its RepeatFinder expects them
         } else if (element.type() == Type::ARRAY) {
             FillArray(element.get_array().value_unsafe(),
                       place(Json::value_t::array).template get_ref<Json::array_t&>(), depth + 1, tooDeep);
