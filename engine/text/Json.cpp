@@ -5,6 +5,7 @@
 #include <rapidjson/reader.h>
 #include <simdjson.h>
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -77,16 +78,29 @@ public:
 
     // The member named `key`, or nullptr when `key` is new and its member is appended next.
     Json* Find(std::string_view key) {
-        if (!index_ && members_.size() < kScannedMembers) {
-            for (auto& member : members_)
-                if (member.first == key) return &member.second;
-            return nullptr;
-        }
+        if (!index_ && members_.size() < kScannedMembers) return Scan(key);
         return FindIndexed(key);
     }
 
 private:
     static constexpr std::size_t kScannedMembers = 16;
+
+    // Scans only when a name of the same length and ends came before.
+    Json* Scan(std::string_view key) {
+        const std::uint64_t sign = std::uint64_t{1} << (SignOf(key) % 64);
+        if ((signs_ & sign) == 0) {
+            signs_ |= sign;
+            return nullptr;
+        }
+        for (auto& member : members_)
+            if (member.first == key) return &member.second;
+        return nullptr;
+    }
+
+    static std::size_t SignOf(std::string_view key) {
+        if (key.empty()) return 0;
+        return key.size() * 31 + static_cast<unsigned char>(key.front()) * 7 + static_cast<unsigned char>(key.back());
+    }
 
     Json* FindIndexed(std::string_view key) {
         if (!index_) {
@@ -98,6 +112,7 @@ private:
     }
 
     Json::object_t& members_;
+    std::uint64_t signs_ = 0; // a bit for each SignOf among the scanned names
     std::optional<std::unordered_map<std::string_view, std::size_t>> index_;
 };
 
