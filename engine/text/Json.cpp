@@ -152,9 +152,16 @@ bool JsonBuilder::EndArray(rapidjson::SizeType count) {
 void FillArray(simdjson::dom::array array, Json::array_t& elements, int depth, bool& tooDeep);
 void FillObject(simdjson::dom::object object, Json::object_t& members, int depth, bool& tooDeep);
 
-// Has `place` construct the Json of a value simdjson read, from the arguments that make it in place
-// (numbers typed as the event reader types them: a non-negative integer unsigned), then fills the
-// container it gives back. Sets `tooDeep` when containers nest deeper than kMaxJsonDepth.
+// Has `place` construct a Json of `kind` and sets it to `value`: constructing from the value itself
+// would first destroy the null it replaces, a call per value.
+template <typename Target, typename Place, typename Value>
+void PlaceScalar(Place&& place, Json::value_t kind, const Value& value) {
+    place(kind).template get_ref<Target&>() = value;
+}
+
+// Has `place` construct the Json of a value simdjson read from the kind it gives, sets it (numbers
+// typed as the event reader types them: a non-negative integer unsigned) and fills the container.
+// Sets `tooDeep` when containers nest deeper than kMaxJsonDepth.
 template <typename Place>
 void Read(simdjson::dom::element element, int depth, bool& tooDeep, Place&& place) {
     using Type = simdjson::dom::element_type;
@@ -163,7 +170,7 @@ void Read(simdjson::dom::element element, int depth, bool& tooDeep, Place&& plac
     case Type::OBJECT:
         if (depth >= kMaxJsonDepth) {
             tooDeep = true;
-            place(nullptr); // keeps an object's members where its RepeatFinder expects them
+            place(Json::value_t::null); // keeps an object's members where its RepeatFinder expects them
         } else if (element.type() == Type::ARRAY) {
             FillArray(element.get_array().value_unsafe(),
                       place(Json::value_t::array).template get_ref<Json::array_t&>(), depth + 1, tooDeep);
@@ -174,23 +181,28 @@ void Read(simdjson::dom::element element, int depth, bool& tooDeep, Place&& plac
         return;
     case Type::INT64: {
         const std::int64_t n = element.get_int64().value_unsafe();
-        n < 0 ? place(n) : place(static_cast<std::uint64_t>(n));
+        if (n < 0) {
+            PlaceScalar<Json::number_integer_t>(place, Json::value_t::number_integer, n);
+        } else {
+            PlaceScalar<Json::number_unsigned_t>(place, Json::value_t::number_unsigned, n);
+        }
         return;
     }
     case Type::UINT64:
-        place(element.get_uint64().value_unsafe());
+        PlaceScalar<Json::number_unsigned_t>(place, Json::value_t::number_unsigned,
+                                             element.get_uint64().value_unsafe());
         return;
     case Type::DOUBLE:
-        place(element.get_double().value_unsafe());
+        PlaceScalar<Json::number_float_t>(place, Json::value_t::number_float, element.get_double().value_unsafe());
         return;
     case Type::STRING:
-        place(element.get_string().value_unsafe());
+        PlaceScalar<Json::string_t>(place, Json::value_t::string, element.get_string().value_unsafe());
         return;
     case Type::BOOL:
-        place(element.get_bool().value_unsafe());
+        PlaceScalar<Json::boolean_t>(place, Json::value_t::boolean, element.get_bool().value_unsafe());
         return;
     case Type::NULL_VALUE:
-        place(nullptr);
+        place(Json::value_t::null);
         return;
     }
 }
@@ -198,9 +210,7 @@ void Read(simdjson::dom::element element, int depth, bool& tooDeep, Place&& plac
 void FillArray(simdjson::dom::array array, Json::array_t& elements, int depth, bool& tooDeep) {
     elements.reserve(array.size());
     for (const simdjson::dom::element element : array) {
-        Read(element, depth, tooDeep, [&elements](auto&&... args) -> Json& {
-            return elements.emplace_back(std::forward<decltype(args)>(args)...);
-        });
+        Read(element, depth, tooDeep, [&elements](Json::value_t kind) -> Json& { return elements.emplace_back(kind); });
     }
 }
 
@@ -209,11 +219,10 @@ void FillObject(simdjson::dom::object object, Json::object_t& members, int depth
     RepeatFinder repeats(members);
     for (const simdjson::dom::key_value_pair member : object) {
         Json* repeat = repeats.Find(member.key);
-        Read(member.value, depth, tooDeep, [&](auto&&... args) -> Json& {
-            if (repeat != nullptr) return *repeat = Json(std::forward<decltype(args)>(args)...);
+        Read(member.value, depth, tooDeep, [&](Json::value_t kind) -> Json& {
+            if (repeat != nullptr) return *repeat = Json(kind);
             return members
-                .emplace_back(std::piecewise_construct, std::forward_as_tuple(member.key),
-                              std::forward_as_tuple(std::forward<decltype(args)>(args)...))
+                .emplace_back(std::piecewise_construct, std::forward_as_tuple(member.key), std::forward_as_tuple(kind))
                 .second;
         });
     }
@@ -231,8 +240,7 @@ std::optional<Json> ReadFast(std::string_view text) {
     if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
     bool tooDeep = false;
     Json value;
-    Read(root, 0, tooDeep,
-         [&value](auto&&... args) -> Json& { return value = Json(std::forward<decltype(args)>(args)...); });
+    Read(root, 0, tooDeep, [&value](Json::value_t kind) -> Json& { return value = Json(kind); });
     if (tooDeep) return std::nullopt;
     return value;
 }
