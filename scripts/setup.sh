@@ -2,7 +2,7 @@
 # builds one CMake preset. Usage: brickyard_setup <preset> [ninja targets...]
 BRICKYARD_PACKAGES=(
   cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev rapidjson-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev rapidjson-dev libsimdjson-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libpugixml-dev libglm-dev libbullet-dev libstb-dev libsdl2-dev
   libgl-dev libegl-dev libepoxy-dev libegl-mesa0 libgl1-mesa-dri
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev

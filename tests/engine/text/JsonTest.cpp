@@ -177,6 +177,48 @@ TEST(Json, MalformedTextFailsWithADescription) {
     EXPECT_THROW(ParseJson("[").Value(), ResultError);
 }
 
+struct ReadCase {
+    std::string text;
+    const char* written; // nullptr: the text fails
+};
+
+TEST(Json, EdgesOfTheTextReadTheSameWhateverTheirSize) {
+    // 40 members under 30 names, the last ten repeating names 20 to 29, read once as simdjson reads them and once as
+    // the event reader does, which reads integers too large for 64 bits.
+    std::string many;
+    for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i < 30 ? i : i - 10) + "\":" + std::to_string(i) + ",";
+    std::string manyWritten;
+    for (int i = 0; i < 30; ++i)
+        manyWritten += "\"k" + std::to_string(i) + "\":" + std::to_string(i < 20 ? i : i + 10) + ",";
+    const std::string manyMembers = "{" + many + "\"big\":1}";
+    const std::string manyMembersWritten = "{" + manyWritten + "\"big\":1}";
+    const std::string manyMembersWide = "{" + many + "\"big\":123456789012345678901234567890}";
+    const std::string manyMembersWideWritten = "{" + manyWritten + "\"big\":1.2345678901234568e+29}";
+    const ReadCase cases[] = {
+        {" \t\r\n[1] \n", "[1]"},
+        {"\"a\\u0000b\"", "\"a\\u0000b\""},
+        {"[-0.0,1e-400,-9223372036854775809]", "[-0.0,0.0,-9.223372036854776e+18]"},
+        {"\"\\ud83d\\ude00\"", "\"\xf0\x9f\x98\x80\""},
+        {"\"\\ud800\"", nullptr},
+        {"\"\\ud800x\"", nullptr},
+        {"\xef\xbb\xbf{}", nullptr},
+        {"\"\x01\"", nullptr},
+        {"{\"a\":1 \"b\":2}", nullptr},
+        {"nul", nullptr},
+        {manyMembers, manyMembersWritten.c_str()},
+        {manyMembersWide, manyMembersWideWritten.c_str()},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseJson(c.text);
+        if (c.written == nullptr) {
+            EXPECT_FALSE(result.IsOk()) << c.text;
+        } else {
+            ASSERT_TRUE(result.IsOk()) << c.text << ": " << result.Error();
+            EXPECT_EQ(WriteJson(result.Value()), c.written) << c.text;
+        }
+    }
+}
+
 TEST(Json, NestingUpToTheLimitParses) {
     const std::string text = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
     EXPECT_TRUE(ParseJson(text).IsOk());
