@@ -334,7 +334,9 @@ void PhysicsWorld::Sync(bool force) {
 // A collider looks for its body again only after the hierarchy changed.
 void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool moved, bool regrouped) {
     BodyEntry* attached = regrouped ? FindAttachedBody(*entry.collider) : entry.body;
+    const std::uint64_t stamp = entry.poseStamp;
     const bool reshaped = ReadPose(entry);
+    const bool posed = entry.poseStamp != stamp;
     entry.origin = entry.position + entry.rotation * entry.built.offset;
     if (reshaped || attached != entry.body || entry.trigger != entry.collider->isTrigger) {
         Unplace(entry);
@@ -348,7 +350,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool moved, bool regrouped
         Wake(entry);
     }
     if (entry.object) {
-        MoveObject(entry);
+        if (posed) MoveObject(entry); // else it stands where it was put
     } else if (entry.body && moved) {
         // Its place in the body holds while neither its pose nor the body's was worked out anew.
         const std::array<std::uint64_t, 2> stamps{entry.poseStamp, entry.body->rigidbody->transform()->poseStamp()};
@@ -375,7 +377,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
     if (body.compoundDirty) RebuildCompound(body);
     ApplySettings(body);
     std::uint32_t layers = 0;
-    for (const ColliderEntry* child : body.children) layers |= LayerBit(*child->collider);
+    for (const ColliderEntry* child : body.children) layers |= 1u << (child->layer & 31);
     if (layers != body.layers && body.inWorld) {
         body.layers = layers;
         TakePairsAnew(*body.body);
@@ -384,6 +386,9 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
     body.layers = layers;
     if (!body.inWorld) AddBodyToWorld(body);
     Transform* transform = body.rigidbody->transform();
+    const std::uint64_t stamp = transform->poseStamp();
+    if (stamp == body.poseStamp) return; // its pose was not worked out anew
+    body.poseStamp = stamp;
     const Vector3 position = transform->position();
     const Quaternion rotation = transform->rotation();
     const bool still = body.dynamic() ? Near(position, body.writtenPosition) && Near(rotation, body.writtenRotation)

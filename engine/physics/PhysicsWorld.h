@@ -68,8 +68,9 @@ struct BodyEntry {
     Settings applied;
     bool inWorld = false;
     bool compoundDirty = false;
-    bool rested = false;        // slept through the last step: its pairs were not tested
-    Vector3 centerOfMass{0.0f}; // in the body object's rotated frame
+    bool rested = false;         // slept through the last step: its pairs were not tested
+    Vector3 centerOfMass{0.0f};  // in the body object's rotated frame
+    std::uint64_t poseStamp = 0; // its transform's pose stamp when last compared with the Bullet body
     Vector3 writtenPosition{0.0f};
     Quaternion writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint32_t layers = 0;                 // layers of its child colliders
