@@ -94,12 +94,6 @@ void ContactTracker::Keep(const void* source, bool awake) { kept_.emplace_back(s
 
 // Pairs of the sources kept this step count as collected, as they were.
 void ContactTracker::CollectKept() {
-    if (keptAll_) {
-        for (auto& entry : pairs_) entry.second.step = step_;
-        keptAll_ = false;
-        kept_.clear();
-        return;
-    }
     if (kept_.empty()) return;
     std::sort(kept_.begin(), kept_.end());
     for (auto& [key, pair] : pairs_) {
@@ -133,6 +127,16 @@ void ContactTracker::Collect(bool seen) {
 }
 
 void ContactTracker::Finish() {
+    if (keptAll_) {
+        // The pairs stand as the last step collected them; if it queued no event, neither does this one.
+        keptAll_ = false;
+        kept_.clear();
+        --step_;
+        if (events_.empty()) {
+            ++step_;
+            return;
+        }
+    }
     events_.clear();
     stays_ = 0;
     CollectKept();
