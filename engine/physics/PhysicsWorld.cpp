@@ -547,12 +547,15 @@ void PhysicsWorld::Step(float step) {
         body->linearBefore = body->body->getLinearVelocity();
         body->angularBefore = body->body->getAngularVelocity();
     }
-    // A world where everything sleeps has nothing to step: Bullet would test no pair and move nothing.
+    // A world where everything sleeps has nothing to step, settle or write back: Bullet would test no pair
+    // and move nothing.
     const bool asleep = NoteSleepers();
-    if (!asleep) world_->stepSimulation(step, 0, step);
-    Settle();
-    for (auto& body : bodies_) WriteBack(*body);
-    FollowBodies();
+    if (!asleep) {
+        world_->stepSimulation(step, 0, step);
+        Settle();
+        for (auto& body : bodies_) WriteBack(*body);
+        FollowBodies();
+    }
     syncedChanges_ = Transform::changeCount();
     CollectContacts(asleep);
     contacts_.Finish();
