@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ContactListeners.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -41,11 +42,13 @@ void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active);
 
 void GameObject::ComponentsChanged() {
     lookups_.clear();
-    contactMessages_ = 0;
+    unsigned messages = 0;
     for (const auto& component : components_) {
         if (auto* behaviour = dynamic_cast<const MonoBehaviour*>(component.get()))
-            contactMessages_ |= behaviour->contactMessages();
+            messages |= behaviour->contactMessages();
     }
+    if (messages != contactMessages_) ContactListeners::Changed();
+    contactMessages_ = messages;
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, ComponentCloner cloner) {

@@ -73,6 +73,7 @@ void ContactTracker::Add(const Touch& touch) {
         }
         pair.trigger = touch.trigger;
         pair.stay = touch.stay;
+        pair.source = touch.source;
         pair.awake = false;
         pair.points.clear();
         pair.relativeVelocity = aFirst ? touch.relativeVelocity : -touch.relativeVelocity;
@@ -87,6 +88,22 @@ void ContactTracker::Add(const Touch& touch) {
     }
     pair.points.push_back(point);
     pair.impulse += point.normal * touch.impulse;
+}
+
+void ContactTracker::Keep(const void* source, bool awake) { kept_.emplace_back(source, awake); }
+
+// Pairs of the sources kept this step count as collected, as they were.
+void ContactTracker::CollectKept() {
+    if (kept_.empty()) return;
+    std::sort(kept_.begin(), kept_.end());
+    for (auto& [key, pair] : pairs_) {
+        if (pair.step == step_ || !pair.source) continue;
+        auto found = std::lower_bound(kept_.begin(), kept_.end(), std::pair<const void*, bool>(pair.source, false));
+        if (found == kept_.end() || found->first != pair.source) continue;
+        pair.step = step_;
+        pair.awake = found->second;
+    }
+    kept_.clear();
 }
 
 // Queues the events of the pairs collected this step (seen) or of those that ended.
@@ -110,8 +127,19 @@ void ContactTracker::Collect(bool seen) {
 }
 
 void ContactTracker::Finish() {
+    if (keptAll_) {
+        // The pairs stand as the last step collected them; if it queued no event, neither does this one.
+        keptAll_ = false;
+        kept_.clear();
+        --step_;
+        if (events_.empty()) {
+            ++step_;
+            return;
+        }
+    }
     events_.clear();
     stays_ = 0;
+    CollectKept();
     Collect(true);
     Collect(false);
     SendEvents();
@@ -154,7 +182,11 @@ void ContactTracker::Remove(Collider& collider) {
     }
 }
 
-void ContactTracker::Clear() { pairs_.clear(); }
+void ContactTracker::Clear() {
+    pairs_.clear();
+    kept_.clear();
+    keptAll_ = false;
+}
 
 void ContactTracker::Send(const Pair& pair, Phase phase) {
     if (!pair.a || !pair.b) return;

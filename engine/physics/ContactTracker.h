@@ -18,6 +18,7 @@ class Collider;
 // both sides: the collider's object and, when another, its rigid body's object. Stay goes only to
 // behaviours overriding that Stay message, and pairs where none does get no Stay work. Pairs are
 // sent in a fixed order. Pairs that persist keep their entries, so a steady scene allocates nothing.
+// A source whose points did not change since the last step is kept whole instead of collected again.
 class ContactTracker {
 public:
     // One point of a touching pair, seen from collider `a`.
@@ -26,13 +27,18 @@ public:
         Collider* b = nullptr;
         bool trigger = false;
         bool awake = true;
-        bool stay = true; // some behaviour of either side overrides this kind's Stay message
+        bool stay = true;             // some behaviour of either side overrides this kind's Stay message
+        const void* source = nullptr; // what the point was read from (a manifold of the world)
         ContactPoint point;
         Vector3 relativeVelocity{0.0f}; // b's velocity minus a's at the point
         float impulse = 0.0f;
     };
 
     void Add(const Touch& touch);
+    // Collects again, unchanged, the pairs the last step took from `source`; `awake` as Touch::awake.
+    void Keep(const void* source, bool awake);
+    // Collects again, unchanged, every pair of the last step.
+    void KeepAll() { keptAll_ = true; }
     // Compares the collected pairs with the last step's and sends the callbacks.
     void Finish();
     // Sends exit for every pair of the collider (it leaves the world) and forgets them.
@@ -54,6 +60,7 @@ private:
         bool trigger = false;
         bool awake = false;
         bool stay = false;
+        const void* source = nullptr;
         std::vector<ContactPoint> points; // seen from a; collisions only
         Vector3 relativeVelocity{0.0f};
         Vector3 impulse{0.0f};
@@ -71,11 +78,15 @@ private:
     static void SendTo(Collider& self, Collider& other, const Pair& pair, bool fromA, Phase phase);
     static Collision Describe(Collider& other, const Pair& pair, bool fromA);
 
+    void CollectKept();
     void Collect(bool seen);
     void SendEvents();
 
     std::map<Key, Pair> pairs_;
     std::vector<Event> events_;
+    std::vector<std::pair<const void*, bool>> kept_; // sources kept this step, and their awake
+    bool keptAll_ = false;
+
     Pair sending_;
     std::uint64_t step_ = 1;
     std::size_t stays_ = 0;

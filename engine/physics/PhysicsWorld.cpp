@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/ContactListeners.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,7 +51,10 @@ void RemoveIndexed(std::vector<std::unique_ptr<Entry>>& entries, std::unordered_
     entries.pop_back();
 }
 
-// Pairs only when at least one side belongs to a rigid body, and never within one body.
+// Pairs only when at least one side belongs to a rigid body, never within one body, never
+// between layers the collision matrix keeps apart, and only when a side can react: a trigger, a
+// dynamic body or an object of a body of its own (two kinematic or static solids neither
+// collide nor raise messages). Whatever changes these answers takes its object's pairs anew.
 class PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
@@ -60,21 +64,25 @@ public:
         if (!object0 || !object1) return true; // query objects
         const BodyEntry* body0 = world_.OwnerBody(object0);
         const BodyEntry* body1 = world_.OwnerBody(object1);
-        return (body0 || body1) && body0 != body1;
+        if (!(body0 || body1) || body0 == body1) return false;
+        if (!world_.LayerMasksCollide(world_.LayersOf(object0), world_.LayersOf(object1))) return false;
+        return Reacts(object0, body0) || Reacts(object1, body1);
     }
 
 private:
+    static bool Reacts(const btCollisionObject* object, const BodyEntry* body) {
+        if (object->getUserIndex() != kColliderTag) return body && body->dynamic();
+        return body || static_cast<const ColliderEntry*>(object->getUserPointer())->trigger;
+    }
+
     const PhysicsWorld& world_;
 };
 
-// Skips pairs of two resting objects (their contacts stay as they were) and pairs whose layers
-// the collision matrix keeps apart.
+// Skips pairs of two resting objects: their contacts stay as they were.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const PhysicsWorld& world = PhysicsWorld::Get();
     auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (!object0->isActive() && !object1->isActive()) return;
-    if (!world.LayerMasksCollide(world.LayersOf(object0), world.LayersOf(object1))) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -258,6 +266,7 @@ void PhysicsWorld::Place(ColliderEntry& entry, BodyEntry* body) {
     ReadPose(entry);
     entry.built = ColliderShapeBuilder::Build(entry.described, entry.scale);
     entry.trigger = entry.collider->isTrigger;
+    entry.layer = entry.collider->gameObject()->layer;
     entry.body = body;
     entry.origin = entry.position + entry.rotation * entry.built.offset;
     if (!entry.built.shape) return;
@@ -287,6 +296,7 @@ void PhysicsWorld::Place(ColliderEntry& entry, BodyEntry* body) {
 }
 
 void PhysicsWorld::Unplace(ColliderEntry& entry) {
+    objectsDropped_ = true;
     if (entry.object) {
         world_->removeCollisionObject(entry.object.get());
         entry.object.reset();
@@ -324,7 +334,9 @@ void PhysicsWorld::Sync(bool force) {
 // A collider looks for its body again only after the hierarchy changed.
 void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool moved, bool regrouped) {
     BodyEntry* attached = regrouped ? FindAttachedBody(*entry.collider) : entry.body;
+    const std::uint64_t stamp = entry.poseStamp;
     const bool reshaped = ReadPose(entry);
+    const bool posed = entry.poseStamp != stamp;
     entry.origin = entry.position + entry.rotation * entry.built.offset;
     if (reshaped || attached != entry.body || entry.trigger != entry.collider->isTrigger) {
         Unplace(entry);
@@ -334,10 +346,11 @@ void PhysicsWorld::SyncCollider(ColliderEntry& entry, bool moved, bool regrouped
     const int layer = entry.collider->gameObject()->layer;
     if (layer != entry.layer) {
         entry.layer = layer;
+        if (entry.object) TakePairsAnew(*entry.object);
         Wake(entry);
     }
     if (entry.object) {
-        MoveObject(entry);
+        if (posed) MoveObject(entry); // else it stands where it was put
     } else if (entry.body && moved) {
         // Its place in the body holds while neither its pose nor the body's was worked out anew.
         const std::array<std::uint64_t, 2> stamps{entry.poseStamp, entry.body->rigidbody->transform()->poseStamp()};
@@ -363,10 +376,19 @@ void PhysicsWorld::LocalPose(const BodyEntry& body, const ColliderEntry& child, 
 void PhysicsWorld::SyncBody(BodyEntry& body) {
     if (body.compoundDirty) RebuildCompound(body);
     ApplySettings(body);
-    body.layers = 0;
-    for (const ColliderEntry* child : body.children) body.layers |= LayerBit(*child->collider);
+    std::uint32_t layers = 0;
+    for (const ColliderEntry* child : body.children) layers |= 1u << (child->layer & 31);
+    if (layers != body.layers && body.inWorld) {
+        body.layers = layers;
+        TakePairsAnew(*body.body);
+        WakeBody(body);
+    }
+    body.layers = layers;
     if (!body.inWorld) AddBodyToWorld(body);
     Transform* transform = body.rigidbody->transform();
+    const std::uint64_t stamp = transform->poseStamp();
+    if (stamp == body.poseStamp) return; // its pose was not worked out anew
+    body.poseStamp = stamp;
     const Vector3 position = transform->position();
     const Quaternion rotation = transform->rotation();
     const bool still = body.dynamic() ? Near(position, body.writtenPosition) && Near(rotation, body.writtenRotation)
@@ -525,12 +547,17 @@ void PhysicsWorld::Step(float step) {
         body->linearBefore = body->body->getLinearVelocity();
         body->angularBefore = body->body->getAngularVelocity();
     }
-    world_->stepSimulation(step, 0, step);
-    Settle();
-    for (auto& body : bodies_) WriteBack(*body);
-    FollowBodies();
+    // A world where everything sleeps has nothing to step, settle or write back: Bullet would test no pair
+    // and move nothing.
+    const bool asleep = NoteSleepers();
+    if (!asleep) {
+        world_->stepSimulation(step, 0, step);
+        Settle();
+        for (auto& body : bodies_) WriteBack(*body);
+        FollowBodies();
+    }
     syncedChanges_ = Transform::changeCount();
-    CollectContacts();
+    CollectContacts(asleep);
     contacts_.Finish();
 }
 
@@ -545,28 +572,63 @@ void PhysicsWorld::MoveObject(ColliderEntry& entry) {
 
 void PhysicsWorld::Wake(ColliderEntry& entry) {
     if (entry.object) entry.object->forceActivationState(ACTIVE_TAG);
-    if (!entry.body) return;
-    if (entry.body->dynamic())
-        entry.body->body->activate(true);
+    if (entry.body) WakeBody(*entry.body);
+}
+
+void PhysicsWorld::WakeBody(BodyEntry& body) {
+    if (body.dynamic())
+        body.body->activate(true);
     else
-        entry.body->body->forceActivationState(ACTIVE_TAG);
+        body.body->forceActivationState(ACTIVE_TAG);
+}
+
+// A new broadphase proxy: the pair filter judges its pairs again in the next step.
+void PhysicsWorld::TakePairsAnew(btCollisionObject& object) {
+    world_->refreshBroadphaseProxy(&object);
+    world_->updateSingleAabb(&object);
+}
+
+bool PhysicsWorld::NoteSleepers() {
+    bool asleep = true;
+    for (auto& body : bodies_) {
+        body->rested = !body->body->isActive();
+        asleep = asleep && body->rested;
+    }
+    for (auto& entry : colliders_) {
+        entry->rested = entry->object && !entry->object->isActive();
+        asleep = asleep && (entry->rested || !entry->object);
+    }
+    return asleep;
 }
 
 // Kinematic bodies and collision objects sleep after the step that follows their last move, so
 // pairs of two still ones are not tested again; their contacts persist.
 void PhysicsWorld::Settle() {
     for (auto& body : bodies_) {
-        if (!body->dynamic() && body->body->isActive()) body->body->forceActivationState(ISLAND_SLEEPING);
+        const bool active = body->body->isActive();
+        body->rested = body->rested && !active;
+        if (!body->dynamic() && active) body->body->forceActivationState(ISLAND_SLEEPING);
     }
     for (auto& entry : colliders_) {
-        if (entry->object && entry->object->isActive()) entry->object->forceActivationState(ISLAND_SLEEPING);
+        if (!entry->object) continue;
+        const bool active = entry->object->isActive();
+        entry->rested = entry->rested && !active;
+        if (active) entry->object->forceActivationState(ISLAND_SLEEPING);
     }
 }
 
-// Own objects of colliders on moving bodies take the poses just written.
+bool PhysicsWorld::Rested(const btCollisionObject* object) const {
+    if (object->getUserIndex() == kBodyTag) return static_cast<const BodyEntry*>(object->getUserPointer())->rested;
+    if (object->getUserIndex() != kColliderTag) return false;
+    const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
+    return entry->rested && (!entry->body || entry->body->rested);
+}
+
+// Own objects of colliders on moving bodies take the poses just written (kinematic bodies write
+// none: their objects follow the transforms at each sync).
 void PhysicsWorld::FollowBodies() {
     for (auto& entry : colliders_) {
-        if (!entry->object || !entry->body || !entry->body->awake()) continue;
+        if (!entry->object || !entry->body || !entry->body->dynamic() || !entry->body->body->isActive()) continue;
         ReadPose(*entry);
         entry->origin = entry->position + entry->rotation * entry->built.offset;
         MoveObject(*entry);
@@ -587,18 +649,33 @@ PhysicsWorld::Listening PhysicsWorld::ListeningTo(const ColliderEntry& a, const 
 }
 
 // Points of one manifold mostly name the same collider pair: its verdict is worked out once, and
-// a trigger pair (whose callbacks read no points) is handed on once.
-void PhysicsWorld::CollectContacts() {
+// a trigger pair (whose callbacks read no points) is handed on once. A manifold of two objects
+// that slept through the step holds what it held, and while nobody's listening changed the
+// tracker keeps what it last took from it.
+void PhysicsWorld::CollectContacts(bool asleep) {
     const auto awake = [this](const btCollisionObject* object) {
         const BodyEntry* body = OwnerBody(object);
         return body && body->awake();
     };
+    const bool listenersKept = collectedListeners_ == ContactListeners::version();
+    collectedListeners_ = ContactListeners::version();
+    const bool objectsKept = !objectsDropped_;
+    objectsDropped_ = false;
+    if (asleep && listenersKept && objectsKept) {
+        contacts_.KeepAll();
+        return;
+    }
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
         const bool manifoldAwake = awake(object0) || awake(object1);
+        if (listenersKept && Rested(object0) && Rested(object1)) {
+            contacts_.Keep(manifold, manifoldAwake);
+            continue;
+        }
         const ColliderEntry* lastA = nullptr;
         const ColliderEntry* lastB = nullptr;
         Listening listening;
@@ -623,6 +700,7 @@ void PhysicsWorld::CollectContacts() {
             touch.trigger = listening.trigger;
             touch.awake = manifoldAwake;
             touch.stay = listening.stay;
+            touch.source = manifold;
             if (!listening.trigger) Measure(point, object0, object1, touch);
             contacts_.Add(touch);
         }
@@ -704,8 +782,19 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         auto& row = layerMatrix_[static_cast<std::size_t>(from)];
         row = ignore ? (row & ~(1u << to)) : (row | (1u << to));
     };
+    const std::uint32_t row = layerMatrix_[static_cast<std::size_t>(layer1)];
     set(layer1, layer2);
     set(layer2, layer1);
+    if (layerMatrix_[static_cast<std::size_t>(layer1)] != row) {
+        // Every pair the change judges anew has a side on layer1.
+        const std::uint32_t bit = 1u << layer1;
+        for (auto& entry : colliders_) {
+            if (entry->object && (LayerBit(*entry->collider) & bit)) TakePairsAnew(*entry->object);
+        }
+        for (auto& body : bodies_) {
+            if (body->inWorld && (body->layers & bit)) TakePairsAnew(*body->body);
+        }
+    }
     for (auto& entry : colliders_) Wake(*entry);
 }
 

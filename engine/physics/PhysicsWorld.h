@@ -36,7 +36,8 @@ struct ColliderEntry {
     std::uint64_t poseStamp = 0;                  // the transform's pose stamp when last read
     std::array<std::uint64_t, 2> checkedStamps{}; // its and its body's pose stamps when its place was last checked
     bool trigger = false;
-    int layer = 0; // the object's layer when last synced
+    bool rested = false; // its object slept through the last step: its pairs were not tested
+    int layer = 0;       // the object's layer when last synced
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 origin{0.0f}; // shape origin in the world: position plus the rotated scaled centre
@@ -67,7 +68,9 @@ struct BodyEntry {
     Settings applied;
     bool inWorld = false;
     bool compoundDirty = false;
-    Vector3 centerOfMass{0.0f}; // in the body object's rotated frame
+    bool rested = false;         // slept through the last step: its pairs were not tested
+    Vector3 centerOfMass{0.0f};  // in the body object's rotated frame
+    std::uint64_t poseStamp = 0; // its transform's pose stamp when last compared with the Bullet body
     Vector3 writtenPosition{0.0f};
     Quaternion writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint32_t layers = 0;                 // layers of its child colliders
@@ -136,6 +139,9 @@ private:
     void MoveObject(ColliderEntry& entry);
     // Wakes the collider's object and body so their pairs are tested in the next step.
     void Wake(ColliderEntry& entry);
+    void WakeBody(BodyEntry& body);
+    // Drops the object's pairs and has the broadphase find them again (the filter's answers changed).
+    void TakePairsAnew(btCollisionObject& object);
     void Settle();
     struct Listening {
         bool trigger = false;
@@ -143,7 +149,13 @@ private:
         bool stay = false;  // and some override its Stay message
     };
     Listening ListeningTo(const ColliderEntry& a, const ColliderEntry& b) const;
-    void CollectContacts();
+    // Notes which objects sleep before the step (after it, Settle keeps those that slept through);
+    // whether all do.
+    bool NoteSleepers();
+    // Whether the object's pairs, and what is heard of them, stayed as the last step left them.
+    bool Rested(const btCollisionObject* object) const;
+    // `asleep`: every object slept through the step.
+    void CollectContacts(bool asleep);
     void Measure(const btManifoldPoint& point, const btCollisionObject* object0, const btCollisionObject* object1,
                  ContactTracker::Touch& touch) const;
     static bool Heard(const ColliderEntry& entry, unsigned kind);
@@ -172,10 +184,12 @@ private:
     ContactTracker contacts_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, 32> layerMatrix_{};
+    std::uint64_t collectedListeners_ = ~0ull; // ContactListeners::version() at the last collect
     std::uint64_t syncedChanges_ = ~0ull;
     std::uint64_t syncedHierarchy_ = ~0ull;
     int syncedFrame_ = -1;
     bool structureDirty_ = true;
+    bool objectsDropped_ = false; // a collider's object or child shape left the world since the last collect
     bool systemAdded_ = false;
 };
 

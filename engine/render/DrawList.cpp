@@ -13,12 +13,15 @@ namespace engine {
 
 namespace {
 
-int SubMeshCount(const Renderer& renderer) {
-    if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer)) {
-        const Mesh* mesh = meshRenderer->mesh();
-        return mesh ? mesh->subMeshCount() : 0;
-    }
-    return 1;
+// A mesh renderer draws each sub-mesh of its mesh; other renderers draw once.
+int SubMeshCount(const MeshRenderer* meshRenderer) {
+    if (!meshRenderer) return 1;
+    const Mesh* mesh = meshRenderer->mesh();
+    return mesh ? mesh->subMeshCount() : 0;
+}
+
+bool IsEffect(const Renderer& renderer) {
+    return dynamic_cast<const ParticleSystem*>(&renderer) || dynamic_cast<const TrailRenderer*>(&renderer);
 }
 
 Material* MaterialFor(const Renderer& renderer, int subMesh) {
@@ -27,10 +30,9 @@ Material* MaterialFor(const Renderer& renderer, int subMesh) {
     return materials[std::min(static_cast<size_t>(subMesh), materials.size() - 1)].get();
 }
 
-// Particles and trails blend whatever their material's shader is called.
-int QueueOf(const Renderer& renderer, const Material* material) {
+// Particles and trails (effects) blend whatever their material's shader is called.
+int QueueOf(const Renderer& renderer, const Material* material, bool effect) {
     const int queue = material ? material->renderQueue() : renderer.defaultRenderQueue();
-    const bool effect = dynamic_cast<const ParticleSystem*>(&renderer) || dynamic_cast<const TrailRenderer*>(&renderer);
     return effect ? std::max(queue, RenderQueue::Transparent) : queue;
 }
 
@@ -60,10 +62,12 @@ std::vector<DrawItem> DrawList::Collect(const Camera& camera) {
         const Bounds bounds = renderer->bounds();
         if (Culled(bounds, frustum)) continue;
         const float distance = glm::length(bounds.center - eye);
-        const int count = SubMeshCount(*renderer);
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        const bool effect = !meshRenderer && IsEffect(*renderer);
+        const int count = SubMeshCount(meshRenderer);
         for (int subMesh = 0; subMesh < count; ++subMesh) {
             Material* material = MaterialFor(*renderer, subMesh);
-            const int queue = QueueOf(*renderer, material);
+            const int queue = QueueOf(*renderer, material, effect);
             items.push_back({renderer, material, subMesh, queue, distance});
         }
     }

@@ -5,18 +5,13 @@
 
 namespace engine {
 
-// The axis-aligned box around a local box carried by a matrix.
+// The axis-aligned box around a local box carried by an affine matrix: the centre carried, each
+// world half size the sum of the local half sizes weighed by the matrix's absolute entries.
 inline Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& local) {
     Bounds world;
-    bool first = true;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-        const Vector3 point = Vector3(matrix * Vector4(local.center + local.extents * sign, 1.0f));
-        if (first)
-            world = Bounds(point, Vector3(0.0f));
-        else
-            world.Encapsulate(point);
-        first = false;
+    world.center = Vector3(matrix * Vector4(local.center, 1.0f));
+    for (int axis = 0; axis < 3; ++axis) {
+        world.extents += glm::abs(Vector3(matrix[axis])) * local.extents[axis];
     }
     return world;
 }

@@ -222,6 +222,32 @@ TEST_F(TriggerTest, StayIsQueuedOnlyForPairsWithAStayListener) {
     }
 }
 
+// A box asleep on the ground and on a trigger zone: its contacts stay while nothing moves, a
+// listener added meanwhile hears them, and a layer the matrix ignores ends them.
+TEST_F(TriggerTest, ASleepingBodyKeepsItsContactsAndAnswersListenersAndLayers) {
+    GameObject* ground = Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    GameObject* zone = Box("zone", {0.0f, 0.5f, 0.0f}, Vector3(3.0f), true);
+    auto* zoneLog = zone->AddComponent<Recorder>();
+    GameObject* box = Box("box", {0.0f, 0.5f, 0.0f});
+    Rigidbody* body = AddBody(box);
+    Physics::IgnoreLayerCollision(0, 8);
+    StepFixed(300);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(zoneLog->events, Events{"Enter:box"});
+    auto* groundLog = ground->AddComponent<Recorder>();
+    StepFixed(60);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(groundLog->events, Events{"CollisionEnter:box"});
+    EXPECT_EQ(zoneLog->events, Events{"Enter:box"});
+    box->layer = 8;
+    StepFixed(2);
+    EXPECT_EQ(groundLog->events, (Events{"CollisionEnter:box", "CollisionExit:box"}));
+    EXPECT_EQ(zoneLog->events, (Events{"Enter:box", "Exit:box"}));
+    Physics::IgnoreLayerCollision(0, 8, false);
+    StepFixed(2);
+    EXPECT_EQ(zoneLog->events, (Events{"Enter:box", "Exit:box", "Enter:box"}));
+}
+
 TEST_F(PhysicsTest, DynamicBodyLandingOnGroundRaisesCollisionEnterWithContacts) {
     GameObject* ground = Box("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
     auto* groundLog = ground->AddComponent<Recorder>();
