@@ -284,13 +284,8 @@ bool TableLoader::convertCell(const type& column, std::string_view cell, TableVa
         }
         return store(realCell<double>(cell, error, CellParser::Double), value);
     case eColumType::eString: {
-        // The holder's text from the row before is reused (a member took it over by moving).
-        std::string* text = std::get_if<std::string>(&value);
-        if (text != nullptr)
-            text->assign(cell);
-        else
-            text = &value.emplace<std::string>(cell);
-        if (needReplaceEnter) replaceEnter(*text);
+        std::string& text = value.emplace<std::string>(cell);
+        if (needReplaceEnter) replaceEnter(text);
         return true;
     }
     }
