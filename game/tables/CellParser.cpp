@@ -3,7 +3,6 @@
 #include "engine/text/FormatError.h"
 #include "engine/text/NumberParse.h"
 
-#include <charconv>
 #include <limits>
 
 namespace Game {
@@ -36,6 +35,18 @@ std::optional<std::int32_t> plainInt(std::string_view text) {
     return negative ? -value : value;
 }
 
+// Digits with at most one '.' among them, `fraction` digits after it. Up to 15 digits lie below
+// 2^53 and a power of ten up to 10^22 is exact, so the one division rounds as from_chars does.
+double exactDecimal(std::string_view digits, std::size_t fraction, bool negative) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    std::int64_t mantissa = 0;
+    for (const char c : digits)
+        if (c != '.') mantissa = mantissa * 10 + (c - '0');
+    const double value = static_cast<double>(mantissa) / kPowers[fraction];
+    return negative ? -value : value;
+}
+
 // The common real cell, an optional '-' then digits with at most one '.' between digits, in at
 // most 15 characters: the general parser hands such text to from_chars unchanged.
 std::optional<double> plainReal(std::string_view text) {
@@ -45,10 +56,7 @@ std::optional<double> plainReal(std::string_view text) {
     for (std::size_t i = sign; i < text.size(); ++i)
         if (!isDigit(text[i]) && i != point) return std::nullopt;
     if (point == sign || point + 1 == text.size()) return std::nullopt;
-    double value = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return exactDecimal(text.substr(sign), point == std::string_view::npos ? 0 : text.size() - point - 1, sign == 1);
 }
 
 } // namespace

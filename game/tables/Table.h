@@ -20,7 +20,9 @@ public:
 
     Table() = default;
     // A table over the rows handed in, in their order.
-    explicit Table(RowMap rows) : item_dic(std::move(rows)) {
+    explicit Table(RowMap rows) {
+        item_dic.reserve(rows.size());
+        for (auto& [id, row] : rows) item_dic.emplace_back(std::move(id), RowPtr(row.release()));
         index_.Reserve(item_dic.size());
         for (std::size_t i = 0; i < item_dic.size(); ++i) index_.Insert(item_dic[i].first, i, IdAt());
     }
@@ -40,15 +42,20 @@ public:
         const bool samePositions = item_dic.empty() && _file_datas.NoneRemoved();
         item_dic.reserve(item_dic.size() + _file_datas.Count());
         if (!samePositions) index_.Reserve(item_dic.size() + _file_datas.Count());
+        // The rows of one read live in one block, made before they are filled.
+        std::unique_ptr<Row[]> block(_file_datas.Empty() ? nullptr : new Row[_file_datas.Count()]);
+        Row* next = block.get();
         for (std::size_t at = 0; at < _file_datas.RowCount(); ++at) {
             if (_file_datas.Removed(at)) continue;
             _file_datas.CellsOf(at, rowCells_);
-            std::unique_ptr<TableItem> row = _createItemByRowDatas(rowCells_.front(), rowCells_);
+            Row& row = *next++;
+            RowPtr filled(fillItemByRowDatas(row, rowCells_.front(), rowCells_) ? &row : nullptr, RowRelease{false});
             if (samePositions)
-                item_dic.emplace_back(std::string(rowCells_.front()), std::move(row));
+                item_dic.emplace_back(std::string(rowCells_.front()), std::move(filled));
             else
-                store(std::string(rowCells_.front()), std::move(row));
+                store(std::string(rowCells_.front()), std::move(filled));
         }
+        if (block) blocks_.push_back(std::move(block));
         if (samePositions) index_ = _file_datas.TakeIndex();
         _file_datas = TableRowStore();
         for (auto& entry : item_dic)
@@ -68,6 +75,7 @@ public:
     void Clear() override {
         TableLoader::Clear();
         item_dic.clear();
+        blocks_.clear();
         index_.Clear();
     }
 
@@ -79,7 +87,7 @@ public:
             return nullptr;
         }
         auto& row = item_dic[found].second;
-        if (!row && _file_datas.Find(id) != TableIdIndex::npos) row = createItemByRowDatas(id);
+        if (!row && _file_datas.Find(id) != TableIdIndex::npos) row = RowPtr(createItemByRowDatas(id).release());
         return static_cast<Row*>(row.get());
     }
     Row* GetItemByID(int id) { return GetItemByID(std::to_string(id)); }
@@ -137,14 +145,25 @@ public:
     bool WriteTableToFile(const std::string& path) { return !path.empty() && WriteText(path, makeTableString()); }
 
 protected:
+    // Frees a row made on its own; a row of a block is freed with its block.
+    struct RowRelease {
+        bool own = true;
+        void operator()(TableItem* row) const {
+            if (own) delete row;
+        }
+    };
+    using RowPtr = std::unique_ptr<TableItem, RowRelease>;
+
+    // Blocks of the rows read from text; declared first so that they outlive the entries.
+    std::vector<std::unique_ptr<Row[]>> blocks_;
     // Rows of the table's own store, for subclasses that walk them in file order.
-    RowMap item_dic;
+    std::vector<std::pair<std::string, RowPtr>> item_dic;
 
 private:
     auto IdAt() const {
         return [this](std::size_t at) { return std::string_view(item_dic[at].first); };
     }
-    void store(std::string id, std::unique_ptr<TableItem> row) {
+    void store(std::string id, RowPtr row) {
         if (index_.Insert(id, item_dic.size(), IdAt()))
             item_dic.emplace_back(std::move(id), std::move(row));
         else

@@ -169,10 +169,9 @@ bool TableLoader::ReadData(std::string_view content) {
         engine::Debug::LogError("table[" + fileName + "]load id " + id +
                                 " error !An item with the same key has already been added. Key: " + id);
     };
-    for (std::size_t i = position; i < content.size(); ++i) {
+    for (std::size_t i = TableRowStore::NextBreak(content, position); i < content.size();
+         i = TableRowStore::NextBreak(content, i + 1)) {
         const char c = content[i];
-        // Every character that ends or restarts a cell lies at or below '\r'.
-        if (static_cast<unsigned char>(c) > '\r') continue;
         if (c == '\0') {
             cellStart = i + 1;
         } else if (c == '\t') {
@@ -306,9 +305,10 @@ bool TableLoader::GenerateDataByLine(std::vector<std::string>& cells, std::vecto
 bool TableLoader::generateData(const std::vector<std::string_view>& cells, std::vector<TableItem::_DataItem>& datas) {
     if (datas.size() < _data_type.size()) datas.resize(_data_type.size());
     const std::string_view id = cells.front();
+    std::string error;
     for (std::size_t i = 0; i < _data_type.size(); ++i) {
         if (!knownColumnType(_data_type[i].mType)) return false;
-        std::string error;
+        error.clear();
         if (!convertCell(_data_type[i], cells[i], datas[i].dataValue, error)) {
             datas[i].dataValue = std::monostate{};
             engine::Debug::LogError("table[" + fileName + "]load error:id[" + LogMask::Excerpt(id) + "]colume[" +
@@ -353,16 +353,20 @@ void TableLoader::resolveColumns() {
 std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(std::string_view id,
                                                               const std::vector<std::string_view>& cells) {
     std::unique_ptr<TableItem> row = GenerateItem();
-    if (!row) return nullptr;
-    FieldPairTable& binding = makeFieldPairTable(*row);
+    if (!row || !fillItemByRowDatas(*row, id, cells)) return nullptr;
+    return row;
+}
+
+bool TableLoader::fillItemByRowDatas(TableItem& row, std::string_view id, const std::vector<std::string_view>& cells) {
+    FieldPairTable& binding = makeFieldPairTable(row);
     if (!generateData(cells, catchDatas)) {
         engine::Debug::LogError("table[" + fileName + "] GenerateDataByLine error:id[" + LogMask::Excerpt(id) + "]");
-        return nullptr;
+        return false;
     }
     if (binding.isEmpty()) {
-        if (row->FillData(catchDatas)) return row;
+        if (row.FillData(catchDatas)) return true;
         engine::Debug::LogError("load table[" + fileName + "]error!");
-        return nullptr;
+        return false;
     }
     for (int b = 0; b < binding.Count(); ++b) {
         const int column = binding.getCatchColume(b);
@@ -382,7 +386,7 @@ std::unique_ptr<TableItem> TableLoader::_createItemByRowDatas(std::string_view i
                                     "]msg:" + error.what());
         }
     }
-    return row;
+    return true;
 }
 
 std::unique_ptr<TableItem> TableLoader::createItemByRowDatas(const std::string& id) {

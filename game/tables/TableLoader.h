@@ -90,6 +90,8 @@ protected:
 
     // A row of the table's class from its text cells.
     std::unique_ptr<TableItem> _createItemByRowDatas(std::string_view id, const std::vector<std::string_view>& cells);
+    // Fills a new row from its text cells; false (and an error message) when they do not convert.
+    bool fillItemByRowDatas(TableItem& row, std::string_view id, const std::vector<std::string_view>& cells);
     std::unique_ptr<TableItem> createItemByRowDatas(const std::string& id);
 
     std::string fileName;

@@ -40,8 +40,8 @@ void TableRowStore::CellsOf(std::size_t row, std::vector<std::string_view>& cell
     const std::string_view text = Whole();
     std::size_t cellStart = rows_[row].line;
     for (std::size_t i = cellStart;; ++i) {
+        i = NextBreak(text, i);
         const char c = text[i];
-        if (static_cast<unsigned char>(c) > '\r') continue;
         if (c == '\0') {
             cellStart = i + 1;
         } else if (c == '\t' || c == '\r' || c == '\n') {

@@ -2,8 +2,10 @@
 
 #include "game/tables/TableIdIndex.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,10 @@ public:
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
+
+    // The position of the first character at or below '\r' (every character that ends or restarts a
+    // cell is one) from `from` on, or the text's size; eight characters are tested at a time.
+    static std::size_t NextBreak(std::string_view text, std::size_t from);
 
     // Reads `text` in place (it must outlive the store or a Keep) with room for `rows` rows; drops
     // any rows held. Throws TableError for a text of 4 GiB or more.
@@ -67,5 +73,21 @@ private:
     std::vector<unsigned char> removed_;
     TableIdIndex index_;
 };
+
+inline std::size_t TableRowStore::NextBreak(std::string_view text, std::size_t from) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+        for (; from + 8 <= text.size(); from += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + from, sizeof word);
+            // The lowest marked byte is the first below 14; characters of 128 and up are never marked.
+            const std::uint64_t below = (word - kOnes * ('\r' + 1)) & ~word & kHighs;
+            if (below != 0) return from + static_cast<std::size_t>(std::countr_zero(below) / 8);
+        }
+    }
+    while (from < text.size() && static_cast<unsigned char>(text[from]) > '\r') ++from;
+    return from;
+}
 
 } // namespace Game
