@@ -226,8 +226,16 @@ engine::Vector3 TrayPoint(int i) {
             -17.0f + 2.2f * static_cast<float>(row)};
 }
 
-// The same bricks and tray floor as plain engine objects.
+// The same bricks and tray floor as plain engine objects, seen by a camera and lit by a light as in
+// the build scene.
 void PlacePlainBricks(int loose) {
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->tag = "MainCamera";
+    view->transform()->SetPosition({0.0f, 14.0f, -24.0f});
+    view->transform()->SetEulerAngles({40.0f, 0.0f, 0.0f});
+    view->AddComponent<engine::Camera>();
+    engine::GameObject::Create("Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
+        {50.0f, -30.0f, 0.0f});
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->transform()->SetPosition({0.0f, -0.2f, -13.0f});
     floor->AddComponent<engine::BoxCollider>()->size = {14.0f, 0.4f, 10.0f};
@@ -272,7 +280,7 @@ void BM_BuildSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildSceneFrame)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same bricks and tray floor as plain engine objects, no game component.
+// Baseline: the same bricks and tray floor as plain engine objects, no game component, seen by one camera.
 void BM_PlainBricksFrame(benchmark::State& state) {
     engine::testing::TestEngine harness;
     Modules modules(static_cast<int>(state.range(0)));
@@ -301,8 +309,7 @@ void BM_BuildSceneWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildSceneWindowFrame)->Args({60, 1})->Args({60, 0})->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Baseline: the same bricks as plain engine objects, seen by a camera and lit by a light as in the
-// build scene, drawn by the same renderer at the same size.
+// Baseline: the same bricks as plain engine objects, drawn by the same renderer at the same size.
 void BM_PlainBricksWindowFrame(benchmark::State& state) {
     engine::testing::TestEngine harness;
     WindowRenderer window;
@@ -311,13 +318,6 @@ void BM_PlainBricksWindowFrame(benchmark::State& state) {
         return;
     }
     Modules modules(static_cast<int>(state.range(0)));
-    engine::GameObject* view = engine::GameObject::Create("Main Camera");
-    view->tag = "MainCamera";
-    view->transform()->SetPosition({0.0f, 14.0f, -24.0f});
-    view->transform()->SetEulerAngles({40.0f, 0.0f, 0.0f});
-    view->AddComponent<engine::Camera>();
-    engine::GameObject::Create("Light")->AddComponent<engine::Light>()->transform()->SetEulerAngles(
-        {50.0f, -30.0f, 0.0f});
     PlacePlainBricks(static_cast<int>(state.range(0)));
     harness.StepSeconds(kSettleTime);
     MeasureFrames(state, harness, window.gl());
