@@ -81,9 +81,11 @@ std::optional<std::int64_t> ServerStore::FindAccount(int loginKind, std::string_
     return LookUpIdentity(loginKind, socialId);
 }
 
-std::int64_t ServerStore::FindOrCreateAccount(int loginKind, std::string_view socialId) {
+std::int64_t ServerStore::FindOrCreateAccount(int loginKind, std::string_view socialId, bool* existed) {
     std::lock_guard lock(mutex_);
-    if (auto found = LookUpIdentity(loginKind, socialId)) return *found;
+    const std::optional<std::int64_t> found = LookUpIdentity(loginKind, socialId);
+    if (existed) *existed = found.has_value();
+    if (found) return *found;
     std::int64_t userId = 0;
     InTransaction([&] {
         statements_->Take("INSERT INTO accounts DEFAULT VALUES")->Run();

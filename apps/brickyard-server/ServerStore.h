@@ -54,8 +54,9 @@ public:
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;
 
-    // The account of a login identity, created when there is none.
-    std::int64_t FindOrCreateAccount(int loginKind, std::string_view socialId);
+    // The account of a login identity, created when there is none; sets `existed` (when given) to
+    // whether it was there before.
+    std::int64_t FindOrCreateAccount(int loginKind, std::string_view socialId, bool* existed = nullptr);
     std::optional<std::int64_t> FindAccount(int loginKind, std::string_view socialId);
     bool AccountExists(std::int64_t userId);
     // The hash of the device secret a login identity is bound to, none before its binding.

@@ -2,17 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/LayoutElements.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine::ui {
 
 const std::vector<RectTransform*>& LayoutGroup::Children() const {
-    children_.clear();
-    for (Transform* child : transform()->children()) {
-        if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
-        auto* rect = static_cast<RectTransform*>(child);
-        if (!LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
+    if (activeVersion_ != Transform::hierarchyVersion() || active_.empty()) {
+        activeVersion_ = Transform::hierarchyVersion();
+        active_.clear();
+        activeIgnore_ = false;
+        for (Transform* child : transform()->children()) {
+            if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
+            active_.push_back(static_cast<RectTransform*>(child));
+            activeIgnore_ = activeIgnore_ || !LayoutElements::Of(*child->gameObject()).ignorers.empty();
+        }
     }
+    if (!activeIgnore_) return active_;
+    children_.clear();
+    for (RectTransform* rect : active_)
+        if (!LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
     return children_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/LayoutInterfaces.h"
@@ -45,6 +46,11 @@ private:
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
+    // The active child rects, gathered again when the hierarchy changes; whether one of them
+    // has layout ignorers (whose flag is read on every call).
+    mutable std::vector<RectTransform*> active_;
+    mutable bool activeIgnore_ = false;
+    mutable std::uint64_t activeVersion_ = 0;
     mutable std::vector<RectTransform*> children_;
 };
 
