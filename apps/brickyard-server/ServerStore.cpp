@@ -1,6 +1,7 @@
 #include "apps/brickyard-server/ServerStore.h"
 
 #include "apps/brickyard-server/SqlStatementCache.h"
+#include "apps/brickyard-server/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -42,11 +43,14 @@ ServerStore::ServerStore(const std::string& folder) {
     sqlite3_busy_timeout(db_, 5000);
     Execute(kSchema);
     statements_ = std::make_unique<SqlStatementCache>(db_);
+    checkpointer_ = std::make_unique<WalCheckpointer>(path);
+    checkpointer_->Watch(db_);
 }
 
 ServerStore::~ServerStore() {
     statements_.reset();
     sqlite3_close(db_);
+    checkpointer_.reset(); // the last connection to close checkpoints what is left
 }
 
 void ServerStore::Execute(const char* sql) {

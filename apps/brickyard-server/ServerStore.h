@@ -15,6 +15,7 @@ struct sqlite3;
 namespace server {
 
 class SqlStatementCache;
+class WalCheckpointer;
 
 // Likes one user gained on one board (period and period key) at one time.
 struct LikeGain {
@@ -43,7 +44,7 @@ struct BoardEntry {
 // account's current token and of each identity's device secret, uploaded user data, public profiles, like sums per
 // ranking board, inbox message states per user and the store's orders by purchase request. Every call is one
 // transaction; calls from several threads are serialised. All SQL takes its values as bound parameters; each statement
-// is prepared once.
+// is prepared once. The log is checkpointed on a thread of its own, so no call waits for it.
 class ServerStore {
 public:
     static constexpr const char* kFileName = "server.sqlite";
@@ -102,6 +103,7 @@ private:
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<SqlStatementCache> statements_; // prepared once for the connection
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 } // namespace server
