@@ -57,12 +57,14 @@ void AccountService::Login(const httplib::Request& request, httplib::Response& r
     const Game::PlayerRegistrationReq login = Read<Game::PlayerRegistrationReq>(*body);
     if (login.socialId.empty()) return ServerReply::Refuse(response, kReplyInvalidArgument, "empty socialId");
     // An identity is bound to the device of its first login (an unbound one on this login).
-    const DeviceSecrets::Admission admission =
-        parts_.secrets.Admit(login.regType, login.socialId, request.get_header_value(kSecretHeader));
+    const IdentityRecord identity = parts_.store.Identity(login.regType, login.socialId);
+    const DeviceSecrets::Admission admission = parts_.secrets.Admit(login.regType, login.socialId, identity.secretHash,
+                                                                    request.get_header_value(kSecretHeader));
     if (!admission.admitted)
         return ServerReply::Refuse(response, kReplyUnauthorized, "the device secret of this login does not match");
-    bool existed = false;
-    const std::int64_t userId = parts_.store.FindOrCreateAccount(login.regType, login.socialId, &existed);
+    bool existed = identity.userId.has_value();
+    const std::int64_t userId =
+        existed ? *identity.userId : parts_.store.FindOrCreateAccount(login.regType, login.socialId, &existed);
     Game::PlayerRegistrationData account;
     account.name = login.name;
     account.id = static_cast<std::int32_t>(userId);

@@ -10,8 +10,8 @@ constexpr std::size_t kSecretBytes = 24;
 
 } // namespace
 
-DeviceSecrets::Admission DeviceSecrets::Admit(int loginKind, std::string_view socialId, std::string_view shownSecret) {
-    const std::optional<std::string> stored = store_.SecretHash(loginKind, socialId);
+DeviceSecrets::Admission DeviceSecrets::Admit(int loginKind, std::string_view socialId,
+                                              const std::optional<std::string>& stored, std::string_view shownSecret) {
     if (stored) return {SecretHash::Matches(stored, shownSecret), std::nullopt};
     std::optional<std::string> secret = Bind(loginKind, socialId);
     return {secret.has_value(), std::move(secret)};

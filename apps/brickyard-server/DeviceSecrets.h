@@ -21,10 +21,11 @@ public:
 
     explicit DeviceSecrets(ServerStore& store) : store_(store) {}
 
-    // Lets a login in when `shownSecret` is its bound identity's secret; binds an unbound identity
-    // to a new secret instead (refused when it was bound meanwhile). Raises std::runtime_error when
-    // no random bytes are to be had.
-    Admission Admit(int loginKind, std::string_view socialId, std::string_view shownSecret);
+    // Lets a login in when `shownSecret` is that of the secret hash its identity holds (`stored`);
+    // binds an unbound identity to a new secret instead (refused when it was bound meanwhile).
+    // Raises std::runtime_error when no random bytes are to be had.
+    Admission Admit(int loginKind, std::string_view socialId, const std::optional<std::string>& stored,
+                    std::string_view shownSecret);
 
 private:
     // Binds an unbound identity to a new secret and gives it; none when it was bound meanwhile.

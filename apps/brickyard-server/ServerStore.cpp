@@ -103,11 +103,13 @@ std::int64_t ServerStore::FindOrCreateAccount(int loginKind, std::string_view so
     return userId;
 }
 
-std::optional<std::string> ServerStore::SecretHash(int loginKind, std::string_view socialId) {
+IdentityRecord ServerStore::Identity(int loginKind, std::string_view socialId) {
     std::lock_guard lock(mutex_);
+    IdentityRecord record;
     auto query = statements_->Take("SELECT secret_hash FROM identity_secrets WHERE login_kind = ?1 AND social_id = ?2");
-    if (!query->Bind(1, loginKind).Bind(2, socialId).Step()) return std::nullopt;
-    return query->Text(0);
+    if (query->Bind(1, loginKind).Bind(2, socialId).Step()) record.secretHash = query->Text(0);
+    record.userId = LookUpIdentity(loginKind, socialId);
+    return record;
 }
 
 bool ServerStore::BindSecretHash(int loginKind, std::string_view socialId, std::string_view hash) {

@@ -26,6 +26,13 @@ struct LikeGain {
     std::int64_t atMillis = 0;
 };
 
+// What a login identity holds: the hash of the device secret it is bound to and its account, each
+// none before it is made.
+struct IdentityRecord {
+    std::optional<std::string> secretHash;
+    std::optional<std::int64_t> userId;
+};
+
 // An order the store's servers paid for one purchase request.
 struct PaidOrder {
     std::string productId;
@@ -60,8 +67,8 @@ public:
     std::int64_t FindOrCreateAccount(int loginKind, std::string_view socialId, bool* existed = nullptr);
     std::optional<std::int64_t> FindAccount(int loginKind, std::string_view socialId);
     bool AccountExists(std::int64_t userId);
-    // The hash of the device secret a login identity is bound to, none before its binding.
-    std::optional<std::string> SecretHash(int loginKind, std::string_view socialId);
+    // A login identity's secret hash and account, read together.
+    IdentityRecord Identity(int loginKind, std::string_view socialId);
     // Binds the identity to a secret's hash; false (nothing written) when it is bound already.
     bool BindSecretHash(int loginKind, std::string_view socialId, std::string_view hash);
     // Replaces the account's token hash.
