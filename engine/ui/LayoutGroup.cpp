@@ -10,20 +10,21 @@
 namespace engine::ui {
 
 const std::vector<RectTransform*>& LayoutGroup::Children() const {
-    if (activeVersion_ != Transform::hierarchyVersion() || active_.empty()) {
-        activeVersion_ = Transform::hierarchyVersion();
-        active_.clear();
-        activeIgnore_ = false;
-        for (Transform* child : transform()->children()) {
-            if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
-            active_.push_back(static_cast<RectTransform*>(child));
-            activeIgnore_ = activeIgnore_ || !LayoutElements::Of(*child->gameObject()).ignorers.empty();
-        }
+    // Ignorers come and go only with the hierarchy; activity is read on every call, as objects
+    // become active after the hierarchy changed.
+    if (ignorersVersion_ != Transform::hierarchyVersion()) {
+        ignorersVersion_ = Transform::hierarchyVersion();
+        const auto& all = transform()->children();
+        childIgnorers_ = std::any_of(all.begin(), all.end(), [](const Transform* child) {
+            return !LayoutElements::Of(*child->gameObject()).ignorers.empty();
+        });
     }
-    if (!activeIgnore_) return active_;
     children_.clear();
-    for (RectTransform* rect : active_)
-        if (!LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
+    for (Transform* child : transform()->children()) {
+        if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
+        auto* rect = static_cast<RectTransform*>(child);
+        if (!childIgnorers_ || !LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
+    }
     return children_;
 }
 

@@ -46,11 +46,9 @@ private:
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
-    // The active child rects, gathered again when the hierarchy changes; whether one of them
-    // has layout ignorers (whose flag is read on every call).
-    mutable std::vector<RectTransform*> active_;
-    mutable bool activeIgnore_ = false;
-    mutable std::uint64_t activeVersion_ = 0;
+    // Whether a child has layout ignorers (whose flag is read on every call), per hierarchy version.
+    mutable bool childIgnorers_ = true;
+    mutable std::uint64_t ignorersVersion_ = 0;
     mutable std::vector<RectTransform*> children_;
 };
 
