@@ -57,14 +57,14 @@ void AccountService::Login(const httplib::Request& request, httplib::Response& r
     const Game::PlayerRegistrationReq login = Read<Game::PlayerRegistrationReq>(*body);
     if (login.socialId.empty()) return ServerReply::Refuse(response, kReplyInvalidArgument, "empty socialId");
     // An identity is bound to the device of its first login (an unbound one on this login).
-    std::optional<std::string> newSecret;
-    const bool bound = parts_.secrets.IsBound(login.regType, login.socialId);
-    if (!bound) newSecret = parts_.secrets.Bind(login.regType, login.socialId);
-    if (bound ? !parts_.secrets.Verify(login.regType, login.socialId, request.get_header_value(kSecretHeader))
-              : !newSecret)
+    const IdentityRecord identity = parts_.store.Identity(login.regType, login.socialId);
+    const DeviceSecrets::Admission admission = parts_.secrets.Admit(login.regType, login.socialId, identity.secretHash,
+                                                                    request.get_header_value(kSecretHeader));
+    if (!admission.admitted)
         return ServerReply::Refuse(response, kReplyUnauthorized, "the device secret of this login does not match");
-    const bool existed = parts_.store.FindAccount(login.regType, login.socialId).has_value();
-    const std::int64_t userId = parts_.store.FindOrCreateAccount(login.regType, login.socialId);
+    bool existed = identity.userId.has_value();
+    const std::int64_t userId =
+        existed ? *identity.userId : parts_.store.FindOrCreateAccount(login.regType, login.socialId, &existed);
     Game::PlayerRegistrationData account;
     account.name = login.name;
     account.id = static_cast<std::int32_t>(userId);
@@ -73,7 +73,7 @@ void AccountService::Login(const httplib::Request& request, httplib::Response& r
     account.token = parts_.tokens.Issue(userId);
     account.oldUserFlag = existed ? 1 : 0;
     engine::Json data = Game::JsonRecord::ToJson(account);
-    if (newSecret) data[kSecretMember] = *newSecret;
+    if (admission.newSecret) data[kSecretMember] = *admission.newSecret;
     ServerReply::Ok(response, std::move(data));
 }
 

@@ -10,18 +10,17 @@ constexpr std::size_t kSecretBytes = 24;
 
 } // namespace
 
-bool DeviceSecrets::IsBound(int loginKind, std::string_view socialId) const {
-    return store_.SecretHash(loginKind, socialId).has_value();
+DeviceSecrets::Admission DeviceSecrets::Admit(int loginKind, std::string_view socialId,
+                                              const std::optional<std::string>& stored, std::string_view shownSecret) {
+    if (stored) return {SecretHash::Matches(stored, shownSecret), std::nullopt};
+    std::optional<std::string> secret = Bind(loginKind, socialId);
+    return {secret.has_value(), std::move(secret)};
 }
 
 std::optional<std::string> DeviceSecrets::Bind(int loginKind, std::string_view socialId) {
     std::string secret = SecretHash::NewSecret(kSecretBytes, "a device secret");
     if (!store_.BindSecretHash(loginKind, socialId, SecretHash::Of(secret))) return std::nullopt;
     return secret;
-}
-
-bool DeviceSecrets::Verify(int loginKind, std::string_view socialId, std::string_view secret) const {
-    return SecretHash::Matches(store_.SecretHash(loginKind, socialId), secret);
 }
 
 } // namespace server

@@ -13,17 +13,24 @@ class ServerStore;
 // store keeps only each secret's SHA-256.
 class DeviceSecrets {
 public:
+    // Whether a login was let in, and the new secret when it bound its identity.
+    struct Admission {
+        bool admitted = false;
+        std::optional<std::string> newSecret;
+    };
+
     explicit DeviceSecrets(ServerStore& store) : store_(store) {}
 
-    // Whether the identity has a secret already.
-    bool IsBound(int loginKind, std::string_view socialId) const;
-    // Binds an unbound identity to a new secret and gives it; none when it was bound meanwhile.
+    // Lets a login in when `shownSecret` is that of the secret hash its identity holds (`stored`);
+    // binds an unbound identity to a new secret instead (refused when it was bound meanwhile).
     // Raises std::runtime_error when no random bytes are to be had.
-    std::optional<std::string> Bind(int loginKind, std::string_view socialId);
-    // Whether `secret` is the identity's.
-    bool Verify(int loginKind, std::string_view socialId, std::string_view secret) const;
+    Admission Admit(int loginKind, std::string_view socialId, const std::optional<std::string>& stored,
+                    std::string_view shownSecret);
 
 private:
+    // Binds an unbound identity to a new secret and gives it; none when it was bound meanwhile.
+    std::optional<std::string> Bind(int loginKind, std::string_view socialId);
+
     ServerStore& store_;
 };
 

@@ -1,6 +1,7 @@
 #include "apps/brickyard-server/ServerStore.h"
 
 #include "apps/brickyard-server/SqlStatementCache.h"
+#include "apps/brickyard-server/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -42,11 +43,14 @@ ServerStore::ServerStore(const std::string& folder) {
     sqlite3_busy_timeout(db_, 5000);
     Execute(kSchema);
     statements_ = std::make_unique<SqlStatementCache>(db_);
+    checkpointer_ = std::make_unique<WalCheckpointer>(path);
+    checkpointer_->Watch(db_);
 }
 
 ServerStore::~ServerStore() {
     statements_.reset();
     sqlite3_close(db_);
+    checkpointer_.reset(); // the last connection to close checkpoints what is left
 }
 
 void ServerStore::Execute(const char* sql) {
@@ -81,9 +85,11 @@ std::optional<std::int64_t> ServerStore::FindAccount(int loginKind, std::string_
     return LookUpIdentity(loginKind, socialId);
 }
 
-std::int64_t ServerStore::FindOrCreateAccount(int loginKind, std::string_view socialId) {
+std::int64_t ServerStore::FindOrCreateAccount(int loginKind, std::string_view socialId, bool* existed) {
     std::lock_guard lock(mutex_);
-    if (auto found = LookUpIdentity(loginKind, socialId)) return *found;
+    const std::optional<std::int64_t> found = LookUpIdentity(loginKind, socialId);
+    if (existed) *existed = found.has_value();
+    if (found) return *found;
     std::int64_t userId = 0;
     InTransaction([&] {
         statements_->Take("INSERT INTO accounts DEFAULT VALUES")->Run();
@@ -97,11 +103,13 @@ std::int64_t ServerStore::FindOrCreateAccount(int loginKind, std::string_view so
     return userId;
 }
 
-std::optional<std::string> ServerStore::SecretHash(int loginKind, std::string_view socialId) {
+IdentityRecord ServerStore::Identity(int loginKind, std::string_view socialId) {
     std::lock_guard lock(mutex_);
+    IdentityRecord record;
     auto query = statements_->Take("SELECT secret_hash FROM identity_secrets WHERE login_kind = ?1 AND social_id = ?2");
-    if (!query->Bind(1, loginKind).Bind(2, socialId).Step()) return std::nullopt;
-    return query->Text(0);
+    if (query->Bind(1, loginKind).Bind(2, socialId).Step()) record.secretHash = query->Text(0);
+    record.userId = LookUpIdentity(loginKind, socialId);
+    return record;
 }
 
 bool ServerStore::BindSecretHash(int loginKind, std::string_view socialId, std::string_view hash) {

@@ -15,6 +15,7 @@ struct sqlite3;
 namespace server {
 
 class SqlStatementCache;
+class WalCheckpointer;
 
 // Likes one user gained on one board (period and period key) at one time.
 struct LikeGain {
@@ -23,6 +24,13 @@ struct LikeGain {
     std::int64_t periodKey = 0;
     std::int64_t likes = 0;
     std::int64_t atMillis = 0;
+};
+
+// What a login identity holds: the hash of the device secret it is bound to and its account, each
+// none before it is made.
+struct IdentityRecord {
+    std::optional<std::string> secretHash;
+    std::optional<std::int64_t> userId;
 };
 
 // An order the store's servers paid for one purchase request.
@@ -43,7 +51,7 @@ struct BoardEntry {
 // account's current token and of each identity's device secret, uploaded user data, public profiles, like sums per
 // ranking board, inbox message states per user and the store's orders by purchase request. Every call is one
 // transaction; calls from several threads are serialised. All SQL takes its values as bound parameters; each statement
-// is prepared once.
+// is prepared once. The log is checkpointed on a thread of its own, so no call waits for it.
 class ServerStore {
 public:
     static constexpr const char* kFileName = "server.sqlite";
@@ -54,12 +62,13 @@ public:
     ServerStore(const ServerStore&) = delete;
     ServerStore& operator=(const ServerStore&) = delete;
 
-    // The account of a login identity, created when there is none.
-    std::int64_t FindOrCreateAccount(int loginKind, std::string_view socialId);
+    // The account of a login identity, created when there is none; sets `existed` (when given) to
+    // whether it was there before.
+    std::int64_t FindOrCreateAccount(int loginKind, std::string_view socialId, bool* existed = nullptr);
     std::optional<std::int64_t> FindAccount(int loginKind, std::string_view socialId);
     bool AccountExists(std::int64_t userId);
-    // The hash of the device secret a login identity is bound to, none before its binding.
-    std::optional<std::string> SecretHash(int loginKind, std::string_view socialId);
+    // A login identity's secret hash and account, read together.
+    IdentityRecord Identity(int loginKind, std::string_view socialId);
     // Binds the identity to a secret's hash; false (nothing written) when it is bound already.
     bool BindSecretHash(int loginKind, std::string_view socialId, std::string_view hash);
     // Replaces the account's token hash.
@@ -101,6 +110,7 @@ private:
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<SqlStatementCache> statements_; // prepared once for the connection
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 } // namespace server

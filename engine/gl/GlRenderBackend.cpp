@@ -14,6 +14,14 @@ namespace engine::gl {
 
 namespace {
 Vector2Int ScreenSize() { return {std::max(1, Screen::width()), std::max(1, Screen::height())}; }
+
+// Whether a camera draws on the screen over what its depth holds; a camera that clears clears
+// its own depth, and the UI clears the stencil its masks use.
+bool ScreenDepthKept(const std::vector<Camera*>& bases) {
+    return std::any_of(bases.begin(), bases.end(), [](const Camera* camera) {
+        return !camera->targetTexture && camera->clearFlags == CameraClearFlags::Nothing;
+    });
+}
 } // namespace
 
 GlRenderBackend::GlRenderBackend(EglContext* offscreenContext) : context_(offscreenContext) { ReportDevice(); }
@@ -103,8 +111,9 @@ void GlRenderBackend::RenderFrame() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (Camera* base : Camera::BaseCamerasInOrder()) DrawStack(*base);
+    const std::vector<Camera*> bases = Camera::BaseCamerasInOrder();
+    glClear(GL_COLOR_BUFFER_BIT | (ScreenDepthKept(bases) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    for (Camera* base : bases) DrawStack(*base);
     BindScreen();
     triangles_ += ui_.DrawOverlay(size);
     triangles_ += ui_.DrawGui(size);

@@ -13,10 +13,7 @@ namespace engine::gl {
 
 namespace {
 
-bool HiddenMaskGraphic(const ui::Graphic& graphic) {
-    const auto* mask = graphic.gameObject()->GetComponent<ui::Mask>();
-    return mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
-}
+const UiClip kNone;
 
 } // namespace
 
@@ -46,10 +43,10 @@ void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
 }
 
 void UiDrawList::Add(ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed) {
-    if (HiddenMaskGraphic(graphic)) return;
-    const UiMesh* mesh = meshes_.Get(graphic);
+    const UiMeshCache::Drawn drawn = meshes_.Get(graphic);
+    const UiMesh* mesh = drawn.mesh;
     if (!mesh) return;
-    const UiClip& clip = ClipAt(graphic.transform()->parent(), scissorAllowed);
+    const UiClip& clip = drawn.maskAbove ? ClipAt(graphic.transform()->parent(), scissorAllowed) : kNone;
     if (!Continues(root, *mesh, clip)) StartBatch(root, matrix, *mesh, clip);
     vertices_.insert(vertices_.end(), mesh->vertices.begin(), mesh->vertices.end());
     extras_.insert(extras_.end(), mesh->extras.begin(), mesh->extras.end());
@@ -93,7 +90,6 @@ void UiDrawList::AddMaskQuads(const UiClip& clip) {
 }
 
 const UiClip& UiDrawList::ClipAt(const Transform* node, bool scissorAllowed) {
-    static const UiClip kNone;
     if (!node) return kNone;
     if (auto found = clips_.find(node); found != clips_.end()) return found->second;
     UiClip clip = ClipAt(node->parent(), scissorAllowed).Within(*node, scissorAllowed);

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
@@ -31,6 +32,12 @@ std::vector<const ui::CanvasGroup*> GroupsAbove(const ui::Graphic& graphic) {
             if (group->enabled()) groups.push_back(group);
     }
     return groups;
+}
+
+bool MaskAbove(const ui::Graphic& graphic) {
+    for (const Transform* at = graphic.transform()->parent(); at; at = at->parent())
+        if (at->gameObject()->GetComponent<ui::Mask>()) return true;
+    return false;
 }
 
 // Colour with the alpha of the groups above, as Graphic::drawColor works it out.
@@ -83,7 +90,7 @@ void PutText(UiMeshCache::Inputs& in, const ui::Text& text) {
 
 } // namespace
 
-UiMeshCache::Inputs UiMeshCache::InputsOf(const ui::Graphic& graphic, const Surroundings& around) const {
+UiMeshCache::Inputs UiMeshCache::InputsOf(const ui::Graphic& graphic, const Entry& entry) const {
     Inputs in;
     in.pose = graphic.transform()->poseStamp();
     in.hierarchy = Transform::hierarchyVersion();
@@ -91,31 +98,36 @@ UiMeshCache::Inputs UiMeshCache::InputsOf(const ui::Graphic& graphic, const Surr
     in.vertices = graphic.verticesVersion();
     in.materialVersion = graphic.materialVersion();
     in.atlas = static_cast<std::uint64_t>(atlas_.layoutVersion()); // glyph and white uvs move when it grows
-    PutColor(in, DrawColor(graphic, around.groups));
-    if (const auto* text = dynamic_cast<const ui::Text*>(&graphic))
-        PutText(in, *text);
-    else if (const auto* image = dynamic_cast<const ui::Image*>(&graphic))
-        PutImage(in, *image, around.scaler);
-    else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic))
-        PutRawImage(in, *raw);
+    PutColor(in, DrawColor(graphic, entry.around.groups));
+    if (entry.kind.text)
+        PutText(in, *entry.kind.text);
+    else if (entry.kind.image)
+        PutImage(in, *entry.kind.image, entry.around.scaler);
+    else if (entry.kind.raw)
+        PutRawImage(in, *entry.kind.raw);
     return in;
 }
 
-const UiMesh* UiMeshCache::Get(ui::Graphic& graphic) {
+UiMeshCache::Drawn UiMeshCache::Get(ui::Graphic& graphic) {
     auto [at, added] = entries_.try_emplace(graphic.GetInstanceID());
     Entry& entry = at->second;
     entry.used = Time::frameCount();
+    if (added)
+        entry.kind = {dynamic_cast<const ui::Text*>(&graphic), dynamic_cast<const ui::Image*>(&graphic),
+                      dynamic_cast<const ui::RawImage*>(&graphic)};
     if (added || Transform::hierarchyVersion() != entry.inputs.hierarchy) {
         const ui::Canvas* canvas = graphic.canvas();
         entry.around = {GroupsAbove(graphic), canvas ? canvas->rootCanvas()->GetComponent<ui::CanvasScaler>() : nullptr,
-                        HasModifiers(graphic)};
+                        HasModifiers(graphic), graphic.gameObject()->GetComponent<ui::Mask>(), MaskAbove(graphic)};
     }
-    const Inputs now = InputsOf(graphic, entry.around);
+    const ui::Mask* mask = entry.around.ownMask;
+    if (mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) return {};
+    const Inputs now = InputsOf(graphic, entry);
     if (added || entry.around.modified || !(now == entry.inputs)) {
         entry.inputs = now;
         Make(graphic, entry);
     }
-    return entry.draws ? &entry.mesh : nullptr;
+    return {entry.draws ? &entry.mesh : nullptr, entry.around.maskAbove};
 }
 
 void UiMeshCache::Make(ui::Graphic& graphic, Entry& entry) {

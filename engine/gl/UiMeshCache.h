@@ -9,6 +9,10 @@
 namespace engine::ui {
 class CanvasGroup;
 class CanvasScaler;
+class Image;
+class Mask;
+class RawImage;
+class Text;
 } // namespace engine::ui
 
 namespace engine::gl {
@@ -22,8 +26,15 @@ class UiMeshCache {
 public:
     explicit UiMeshCache(GlyphAtlas& atlas) : atlas_(atlas), mesher_(atlas) {}
 
-    // The graphic's mesh, made again when stale; none when it draws nothing.
-    const UiMesh* Get(ui::Graphic& graphic);
+    // A graphic as the draw list takes it: its mesh (none when it draws nothing or the mask on
+    // its object hides it), and whether an object above it has a mask that may clip it.
+    struct Drawn {
+        const UiMesh* mesh = nullptr;
+        bool maskAbove = false;
+    };
+
+    // The graphic's mesh, made again when stale.
+    Drawn Get(ui::Graphic& graphic);
     // Once a frame: drops the meshes of graphics not asked for in this frame or the one before.
     void Sweep();
     std::size_t size() const { return entries_.size(); }
@@ -50,16 +61,25 @@ private:
         std::vector<const ui::CanvasGroup*> groups; // enabled, nearest first
         const ui::CanvasScaler* scaler = nullptr;   // of the root canvas
         bool modified = false;                      // has mesh modifiers: never reused
+        const ui::Mask* ownMask = nullptr;          // on the graphic's object
+        bool maskAbove = false;
+    };
+    // The graphic as its kind, found once.
+    struct Kind {
+        const ui::Text* text = nullptr;
+        const ui::Image* image = nullptr;
+        const ui::RawImage* raw = nullptr;
     };
     struct Entry {
         Inputs inputs;
+        Kind kind;
         Surroundings around;
         UiMesh mesh;
         bool draws = false;
         int used = 0; // frame
     };
 
-    Inputs InputsOf(const ui::Graphic& graphic, const Surroundings& around) const;
+    Inputs InputsOf(const ui::Graphic& graphic, const Entry& entry) const;
     void Make(ui::Graphic& graphic, Entry& entry);
 
     GlyphAtlas& atlas_;

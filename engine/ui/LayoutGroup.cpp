@@ -2,16 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/LayoutElements.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine::ui {
 
 const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    // Ignorers come and go only with the hierarchy; activity is read on every call, as objects
+    // become active after the hierarchy changed.
+    if (ignorersVersion_ != Transform::hierarchyVersion()) {
+        ignorersVersion_ = Transform::hierarchyVersion();
+        const auto& all = transform()->children();
+        childIgnorers_ = std::any_of(all.begin(), all.end(), [](const Transform* child) {
+            return !LayoutElements::Of(*child->gameObject()).ignorers.empty();
+        });
+    }
     children_.clear();
     for (Transform* child : transform()->children()) {
         if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
         auto* rect = static_cast<RectTransform*>(child);
-        if (!LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
+        if (!childIgnorers_ || !LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
     }
     return children_;
 }

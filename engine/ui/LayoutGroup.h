@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/LayoutInterfaces.h"
@@ -45,6 +46,9 @@ private:
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
+    // Whether a child has layout ignorers (whose flag is read on every call), per hierarchy version.
+    mutable bool childIgnorers_ = true;
+    mutable std::uint64_t ignorersVersion_ = 0;
     mutable std::vector<RectTransform*> children_;
 };
 

@@ -88,6 +88,19 @@ TEST_F(SceneTest, TransparentQuadBlendsOverOpaqueAndHidesBehindIt) {
     EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre * 3 / 2, kCentre), {0, 0, 255, 255}));
 }
 
+// A camera that clears nothing starts from a cleared depth each frame, not from the frame before's.
+TEST_F(SceneTest, CameraThatClearsNothingDrawsBehindWhatTheFrameBeforeDrew) {
+    Camera* camera = MakeCamera("Camera", true, Color(0, 0, 0, 1));
+    Material red("Unlit/Color");
+    red.color = Color::red();
+    MeshRenderer* quad = MakeQuad("Quad", {0, 0, 0}, {2, 2}, &red);
+    Frame();
+    camera->clearFlags = CameraClearFlags::Nothing;
+    quad->transform()->SetPosition({0, 0, 5});
+    auto shot = Frame();
+    EXPECT_TRUE(PixelNear(shot->GetPixel32(kCentre, kCentre), {255, 0, 0, 255}));
+}
+
 TEST_F(SceneTest, VertexColoursAndTexturesTintTheMaterial) {
     MakeCamera("Camera", true, Color(0, 0, 0, 1));
     Mesh coloured;

@@ -43,7 +43,7 @@ public:
     // The cached mesh of `graphic` equals a fresh one and whether it was made again.
     bool Remade(ui::Graphic& graphic) {
         const long long before = cache.builds();
-        const gl::UiMesh* cached = cache.Get(graphic);
+        const gl::UiMesh* cached = cache.Get(graphic).mesh;
         gl::UiMesh fresh;
         gl::UiMesher mesher{atlas};
         const bool draws = mesher.Build(graphic, fresh);
