@@ -131,11 +131,8 @@ void ContactTracker::Finish() {
         // The pairs stand as the last step collected them; if it queued no event, neither does this one.
         keptAll_ = false;
         kept_.clear();
-        --step_;
-        if (events_.empty()) {
-            ++step_;
-            return;
-        }
+        if (events_.empty()) return;
+        --step_; // the last step's pairs count as collected in this one
     }
     events_.clear();
     stays_ = 0;

@@ -378,12 +378,12 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
     ApplySettings(body);
     std::uint32_t layers = 0;
     for (const ColliderEntry* child : body.children) layers |= 1u << (child->layer & 31);
-    if (layers != body.layers && body.inWorld) {
-        body.layers = layers;
+    const bool relayered = layers != body.layers;
+    body.layers = layers;
+    if (relayered && body.inWorld) {
         TakePairsAnew(*body.body);
         WakeBody(body);
     }
-    body.layers = layers;
     if (!body.inWorld) AddBodyToWorld(body);
     Transform* transform = body.rigidbody->transform();
     const std::uint64_t stamp = transform->poseStamp();
