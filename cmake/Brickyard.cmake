@@ -14,12 +14,24 @@ function(brickyard_warnings target)
   endif()
 endfunction()
 
-# Each test program links the whole game with its debug information (a Debug link of one test
-# program peaks at over 4 GB): debug information is compressed in linked programs, the linker
-# frees its input as it goes (3 GB), and two links run at a time, so that a parallel build stays
-# within the memory of an 8-core, 24 GB machine.
-add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib> $<$<CONFIG:Debug>:-Wl,--no-keep-memory>)
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS brickyard_link=2)
+# Each test program links the whole game. Debug information stays in the objects' .dwo files
+# (-gsplit-dwarf, without the name indexes gdb does not need), so a Debug link reads only code
+# and line tables; the linker frees its input as it goes. Compiles and links run in pools sized
+# from the memory free at configure time, so that a parallel build stays well inside the
+# machine's memory (a Debug compile of a test file peaks near 2.2 GB, a link near 2.1 GB).
+add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf> $<$<CONFIG:Debug>:-gno-pubnames>)
+add_link_options($<$<CONFIG:Debug>:-Wl,--no-keep-memory>)
+cmake_host_system_information(RESULT brickyard_free_mb QUERY AVAILABLE_PHYSICAL_MEMORY)
+cmake_host_system_information(RESULT brickyard_cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR brickyard_compile_jobs "${brickyard_free_mb} / 3000")
+math(EXPR brickyard_core_jobs "${brickyard_cores} + 2")
+if(brickyard_compile_jobs GREATER brickyard_core_jobs)
+  set(brickyard_compile_jobs ${brickyard_core_jobs})
+elseif(brickyard_compile_jobs LESS 1)
+  set(brickyard_compile_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS brickyard_compile=${brickyard_compile_jobs} brickyard_link=1)
+set(CMAKE_JOB_POOL_COMPILE brickyard_compile)
 set(CMAKE_JOB_POOL_LINK brickyard_link)
 
 if(BRICKYARD_SYNTAX_ONLY)
