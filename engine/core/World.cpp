@@ -166,6 +166,7 @@ void World::Activate(GameObject& object) {
     for (const Ref<GameObject>& each : marked) {
         if (each && each->activeInHierarchy_) EnableComponents(*each);
     }
+    ++hierarchyVersion_; // what was read during the callbacks may be out of date
 }
 
 void World::MarkActiveSubtree(GameObject& object, std::vector<Ref<GameObject>>& marked) {
@@ -194,6 +195,7 @@ void World::Deactivate(GameObject& object) {
     }
     const std::vector<Transform*> children = object.transform_->children();
     for (Transform* child : children) Deactivate(*child->gameObject());
+    ++hierarchyVersion_;
 }
 
 void World::RefreshActivity(GameObject& object) {

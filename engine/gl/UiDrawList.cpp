@@ -29,21 +29,24 @@ void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
     triangles_ = 0;
     const ui::Canvas* lastRoot = nullptr;
     std::optional<Matrix4x4> matrix;
-    for (ui::Graphic* graphic : ui::UISystem::DrawOrder()) {
-        const ui::Canvas* canvas = graphic->canvas();
+    const std::vector<ui::Graphic*>& order = ui::UISystem::DrawOrder();
+    for (std::size_t slot = 0; slot < order.size(); ++slot) {
+        ui::Graphic& graphic = *order[slot];
+        const ui::Canvas* canvas = graphic.canvas();
         if (!canvas) continue;
         const ui::Canvas* root = canvas->rootCanvas();
         if (root != lastRoot) {
             lastRoot = root;
             matrix = matrixOf(*root);
         }
-        if (matrix) Add(*graphic, *root, *matrix, scissorAllowed);
+        if (matrix) Add(graphic, slot, *root, *matrix, scissorAllowed);
     }
     meshes_.Sweep();
 }
 
-void UiDrawList::Add(ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed) {
-    const UiMeshCache::Drawn drawn = meshes_.Get(graphic);
+void UiDrawList::Add(ui::Graphic& graphic, std::size_t slot, const ui::Canvas& root, const Matrix4x4& matrix,
+                     bool scissorAllowed) {
+    const UiMeshCache::Drawn drawn = meshes_.Get(graphic, slot);
     const UiMesh* mesh = drawn.mesh;
     if (!mesh) return;
     const UiClip& clip = drawn.maskAbove ? ClipAt(graphic.transform()->parent(), scissorAllowed) : kNone;

@@ -57,7 +57,9 @@ public:
     const UiMeshCache& meshes() const { return meshes_; }
 
 private:
-    void Add(ui::Graphic& graphic, const ui::Canvas& root, const Matrix4x4& matrix, bool scissorAllowed);
+    // Appends the graphic at `slot` of the draw order.
+    void Add(ui::Graphic& graphic, std::size_t slot, const ui::Canvas& root, const Matrix4x4& matrix,
+             bool scissorAllowed);
     bool Continues(const ui::Canvas& root, const UiMesh& mesh, const UiClip& clip) const;
     void StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiMesh& mesh, const UiClip& clip);
     void AddMaskQuads(const UiClip& clip);

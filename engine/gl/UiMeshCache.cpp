@@ -108,10 +108,30 @@ UiMeshCache::Inputs UiMeshCache::InputsOf(const ui::Graphic& graphic, const Entr
     return in;
 }
 
-UiMeshCache::Drawn UiMeshCache::Get(ui::Graphic& graphic) {
-    auto [at, added] = entries_.try_emplace(graphic.GetInstanceID());
-    Entry& entry = at->second;
-    entry.used = Time::frameCount();
+UiMeshCache::Entry& UiMeshCache::EntryOf(const ui::Graphic& graphic, std::size_t slot, bool& added) {
+    const int id = graphic.GetInstanceID();
+    added = false;
+    if (slot >= slots_.size()) slots_.resize(slot + 1, {0, nullptr});
+    auto& [slotId, found] = slots_[slot];
+    if (!found || slotId != id) {
+        auto [at, isNew] = entries_.try_emplace(id);
+        added = isNew;
+        slotId = id;
+        found = &at->second;
+    }
+    const int frame = Time::frameCount();
+    if (frame != counted_) {
+        counted_ = frame;
+        usedNow_ = 0;
+    }
+    if (found->used != frame || added) ++usedNow_;
+    found->used = frame;
+    return *found;
+}
+
+UiMeshCache::Drawn UiMeshCache::Get(ui::Graphic& graphic, std::size_t slot) {
+    bool added = false;
+    Entry& entry = EntryOf(graphic, slot, added);
     if (added)
         entry.kind = {dynamic_cast<const ui::Text*>(&graphic), dynamic_cast<const ui::Image*>(&graphic),
                       dynamic_cast<const ui::RawImage*>(&graphic)};
@@ -142,7 +162,8 @@ void UiMeshCache::Sweep() {
     const int frame = Time::frameCount();
     if (frame == swept_) return;
     swept_ = frame;
-    std::erase_if(entries_, [frame](const auto& item) { return item.second.used < frame - 1; });
+    if (counted_ == frame && usedNow_ == entries_.size()) return; // every entry is in use
+    if (std::erase_if(entries_, [frame](const auto& item) { return item.second.used < frame - 1; }) > 0) slots_.clear();
 }
 
 } // namespace engine::gl

@@ -33,8 +33,9 @@ public:
         bool maskAbove = false;
     };
 
-    // The graphic's mesh, made again when stale.
-    Drawn Get(ui::Graphic& graphic);
+    // The graphic's mesh, made again when stale. `slot` (its place in the draw order) finds the
+    // graphic's entry without a lookup while the order stays the same.
+    Drawn Get(ui::Graphic& graphic, std::size_t slot = 0);
     // Once a frame: drops the meshes of graphics not asked for in this frame or the one before.
     void Sweep();
     std::size_t size() const { return entries_.size(); }
@@ -81,11 +82,16 @@ private:
 
     Inputs InputsOf(const ui::Graphic& graphic, const Entry& entry) const;
     void Make(ui::Graphic& graphic, Entry& entry);
+    // The graphic's entry, marked used in this frame; `added` when it is new.
+    Entry& EntryOf(const ui::Graphic& graphic, std::size_t slot, bool& added);
 
     GlyphAtlas& atlas_;
     UiMesher mesher_;
     std::unordered_map<int, Entry> entries_;
-    int swept_ = -1; // frame
+    std::vector<std::pair<int, Entry*>> slots_; // instance id and entry by draw-order place
+    int swept_ = -1;                            // frame
+    int counted_ = -1;                          // the frame usedNow_ counts
+    std::size_t usedNow_ = 0;                   // entries asked for in that frame
     long long builds_ = 0;
 };
 

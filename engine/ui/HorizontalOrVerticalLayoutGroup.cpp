@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/ui/LayoutUtility.h"
-
 namespace engine::ui {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(RectTransform& child,
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(std::size_t index,
                                                                                      int axis) const {
     ChildSizes sizes{};
     if (controls(axis)) {
-        sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
-                 LayoutUtility::GetFlexibleSize(child, axis)};
+        sizes = LayoutUtility::GetSizes(ChildEntry(index), axis);
     } else {
-        float size = child.rect().size()[axis];
+        float size = Children()[index]->rect().size()[axis];
         sizes = {size, size, 0.0f};
     }
     if (expands(axis)) sizes.flexible = std::max(sizes.flexible, 1.0f);
@@ -24,8 +21,8 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
     bool along = (axis == 1) == vertical_;
     float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
     const auto& children = Children();
-    for (RectTransform* child : children) {
-        ChildSizes sizes = SizesOf(*child, axis);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        ChildSizes sizes = SizesOf(i, axis);
         if (along) {
             min += sizes.min;
             preferred += sizes.preferred;
@@ -53,8 +50,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
 
 void HorizontalOrVerticalLayoutGroup::SetAcross(int axis) {
     float inner = rectTransform()->rect().size()[axis] - PaddingTotal(axis);
-    for (RectTransform* child : Children()) {
-        ChildSizes sizes = SizesOf(*child, axis);
+    const auto& children = Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        ChildSizes sizes = SizesOf(i, axis);
         float size = controls(axis) ? std::clamp(inner, sizes.min, sizes.flexible > 0 ? inner : sizes.preferred)
                                     : child->rect().size()[axis];
         float pos = StartOffset(axis, size);
@@ -76,8 +75,10 @@ void HorizontalOrVerticalLayoutGroup::SetAlong(int axis) {
     float pos =
         flexibleShare > 0 || surplus <= 0 ? PaddingStart(axis) : StartOffset(axis, preferredTotal - PaddingTotal(axis));
     float alignment = AlignmentFraction(axis);
-    for (RectTransform* child : Children()) {
-        ChildSizes sizes = SizesOf(*child, axis);
+    const auto& children = Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        ChildSizes sizes = SizesOf(i, axis);
         float allotted = sizes.min + (sizes.preferred - sizes.min) * shrink + sizes.flexible * flexibleShare;
         if (controls(axis)) {
             SetChildAlongAxis(*child, axis, pos, allotted);

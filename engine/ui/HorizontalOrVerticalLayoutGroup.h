@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine::ui {
 
@@ -23,10 +24,9 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:
-    struct ChildSizes {
-        float min, preferred, flexible;
-    };
-    ChildSizes SizesOf(RectTransform& child, int axis) const;
+    using ChildSizes = LayoutUtility::Sizes;
+    // Sizes of Children()[index] along an axis, as this group counts them.
+    ChildSizes SizesOf(std::size_t index, int axis) const;
     bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
     void SetAlong(int axis);

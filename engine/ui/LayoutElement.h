@@ -24,7 +24,8 @@ public:
     int layoutPriority() const override { return priority_; }
     void SetLayoutPriority(int priority) { priority_ = priority; }
     bool ignoreLayout() const override { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+    // Changes whether parent groups leave the object out; touches the hierarchy version.
+    void SetIgnoreLayout(bool ignore);
 
 private:
     int priority_ = 1;

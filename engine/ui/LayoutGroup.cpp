@@ -10,22 +10,23 @@
 namespace engine::ui {
 
 const std::vector<RectTransform*>& LayoutGroup::Children() const {
-    // Ignorers come and go only with the hierarchy; activity is read on every call, as objects
-    // become active after the hierarchy changed.
-    if (ignorersVersion_ != Transform::hierarchyVersion()) {
-        ignorersVersion_ = Transform::hierarchyVersion();
-        const auto& all = transform()->children();
-        childIgnorers_ = std::any_of(all.begin(), all.end(), [](const Transform* child) {
-            return !LayoutElements::Of(*child->gameObject()).ignorers.empty();
-        });
-    }
+    if (childrenVersion_ == Transform::hierarchyVersion()) return children_;
+    childrenVersion_ = Transform::hierarchyVersion();
     children_.clear();
+    childEntries_.clear();
     for (Transform* child : transform()->children()) {
         if (!child->isRect() || !child->gameObject()->activeInHierarchy()) continue;
         auto* rect = static_cast<RectTransform*>(child);
-        if (!childIgnorers_ || !LayoutUtility::IgnoresLayout(*rect)) children_.push_back(rect);
+        if (LayoutUtility::IgnoresLayout(*rect)) continue;
+        children_.push_back(rect);
+        childEntries_.push_back(&LayoutElements::Of(*child->gameObject()));
     }
     return children_;
+}
+
+const LayoutElements::Entry& LayoutGroup::ChildEntry(std::size_t index) const {
+    Children(); // gathers again if the hierarchy changed since
+    return *childEntries_[index];
 }
 
 void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui/LayoutElements.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/UIBehaviour.h"
@@ -28,8 +29,10 @@ public:
     float flexibleSize(int axis) const override { return totalFlexible_[axis]; }
 
 protected:
-    // The active child rects that take part in layout; valid until the next call.
+    // The active child rects that take part in layout; valid until the hierarchy changes.
     const std::vector<RectTransform*>& Children() const;
+    // The layout components of Children()[index], from the same gathering.
+    const LayoutElements::Entry& ChildEntry(std::size_t index) const;
     // Places a child at `pos` (from the group's top-left, down positive) with `size` along an axis.
     void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) const;
     void SetChildPositionAlongAxis(RectTransform& child, int axis, float pos) const;
@@ -46,10 +49,10 @@ private:
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};
-    // Whether a child has layout ignorers (whose flag is read on every call), per hierarchy version.
-    mutable bool childIgnorers_ = true;
-    mutable std::uint64_t ignorersVersion_ = 0;
+    // The active children that take part, gathered once per hierarchy version.
+    mutable std::uint64_t childrenVersion_ = 0;
     mutable std::vector<RectTransform*> children_;
+    mutable std::vector<const LayoutElements::Entry*> childEntries_;
 };
 
 } // namespace engine::ui

@@ -10,39 +10,41 @@
 namespace engine::ui {
 namespace {
 
-template <class Read>
-float Property(const RectTransform& rect, Read read) {
-    float best = 0.0f;
-    int bestPriority = std::numeric_limits<int>::min();
-    for (const auto& element : LayoutElements::Of(*rect.gameObject()).elements) {
-        if (!element.enabled()) continue;
-        const int priority = element.target->layoutPriority();
-        const float value = read(*element.target);
-        if (priority < bestPriority || value < 0.0f) continue;
-        if (priority > bestPriority) {
-            bestPriority = priority;
-            best = value;
-        } else {
-            best = std::max(best, value);
-        }
+// The largest answer among the answering elements of the highest priority.
+struct Best {
+    float value = 0.0f;
+    int priority = std::numeric_limits<int>::min();
+
+    void Offer(int elementPriority, float answer) {
+        if (elementPriority < priority || answer < 0.0f) return;
+        value = elementPriority > priority ? answer : std::max(value, answer);
+        priority = elementPriority;
     }
-    return best;
-}
+};
 
 } // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return Property(rect, [axis](const ILayoutElement& e) { return e.minSize(axis); });
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    return GetSizes(LayoutElements::Of(*rect.gameObject()), axis);
 }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    return std::max(GetMinSize(rect, axis),
-                    Property(rect, [axis](const ILayoutElement& e) { return e.preferredSize(axis); }));
+LayoutUtility::Sizes LayoutUtility::GetSizes(const LayoutElements::Entry& entry, int axis) {
+    Best min, preferred, flexible;
+    for (const auto& element : entry.elements) {
+        if (!element.enabled()) continue;
+        const int priority = element.target->layoutPriority();
+        min.Offer(priority, element.target->minSize(axis));
+        preferred.Offer(priority, element.target->preferredSize(axis));
+        flexible.Offer(priority, element.target->flexibleSize(axis));
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return Property(rect, [axis](const ILayoutElement& e) { return e.flexibleSize(axis); });
-}
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     const auto& ignorers = LayoutElements::Of(*rect.gameObject()).ignorers;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/LayoutElements.h"
+
 namespace engine {
 class RectTransform;
 }
@@ -10,6 +12,13 @@ namespace engine::ui {
 // of the highest priority that answer (0 when none does). Preferred is at least min.
 class LayoutUtility {
 public:
+    struct Sizes {
+        float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
+    };
+    // All three sizes along an axis in one pass over the elements.
+    static Sizes GetSizes(const RectTransform& rect, int axis);
+    // The same from an object's gathered layout components.
+    static Sizes GetSizes(const LayoutElements::Entry& entry, int axis);
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);

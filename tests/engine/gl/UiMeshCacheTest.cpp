@@ -132,4 +132,26 @@ TEST_F(UiMeshCacheTest, MeshesOfGraphicsNoLongerDrawnAreDropped) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+TEST_F(UiMeshCacheTest, PlacesInTheDrawOrderHandEachGraphicItsOwnMesh) {
+    const gl::UiMesh* imageMesh = cache.Get(*image, 0).mesh;
+    const gl::UiMesh* textMesh = cache.Get(*text, 1).mesh;
+    ASSERT_NE(imageMesh, textMesh);
+    // The order swapped: each place now holds the other graphic.
+    EXPECT_EQ(cache.Get(*text, 0).mesh, textMesh);
+    EXPECT_EQ(cache.Get(*image, 1).mesh, imageMesh);
+    // Both still drawn: a sweep keeps both.
+    harness.Step(1);
+    cache.Get(*text, 0);
+    cache.Get(*image, 1);
+    cache.Sweep();
+    EXPECT_EQ(cache.size(), 2u);
+    // The image drawn no more: dropped, and the text still finds its own mesh at the image's old place.
+    harness.Step(2);
+    cache.Get(*text, 0);
+    cache.Sweep();
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.Get(*text, 1).mesh, textMesh);
+    EXPECT_EQ(cache.builds(), 2);
+}
+
 } // namespace

@@ -158,7 +158,8 @@ TEST_F(LayoutTest, LayoutElementOverridesSizesAndCanLeaveTheGroup) {
     auto* filler = MakeRect("Filler", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     filler->gameObject()->AddComponent<LayoutElement>()->flexibleWidth = 1;
     auto* badge = MakeRect("Badge", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {33, 0}, {40, 40});
-    badge->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    auto* badgeElement = badge->gameObject()->AddComponent<LayoutElement>();
+    badgeElement->SetIgnoreLayout(true);
     UISystem::UpdateLayout();
 
     EXPECT_NEAR(label->rect().width, 120, 0.01f);
@@ -180,6 +181,11 @@ TEST_F(LayoutTest, LayoutElementOverridesSizesAndCanLeaveTheGroup) {
     sized->SetEnabled(false);
     UISystem::UpdateLayout();
     EXPECT_NEAR(label->rect().width, textWidth, 0.01f);
+    // Taken back into the group: sized by it (no width of its own) at the row's end.
+    badgeElement->SetIgnoreLayout(false);
+    UISystem::UpdateLayout();
+    EXPECT_NEAR(badge->rect().width, 0, 0.01f);
+    EXPECT_NE(badge->anchoredPosition(), Vector2(33, 0));
 }
 
 } // namespace
