@@ -15,11 +15,11 @@ function(brickyard_warnings target)
 endfunction()
 
 # Each test program links the whole game. Debug information stays in the objects' .dwo files
-# (-gsplit-dwarf, without the name indexes gdb does not need), so a Debug link reads only code
-# and line tables; the linker frees its input as it goes. Compiles and links run in pools sized
-# from the memory free at configure time, so that a parallel build stays well inside the
-# machine's memory (a Debug compile of a test file peaks near 2.2 GB, a link near 2.1 GB).
-add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf> $<$<CONFIG:Debug>:-gno-pubnames>)
+# (-gsplit-dwarf), so a Debug link reads only code, line tables and name indexes; the linker
+# frees its input as it goes. Compiles and links run in pools sized from the memory free at
+# configure time, so that a parallel build stays well inside the machine's memory (a Debug
+# compile of a test file peaks near 2.2 GB, a link near 2.1 GB).
+add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
 add_link_options($<$<CONFIG:Debug>:-Wl,--no-keep-memory>)
 cmake_host_system_information(RESULT brickyard_free_mb QUERY AVAILABLE_PHYSICAL_MEMORY)
 cmake_host_system_information(RESULT brickyard_cores QUERY NUMBER_OF_LOGICAL_CORES)
