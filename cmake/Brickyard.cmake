@@ -17,13 +17,19 @@ endfunction()
 # Each test program links the whole game. Debug information stays in the objects' .dwo files
 # (-gsplit-dwarf), so a Debug link reads only code, line tables and name indexes; the linker
 # frees its input as it goes. Compiles and links run in pools sized from the memory free at
-# configure time, so that a parallel build stays well inside the machine's memory (a Debug
-# compile of a test file peaks near 2.2 GB, a link near 2.1 GB).
+# configure time, so that a parallel build stays well inside the machine's memory (a compile of
+# a test file peaks near 2.2 GB in Debug with sanitizers and 1.3 GB in Release; a Debug link near
+# 2.1 GB).
 add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
 add_link_options($<$<CONFIG:Debug>:-Wl,--no-keep-memory>)
 cmake_host_system_information(RESULT brickyard_free_mb QUERY AVAILABLE_PHYSICAL_MEMORY)
 cmake_host_system_information(RESULT brickyard_cores QUERY NUMBER_OF_LOGICAL_CORES)
-math(EXPR brickyard_compile_jobs "${brickyard_free_mb} / 3000")
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(brickyard_compile_mb 3000)
+else()
+  set(brickyard_compile_mb 1600)
+endif()
+math(EXPR brickyard_compile_jobs "${brickyard_free_mb} / ${brickyard_compile_mb}")
 math(EXPR brickyard_core_jobs "${brickyard_cores} + 2")
 if(brickyard_compile_jobs GREATER brickyard_core_jobs)
   set(brickyard_compile_jobs ${brickyard_core_jobs})
