@@ -49,14 +49,22 @@ if(BRICKYARD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug builds link the libraries as shared objects: with sanitizers each program that held the
+# whole game statically took 0.6 to 1 GB of disk (45 programs, 27 GB), now the game is on disk once.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(BRICKYARD_LIBRARY_KIND SHARED)
+else()
+  set(BRICKYARD_LIBRARY_KIND STATIC)
+endif()
+
 # brickyard_library(<name> <folder> [DEPS <targets...>])
-# A static library of every .cpp under <folder> (recursively). The repository root
-# is the include root: code includes "engine/core/GameObject.h".
+# A library of every .cpp under <folder> (recursively), of BRICKYARD_LIBRARY_KIND. The repository
+# root is the include root: code includes "engine/core/GameObject.h".
 function(brickyard_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${BRICKYARD_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_include_directories(${name} PUBLIC "${BRICKYARD_GENERATED_DIR}")
