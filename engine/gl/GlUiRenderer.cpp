@@ -120,6 +120,7 @@ long long GlUiRenderer::DrawGui(const Vector2Int& screenSize) {
     Begin();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                  GL_STREAM_DRAW);
+    uploaded_ = 0;
     default_.gl.Use();
     current_ = &default_;
     glUniform1i(default_.texture, 0);
@@ -164,6 +165,15 @@ long long GlUiRenderer::DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, b
     if (list_.batches().empty()) return 0;
     if (atlas_.TakeChanged()) atlas_.texture().Apply();
     Begin();
+    Upload();
+    for (const Batch& batch : list_.batches()) Draw(batch);
+    End();
+    return list_.triangles();
+}
+
+void GlUiRenderer::Upload() {
+    if (uploaded_ == list_.version()) return;
+    uploaded_ = list_.version();
     const auto& vertices = list_.vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                  GL_STREAM_DRAW);
@@ -173,9 +183,6 @@ long long GlUiRenderer::DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, b
                      GL_STREAM_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     }
-    for (const Batch& batch : list_.batches()) Draw(batch);
-    End();
-    return list_.triangles();
 }
 
 void GlUiRenderer::Draw(const Batch& batch) {

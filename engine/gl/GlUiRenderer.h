@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <epoxy/gl.h>
 
 #include "engine/gl/GlProgram.h"
@@ -54,6 +56,8 @@ private:
     };
 
     long long DrawCanvases(const UiDrawList::CanvasMatrix& matrixOf, bool scissorAllowed);
+    // Puts the draw list's arrays in the buffers unless they already hold this version of them.
+    void Upload();
     void Begin();
     void End();
     void Draw(const Batch& batch);
@@ -77,6 +81,7 @@ private:
     // the batch's first entries.
     GLuint extrasArray_ = 0;
     GLuint extrasBuffer_ = 0;
+    std::uint64_t uploaded_ = 0; // the draw list's version the buffers hold; 0: another's vertices
 };
 
 } // namespace engine::gl

@@ -19,16 +19,27 @@ const UiClip kNone;
 
 UiDrawList::UiDrawList(GlyphAtlas& atlas) : meshes_(atlas) {}
 
+bool UiDrawList::Drawn::operator==(const Drawn& other) const {
+    if (scissorAllowed != other.scissorAllowed || roots != other.roots || items.size() != other.items.size())
+        return false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item &a = items[i], &b = other.items[i];
+        if (a.mesh != b.mesh || a.made != b.made || a.root != b.root) return false;
+        if (a.clip != &kNone || b.clip != &kNone) {
+            if (a.clip == &kNone || b.clip == &kNone || !(*a.clip == *b.clip)) return false;
+        }
+    }
+    return true;
+}
+
 void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
-    batches_.clear();
-    vertices_.clear();
-    extras_.clear();
-    clips_.clear();
-    stencilRoot_ = nullptr;
-    stencilMasks_.clear();
-    triangles_ = 0;
+    std::swap(drawn_, last_);
+    drawn_.items.clear();
+    drawn_.roots.clear();
+    drawn_.clips.clear();
+    drawn_.scissorAllowed = scissorAllowed;
     const ui::Canvas* lastRoot = nullptr;
-    std::optional<Matrix4x4> matrix;
+    bool placed = false;
     const std::vector<ui::Graphic*>& order = ui::UISystem::DrawOrder();
     for (std::size_t slot = 0; slot < order.size(); ++slot) {
         ui::Graphic& graphic = *order[slot];
@@ -37,24 +48,43 @@ void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
         const ui::Canvas* root = canvas->rootCanvas();
         if (root != lastRoot) {
             lastRoot = root;
-            matrix = matrixOf(*root);
+            const std::optional<Matrix4x4> matrix = matrixOf(*root);
+            placed = matrix.has_value();
+            if (placed) drawn_.roots.emplace_back(root, *matrix);
         }
-        if (matrix) Add(graphic, slot, *root, *matrix, scissorAllowed);
+        if (placed) Gather(graphic, slot, scissorAllowed);
     }
     meshes_.Sweep();
+    if (version_ > 0 && drawn_ == last_) return;
+    ++version_;
+    MakeBatches();
 }
 
-void UiDrawList::Add(ui::Graphic& graphic, std::size_t slot, const ui::Canvas& root, const Matrix4x4& matrix,
-                     bool scissorAllowed) {
+void UiDrawList::Gather(ui::Graphic& graphic, std::size_t slot, bool scissorAllowed) {
     const UiMeshCache::Drawn drawn = meshes_.Get(graphic, slot);
-    const UiMesh* mesh = drawn.mesh;
-    if (!mesh) return;
+    if (!drawn.mesh) return;
     const UiClip& clip = drawn.maskAbove ? ClipAt(graphic.transform()->parent(), scissorAllowed) : kNone;
-    if (!Continues(root, *mesh, clip)) StartBatch(root, matrix, *mesh, clip);
-    vertices_.insert(vertices_.end(), mesh->vertices.begin(), mesh->vertices.end());
-    extras_.insert(extras_.end(), mesh->extras.begin(), mesh->extras.end());
-    batches_.back().count += mesh->vertices.size();
-    triangles_ += static_cast<long long>(mesh->vertices.size() / 3);
+    drawn_.items.push_back({drawn.mesh, drawn.made, drawn_.roots.size() - 1, &clip});
+}
+
+void UiDrawList::MakeBatches() {
+    batches_.clear();
+    vertices_.clear();
+    extras_.clear();
+    stencilRoot_ = nullptr;
+    stencilMasks_.clear();
+    triangles_ = 0;
+    for (const Item& item : drawn_.items) Add(item);
+}
+
+void UiDrawList::Add(const Item& item) {
+    const auto& [root, matrix] = drawn_.roots[item.root];
+    const UiMesh& mesh = *item.mesh;
+    if (!Continues(*root, mesh, *item.clip)) StartBatch(*root, matrix, mesh, *item.clip);
+    vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
+    extras_.insert(extras_.end(), mesh.extras.begin(), mesh.extras.end());
+    batches_.back().count += mesh.vertices.size();
+    triangles_ += static_cast<long long>(mesh.vertices.size() / 3);
 }
 
 bool UiDrawList::Continues(const ui::Canvas& root, const UiMesh& mesh, const UiClip& clip) const {
@@ -94,9 +124,9 @@ void UiDrawList::AddMaskQuads(const UiClip& clip) {
 
 const UiClip& UiDrawList::ClipAt(const Transform* node, bool scissorAllowed) {
     if (!node) return kNone;
-    if (auto found = clips_.find(node); found != clips_.end()) return found->second;
+    if (auto found = drawn_.clips.find(node); found != drawn_.clips.end()) return found->second;
     UiClip clip = ClipAt(node->parent(), scissorAllowed).Within(*node, scissorAllowed);
-    return clips_.emplace(node, std::move(clip)).first->second;
+    return drawn_.clips.emplace(node, std::move(clip)).first->second;
 }
 
 } // namespace engine::gl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -27,7 +28,8 @@ class GlyphAtlas;
 // the same texture and clip, material and channels joined. Plain-colour graphics sample the glyph atlas's white texels,
 // so panels and text share batches. A batch whose stencil masks differ from those before it carries the masks' quads
 // (six vertices each, outermost first) ahead of its own vertices. Graphics of canvases with extra shader channels bring
-// their extra channels, kept in a second array.
+// their extra channels, kept in a second array. When a build meets the same meshes, canvases, matrices and clips in the
+// same order as the one before, the batches and arrays are kept as they are.
 class UiDrawList {
 public:
     // The matrix from a root canvas's world space to clip space; none: not in this pass.
@@ -48,8 +50,11 @@ public:
 
     explicit UiDrawList(GlyphAtlas& atlas);
 
-    // Replaces the batches with those of the canvases `matrixOf` places in this pass.
+    // Replaces the batches with those of the canvases `matrixOf` places in this pass; keeps them
+    // (and `version()`) when nothing drawn changed since the last build.
     void Build(const CanvasMatrix& matrixOf, bool scissorAllowed);
+    // Grows whenever a build changes the batches or arrays.
+    std::uint64_t version() const { return version_; }
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiVertexExtra>& extras() const { return extras_; }
@@ -57,9 +62,28 @@ public:
     const UiMeshCache& meshes() const { return meshes_; }
 
 private:
-    // Appends the graphic at `slot` of the draw order.
-    void Add(ui::Graphic& graphic, std::size_t slot, const ui::Canvas& root, const Matrix4x4& matrix,
-             bool scissorAllowed);
+    // One graphic as drawn: its mesh, the root canvas (an index into roots_) and its clip.
+    struct Item {
+        const UiMesh* mesh = nullptr;
+        long long made = 0;
+        std::size_t root = 0;
+        const UiClip* clip = nullptr;
+    };
+    // What a build draws from, kept to tell whether the next one draws the same. The mask quads need
+    // no record: a mask that moves or resizes moves the poses of the graphics it clips, whose meshes
+    // are then made again.
+    struct Drawn {
+        std::vector<Item> items;
+        std::vector<std::pair<const ui::Canvas*, Matrix4x4>> roots;
+        std::unordered_map<const Transform*, UiClip> clips;
+        bool scissorAllowed = false;
+        bool operator==(const Drawn& other) const;
+    };
+
+    // Records the graphic at `slot` of the draw order.
+    void Gather(ui::Graphic& graphic, std::size_t slot, bool scissorAllowed);
+    void MakeBatches();
+    void Add(const Item& item);
     bool Continues(const ui::Canvas& root, const UiMesh& mesh, const UiClip& clip) const;
     void StartBatch(const ui::Canvas& root, const Matrix4x4& matrix, const UiMesh& mesh, const UiClip& clip);
     void AddMaskQuads(const UiClip& clip);
@@ -70,7 +94,9 @@ private:
     std::vector<Batch> batches_;
     std::vector<UiVertex> vertices_;
     std::vector<UiVertexExtra> extras_;
-    std::unordered_map<const Transform*, UiClip> clips_;
+    Drawn drawn_;
+    Drawn last_;
+    std::uint64_t version_ = 0;
     // What the stencil holds after the batches so far: these masks of this canvas.
     const ui::Canvas* stencilRoot_ = nullptr;
     std::vector<const ui::Mask*> stencilMasks_;

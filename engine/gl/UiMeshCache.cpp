@@ -147,11 +147,11 @@ UiMeshCache::Drawn UiMeshCache::Get(ui::Graphic& graphic, std::size_t slot) {
         entry.inputs = now;
         Make(graphic, entry);
     }
-    return {entry.draws ? &entry.mesh : nullptr, entry.around.maskAbove};
+    return {entry.draws ? &entry.mesh : nullptr, entry.made, entry.around.maskAbove};
 }
 
 void UiMeshCache::Make(ui::Graphic& graphic, Entry& entry) {
-    ++builds_;
+    entry.made = ++builds_;
     entry.draws = mesher_.Build(graphic, entry.mesh);
     if (!entry.draws || entry.mesh.texture) return;
     for (UiVertex& vertex : entry.mesh.vertices) vertex.uv = atlas_.whiteUv();

@@ -30,6 +30,7 @@ public:
     // its object hides it), and whether an object above it has a mask that may clip it.
     struct Drawn {
         const UiMesh* mesh = nullptr;
+        long long made = 0; // which build made the mesh: a new number whenever it is made again
         bool maskAbove = false;
     };
 
@@ -76,6 +77,7 @@ private:
         Kind kind;
         Surroundings around;
         UiMesh mesh;
+        long long made = 0;
         bool draws = false;
         int used = 0; // frame
     };
