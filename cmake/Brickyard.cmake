@@ -14,12 +14,12 @@ function(brickyard_warnings target)
   endif()
 endfunction()
 
-# Each test program links the whole game. Debug information stays in the objects' .dwo files
-# (-gsplit-dwarf), so a Debug link reads only code, line tables and name indexes; the linker
-# frees its input as it goes. Compiles and links run in pools sized from the memory free at
-# configure time, so that a parallel build stays well inside the machine's memory (a compile of
-# a test file peaks near 2.2 GB in Debug with sanitizers and 1.3 GB in Release; a Debug link near
-# 2.1 GB).
+# Each test program links the whole game (statically in Release, see BRICKYARD_LIBRARY_KIND).
+# Debug information stays in the objects' .dwo files (-gsplit-dwarf), so a Debug link reads only
+# code, line tables and name indexes; the linker frees its input as it goes. Compiles and links
+# run in pools sized from the memory free at configure time, so that a parallel build stays well
+# inside the machine's memory (a compile of a test file peaks near 2.2 GB in Debug with
+# sanitizers and 1.3 GB in Release; a Debug link near 2.1 GB).
 add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
 add_link_options($<$<CONFIG:Debug>:-Wl,--no-keep-memory>)
 cmake_host_system_information(RESULT brickyard_free_mb QUERY AVAILABLE_PHYSICAL_MEMORY)

@@ -19,15 +19,12 @@ const UiClip kNone;
 
 UiDrawList::UiDrawList(GlyphAtlas& atlas) : meshes_(atlas) {}
 
-bool UiDrawList::Drawn::operator==(const Drawn& other) const {
+bool UiDrawList::Record::operator==(const Record& other) const {
     if (scissorAllowed != other.scissorAllowed || roots != other.roots || items.size() != other.items.size())
         return false;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item &a = items[i], &b = other.items[i];
-        if (a.mesh != b.mesh || a.made != b.made || a.root != b.root) return false;
-        if (a.clip != &kNone || b.clip != &kNone) {
-            if (a.clip == &kNone || b.clip == &kNone || !(*a.clip == *b.clip)) return false;
-        }
+        if (a.mesh != b.mesh || a.made != b.made || a.root != b.root || !(*a.clip == *b.clip)) return false;
     }
     return true;
 }
@@ -52,7 +49,7 @@ void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
             placed = matrix.has_value();
             if (placed) drawn_.roots.emplace_back(root, *matrix);
         }
-        if (placed) Gather(graphic, slot, scissorAllowed);
+        if (placed) Gather(graphic, slot);
     }
     meshes_.Sweep();
     if (version_ > 0 && drawn_ == last_) return;
@@ -60,10 +57,10 @@ void UiDrawList::Build(const CanvasMatrix& matrixOf, bool scissorAllowed) {
     MakeBatches();
 }
 
-void UiDrawList::Gather(ui::Graphic& graphic, std::size_t slot, bool scissorAllowed) {
+void UiDrawList::Gather(ui::Graphic& graphic, std::size_t slot) {
     const UiMeshCache::Drawn drawn = meshes_.Get(graphic, slot);
     if (!drawn.mesh) return;
-    const UiClip& clip = drawn.maskAbove ? ClipAt(graphic.transform()->parent(), scissorAllowed) : kNone;
+    const UiClip& clip = drawn.maskAbove ? ClipAt(graphic.transform()->parent(), drawn_.scissorAllowed) : kNone;
     drawn_.items.push_back({drawn.mesh, drawn.made, drawn_.roots.size() - 1, &clip});
 }
 

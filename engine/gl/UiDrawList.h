@@ -62,7 +62,7 @@ public:
     const UiMeshCache& meshes() const { return meshes_; }
 
 private:
-    // One graphic as drawn: its mesh, the root canvas (an index into roots_) and its clip.
+    // One graphic as drawn: its mesh, its root canvas (an index into Record::roots) and its clip.
     struct Item {
         const UiMesh* mesh = nullptr;
         long long made = 0;
@@ -72,16 +72,16 @@ private:
     // What a build draws from, kept to tell whether the next one draws the same. The mask quads need
     // no record: a mask that moves or resizes moves the poses of the graphics it clips, whose meshes
     // are then made again.
-    struct Drawn {
+    struct Record {
         std::vector<Item> items;
         std::vector<std::pair<const ui::Canvas*, Matrix4x4>> roots;
         std::unordered_map<const Transform*, UiClip> clips;
         bool scissorAllowed = false;
-        bool operator==(const Drawn& other) const;
+        bool operator==(const Record& other) const;
     };
 
     // Records the graphic at `slot` of the draw order.
-    void Gather(ui::Graphic& graphic, std::size_t slot, bool scissorAllowed);
+    void Gather(ui::Graphic& graphic, std::size_t slot);
     void MakeBatches();
     void Add(const Item& item);
     bool Continues(const ui::Canvas& root, const UiMesh& mesh, const UiClip& clip) const;
@@ -94,8 +94,8 @@ private:
     std::vector<Batch> batches_;
     std::vector<UiVertex> vertices_;
     std::vector<UiVertexExtra> extras_;
-    Drawn drawn_;
-    Drawn last_;
+    Record drawn_;
+    Record last_;
     std::uint64_t version_ = 0;
     // What the stencil holds after the batches so far: these masks of this canvas.
     const ui::Canvas* stencilRoot_ = nullptr;
